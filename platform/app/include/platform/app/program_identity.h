@@ -1,0 +1,23 @@
+#pragma once
+// Who the running program is. Each program's entry point fills it in at start; the
+// framework reads it (box titles, captions, temporary names, folders).
+
+#include <string>
+
+namespace platform::app {
+
+struct ProgramIdentity {
+  std::string folder;        // Windows form, with final "\"
+  std::string file_name;     // without extension: "DOVRANE"
+  std::string title;         // default title of boxes: "Gestion des Départements"
+  std::string product_word;  // goes into temporary file names
+  int version_major = 0;
+  int version_minor = 0;
+  int version_revision = 0;
+  std::string command_line;
+};
+
+const ProgramIdentity& Identity();
+void SetIdentity(ProgramIdentity identity);
+
+}  // namespace platform::app

@@ -1,0 +1,53 @@
+#include "platform/app/interaction.h"
+
+#include "platform/app/program_identity.h"
+
+namespace platform::app {
+namespace {
+
+class SilentInteraction final : public Interaction {
+ public:
+  Answer MessageBox(const std::string&, Buttons buttons, Icon, const std::string&) override {
+    switch (buttons) {
+      case Buttons::YesNo:
+      case Buttons::YesNoCancel: return Answer::Yes;
+      case Buttons::RetryCancel: return Answer::Retry;
+      case Buttons::OK:
+      case Buttons::OKCancel: break;
+    }
+    return Answer::OK;
+  }
+  std::string InputBox(const std::string&, const std::string&, const std::string&) override {
+    return "";
+  }
+};
+
+std::shared_ptr<Interaction>& Installed() {
+  static std::shared_ptr<Interaction> service = std::make_shared<SilentInteraction>();
+  return service;
+}
+
+std::string TitleOrProgramTitle(const std::string& title) {
+  return title.empty() ? Identity().title : title;
+}
+
+}  // namespace
+
+Interaction& CurrentInteraction() { return *Installed(); }
+
+std::shared_ptr<Interaction> InstallInteraction(std::shared_ptr<Interaction> service) {
+  auto previous = Installed();
+  Installed() = service ? std::move(service) : std::make_shared<SilentInteraction>();
+  return previous;
+}
+
+Answer MsgBox(const std::string& text, Buttons buttons, Icon icon, const std::string& title) {
+  return CurrentInteraction().MessageBox(text, buttons, icon, TitleOrProgramTitle(title));
+}
+
+std::string InputBox(const std::string& prompt, const std::string& title,
+                     const std::string& default_text) {
+  return CurrentInteraction().InputBox(prompt, TitleOrProgramTitle(title), default_text);
+}
+
+}  // namespace platform::app

@@ -1,0 +1,46 @@
+#pragma once
+// Whole-file operations on Windows-form paths. Errors throw platform::vb::Error.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace platform::files {
+
+// Copies source over target. The copy is written beside the target and renamed over it,
+// so a failure (a full disk included) leaves the old target as it was.
+void FileCopy(const std::string& source, const std::string& target);
+
+// Deletes every ordinary file that the pattern (wildcards in the last component) lists;
+// 53 when none matches.
+void Kill(const std::string& pattern);
+
+// Renames or moves a file (Name old As new); 58 when the target exists.
+void Name(const std::string& from, const std::string& to);
+
+void MkDir(const std::string& path);
+void RmDir(const std::string& path);
+
+std::int64_t FileLen(const std::string& path);
+// Last modification as a date serial (local time).
+double FileDateTime(const std::string& path);
+
+// Writes a file whole and crash-safe: bytes go to a temporary file in the target's folder,
+// which Commit() flushes and renames over the target. A writer destroyed without Commit()
+// removes its temporary file and leaves the target untouched.
+class WholeFileWriter {
+ public:
+  explicit WholeFileWriter(const std::string& target);
+  ~WholeFileWriter();
+  WholeFileWriter(const WholeFileWriter&) = delete;
+  WholeFileWriter& operator=(const WholeFileWriter&) = delete;
+
+  void Write(const std::string& bytes);
+  void Commit();
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace platform::files

@@ -1,0 +1,26 @@
+#pragma once
+// Directory listing (Dir). Wildcards "*" and "?" apply to the last component, compared
+// without regard to case ("*.*" also matches names without a dot). A path ending with "\"
+// lists the folder's entries. Names come sorted by name, so the first match is stable.
+// Hidden entries (host names starting with ".") are never listed.
+
+#include <string>
+#include <vector>
+
+namespace platform::files {
+
+enum Attribute : int {
+  kNormal = 0,      // ordinary files (archive and read-only ones included)
+  kDirectory = 16,  // folders too
+};
+
+// Every entry that matches; names without folder. Nothing (no error) when the folder is
+// missing or the path is malformed.
+std::vector<std::string> DirList(const std::string& path, int attributes = kNormal);
+
+// The first match, "" when none; Dir() then returns the following matches of the same
+// listing, "" at the end.
+std::string Dir(const std::string& path, int attributes = kNormal);
+std::string Dir();
+
+}  // namespace platform::files

@@ -1,0 +1,30 @@
+#pragma once
+// Paths keep their Windows form inside the program ("D:\VESTRALON\ZOLTWIN\TMP\"): "\"
+// separates components and names are compared without regard to case. This maps them to
+// the host file system.
+
+#include <filesystem>
+#include <string>
+
+namespace platform::files {
+
+// The host path of a Windows-form path:
+// - "\" becomes "/"; "\home\u\x.cat" is "/home/u/x.cat";
+// - a drive "D:\" maps to the host folder set for that drive (SetDriveFolder, else the
+//   environment variable CATALOGUE_DRIVE_D); an unmapped drive gives a path that does not
+//   exist, so that using it fails with "path not found";
+// - a relative path is relative to the current folder;
+// - each component that is absent under its exact name is looked up without regard to
+//   case in its parent folder, so "STATIONS_std.cat" finds "STATIONS_STD.CAT"; a component
+//   found in neither way is kept as written (a file about to be created).
+std::filesystem::path HostPath(const std::string& windows_path);
+
+// The Windows form of a host path ("/home/u/x.cat" gives "\home\u\x.cat").
+std::string WindowsPath(const std::filesystem::path& host_path);
+
+void SetDriveFolder(char drive, const std::filesystem::path& host_folder);
+
+// The current folder in Windows form, without final "\" (CurDir).
+std::string CurDir();
+
+}  // namespace platform::files
