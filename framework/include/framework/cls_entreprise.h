@@ -3,6 +3,7 @@
 
 #include "platform/vb/variant.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -29,5 +30,8 @@ class CLS_Entreprise {
   const std::string& Adresse() const { return adresse_; }
 
  private:
+  // The fields in the order of the text form.
+  static const std::array<std::string CLS_Entreprise::*, 8> kChamps_Texte;
+
   std::string adresse_, code_postal_, designation_, telephone_, fax_, intitule_, libre_1_, libre_2_;
 };

@@ -20,6 +20,14 @@ class SilentInteraction final : public Interaction {
   std::string InputBox(const std::string&, const std::string&, const std::string&) override {
     return "";
   }
+  std::string OpenFileName(const FileRequest&) override { return ""; }
+  std::string SaveFileName(const FileRequest&) override { return ""; }
+  bool PrinterSetup() override { return false; }
+  int PopupMenuChoice(const std::vector<MenuEntry>&, const ScreenArea&) override { return -1; }
+  std::optional<std::string> EditLabel(const std::string&, const ScreenArea&) override {
+    return std::nullopt;
+  }
+  bool ModalWindowShown(const std::string&) override { return false; }
 };
 
 std::shared_ptr<Interaction>& Installed() {

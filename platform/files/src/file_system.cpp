@@ -1,1 +1,111 @@
-// placeholder, to be written
+#include "platform/files/file_system.h"
+
+#include "path_parts.h"
+#include "platform/files/listing.h"
+#include "platform/files/paths.h"
+#include "platform/vb/dates.h"
+#include "platform/vb/error.h"
+#include "posix_file.h"
+#include "system_error.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <ctime>
+
+namespace platform::files {
+
+namespace fs = std::filesystem;
+using detail::PosixFile;
+using detail::ThrowSystemError;
+
+namespace {
+
+struct stat StatusOf(const fs::path& host) {
+  struct stat status {};
+  if (::stat(host.c_str(), &status) != 0) ThrowSystemError(errno, host);
+  return status;
+}
+
+bool EntryExists(const fs::path& host) {
+  std::error_code ignored;
+  return fs::exists(fs::symlink_status(host, ignored));
+}
+
+bool SameEntry(const fs::path& a, const fs::path& b) {
+  std::error_code ignored;
+  return fs::equivalent(a, b, ignored);
+}
+
+}  // namespace
+
+void FileCopy(const std::string& source, const std::string& target) {
+  const PosixFile from(HostPath(source), O_RDONLY);
+  if (from.IsFolder()) vb::Raise(vb::kPathFileAccessError);
+  WholeFileWriter to(target);
+  std::string chunk;
+  for (std::int64_t offset = 0;; offset += static_cast<std::int64_t>(chunk.size())) {
+    chunk.resize(1 << 16);
+    chunk.resize(from.ReadAt(offset, chunk.data(), chunk.size()));
+    if (chunk.empty()) break;
+    to.Write(chunk);
+  }
+  to.Commit();
+}
+
+void Kill(const std::string& pattern) {
+  const fs::path folder = HostPath(detail::SplitLastComponent(pattern).folder);
+  const auto names = DirList(pattern, kNormal);
+  if (names.empty()) {
+    std::error_code ignored;
+    vb::Raise(fs::is_directory(folder, ignored) ? vb::kFileNotFound : vb::kPathNotFound);
+  }
+  for (const std::string& name : names) {
+    const fs::path file = folder / name;
+    if (::unlink(file.c_str()) != 0) ThrowSystemError(errno, file);
+  }
+}
+
+void Name(const std::string& from, const std::string& to) {
+  const fs::path old_host = HostPath(from);
+  if (!EntryExists(old_host)) ThrowSystemError(ENOENT, old_host);
+  const fs::path existing = HostPath(to);
+  // Only a change of case may name an entry that exists: the entry itself.
+  if (EntryExists(existing) && !SameEntry(existing, old_host)) vb::Raise(vb::kFileAlreadyExists);
+  const auto parts = detail::SplitLastComponent(to);
+  const fs::path new_host = HostPath(parts.folder) / parts.name;
+  if (::rename(old_host.c_str(), new_host.c_str()) != 0) ThrowSystemError(errno, new_host);
+}
+
+void MkDir(const std::string& path) {
+  const fs::path host = HostPath(path);
+  if (::mkdir(host.c_str(), 0777) == 0) return;
+  if (errno == EEXIST) vb::Raise(vb::kPathFileAccessError);
+  ThrowSystemError(errno, host);
+}
+
+void RmDir(const std::string& path) {
+  const fs::path host = HostPath(path);
+  if (::rmdir(host.c_str()) == 0) return;
+  if (errno == ENOENT) vb::Raise(vb::kPathNotFound);
+  if (errno == EEXIST || errno == ENOTEMPTY) vb::Raise(vb::kPathFileAccessError);
+  ThrowSystemError(errno, host);
+}
+
+std::int64_t FileLen(const std::string& path) {
+  const struct stat status = StatusOf(HostPath(path));
+  if (S_ISDIR(status.st_mode)) vb::Raise(vb::kFileNotFound);
+  return status.st_size;
+}
+
+double FileDateTime(const std::string& path) {
+  const struct stat status = StatusOf(HostPath(path));
+  std::tm local {};
+  ::localtime_r(&status.st_mtime, &local);
+  return vb::DateSerial(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) +
+         vb::TimeSerial(local.tm_hour, local.tm_min, local.tm_sec);
+}
+
+}  // namespace platform::files

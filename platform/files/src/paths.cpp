@@ -1,1 +1,150 @@
-// placeholder, to be written
+#include "platform/files/paths.h"
+
+#include "path_parts.h"
+#include "platform/vb/strings.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <system_error>
+#include <vector>
+
+namespace platform::files {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::map<char, fs::path>& DriveFolders() {
+  static std::map<char, fs::path> folders;
+  return folders;
+}
+
+char DriveKey(char drive) { return static_cast<char>(std::toupper(static_cast<unsigned char>(drive))); }
+
+bool StartsWithDrive(const std::string& path) {
+  return path.size() >= 2 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':';
+}
+
+fs::path DriveFolder(char drive) {
+  const char key = DriveKey(drive);
+  const auto set = DriveFolders().find(key);
+  if (set != DriveFolders().end()) return set->second;
+  const std::string variable = std::string("CATALOGUE_DRIVE_") + key;
+  if (const char* folder = std::getenv(variable.c_str()); folder != nullptr && *folder != '\0') {
+    return folder;
+  }
+  // Nothing can exist or be created below a character device, so every use of an
+  // unmapped drive fails as a missing path does.
+  return fs::path("/dev/null") / (std::string("unmapped-drive-") + key);
+}
+
+std::vector<std::string> Components(const std::string& path) {
+  std::vector<std::string> components;
+  std::string current;
+  for (char ch : path) {
+    if (detail::IsSeparator(ch)) {
+      if (!current.empty()) components.push_back(current);
+      current.clear();
+    } else {
+      current.push_back(ch);
+    }
+  }
+  if (!current.empty()) components.push_back(current);
+  return components;
+}
+
+bool EntryExists(const fs::path& path) {
+  std::error_code ignored;
+  return fs::exists(fs::symlink_status(path, ignored));
+}
+
+// The entry of `folder` whose name equals `name` without regard to case; the first by
+// name when several do.
+std::optional<std::string> FindIgnoringCase(const fs::path& folder, const std::string& name) {
+  const std::string wanted = vb::UCase(name);
+  std::optional<std::string> found;
+  std::error_code error;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const std::string entry = it->path().filename().string();
+    if (vb::UCase(entry) == wanted && (!found || entry < *found)) found = entry;
+  }
+  return found;
+}
+
+}  // namespace
+
+namespace detail {
+
+bool IsSeparator(char ch) { return ch == '\\' || ch == '/'; }
+
+PathParts SplitLastComponent(const std::string& windows_path) {
+  const auto last = std::find_if(windows_path.rbegin(), windows_path.rend(), IsSeparator);
+  if (last != windows_path.rend()) {
+    const auto cut = static_cast<std::size_t>(windows_path.rend() - last);
+    return {windows_path.substr(0, cut), windows_path.substr(cut)};
+  }
+  if (StartsWithDrive(windows_path)) return {windows_path.substr(0, 2), windows_path.substr(2)};
+  return {"", windows_path};
+}
+
+}  // namespace detail
+
+fs::path HostPath(const std::string& windows_path) {
+  fs::path resolved;
+  std::string rest = windows_path;
+  const bool relative = !StartsWithDrive(rest) && (rest.empty() || !detail::IsSeparator(rest[0]));
+  if (StartsWithDrive(rest)) {
+    resolved = DriveFolder(rest[0]);
+    rest.erase(0, 2);
+  } else if (!relative) {
+    resolved = "/";
+  } else {
+    std::error_code ignored;
+    resolved = fs::current_path(ignored);
+  }
+  const fs::path root = resolved;
+
+  bool found_so_far = true;
+  for (const std::string& component : Components(rest)) {
+    if (component == ".") continue;
+    if (component == "..") {
+      if (resolved != root || relative) resolved = resolved.parent_path();
+      continue;
+    }
+    if (found_so_far && !EntryExists(resolved / component)) {
+      if (const auto other_case = FindIgnoringCase(resolved, component)) {
+        resolved /= *other_case;
+        continue;
+      }
+      found_so_far = false;
+    }
+    resolved /= component;
+  }
+  return resolved;
+}
+
+std::string WindowsPath(const fs::path& host_path) {
+  std::string text = host_path.generic_string();
+  std::replace(text.begin(), text.end(), '/', '\\');
+  return text;
+}
+
+void SetDriveFolder(char drive, const fs::path& host_folder) {
+  if (host_folder.empty()) {
+    DriveFolders().erase(DriveKey(drive));
+  } else {
+    DriveFolders()[DriveKey(drive)] = host_folder;
+  }
+}
+
+std::string CurDir() {
+  std::error_code ignored;
+  std::string folder = WindowsPath(fs::current_path(ignored));
+  if (folder.size() > 1 && folder.back() == '\\') folder.pop_back();
+  return folder;
+}
+
+}  // namespace platform::files

@@ -1,1 +1,66 @@
-// placeholder, to be written
+#include "number_text.h"
+
+#include "platform/vb/error.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace platform::vb::detail {
+namespace {
+
+constexpr int kSmallestFixedExponent = -4;
+
+std::string ExponentText(int exponent) {
+  std::string text = exponent < 0 ? "E-" : "E+";
+  const int magnitude = std::abs(exponent);
+  if (magnitude < 10) text += '0';
+  return text + std::to_string(magnitude);
+}
+
+}  // namespace
+
+DecimalDigits ToDecimalDigits(double value, int significant) {
+  if (!std::isfinite(value)) Raise(kOverflow);
+  DecimalDigits result;
+  if (value == 0) return result;
+  result.negative = value < 0;
+
+  // "d.ddde+XX"
+  std::array<char, 64> buffer{};
+  const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
+                                     std::chars_format::scientific, significant - 1);
+  const std::string text(buffer.data(), written.ptr);
+  const std::size_t exponent_at = text.find('e');
+  for (std::size_t i = 0; i < exponent_at; ++i) {
+    if (text[i] != '.') result.digits += text[i];
+  }
+  result.digits.erase(result.digits.find_last_not_of('0') + 1);
+  result.point = std::atoi(text.c_str() + exponent_at + 1) + 1;
+  return result;
+}
+
+int SignificantDigits(const Variant& number) { return number.type() == VarType::Single ? 7 : 15; }
+
+std::string GeneralNumberText(double value, int significant, char separator, bool leading_zero) {
+  const DecimalDigits number = ToDecimalDigits(value, significant);
+  if (number.digits.empty()) return "0";
+
+  std::string text = number.negative ? "-" : "";
+  const int exponent = number.point - 1;
+  const auto count = static_cast<int>(number.digits.size());
+  if (exponent >= significant || exponent < kSmallestFixedExponent) {
+    text += number.digits[0];
+    if (count > 1) text += separator + number.digits.substr(1);
+    return text + ExponentText(exponent);
+  }
+  if (number.point <= 0) {
+    if (leading_zero) text += '0';
+    return text + separator + std::string(-number.point, '0') + number.digits;
+  }
+  if (count <= number.point) return text + number.digits + std::string(number.point - count, '0');
+  return text + number.digits.substr(0, number.point) + separator + number.digits.substr(number.point);
+}
+
+}  // namespace platform::vb::detail

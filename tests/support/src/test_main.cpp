@@ -1,4 +1,5 @@
-// Main of every test program: a box that no test expects fails the test that shows it.
+// Main of every test program: a box, dialog, menu or modal window that no test expects
+// fails the test that shows it.
 
 #include "platform/app/interaction.h"
 
@@ -7,6 +8,10 @@
 #include <memory>
 
 namespace {
+
+using platform::app::FileRequest;
+using platform::app::MenuEntry;
+using platform::app::ScreenArea;
 
 class FailingInteraction final : public platform::app::Interaction {
  public:
@@ -18,6 +23,30 @@ class FailingInteraction final : public platform::app::Interaction {
   std::string InputBox(const std::string& prompt, const std::string&, const std::string&) override {
     ADD_FAILURE() << "input box without a script: \"" << prompt << "\"";
     return "";
+  }
+  std::string OpenFileName(const FileRequest& request) override {
+    ADD_FAILURE() << "open dialog without a script: \"" << request.title << "\"";
+    return "";
+  }
+  std::string SaveFileName(const FileRequest& request) override {
+    ADD_FAILURE() << "save dialog without a script: \"" << request.title << "\"";
+    return "";
+  }
+  bool PrinterSetup() override {
+    ADD_FAILURE() << "printer set-up without a script";
+    return false;
+  }
+  int PopupMenuChoice(const std::vector<MenuEntry>& entries, const ScreenArea&) override {
+    ADD_FAILURE() << "pop-up menu without a script (" << entries.size() << " entries)";
+    return -1;
+  }
+  std::optional<std::string> EditLabel(const std::string& text, const ScreenArea&) override {
+    ADD_FAILURE() << "label edit without a script: \"" << text << "\"";
+    return std::nullopt;
+  }
+  bool ModalWindowShown(const std::string& window_name) override {
+    ADD_FAILURE() << "modal window without a script: " << window_name;
+    return false;
   }
 };
 

@@ -2,6 +2,7 @@
 // Who the running program is. Each program's entry point fills it in at start; the
 // framework reads it (box titles, captions, temporary names, folders).
 
+#include <optional>
 #include <string>
 
 namespace platform::app {
@@ -15,6 +16,12 @@ struct ProgramIdentity {
   int version_minor = 0;
   int version_revision = 0;
   std::string command_line;
+  // Last change of the program file, as a date serial; none when it is not known.
+  std::optional<double> file_date;
+  // The suite folders the program object fixes at start (Windows form, final "\").
+  std::string main_folder;
+  std::string temp_folder;      // main folder + "TMP\"
+  std::string settings_folder;  // main folder + "PARAMETR\"
 };
 
 const ProgramIdentity& Identity();

@@ -15,13 +15,16 @@ namespace platform::files {
 //   exist, so that using it fails with "path not found";
 // - a relative path is relative to the current folder;
 // - each component that is absent under its exact name is looked up without regard to
-//   case in its parent folder, so "STATIONS_std.cat" finds "STATIONS_STD.CAT"; a component
-//   found in neither way is kept as written (a file about to be created).
+//   case in its parent folder, so "STATIONS_std.cat" finds "STATIONS_STD.CAT" (the exact
+//   name first, else the first by name); a component found in neither way is kept as
+//   written (a file about to be created);
+// - "/" separates components too; "." and ".." are taken as the names they stand for.
 std::filesystem::path HostPath(const std::string& windows_path);
 
 // The Windows form of a host path ("/home/u/x.cat" gives "\home\u\x.cat").
 std::string WindowsPath(const std::filesystem::path& host_path);
 
+// The host folder of a drive letter (either case); an empty folder removes the setting.
 void SetDriveFolder(char drive, const std::filesystem::path& host_folder);
 
 // The current folder in Windows form, without final "\" (CurDir).

@@ -11,8 +11,8 @@
 namespace platform::files {
 
 // Write #: texts in double quotes (no escaping), numbers bare with "." as decimal point,
-// booleans #TRUE#/#FALSE#, dates #yyyy-mm-dd#, Null #NULL#, Empty nothing; items
-// separated by ","; CR LF at the end.
+// booleans #TRUE#/#FALSE#, dates #yyyy-mm-dd# (#yyyy-mm-dd hh:mm:ss# when they hold a
+// time), Null #NULL#, Empty nothing; items separated by ","; CR LF at the end.
 void Write(std::int16_t number, const std::vector<vb::Variant>& items);
 
 // Input # of one item into a text: leading blanks skipped; a quoted item is the text
@@ -24,7 +24,8 @@ std::string Input(std::int16_t number);
 std::string LineInput(std::int16_t number);
 
 // Print #: the items one after the other, texts as they are, numbers as Str gives them
-// followed by a blank (" 1 "); CR LF at the end unless end_line is false.
+// followed by a blank (" 1 "), booleans True/False, dates as CStr gives them, Null "Null";
+// CR LF at the end unless end_line is false.
 void Print(std::int16_t number, const std::vector<vb::Variant>& items, bool end_line = true);
 
 }  // namespace platform::files

@@ -14,11 +14,12 @@ namespace platform::vb {
 // The number that the beginning of the text spells: "." as decimal point, blanks (space,
 // tab, line feed) ignored anywhere ("1 2" gives 12), an optional sign and exponent
 // ("1E3"), "&H" hexadecimal and "&O" octal; 0 when the text does not begin with a number.
-// "12,5" gives 12.
+// "12,5" gives 12. A number beyond a Double throws Error 6.
 double Val(const std::string& text);
 
 // A number as text with "." as decimal point and a leading blank when >= 0
 // (" 12", "-1.5", " .5"). A Single shows at most 7 significant digits, a Double 15.
+// A text is first read as CDbl reads it; Null throws Error 94.
 std::string Str(const Variant& number);
 
 // Text form: numbers with the regional separator (Single 7 significant digits, Double 15,
@@ -54,9 +55,15 @@ double RoundHalfEven(double value);
 // shown, "#" a digit shown when significant, "." the decimal separator (written with the
 // regional separator), any other character copied. Rounding is half away from zero on
 // the decimal digits: Format(2.345, "0.00") is "2,35" with a comma locale.
-// Date patterns: d, dd, m, mm, yy, yyyy, h, hh, n, nn, s, ss; "/" and ":" copied.
+// The decimal separator is written only when a decimal digit follows it
+// (Format(1, "0.#") is "1"). The section is chosen by the value before rounding.
+// Date patterns (no "0" nor "#", and at least one of the letters below): d, dd, m, mm,
+// yy, yyyy, h, hh, n, nn, s, ss; every other character copied. A number under a date
+// pattern is taken as a serial (Error 6 outside the years 100 to 9999), a text as the
+// date it reads as.
 // An empty pattern gives CStr of the value. A text that reads as a number is formatted
-// as that number; any other text is returned unchanged.
+// as that number; any other text is returned unchanged. Null, and Empty under a pattern,
+// give "".
 std::string Format(const Variant& value, const std::string& pattern = "");
 
 }  // namespace platform::vb

@@ -1,5 +1,7 @@
 #pragma once
-// Dates as serial day numbers: day 0 is 30 December 1899, the time of day is the fraction.
+// Dates as serial day numbers: day 0 is 30 December 1899, the time of day is the fraction
+// (before that day too: -1.25 is 29 December 1899 at 06:00). Dates run from 1 January 100
+// to 31 December 9999: a serial outside them throws Error 6.
 
 #include <optional>
 #include <string>
@@ -7,7 +9,8 @@
 namespace platform::vb {
 
 // The serial of a calendar date; months and days out of range carry over as the
-// language does (DateSerial(2024, 13, 1) is 1 January 2025).
+// language does (DateSerial(2024, 13, 1) is 1 January 2025); a result outside the
+// range of dates throws Error 5.
 double DateSerial(int year, int month, int day);
 
 double TimeSerial(int hour, int minute, int second);

@@ -11,14 +11,14 @@ std::size_t Len(const std::string& text);
 std::string Left(const std::string& text, std::size_t count);
 std::string Right(const std::string& text, std::size_t count);
 // Characters from `start` (1-based) on; all of them when count is npos. A start beyond
-// the end gives "".
+// the end gives "", a start of 0 throws Error 5 (as it does for InStr).
 std::string Mid(const std::string& text, std::size_t start, std::size_t count = std::string::npos);
 
 // Position (1-based) of `find` in `text` from character `start`, 0 when absent;
 // an empty `find` gives `start` when start <= Len(text) + 1.
 std::size_t InStr(std::size_t start, const std::string& text, const std::string& find);
 std::size_t InStr(const std::string& text, const std::string& find);
-// Position of the last occurrence, 0 when absent.
+// Position of the last occurrence, 0 when absent; an empty `find` gives Len(text).
 std::size_t InStrRev(const std::string& text, const std::string& find);
 
 // Trimming removes spaces only.
@@ -45,7 +45,8 @@ std::string Replace(const std::string& text, const std::string& find, const std:
 
 // The pattern language, compared after upper-casing both sides: "*" any run of
 // characters, "?" any one character, "#" one digit, "[abc]", "[a-z]" and "[!x]" one
-// character of (or not of) the list; every other character matches itself.
+// character of (or not of) the list; every other character matches itself, and so does
+// a "[" that no "]" closes. "[]" stands for no character.
 bool Like(const std::string& text, const std::string& pattern);
 
 }  // namespace platform::vb

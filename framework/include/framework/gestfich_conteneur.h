@@ -1,0 +1,41 @@
+#pragma once
+// The catalogue container file (.CAT): the bytes of its member files back to back, then a
+// text trailer read from the end of the file:
+//   ;<name>;<length>;...<name>;<length>;<count>;<comment>;<version>
+// (";;0;" for the member part of a container without members; no comment field below
+// version 1.1). From version 3.0 a member "ZOLTW.ZIP" may hold a zip archive.
+
+#include <cstdint>
+#include <string>
+
+namespace GESTFICH {
+
+// Whether the program handles the archive member: Dovrane does (the default); Hexolar and
+// Mistrel read "ZOLTW.ZIP" as an ordinary member and leave the temporary one alone.
+void Conteneur_Avec_Archive(bool avec_archive);
+bool Conteneur_Avec_Archive();
+
+// Packs the files of `membres` (full paths, each followed by `separateur`; a last one
+// without it counts) into `cible`, which is replaced only by a complete new container.
+// Every ";" of `commentaire` becomes "," in the caller's variable. A version of 0 writes
+// 1.1. Returns the number of members, minus the position of the first member that cannot
+// be found (after its box), 0 after any other failure.
+std::int16_t Fichier_Conteneur_Ecrit(const std::string& membres, const std::string& cible,
+                                     std::string& commentaire, float version,
+                                     const std::string& separateur);
+
+// Writes every member of the container `fichier` into `dossier` (final "\" optional) under
+// its trailer name, asking before it replaces a file. A trailer whose names or lengths
+// cannot be trusted is refused before anything is written.
+bool Fichier_Conteneur_Lit(const std::string& fichier, std::string dossier);
+
+// The comment field of a container of version 1.1 or more, "" otherwise. Shows nothing.
+std::string Fichier_Commentaire(const std::string& fichier);
+
+// The version of the trailer, 0 when there is none. Shows nothing.
+float Fichier_Version(const std::string& fichier);
+
+// The text of the zip layer's error report ("" for none).
+std::string Chaine_Depuis_Pointeur(const char* texte);
+
+}  // namespace GESTFICH

@@ -1,0 +1,103 @@
+#include "gestfich_conteneur_trailer.h"
+
+#include "framework/gestfich.h"
+#include "framework/gestfich_conteneur.h"
+#include "framework/gestwin.h"
+#include "platform/ansi/windows1252.h"
+#include "platform/files/binary_access.h"
+#include "platform/files/file_table.h"
+#include "platform/vb/conversion.h"
+#include "platform/vb/error.h"
+
+#include <algorithm>
+
+namespace GESTFICH {
+namespace conteneur {
+namespace {
+
+constexpr std::int64_t kBlock = 4096;
+
+}  // namespace
+
+OpenedFile::OpenedFile(const std::string& chemin, std::int16_t mode)
+    : number_(Fichier_Ouvre(chemin, mode, 0, false)) {}
+
+OpenedFile::~OpenedFile() {
+  if (number_ == 0) return;
+  try {
+    platform::files::Close(number_);
+  } catch (const platform::vb::Error&) {
+    // Nothing was buffered: every write went through when it was made.
+  }
+}
+
+BackwardReader::BackwardReader(std::int16_t number)
+    : number_(number), position_(platform::files::LOF(number)), block_start_(position_) {}
+
+char BackwardReader::Previous() {
+  if (position_ <= 0) platform::vb::Raise(platform::vb::kBadRecordNumber);
+  if (position_ <= block_start_) {
+    block_start_ = std::max<std::int64_t>(0, position_ - kBlock);
+    block_ = platform::files::GetBytes(number_, block_start_ + 1,
+                                       static_cast<std::size_t>(position_ - block_start_));
+  }
+  --position_;
+  return block_[static_cast<std::size_t>(position_ - block_start_)];
+}
+
+std::optional<std::string> BackwardReader::Field(std::size_t limit) {
+  std::string gathered;  // last byte first
+  while (true) {
+    const char byte = Previous();
+    gathered.push_back(byte);
+    if (limit != 0 && gathered.size() >= limit) return std::nullopt;
+    if (byte == ';') break;
+  }
+  gathered.pop_back();
+  return std::string(gathered.rbegin(), gathered.rend());
+}
+
+float VersionValue(const std::string& field) {
+  return platform::vb::CSng(GESTWIN::Valeur_Numerique(platform::ansi::ToUtf8(field)));
+}
+
+}  // namespace conteneur
+
+namespace {
+
+// The version field of an existing container, nothing when there is none.
+std::optional<float> ReadVersion(conteneur::BackwardReader& reader) {
+  const auto field = reader.Field(conteneur::kVersionFieldLimit);
+  if (!field) return std::nullopt;
+  return conteneur::VersionValue(*field);
+}
+
+}  // namespace
+
+float Fichier_Version(const std::string& fichier) {
+  try {
+    if (Fichier_Existe(fichier).empty()) return 0;
+    const conteneur::OpenedFile file(fichier, Binaire);
+    if (file.number() == 0) return 0;
+    conteneur::BackwardReader reader(file.number());
+    return ReadVersion(reader).value_or(0.0f);
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+std::string Fichier_Commentaire(const std::string& fichier) {
+  try {
+    if (Fichier_Existe(fichier).empty()) return "";
+    const conteneur::OpenedFile file(fichier, Binaire);
+    if (file.number() == 0) return "";
+    conteneur::BackwardReader reader(file.number());
+    const auto version = ReadVersion(reader);
+    if (!version || *version < 1.1f) return "";
+    return platform::ansi::ToUtf8(*reader.Field());
+  } catch (const std::exception&) {
+    return "";
+  }
+}
+
+}  // namespace GESTFICH

@@ -1,0 +1,57 @@
+#pragma once
+// What the container routines share: files opened through Fichier_Ouvre and the trailer
+// read backwards.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace GESTFICH::conteneur {
+
+// A file opened by Fichier_Ouvre (no question), closed when this goes out of scope.
+class OpenedFile {
+ public:
+  OpenedFile(const std::string& chemin, std::int16_t mode);
+  ~OpenedFile();
+  OpenedFile(const OpenedFile&) = delete;
+  OpenedFile& operator=(const OpenedFile&) = delete;
+
+  // 0 when the file could not be opened (Fichier_Ouvre has told why).
+  std::int16_t number() const { return number_; }
+
+ private:
+  std::int16_t number_;
+};
+
+// Reads an open binary file one byte at a time from its last byte towards its first
+// (through a buffer, not a call per byte).
+class BackwardReader {
+ public:
+  explicit BackwardReader(std::int16_t number);
+
+  // The bytes (Windows-1252) that follow the next ";" met going back; that ";" is read
+  // too. With a limit, nothing once the text gathered, its ";" included, reaches `limit`
+  // bytes. Reaching the start of the file first throws.
+  std::optional<std::string> Field(std::size_t limit = 0);
+
+  // How many bytes of the file lie before the next byte to read.
+  std::int64_t Position() const { return position_; }
+
+ private:
+  char Previous();
+
+  std::int16_t number_;
+  std::int64_t position_;
+  std::int64_t block_start_;  // bytes before the buffered block
+  std::string block_;
+};
+
+// A version field of the trailer as the single-precision number it holds (either decimal
+// separator).
+float VersionValue(const std::string& field);
+
+// The version field as Fichier_Version and Fichier_Commentaire read it: at most 9
+// characters; nothing when it is longer.
+inline constexpr std::size_t kVersionFieldLimit = 11;
+
+}  // namespace GESTFICH::conteneur

@@ -1,0 +1,84 @@
+#include "framework/gestfich.h"
+#include "framework/gestfich_conteneur.h"
+#include "gestfich_conteneur_archive.h"
+#include "gestfich_conteneur_trailer.h"
+#include "platform/ansi/windows1252.h"
+#include "platform/app/interaction.h"
+#include "platform/files/binary_access.h"
+#include "platform/files/file_system.h"
+#include "platform/files/file_table.h"
+#include "platform/vb/conversion.h"
+#include "platform/vb/error.h"
+#include "platform/vb/strings.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace GESTFICH {
+namespace {
+
+constexpr std::int64_t kWriteBlock = 10000;
+
+// Appends the bytes of an open member to the new container, block by block.
+void CopyMember(std::int16_t member, std::int64_t length, platform::files::WholeFileWriter& out) {
+  for (std::int64_t done = 0; done < length; done += kWriteBlock) {
+    const auto count = static_cast<std::size_t>(std::min(kWriteBlock, length - done));
+    out.Write(platform::files::GetBytes(member, done + 1, count));
+  }
+}
+
+std::string FileName(const std::string& path) {
+  return platform::vb::Trim(path.substr(path.rfind('\\') + 1));
+}
+
+}  // namespace
+
+std::int16_t Fichier_Conteneur_Ecrit(const std::string& membres, const std::string& cible,
+                                     std::string& commentaire, float version,
+                                     const std::string& separateur) {
+  try {
+    if (Conteneur_Avec_Archive()) conteneur::DeleteTemporaryArchive();
+    // The old container stays where it is until the new one is complete beside it.
+    platform::files::WholeFileWriter container(cible);
+    std::string entries;
+    std::int16_t count = 0;
+    std::string rest = membres;
+    while (!rest.empty()) {
+      if (count == std::numeric_limits<std::int16_t>::max()) {
+        platform::vb::Raise(platform::vb::kOverflow);
+      }
+      ++count;
+      const std::size_t cut = rest.find(separateur);
+      const std::string path = rest.substr(0, cut);
+      rest = cut == std::string::npos ? "" : rest.substr(cut + separateur.size());
+
+      if (path.empty() || Fichier_Existe(path).empty()) {
+        platform::app::MsgBox(
+            "Un fichier est introuvable ou inaccessible !\rL'enregistrement est annulé.",
+            platform::app::Buttons::OKCancel, platform::app::Icon::Stop);
+        return static_cast<std::int16_t>(-count);
+      }
+      const conteneur::OpenedFile member(path, Binaire);
+      if (member.number() == 0) return 0;
+      const std::int64_t length = platform::files::LOF(member.number());
+      CopyMember(member.number(), length, container);
+      if (count == 1) entries += ';';  // the opening separator
+      entries += FileName(path) + ";" + std::to_string(length) + ";";
+    }
+    if (count == 0) entries = ";;0;";
+
+    commentaire = platform::vb::Replace(commentaire, ";", ",");
+    if (version == 0) version = 1.1f;
+    const std::string trailer = entries + std::to_string(count) + ";" +
+                                platform::vb::Trim(commentaire) + ";" + platform::vb::CStr(version);
+    container.Write(platform::ansi::FromUtf8(trailer));
+    container.Commit();
+
+    if (Conteneur_Avec_Archive()) conteneur::DeleteTemporaryArchive();
+    return count;
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+}  // namespace GESTFICH

@@ -1,0 +1,60 @@
+#include "block_file.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+namespace platform::files::detail {
+
+BlockFile::BlockFile(PosixFile file, bool writable)
+    : file_(std::move(file)), writable_(writable), size_(file_.Size()), window_(kWindowSize) {}
+
+bool BlockFile::Read(std::int64_t offset, char* out, std::size_t count) {
+  const std::int64_t end = offset + static_cast<std::int64_t>(count);
+  const std::size_t available =
+      offset >= size_ ? 0 : static_cast<std::size_t>(std::min(end, size_) - offset);
+
+  std::size_t copied = 0;
+  if (available > 0) {
+    const bool in_window = offset >= window_start_ &&
+                           offset + static_cast<std::int64_t>(available) <=
+                               window_start_ + static_cast<std::int64_t>(window_length_);
+    if (in_window) {
+      std::memcpy(out, window_.data() + (offset - window_start_), available);
+      copied = available;
+    } else if (available > kWindowSize) {
+      copied = file_.ReadAt(offset, out, available);
+    } else {
+      window_length_ = 0;  // stays empty if the read fails
+      window_start_ = offset;
+      window_length_ = file_.ReadAt(offset, window_.data(), window_.size());
+      copied = std::min(available, window_length_);
+      std::memcpy(out, window_.data(), copied);
+    }
+  }
+  std::memset(out + copied, 0, count - copied);
+  return end <= size_;
+}
+
+void BlockFile::Write(std::int64_t offset, std::string_view bytes) {
+  const std::int64_t end = offset + static_cast<std::int64_t>(bytes.size());
+  try {
+    file_.WriteAt(offset, bytes);
+  } catch (...) {
+    // Part of the bytes may have reached the file: read it again from now on.
+    window_length_ = 0;
+    size_ = file_.Size();
+    throw;
+  }
+  size_ = std::max(size_, end);
+
+  const std::int64_t window_end = window_start_ + static_cast<std::int64_t>(window_length_);
+  const std::int64_t from = std::max(offset, window_start_);
+  const std::int64_t to = std::min(end, window_end);
+  if (from < to) {
+    std::memcpy(window_.data() + (from - window_start_), bytes.data() + (from - offset),
+                static_cast<std::size_t>(to - from));
+  }
+}
+
+}  // namespace platform::files::detail

@@ -1,0 +1,111 @@
+#include "posix_file.h"
+
+#include "system_error.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
+
+namespace platform::files::detail {
+
+namespace {
+
+struct stat StatusOf(int descriptor, const std::filesystem::path& path) {
+  struct stat status {};
+  if (::fstat(descriptor, &status) != 0) ThrowSystemError(errno, path);
+  return status;
+}
+
+}  // namespace
+
+PosixFile::PosixFile(const std::filesystem::path& host_path, int flags) : path_(host_path) {
+  do {
+    descriptor_ = ::open(host_path.c_str(), flags | O_CLOEXEC, 0666);
+  } while (descriptor_ < 0 && errno == EINTR);
+  if (descriptor_ < 0) Fail();
+}
+
+PosixFile::~PosixFile() {
+  if (descriptor_ >= 0) ::close(descriptor_);
+}
+
+PosixFile::PosixFile(PosixFile&& other) noexcept
+    : descriptor_(std::exchange(other.descriptor_, -1)), path_(std::move(other.path_)) {}
+
+void PosixFile::Fail() const { ThrowSystemError(errno, path_); }
+
+FileIdentity PosixFile::Identity() const {
+  const struct stat status = StatusOf(descriptor_, path_);
+  return {status.st_dev, status.st_ino};
+}
+
+bool PosixFile::IsFolder() const { return S_ISDIR(StatusOf(descriptor_, path_).st_mode); }
+
+std::int64_t PosixFile::Size() const { return StatusOf(descriptor_, path_).st_size; }
+
+std::size_t PosixFile::ReadAt(std::int64_t offset, char* out, std::size_t count) const {
+  std::size_t done = 0;
+  while (done < count) {
+    const ssize_t got = ::pread(descriptor_, out + done, count - done, offset + static_cast<std::int64_t>(done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) Fail();
+    if (got == 0) break;
+    done += static_cast<std::size_t>(got);
+  }
+  return done;
+}
+
+std::string PosixFile::ReadAll() const {
+  std::string content(static_cast<std::size_t>(Size()), '\0');
+  content.resize(ReadAt(0, content.data(), content.size()));
+  return content;
+}
+
+void PosixFile::WriteAt(std::int64_t offset, std::string_view bytes) const {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t put = ::pwrite(descriptor_, bytes.data() + done, bytes.size() - done,
+                                 offset + static_cast<std::int64_t>(done));
+    if (put < 0 && errno == EINTR) continue;
+    if (put < 0) Fail();
+    done += static_cast<std::size_t>(put);
+  }
+}
+
+void PosixFile::Write(std::string_view bytes) const {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t put = ::write(descriptor_, bytes.data() + done, bytes.size() - done);
+    if (put < 0 && errno == EINTR) continue;
+    if (put < 0) Fail();
+    done += static_cast<std::size_t>(put);
+  }
+}
+
+std::int64_t PosixFile::Position() const {
+  const off_t position = ::lseek(descriptor_, 0, SEEK_CUR);
+  if (position < 0) Fail();
+  return position;
+}
+
+void PosixFile::SetPosition(std::int64_t offset) const {
+  if (::lseek(descriptor_, offset, SEEK_SET) < 0) Fail();
+}
+
+void PosixFile::SetPermissions(mode_t mode) const {
+  if (::fchmod(descriptor_, mode) != 0) Fail();
+}
+
+void PosixFile::Sync() const {
+  if (::fsync(descriptor_) != 0) Fail();
+}
+
+void PosixFile::Close() {
+  const int descriptor = std::exchange(descriptor_, -1);
+  if (descriptor >= 0 && ::close(descriptor) != 0 && errno != EINTR) Fail();
+}
+
+}  // namespace platform::files::detail

@@ -1,0 +1,50 @@
+#pragma once
+// Unpacking of zip archives. Folders are host paths.
+//
+// An archive whose entries are not all safe is refused whole, before anything is written:
+// an entry is refused when its name is absolute, holds a component that is empty, "." or
+// "..", or holds "\", ":" or a control character, when it is a symbolic link, or when its
+// target would land outside the folder (through a link already there).
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+namespace platform::zip {
+
+enum class Extraction {
+  Done,
+  Failed,   // the archive could not be read or a file not written (some may be written)
+  Refused,  // an unsafe entry: nothing written
+};
+
+class Archive {
+ public:
+  Archive();
+  ~Archive();  // closes the archive
+  Archive(const Archive&) = delete;
+  Archive& operator=(const Archive&) = delete;
+
+  // Opens an archive for reading, closing the one open before; false when it cannot be
+  // read.
+  bool Open(const std::filesystem::path& archive);
+
+  // Writes every entry of the open archive under `folder`, which must exist: files of
+  // subfolders in subfolders created as needed, existing files replaced.
+  Extraction ExtractAll(const std::filesystem::path& folder);
+
+  // Number of entries of the open archive, 0 when none is open.
+  std::int64_t TotalFiles() const;
+
+  void Close();
+
+  // A zero-terminated text that tells what the last failure was, "" after a success. It
+  // stays valid until the next call on the archive.
+  const char* LastErrorAsText() const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace platform::zip

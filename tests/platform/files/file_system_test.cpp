@@ -1,0 +1,141 @@
+#include "platform/files/file_system.h"
+
+#include "../vb/expect_error.h"
+#include "files_fixture.h"
+#include "platform/files/listing.h"
+#include "platform/vb/dates.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <ctime>
+#include <set>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace platform::files;
+namespace vb = platform::vb;
+
+class FileSystemTest : public FilesTest {
+ protected:
+  // Every entry of the test folder, hidden ones included.
+  std::set<std::string> Entries() const {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder_.host())) names.insert(entry.path().filename());
+    return names;
+  }
+};
+
+TEST_F(FileSystemTest, FileCopyReplacesTheTargetWhole) {
+  std::string source(300 * 1024, '\0');
+  for (std::size_t i = 0; i < source.size(); ++i) source[i] = static_cast<char>(i * 7 % 256);
+  MakeFile("source.cat", source);
+  MakeFile("TARGET.CAT", std::string(500 * 1024, 'x'));
+  FileCopy(folder_.windows("source.cat"), folder_.windows("target.cat"));
+  EXPECT_EQ(folder_.Read("TARGET.CAT"), source);
+  EXPECT_EQ(Entries(), (std::set<std::string>{"TARGET.CAT", "source.cat"}));
+}
+
+TEST_F(FileSystemTest, AFailedFileCopyLeavesTheTargetAsItWas) {
+  MakeFile("target.cat", "kept");
+  MakeFolder("folder");
+  EXPECT_VB_ERROR(FileCopy(folder_.windows("missing.cat"), folder_.windows("target.cat")), vb::kFileNotFound);
+  EXPECT_VB_ERROR(FileCopy(folder_.windows("none\\x.cat"), folder_.windows("target.cat")), vb::kPathNotFound);
+  EXPECT_VB_ERROR(FileCopy(folder_.windows("target.cat"), folder_.windows("none\\x.cat")), vb::kPathNotFound);
+  EXPECT_VB_ERROR(FileCopy(folder_.windows("target.cat"), folder_.windows("folder")), vb::kPathFileAccessError);
+  EXPECT_EQ(folder_.Read("target.cat"), "kept");
+  EXPECT_EQ(Entries(), (std::set<std::string>{"folder", "target.cat"}));
+}
+
+TEST_F(FileSystemTest, AWholeFileWriterReplacesOnlyOnCommit) {
+  MakeFile("settings.par", "old");
+  ::chmod((folder_.host() / "settings.par").c_str(), 0640);
+  {
+    WholeFileWriter writer(folder_.windows("SETTINGS.PAR"));
+    writer.Write("new ");
+    writer.Write("content");
+    EXPECT_EQ(folder_.Read("settings.par"), "old");
+    EXPECT_EQ(DirList(folder_.windows("*.*")), std::vector<std::string>{"settings.par"});
+    writer.Commit();
+  }
+  EXPECT_EQ(folder_.Read("settings.par"), "new content");
+  EXPECT_EQ(fs::status(folder_.host() / "settings.par").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(Entries(), std::set<std::string>{"settings.par"});
+}
+
+TEST_F(FileSystemTest, AWholeFileWriterWithoutCommitLeavesTheTargetIntact) {
+  MakeFile("settings.par", "old");
+  try {
+    WholeFileWriter writer(folder_.windows("settings.par"));
+    writer.Write("half of the ne");
+    throw vb::Error(vb::kDiskFull);
+  } catch (const vb::Error&) {
+  }
+  EXPECT_EQ(folder_.Read("settings.par"), "old");
+  EXPECT_EQ(Entries(), std::set<std::string>{"settings.par"});
+
+  EXPECT_VB_ERROR(WholeFileWriter(folder_.windows("none\\settings.par")), vb::kPathNotFound);
+}
+
+TEST_F(FileSystemTest, KillDeletesEveryOrdinaryFileThatMatches) {
+  for (const char* name : {"~a.CNC", "~B.cnc", "keep.cnc", "~dir.cnc/inside.cnc"}) MakeFile(name);
+  Kill(folder_.windows("~*.cnc"));
+  EXPECT_EQ(Entries(), (std::set<std::string>{"keep.cnc", "~dir.cnc"}));
+  EXPECT_VB_ERROR(Kill(folder_.windows("~*.cnc")), vb::kFileNotFound);
+  EXPECT_VB_ERROR(Kill(folder_.windows("none\\*.*")), vb::kPathNotFound);
+  Kill(folder_.windows("KEEP.CNC"));
+  EXPECT_EQ(Entries(), std::set<std::string>{"~dir.cnc"});
+}
+
+TEST_F(FileSystemTest, NameRenamesWithoutReplacing) {
+  MakeFile("a.txt", "a");
+  MakeFile("b.txt", "b");
+  MakeFolder("Sub");
+  EXPECT_VB_ERROR(Name(folder_.windows("a.txt"), folder_.windows("B.TXT")), vb::kFileAlreadyExists);
+  EXPECT_VB_ERROR(Name(folder_.windows("c.txt"), folder_.windows("d.txt")), vb::kFileNotFound);
+  EXPECT_VB_ERROR(Name(folder_.windows("a.txt"), folder_.windows("none\\d.txt")), vb::kPathNotFound);
+  EXPECT_EQ(folder_.Read("b.txt"), "b");
+
+  Name(folder_.windows("a.txt"), folder_.windows("A.TXT"));  // a change of case only
+  Name(folder_.windows("b.txt"), folder_.windows("sub\\c.txt"));
+  EXPECT_EQ(Entries(), (std::set<std::string>{"A.TXT", "Sub"}));
+  EXPECT_EQ(folder_.Read("Sub/c.txt"), "b");
+}
+
+TEST_F(FileSystemTest, MkDirAndRmDirReportWhatStopsThem) {
+  MkDir(folder_.windows("New"));
+  EXPECT_TRUE(fs::is_directory(folder_.host() / "New"));
+  EXPECT_VB_ERROR(MkDir(folder_.windows("new")), vb::kPathFileAccessError);
+  EXPECT_VB_ERROR(MkDir(folder_.windows("none\\new")), vb::kPathNotFound);
+
+  MakeFile("New/file.txt");
+  EXPECT_VB_ERROR(RmDir(folder_.windows("NEW")), vb::kPathFileAccessError);
+  fs::remove(folder_.host() / "New/file.txt");
+  RmDir(folder_.windows("NEW"));
+  EXPECT_FALSE(fs::exists(folder_.host() / "New"));
+  EXPECT_VB_ERROR(RmDir(folder_.windows("new")), vb::kPathNotFound);
+}
+
+TEST_F(FileSystemTest, FileLenAndFileDateTimeDescribeTheFile) {
+  MakeFile("data.bin", "12345");
+  EXPECT_EQ(FileLen(folder_.windows("DATA.BIN")), 5);
+  EXPECT_VB_ERROR(FileLen(folder_.windows("missing.bin")), vb::kFileNotFound);
+  EXPECT_VB_ERROR(FileLen(folder_.windows("none\\data.bin")), vb::kPathNotFound);
+
+  std::tm local{};
+  local.tm_year = 2021 - 1900;
+  local.tm_mon = 2;
+  local.tm_mday = 4;
+  local.tm_hour = 5;
+  local.tm_min = 6;
+  local.tm_sec = 7;
+  local.tm_isdst = -1;
+  const struct timespec when[2] = {{std::mktime(&local), 0}, {std::mktime(&local), 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, (folder_.host() / "data.bin").c_str(), when, 0), 0);
+  EXPECT_DOUBLE_EQ(FileDateTime(folder_.windows("data.bin")),
+                   vb::DateSerial(2021, 3, 4) + vb::TimeSerial(5, 6, 7));
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+#include "platform/files/listing.h"
+
+#include "files_fixture.h"
+
+#include <vector>
+
+namespace {
+
+using namespace platform::files;
+using Names = std::vector<std::string>;
+
+class ListingTest : public FilesTest {
+ protected:
+  void SetUp() override {
+    for (const char* name : {"Beta.CAT", "alpha.cat", "Gamma.txt", "~TRA1.CNC", "~tra22.cnc",
+                             "README", ".hidden.cat", "Sub.cat/inner.cat"}) {
+      MakeFile(name);
+    }
+    MakeFolder("PARAMETR");
+  }
+};
+
+TEST_F(ListingTest, MatchesWildcardsWithoutRegardToCaseSortedByName) {
+  struct Case {
+    std::string pattern;
+    int attributes;
+    Names expected;
+  };
+  const Case cases[] = {
+      {"*.cat", kNormal, {"alpha.cat", "Beta.CAT"}},
+      {"*.CAT", kDirectory, {"alpha.cat", "Beta.CAT", "Sub.cat"}},
+      {"BETA.cat", kNormal, {"Beta.CAT"}},
+      {"~tra?.cnc", kNormal, {"~TRA1.CNC"}},
+      {"~*.CNC", kNormal, {"~TRA1.CNC", "~tra22.cnc"}},
+      {"*a*.*t", kNormal, {"alpha.cat", "Beta.CAT", "Gamma.txt"}},
+      {"*.*", kNormal, {"alpha.cat", "Beta.CAT", "Gamma.txt", "README", "~TRA1.CNC", "~tra22.cnc"}},
+      {"", kNormal, {"alpha.cat", "Beta.CAT", "Gamma.txt", "README", "~TRA1.CNC", "~tra22.cnc"}},
+      {"parametr", kDirectory, {"PARAMETR"}},
+      {"parametr", kNormal, {}},
+      {"?", kNormal, {}},
+      {"sub.CAT\\*.cat", kNormal, {"inner.cat"}},
+      {"missing\\*.cat", kDirectory, {}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DirList(folder_.windows(c.pattern), c.attributes), c.expected) << c.pattern;
+  }
+}
+
+TEST_F(ListingTest, DirGoesOnThroughTheSameListing) {
+  EXPECT_EQ(Dir(folder_.windows("*.cat")), "alpha.cat");
+  EXPECT_EQ(Dir(), "Beta.CAT");
+  EXPECT_EQ(Dir(), "");
+  EXPECT_EQ(Dir(), "");
+  EXPECT_EQ(Dir(folder_.windows("nothing*")), "");
+  EXPECT_EQ(Dir(folder_.windows("no folder\\*.*")), "");
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+#include "platform/files/paths.h"
+
+#include "../vb/expect_error.h"
+#include "files_fixture.h"
+#include "platform/files/listing.h"
+
+#include <cstdlib>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace platform::files;
+
+class PathsTest : public FilesTest {
+ protected:
+  void SetUp() override {
+    MakeFile("Vestralon/ZoltWin/TMP/STATIONS_STD.CAT");
+    MakeFolder("Vestralon/PARAMETR");
+  }
+};
+
+TEST_F(PathsTest, ResolvesEveryComponentWithoutRegardToCase) {
+  struct Case {
+    std::string windows;  // inside the test folder
+    std::string host;     // expected, inside the test folder
+  };
+  const Case cases[] = {
+      {"VESTRALON\\zoltwin\\tmp\\stations_std.cat", "Vestralon/ZoltWin/TMP/STATIONS_STD.CAT"},
+      {"vestralon\\ZOLTWIN\\Tmp\\", "Vestralon/ZoltWin/TMP"},
+      {"vestralon/zoltwin/tmp/Stations_Std.Cat", "Vestralon/ZoltWin/TMP/STATIONS_STD.CAT"},
+      // Components that do not exist are kept as written, for a file about to be made.
+      {"vestralon\\zoltwin\\New\\Sub\\x.CAT", "Vestralon/ZoltWin/New/Sub/x.CAT"},
+      {"VESTRALON\\zoltwin\\tmp\\New.cat", "Vestralon/ZoltWin/TMP/New.cat"},
+      {"vestralon\\.\\zoltwin\\..\\parametr", "Vestralon/PARAMETR"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(HostPath(folder_.windows(c.windows)), folder_.host() / c.host) << c.windows;
+  }
+}
+
+TEST_F(PathsTest, TheExactNameWinsOverAnotherCase) {
+  MakeFile("abc");
+  MakeFile("ABC");
+  EXPECT_EQ(HostPath(folder_.windows("abc")), folder_.host() / "abc");
+  EXPECT_EQ(HostPath(folder_.windows("ABC")), folder_.host() / "ABC");
+  // Neither spelt so: the first by name, the same every time.
+  EXPECT_EQ(HostPath(folder_.windows("Abc")), folder_.host() / "ABC");
+}
+
+TEST_F(PathsTest, ADriveLetterMapsToItsFolder) {
+  SetDriveFolder('D', folder_.host() / "Vestralon");
+  EXPECT_EQ(HostPath("d:\\ZOLTWIN\\tmp\\stations_std.cat"),
+            folder_.host() / "Vestralon/ZoltWin/TMP/STATIONS_STD.CAT");
+  EXPECT_EQ(HostPath("D:\\"), folder_.host() / "Vestralon");
+  SetDriveFolder('D', {});
+
+  ::setenv("CATALOGUE_DRIVE_Q", (folder_.host() / "Vestralon").c_str(), 1);
+  EXPECT_EQ(HostPath("Q:\\Parametr\\"), folder_.host() / "Vestralon/PARAMETR");
+  ::unsetenv("CATALOGUE_DRIVE_Q");
+}
+
+TEST_F(PathsTest, AnUnmappedDriveIsAMissingPath) {
+  ::unsetenv("CATALOGUE_DRIVE_R");
+  EXPECT_VB_ERROR(Open("R:\\x.txt", OpenMode::Output, 1), platform::vb::kPathNotFound);
+  EXPECT_TRUE(DirList("R:\\*.*", kDirectory).empty());
+}
+
+TEST_F(PathsTest, HostPathsAndWindowsPathsCorrespond) {
+  EXPECT_EQ(WindowsPath("/home/u/x.cat"), "\\home\\u\\x.cat");
+  EXPECT_EQ(HostPath(WindowsPath(folder_.host() / "Vestralon")), folder_.host() / "Vestralon");
+  EXPECT_EQ(HostPath("no-such-entry.txt"), fs::current_path() / "no-such-entry.txt");
+  EXPECT_EQ(HostPath(CurDir()), fs::current_path());
+  EXPECT_NE(CurDir().back(), '\\');
+}
+
+}  // namespace

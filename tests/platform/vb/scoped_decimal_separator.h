@@ -1,0 +1,12 @@
+#pragma once
+// Sets the regional decimal separator for one test and goes back to the locale's after it.
+
+#include "platform/vb/locale.h"
+
+class ScopedDecimalSeparator {
+ public:
+  explicit ScopedDecimalSeparator(char separator) { platform::vb::SetDecimalSeparator(separator); }
+  ~ScopedDecimalSeparator() { platform::vb::SetDecimalSeparator(std::nullopt); }
+  ScopedDecimalSeparator(const ScopedDecimalSeparator&) = delete;
+  ScopedDecimalSeparator& operator=(const ScopedDecimalSeparator&) = delete;
+};
