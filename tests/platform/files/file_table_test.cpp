@@ -1,6 +1,6 @@
 #include "platform/files/file_table.h"
 
-#include "../vb/expect_error.h"
+#include "test_support/expect_error.h"
 #include "files_fixture.h"
 #include "platform/files/sequential.h"
 

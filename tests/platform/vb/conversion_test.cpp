@@ -1,7 +1,7 @@
 #include "platform/vb/conversion.h"
 
-#include "expect_error.h"
-#include "scoped_decimal_separator.h"
+#include "test_support/expect_error.h"
+#include "test_support/scoped_decimal_separator.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ struct ValCase {
 };
 
 TEST(Val, ReadsTheLeadingNumberWithAPointAndIgnoresBlanks) {
-  const ScopedDecimalSeparator comma(',');  // Val never uses the regional separator
+  const test_support::ScopedDecimalSeparator comma(',');  // Val never uses the regional separator
   const std::vector<ValCase> cases = {
       {"12", 12},          {" 12.5 ", 12.5},   {"1 2", 12},       {"12,5", 12},    {"-1.5e2", -150},
       {"1E3", 1000},       {"1E", 1},          {"1e+2x", 100},    {".5", 0.5},     {"1.2.3", 1.2},
@@ -43,7 +43,7 @@ struct TextCase {
 };
 
 TEST(Str, WritesAPointAndABlankBeforeANonNegativeNumber) {
-  const ScopedDecimalSeparator comma(',');  // Str never uses the regional separator
+  const test_support::ScopedDecimalSeparator comma(',');  // Str never uses the regional separator
   const std::vector<TextCase> cases = {
       {std::int16_t{12}, " 12"},
       {std::int32_t{-100000}, "-100000"},
@@ -65,7 +65,7 @@ TEST(Str, WritesAPointAndABlankBeforeANonNegativeNumber) {
 }
 
 TEST(CStr, WritesNumbersWithTheRegionalSeparatorAndFrenchBooleans) {
-  const ScopedDecimalSeparator comma(',');
+  const test_support::ScopedDecimalSeparator comma(',');
   const std::vector<TextCase> cases = {
       {0.5, "0,5"},
       {-1.25, "-1,25"},
@@ -91,14 +91,14 @@ TEST(CStr, WritesNumbersWithTheRegionalSeparatorAndFrenchBooleans) {
 }
 
 TEST(CStr, WritesAPointWhenThatIsTheRegionalSeparator) {
-  const ScopedDecimalSeparator point('.');
+  const test_support::ScopedDecimalSeparator point('.');
   EXPECT_EQ(vb::CStr(0.5), "0.5");
   EXPECT_EQ(vb::CStr(1.5e20), "1.5E+20");
 }
 
 TEST(CStr, TextReadsBackAsTheSameDouble) {
   for (char separator : {',', '.'}) {
-    const ScopedDecimalSeparator regional(separator);
+    const test_support::ScopedDecimalSeparator regional(separator);
     for (double value : {0.1, 12.5, -3.25, 1e20, 123456.789, 2.5e-9, 987654321012345.0}) {
       EXPECT_EQ(vb::CDbl(vb::CStr(value)), value) << vb::CStr(value);
     }
@@ -111,7 +111,7 @@ struct IntegerCase {
 };
 
 TEST(IntegerConversions, RoundHalvesToEven) {
-  const ScopedDecimalSeparator comma(',');
+  const test_support::ScopedDecimalSeparator comma(',');
   const std::vector<IntegerCase> cases = {
       {2.5, 2},    {3.5, 4},    {-2.5, -2}, {-3.5, -4},    {0.5, 0},         {1.5, 2},
       {2.4999, 2}, {2.5001, 3}, {"2,5", 2}, {" 12 ", 12},  {"1,5E1", 15},    {"&HFFFF", -1},
@@ -132,7 +132,7 @@ struct FailingCase {
 };
 
 TEST(IntegerConversions, ReportOverflowUnreadableTextAndNull) {
-  const ScopedDecimalSeparator comma(',');
+  const test_support::ScopedDecimalSeparator comma(',');
   EXPECT_EQ(vb::CInt(32767.4), 32767);
   EXPECT_EQ(vb::CInt(-32768.5), -32768);
   EXPECT_EQ(vb::CLng(2147483647.0), 2147483647);
@@ -154,13 +154,13 @@ TEST(IntegerConversions, ReportOverflowUnreadableTextAndNull) {
 
 TEST(RealConversions, ReadTextWithTheRegionalSeparatorOnly) {
   {
-    const ScopedDecimalSeparator comma(',');
+    const test_support::ScopedDecimalSeparator comma(',');
     EXPECT_DOUBLE_EQ(vb::CDbl("1,5"), 1.5);
     EXPECT_DOUBLE_EQ(vb::CDbl(" -2,5E-1 "), -0.25);
     EXPECT_FLOAT_EQ(vb::CSng("0,1"), 0.1f);
     EXPECT_VB_ERROR(vb::CDbl("1.5"), vb::kTypeMismatch);
   }
-  const ScopedDecimalSeparator point('.');
+  const test_support::ScopedDecimalSeparator point('.');
   EXPECT_DOUBLE_EQ(vb::CDbl("1.5"), 1.5);
   EXPECT_VB_ERROR(vb::CDbl("1,5"), vb::kTypeMismatch);
   EXPECT_VB_ERROR(vb::CDbl("1E400"), vb::kOverflow);
@@ -176,7 +176,7 @@ struct BoolCase {
 };
 
 TEST(CBool, ReadsWordsInBothLanguagesAndNumbers) {
-  const ScopedDecimalSeparator comma(',');
+  const test_support::ScopedDecimalSeparator comma(',');
   const std::vector<BoolCase> cases = {
       {"Vrai", true},  {"TRUE", true},  {"vrai", true},  {"faux", false}, {"False", false},
       {"0", false},    {"2,5", true},   {" -1 ", true},  {0.0, false},    {-1.0, true},
@@ -211,10 +211,10 @@ TEST(IsNumeric, TellsWhetherCDblWouldSucceed) {
   };
   for (const auto& c : cases) {
     {
-      const ScopedDecimalSeparator comma(',');
+      const test_support::ScopedDecimalSeparator comma(',');
       EXPECT_EQ(vb::IsNumeric(c.value), c.with_comma) << c.value << " with ','";
     }
-    const ScopedDecimalSeparator point('.');
+    const test_support::ScopedDecimalSeparator point('.');
     EXPECT_EQ(vb::IsNumeric(c.value), c.with_point) << c.value << " with '.'";
   }
 }

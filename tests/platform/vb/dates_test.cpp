@@ -1,6 +1,6 @@
 #include "platform/vb/dates.h"
 
-#include "expect_error.h"
+#include "test_support/expect_error.h"
 
 #include <gtest/gtest.h>
 

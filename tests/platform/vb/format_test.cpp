@@ -1,6 +1,6 @@
 #include "platform/vb/conversion.h"
 
-#include "scoped_decimal_separator.h"
+#include "test_support/scoped_decimal_separator.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ class FormatUnderBothSeparators : public testing::TestWithParam<char> {};
 
 TEST_P(FormatUnderBothSeparators, NumberPatterns) {
   const char separator = GetParam();
-  const ScopedDecimalSeparator regional(separator);
+  const test_support::ScopedDecimalSeparator regional(separator);
   const std::vector<FormatCase> cases = {
       {1.1, "0.0", "1,1"},
       {2.5, "0.00", "2,50"},
@@ -67,7 +67,7 @@ TEST_P(FormatUnderBothSeparators, NumberPatterns) {
 
 TEST_P(FormatUnderBothSeparators, WithoutPatternGivesCStr) {
   const char separator = GetParam();
-  const ScopedDecimalSeparator regional(separator);
+  const test_support::ScopedDecimalSeparator regional(separator);
   EXPECT_EQ(Format(1.5), std::string("1") + separator + "5");
   EXPECT_EQ(Format(std::int16_t{12}), "12");
   EXPECT_EQ(Format(false), "Faux");
@@ -80,12 +80,12 @@ INSTANTIATE_TEST_SUITE_P(Separators, FormatUnderBothSeparators, testing::Values(
 
 TEST(Format, TextIsFormattedAsTheNumberItReads) {
   {
-    const ScopedDecimalSeparator comma(',');
+    const test_support::ScopedDecimalSeparator comma(',');
     EXPECT_EQ(Format("12,5", "0.00"), "12,50");
     EXPECT_EQ(Format(" 3 ", "00"), "03");
     EXPECT_EQ(Format("12.5", "0.00"), "12.5");
   }
-  const ScopedDecimalSeparator point('.');
+  const test_support::ScopedDecimalSeparator point('.');
   EXPECT_EQ(Format("12,5", "0.00"), "12,5");
   EXPECT_EQ(Format("abc", "0.00"), "abc");
   EXPECT_EQ(Format("", "0.00"), "");
@@ -117,7 +117,7 @@ TEST(Format, DatePatterns) {
 }
 
 TEST(Format, NumberPatternOfADateFormatsItsSerial) {
-  const ScopedDecimalSeparator comma(',');
+  const test_support::ScopedDecimalSeparator comma(',');
   EXPECT_EQ(Format(Variant::Date(36418.5), "0.0"), "36418,5");
 }
 

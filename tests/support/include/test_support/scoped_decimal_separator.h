@@ -3,6 +3,8 @@
 
 #include "platform/vb/locale.h"
 
+namespace test_support {
+
 class ScopedDecimalSeparator {
  public:
   explicit ScopedDecimalSeparator(char separator) { platform::vb::SetDecimalSeparator(separator); }
@@ -10,3 +12,5 @@ class ScopedDecimalSeparator {
   ScopedDecimalSeparator(const ScopedDecimalSeparator&) = delete;
   ScopedDecimalSeparator& operator=(const ScopedDecimalSeparator&) = delete;
 };
+
+}  // namespace test_support
