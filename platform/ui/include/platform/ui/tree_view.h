@@ -1,0 +1,165 @@
+#pragma once
+// Tree view. Nodes are numbered from 1 in order of creation (removing a node renumbers
+// the later ones) and found by key; a node keeps the key, text, tag and image it was
+// given, and the children of a node stay in the order they were added.
+//
+// Setting a node's Expanded raises OnExpand (or OnCollapse) before the setter returns;
+// EnsureVisible expands the node's parents the same way. Selecting from code raises no
+// event. A right click does not move the selection.
+
+#include "platform/ui/control.h"
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace platform::ui {
+
+class ImageList;
+class TreeView;
+
+namespace detail {
+struct NodeItem;
+}
+
+enum TreeRelationship : std::int16_t {
+  tvwFirst = 0,
+  tvwLast = 1,
+  tvwNext = 2,
+  tvwPrevious = 3,
+  tvwChild = 4,
+};
+
+class Node {
+ public:
+  Node(TreeView& tree, std::string key, std::unique_ptr<detail::NodeItem> item);
+  ~Node();
+  Node(const Node&) = delete;
+  Node& operator=(const Node&) = delete;
+
+  const std::string& Key() const { return key_; }
+  std::string Text() const;
+  void Text(const std::string& text);
+  const std::string& Tag() const { return tag_; }
+  void Tag(const std::string& tag) { tag_ = tag; }
+  std::int16_t Image() const { return image_; }
+  void Image(std::int16_t image);
+  std::int32_t Index() const;
+
+  // nullptr where there is none.
+  Node* Parent() const;
+  Node* Child() const;
+  Node* Next() const;
+  Node* Previous() const;
+  Node* FirstSibling() const;
+  Node* LastSibling() const;
+  Node* Root() const;
+  std::int32_t Children() const;
+
+  bool Expanded() const { return expanded_; }
+  void Expanded(bool expanded);
+  bool Selected() const;
+  void Selected(bool selected);
+  // The children's sorted flag; children keep their order whatever it says.
+  bool Sorted() const { return sorted_; }
+  void Sorted(bool sorted) { sorted_ = sorted; }
+  // Expands the parents and scrolls the node into view.
+  void EnsureVisible();
+
+  TreeView& Tree() const { return tree_; }
+  detail::NodeItem& Item() const { return *item_; }
+
+ private:
+  friend class TreeView;
+  friend class NodeCollection;
+  TreeView& tree_;
+  std::string key_;
+  std::string tag_;
+  std::int16_t image_ = 0;
+  bool expanded_ = false;
+  bool sorted_ = false;
+  std::unique_ptr<detail::NodeItem> item_;
+};
+
+class NodeCollection {
+ public:
+  explicit NodeCollection(TreeView& tree) : tree_(tree) {}
+  ~NodeCollection();
+
+  // A top-level node, added last.
+  Node& Add(const std::string& key, const std::string& text, std::int16_t image = 0);
+  // A node placed by `relationship` to `relative` (top level, last, when relative is
+  // nullptr). Error 35602 for a key already used; an empty key is no key.
+  Node& Add(Node* relative, std::int16_t relationship, const std::string& key,
+            const std::string& text, std::int16_t image = 0);
+  Node& Add(const std::string& relative_key, std::int16_t relationship, const std::string& key,
+            const std::string& text, std::int16_t image = 0);
+
+  // Removes the node and its children.
+  void Remove(std::int32_t index);
+  void Remove(const std::string& key);
+  void Clear();
+  std::int32_t Count() const { return static_cast<std::int32_t>(nodes_.size()); }
+  // Error 35600 outside 1 .. Count, 35601 for an unknown key.
+  Node& operator()(std::int32_t index) const;
+  Node& operator()(const std::string& key) const;
+
+  // For the layer's own sources: the node's index, 0 when it is not (or no longer) here.
+  std::int32_t IndexOf(const Node* node) const;
+
+ private:
+  void Remove(Node& node);
+
+  TreeView& tree_;
+  std::vector<std::unique_ptr<Node>> nodes_;
+  std::unordered_map<std::string, Node*> by_key_;
+};
+
+class TreeView : public Control {
+ public:
+  TreeView(Container& parent, std::string name, std::int16_t index = -1);
+  ~TreeView() override;
+
+  NodeCollection& Nodes() { return nodes_; }
+  const NodeCollection& Nodes() const { return nodes_; }
+  // The selected node, nullptr when none is.
+  Node* SelectedItem() const;
+  void SelectedItem(Node* node);
+
+  // The pictures of the nodes' Image numbers; nullptr for none.
+  void ImageList(ui::ImageList* images);
+  ui::ImageList* ImageList() const { return images_; }
+
+  // Edits the selected node's text in place (through the interaction service). A
+  // confirmed edit raises OnAfterLabelEdit with the new text; unless the handler cancels,
+  // the node takes the (possibly changed) text. An abandoned edit raises nothing.
+  void StartLabelEdit();
+
+  std::function<void()> OnClick;
+  std::function<void()> OnDblClick;
+  std::function<void(Node& node)> OnNodeClick;
+  std::function<void(Node& node)> OnExpand;
+  std::function<void(Node& node)> OnCollapse;
+  std::function<void(std::int16_t& cancel, std::string& new_text)> OnAfterLabelEdit;
+
+  // For the layer's own sources.
+  void MouseAction(int kind, std::int16_t button, float x, float y) override;
+  void Attach(Node& node, Node* relative, std::int16_t relationship);
+  void ShowImage(Node& node);
+  void UserExpanded(Node& node, bool expanded);
+  bool Quiet() const { return quiet_ > 0; }
+  struct QuietScope {
+    explicit QuietScope(TreeView& tree) : tree_(tree) { ++tree_.quiet_; }
+    ~QuietScope() { --tree_.quiet_; }
+    TreeView& tree_;
+  };
+
+ private:
+  NodeCollection nodes_{*this};
+  ui::ImageList* images_ = nullptr;
+  int images_token_ = 0;
+  int quiet_ = 0;
+};
+
+}  // namespace platform::ui

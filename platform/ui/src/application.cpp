@@ -1,0 +1,81 @@
+#include "platform/ui/application.h"
+
+#include "event_router.h"
+#include "qt_interaction.h"
+#include "platform/app/interaction.h"
+#include "platform/vb/events.h"
+
+#include <QApplication>
+
+#include <exception>
+
+// Outside any namespace, as the resource system asks.
+static void InitPictures() { Q_INIT_RESOURCE(platform_ui_pictures); }
+
+// The font library keeps its caches until the process ends; the leak checker of the
+// sanitizer builds is told so, for every program and test that shows a window.
+#if defined(__SANITIZE_ADDRESS__)
+#define PLATFORM_UI_LEAK_CHECK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PLATFORM_UI_LEAK_CHECK 1
+#endif
+#endif
+#ifdef PLATFORM_UI_LEAK_CHECK
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif
+
+namespace platform::ui {
+namespace {
+
+// Every event passes here first, so that the keys, the mouse and the focus reach the
+// program's handlers once, before the widget that receives them.
+class CatalogueApplication final : public QApplication {
+ public:
+  CatalogueApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    connect(this, &QApplication::focusChanged,
+            [](QWidget* old, QWidget* now) { detail::RouteFocusChange(old, now); });
+  }
+
+  bool notify(QObject* receiver, QEvent* event) override {
+    try {
+      if (detail::RouteEvent(receiver, event)) return true;
+      const detail::Delivery delivery(event);
+      return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+      // A handler of the user's action failed: say so, and go on with the next event.
+      app::MsgBox(error.what(), app::Buttons::OK, app::Icon::Stop);
+      return true;
+    }
+  }
+};
+
+int default_argc = 1;
+char default_name[] = "catalogue";
+char* default_argv[] = {default_name, nullptr};
+
+void Create(int& argc, char** argv) {
+  new CatalogueApplication(argc, argv);  // lives until the process ends
+  InitPictures();
+  vb::SetDoEventsHandler([] { QCoreApplication::processEvents(); });
+}
+
+}  // namespace
+
+void EnsureApplication() {
+  if (QCoreApplication::instance() == nullptr) Create(default_argc, default_argv);
+}
+
+void StartApplication(int& argc, char** argv) {
+  if (QCoreApplication::instance() == nullptr) Create(argc, argv);
+  app::InstallInteraction(detail::MakeQtInteraction());
+}
+
+int RunEventLoop() {
+  EnsureApplication();
+  return QCoreApplication::exec();
+}
+
+void QuitEventLoop(int exit_code) { QCoreApplication::exit(exit_code); }
+
+}  // namespace platform::ui

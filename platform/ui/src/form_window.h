@@ -1,0 +1,41 @@
+#pragma once
+// The Qt window of a form.
+
+#include "geometry.h"
+#include "widget_handle.h"
+#include "platform/ui/form.h"
+
+#include <QEventLoop>
+#include <QPointer>
+#include <QWidget>
+
+namespace platform::ui {
+
+class FormWidget final : public QWidget {
+ public:
+  explicit FormWidget(Form& form);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  Form& form_;
+};
+
+struct Form::Window {
+  explicit Window(Form& form);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  QWidget& widget() const { return *client.widget; }
+
+  detail::WidgetHandle client;  // the window is its own inner area
+  detail::TwipsGeometry outer;  // twips of the outer geometry, as last set
+  QEventLoop* modal_loop = nullptr;
+};
+
+}  // namespace platform::ui

@@ -1,0 +1,234 @@
+#include "platform/ui/simulated_user.h"
+
+#include "form_window.h"
+#include "geometry.h"
+#include "grid_impl.h"
+#include "key_codes.h"
+#include "list_view_widget.h"
+#include "toolbar_action.h"
+#include "tree_widget.h"
+#include "widget_handle.h"
+#include "platform/ui/keys.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QTabBar>
+#include <QTest>
+#include <QToolBar>
+
+namespace platform::ui::simulated_user {
+namespace {
+
+Qt::MouseButton QtButton(std::int16_t button) {
+  switch (button) {
+    case vbRightButton: return Qt::RightButton;
+    case vbMiddleButton: return Qt::MiddleButton;
+    default: return Qt::LeftButton;
+  }
+}
+
+QPoint Pixels(float x, float y) { return {detail::PixelsX(x), detail::PixelsY(y)}; }
+
+// The deepest widget of `root` at `at` (root coordinates), and the point in its own.
+std::pair<QWidget*, QPoint> Target(QWidget& root, QPoint at) {
+  QWidget* child = root.childAt(at);
+  if (child == nullptr) return {&root, at};
+  return {child, child->mapFrom(&root, at)};
+}
+
+void ClickWidget(QWidget& widget, QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers = {}) {
+  const auto [target, local] = Target(widget, at);
+  QTest::mouseClick(target, button, modifiers, local);
+  ProcessEvents();
+}
+
+void DoubleClickWidget(QWidget& widget, QPoint at) {
+  const auto [target, local] = Target(widget, at);
+  QTest::mouseClick(target, Qt::LeftButton, {}, local);
+  QTest::mouseDClick(target, Qt::LeftButton, {}, local);
+  ProcessEvents();
+}
+
+// Where the keys typed into the control go.
+QWidget& KeyTarget(Control& control) {
+  ProcessEvents();  // the window's activation may still be on its way
+  if (control.Visible() && control.Enabled() && !control.HasFocus()) {
+    control.SetFocus();
+    ProcessEvents();
+  }
+  QWidget* focus = QApplication::focusWidget();
+  if (focus != nullptr && detail::ControlOf(focus) == &control) return *focus;
+  QWidget* widget = control.Handle().widget;
+  while (widget->focusProxy() != nullptr) widget = widget->focusProxy();
+  return *widget;
+}
+
+QString TextOf(std::int16_t key_code, std::int16_t shift) {
+  if (key_code >= vbKeyA && key_code < vbKeyA + 26) {
+    const QChar letter(static_cast<char16_t>((shift & vbShiftMask ? 'A' : 'a') + key_code - vbKeyA));
+    return (shift & (vbCtrlMask | vbAltMask)) != 0 ? QString() : QString(letter);
+  }
+  if (key_code >= vbKey0 && key_code < vbKey0 + 10) return QString(QChar(static_cast<char16_t>('0' + key_code - vbKey0)));
+  switch (key_code) {
+    case vbKeySpace: return " ";
+    case vbKeyReturn: return "\r";
+    case vbKeyBack: return "\b";
+    case vbKeyEscape: return "\x1b";
+    case vbKeyTab: return "\t";
+    default: return {};
+  }
+}
+
+void SendKey(Control& control, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text) {
+  // Each key goes where the focus is then: a key may open an editor.
+  QWidget& target = KeyTarget(control);
+  QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+  QApplication::sendEvent(&target, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+  QApplication::sendEvent(&target, &release);
+}
+
+}  // namespace
+
+void ProcessEvents() { QCoreApplication::processEvents(); }
+
+void Click(Control& control, std::int16_t button) {
+  // Near the left edge, on the box of a check box or option without a caption too.
+  QWidget& widget = *control.Handle().widget;
+  ClickWidget(widget, QPoint(std::min(8, widget.width() / 2), widget.height() / 2), QtButton(button));
+}
+
+void ClickAt(Control& control, float x, float y, std::int16_t button, std::int16_t shift) {
+  ClickWidget(*control.Handle().widget, Pixels(x, y), QtButton(button), detail::ModifiersOf(shift));
+}
+
+void DoubleClickAt(Control& control, float x, float y) { DoubleClickWidget(*control.Handle().widget, Pixels(x, y)); }
+
+void MoveMouse(Control& control, float x, float y, std::int16_t buttons) {
+  const auto [target, local] = Target(*control.Handle().widget, Pixels(x, y));
+  QMouseEvent move(QEvent::MouseMove, QPointF(local), QPointF(target->mapToGlobal(local)), Qt::NoButton,
+                   buttons & vbLeftButton ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &move);
+  ProcessEvents();
+}
+
+void PressKey(Control& control, std::int16_t key_code, std::int16_t shift) {
+  SendKey(control, detail::QtKeyOf(key_code), detail::ModifiersOf(shift), TextOf(key_code, shift));
+  ProcessEvents();
+}
+
+void Type(Control& control, const std::string& text) {
+  for (const QChar character : QString::fromStdString(text)) {
+    // Printable ASCII characters have their upper-case code as key; others none.
+    const char16_t code = character.toUpper().unicode();
+    const Qt::Key key = code > 0x20 && code < 0x7F ? static_cast<Qt::Key>(code) : Qt::Key_unknown;
+    const bool upper = character.isUpper();
+    SendKey(control, character == ' ' ? Qt::Key_Space : key, upper ? Qt::ShiftModifier : Qt::NoModifier,
+            QString(character));
+  }
+  ProcessEvents();
+}
+
+void ClickNode(TreeView& tree, Node& node, std::int16_t button) {
+  auto& widget = detail::WidgetOf<TreeWidget>(tree);
+  widget.scrollToItem(node.Item().item);
+  const QRect area = widget.visualItemRect(node.Item().item);
+  QTest::mouseClick(widget.viewport(), QtButton(button), {}, area.center());
+  ProcessEvents();
+}
+
+void DoubleClickNode(TreeView& tree, Node& node) {
+  auto& widget = detail::WidgetOf<TreeWidget>(tree);
+  const QPoint at = widget.visualItemRect(node.Item().item).center();
+  QTest::mouseClick(widget.viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(widget.viewport(), Qt::LeftButton, {}, at);
+  ProcessEvents();
+}
+
+void ExpandNode(TreeView& tree, Node& node) {
+  detail::WidgetOf<TreeWidget>(tree).expandItem(node.Item().item);
+  ProcessEvents();
+}
+
+void CollapseNode(TreeView& tree, Node& node) {
+  detail::WidgetOf<TreeWidget>(tree).collapseItem(node.Item().item);
+  ProcessEvents();
+}
+
+void ClickColumnHeader(ListView& view, std::int16_t column) {
+  QHeaderView& header = *detail::WidgetOf<QTreeWidget>(view).header();
+  const int section = column - 1;
+  const QPoint at(header.sectionViewportPosition(section) + header.sectionSize(section) / 2, header.height() / 2);
+  QTest::mouseClick(header.viewport(), Qt::LeftButton, {}, at);
+  ProcessEvents();
+}
+
+void ClickListItem(ListView& view, ListItem& item, std::int16_t button) {
+  auto& widget = detail::WidgetOf<QTreeWidget>(view);
+  widget.scrollToItem(item.Row().item);
+  const QRect area = widget.visualItemRect(item.Row().item);
+  QTest::mouseClick(widget.viewport(), QtButton(button), {}, QPoint(area.left() + 4, area.center().y()));
+  ProcessEvents();
+}
+
+void ClickButton(Toolbar& toolbar, Button& button) {
+  QWidget* tool = detail::WidgetOf<QToolBar>(toolbar).widgetForAction(button.Action().action);
+  if (tool != nullptr) QTest::mouseClick(tool, Qt::LeftButton);
+  ProcessEvents();
+}
+
+void ClickTab(TabStrip& strip, Tab& tab) {
+  auto& bar = detail::WidgetOf<QTabBar>(strip);
+  QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.tabRect(tab.Index() - 1).center());
+  ProcessEvents();
+}
+
+void ChooseItem(ComboBox& combo, std::int16_t position) {
+  auto& box = detail::WidgetOf<QComboBox>(combo);
+  box.setCurrentIndex(position);
+  Q_EMIT box.activated(position);
+  ProcessEvents();
+}
+
+void ClickCell(Grid& grid, std::int32_t col, std::int32_t row) {
+  auto& table = detail::WidgetOf<GridWidget>(grid);
+  const QRect area = table.visualRect(table.model()->index(row - 1, col - 1));
+  QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, area.center());
+  ProcessEvents();
+}
+
+void DoubleClickCell(Grid& grid, std::int32_t col, std::int32_t row) {
+  auto& table = detail::WidgetOf<GridWidget>(grid);
+  const QPoint at = table.visualRect(table.model()->index(row - 1, col - 1)).center();
+  QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(table.viewport(), Qt::LeftButton, {}, at);
+  ProcessEvents();
+}
+
+void DoubleClickFolder(DirListBox& folders, std::int16_t position) {
+  auto& list = detail::WidgetOf<QListWidget>(folders);
+  QListWidgetItem* item = list.item(list.currentRow() + 1 + position);
+  if (item != nullptr) Q_EMIT list.itemDoubleClicked(item);
+  ProcessEvents();
+}
+
+void ClickFile(FileListBox& files, std::int16_t position) {
+  auto& list = detail::WidgetOf<QListWidget>(files);
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(position)).center());
+  ProcessEvents();
+}
+
+void CloseWindow(Form& form) {
+  form.Native().widget().close();
+  ProcessEvents();
+}
+
+void ClickWindow(Form& form) {
+  QWidget& window = form.Native().widget();
+  QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(1, 1));
+  ProcessEvents();
+}
+
+}  // namespace platform::ui::simulated_user

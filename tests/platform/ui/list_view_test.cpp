@@ -1,0 +1,123 @@
+// The list view in report view, as the catalogue store fills it: columns with key,
+// width in twips and tag, rows with sub-items shown in the columns, selection from
+// code, and the column-header click.
+
+#include "platform/ui/form.h"
+#include "platform/ui/list_view.h"
+#include "platform/ui/simulated_user.h"
+#include "platform/vb/error.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+using namespace platform::ui;
+
+struct Window : Form {
+  Window() : Form("principale") { ListView1.Move(0, 0, 8000, 4000); }
+  ListView ListView1{*this, "ListView1", 0};
+};
+
+class List : public ::testing::Test {
+ protected:
+  // The table of three properties, as the store builds it.
+  void SetUp() override {
+    auto& columns = window.ListView1.ColumnHeaders();
+    columns.Add(1, "C1", "Numéro", 960).Tag("2");
+    columns.Add(2, "C2", "Nom", 2400).Tag("3");
+    columns.Add(3, "C3", "Zone", 0).Tag("4");
+    for (const auto& [code, number, name] :
+         std::vector<std::tuple<std::string, std::string, std::string>>{{"1", "01", "Ain"}, {"3", "03", "Allier"}}) {
+      ListItem& row = window.ListView1.ListItems().Add(-1, code + ";", number);
+      row.Tag(code);
+      row.ListSubItems().Add(1, "CS1", name);
+      row.ListSubItems().Add(2, "CS2", "H1");
+    }
+  }
+  Window window;
+};
+
+TEST_F(List, ColumnsKeepKeyTextWidthAndTag) {
+  auto& columns = window.ListView1.ColumnHeaders();
+  ASSERT_EQ(columns.Count(), 3);
+  EXPECT_EQ(columns("C2").Index(), 2);
+  EXPECT_EQ(columns(2).Text(), "Nom");
+  EXPECT_EQ(columns(1).Width(), 960);
+  EXPECT_EQ(columns(3).Width(), 0);
+  EXPECT_EQ(columns(3).Tag(), "4");
+  columns(3).Width(500);
+  EXPECT_EQ(columns(3).Width(), 500);
+}
+
+TEST_F(List, RowsShowTheirSubItemsInTheColumnsAfterTheFirst) {
+  ListItem& row = window.ListView1.ListItems()("3;");
+  EXPECT_EQ(row.Index(), 2);
+  EXPECT_EQ(row.Text(), "03");
+  EXPECT_EQ(row.Tag(), "3");
+  EXPECT_EQ(row.SubItems(1), "Allier");
+  EXPECT_EQ(row.SubItems(2), "H1");
+  row.SubItems(2, "H2");
+  EXPECT_EQ(row.ListSubItems()(2).Text(), "H2");
+  EXPECT_EQ(row.ListSubItems()(1).Key(), "CS1");
+  for (std::int16_t outside : {0, 3}) {
+    try {
+      row.SubItems(outside);
+      ADD_FAILURE() << "sub-item " << outside;
+    } catch (const platform::vb::Error& error) {
+      EXPECT_EQ(error.number(), 380);
+    }
+  }
+}
+
+TEST_F(List, RowsAreInsertedAtTheirIndexAndKeysAreUnique) {
+  auto& rows = window.ListView1.ListItems();
+  rows.Add(1, "2;", "02");
+  EXPECT_EQ(rows(1).Key(), "2;");
+  EXPECT_EQ(rows("3;").Index(), 3);
+  EXPECT_THROW(rows.Add(-1, "1;", "01"), platform::vb::Error);
+  rows.Remove("2;");
+  EXPECT_EQ(rows(1).Key(), "1;");
+  rows.Clear();
+  EXPECT_EQ(rows.Count(), 0);
+  EXPECT_EQ(window.ListView1.SelectedItem(), nullptr);
+}
+
+TEST_F(List, SelectionFromCodeKeepsOneRowUnlessMultiSelect) {
+  auto& rows = window.ListView1.ListItems();
+  rows(1).Selected(true);
+  rows(2).Selected(true);
+  EXPECT_FALSE(rows(1).Selected());
+  EXPECT_EQ(window.ListView1.SelectedItem(), &rows(2));
+  window.ListView1.MultiSelect(true);
+  rows(1).Selected(true);
+  EXPECT_TRUE(rows(1).Selected());
+  EXPECT_TRUE(rows(2).Selected());
+  rows(2).Selected(false);
+  EXPECT_EQ(window.ListView1.SelectedItem(), &rows(1));
+}
+
+TEST_F(List, AClickOnAColumnHeaderGivesTheColumn) {
+  window.Show();
+  std::vector<std::string> clicked;
+  window.ListView1.OnColumnClick = [&](ColumnHeader& header) { clicked.push_back(header.Tag()); };
+  simulated_user::ClickColumnHeader(window.ListView1, 2);
+  simulated_user::ClickColumnHeader(window.ListView1, 1);
+  EXPECT_EQ(clicked, (std::vector<std::string>{"3", "2"}));
+}
+
+TEST_F(List, AClickOnARowSelectsItAndRaisesTheMouseEvents) {
+  window.Show();
+  std::vector<std::string> events;
+  window.ListView1.OnMouseUp = [&](std::int16_t button, std::int16_t, float, float) {
+    events.push_back("up " + std::to_string(button) + " " + window.ListView1.SelectedItem()->Tag());
+  };
+  window.ListView1.OnItemClick = [&](ListItem& item) { events.push_back("item " + item.Tag()); };
+  simulated_user::ClickListItem(window.ListView1, window.ListView1.ListItems()(2));
+  EXPECT_EQ(events, (std::vector<std::string>{"up 1 3", "item 3"}));
+}
+
+}  // namespace

@@ -1,0 +1,201 @@
+// The tree view as the catalogue store and the windows drive it: node order, keys and
+// indexes, relationships, removal, expansion that runs the expand handler at once, and
+// label editing through the interaction service.
+
+#include "platform/ui/form.h"
+#include "platform/ui/image_list.h"
+#include "platform/ui/simulated_user.h"
+#include "platform/ui/tree_view.h"
+#include "platform/vb/error.h"
+#include "test_support/expect_error.h"
+#include "test_support/scripted_interaction.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace platform::ui;
+
+struct Window : Form {
+  Window() : Form("principale") { TreeView1.Move(0, 0, 5000, 5000); }
+  TreeView TreeView1{*this, "TreeView1", 0};
+};
+
+std::vector<std::string> Texts(const Node* first) {
+  std::vector<std::string> texts;
+  for (const Node* node = first; node != nullptr; node = node->Next()) texts.push_back(node->Text());
+  return texts;
+}
+
+using test_support::ErrorNumberOf;
+
+class Tree : public ::testing::Test {
+ protected:
+  Window window;
+  NodeCollection& nodes = window.TreeView1.Nodes();
+};
+
+TEST_F(Tree, NodesKeepKeyTextTagImageAndCreationOrder) {
+  Node& root = nodes.Add("N0", "Catalogue", 1);
+  Node& family = nodes.Add(&root, tvwChild, "N0F1", "Liste complète", 2);
+  family.Tag("##1##");
+  nodes.Add(&family, tvwChild, "N0F1D12", "Ain", 3).Tag("12");
+  nodes.Add(&family, tvwChild, "N0F1D3", "Aisne", 3).Tag("3");
+  ASSERT_EQ(nodes.Count(), 4);
+  EXPECT_EQ(nodes(3).Key(), "N0F1D12");
+  EXPECT_EQ(nodes(3).Text(), "Ain");
+  EXPECT_EQ(nodes(3).Tag(), "12");
+  EXPECT_EQ(nodes(3).Image(), 3);
+  EXPECT_EQ(nodes("N0F1D3").Index(), 4);
+  EXPECT_EQ(&nodes("N0F1D3").Tree(), &window.TreeView1);
+  EXPECT_EQ(family.Parent(), &root);
+  EXPECT_EQ(root.Parent(), nullptr);
+  EXPECT_EQ(family.Children(), 2);
+  EXPECT_EQ(Texts(family.Child()), (std::vector<std::string>{"Ain", "Aisne"}));
+  EXPECT_EQ(nodes(4).Root(), &root);
+}
+
+TEST_F(Tree, RelationshipsPlaceTheNodeAmongItsSiblings) {
+  Node& root = nodes.Add("N0", "racine");
+  Node& b = nodes.Add(&root, tvwChild, "b", "b");
+  nodes.Add(&b, tvwNext, "c", "c");
+  nodes.Add(&b, tvwPrevious, "a0", "a");
+  nodes.Add(&b, tvwFirst, "first", "first");
+  nodes.Add(&b, tvwLast, "last", "last");
+  EXPECT_EQ(Texts(root.Child()), (std::vector<std::string>{"first", "a", "b", "c", "last"}));
+  EXPECT_EQ(b.FirstSibling()->Key(), "first");
+  EXPECT_EQ(b.LastSibling()->Key(), "last");
+  EXPECT_EQ(b.Previous()->Key(), "a0");
+  EXPECT_EQ(nodes("last").Next(), nullptr);
+  // Indexes stay in order of creation, whatever the place.
+  EXPECT_EQ(nodes("first").Index(), 5);
+}
+
+TEST_F(Tree, KeysAreUniqueAndLookupsReportTheLanguagesErrors) {
+  nodes.Add("N0", "racine");
+  EXPECT_EQ(ErrorNumberOf([&] { nodes.Add("N0", "encore"); }), 35602);
+  EXPECT_EQ(ErrorNumberOf([&] { nodes("N9"); }), 35601);
+  EXPECT_EQ(ErrorNumberOf([&] { nodes(2); }), 35600);
+  EXPECT_EQ(ErrorNumberOf([&] { nodes(0); }), 35600);
+  nodes.Add("", "sans clé");
+  nodes.Add("", "sans clé non plus");
+  EXPECT_EQ(nodes.Count(), 3);
+}
+
+TEST_F(Tree, RemovingANodeTakesItsChildrenAndRenumbersTheLaterNodes) {
+  Node& root = nodes.Add("N0", "racine");
+  Node& family = nodes.Add(&root, tvwChild, "F1", "famille");
+  nodes.Add(&family, tvwChild, "F1D1", "élément");
+  nodes.Add(&root, tvwChild, "F2", "autre famille");
+  nodes.Remove(2);
+  EXPECT_EQ(nodes.Count(), 2);
+  EXPECT_EQ(nodes(2).Key(), "F2");
+  EXPECT_EQ(ErrorNumberOf([&] { nodes("F1D1"); }), 35601);
+  nodes.Add(&root, tvwChild, "F1", "famille de nouveau");  // the key is free again
+  nodes.Clear();
+  EXPECT_EQ(nodes.Count(), 0);
+  EXPECT_EQ(window.TreeView1.SelectedItem(), nullptr);
+}
+
+TEST_F(Tree, SettingExpandedRunsTheExpandHandlerBeforeReturning) {
+  Node& family = nodes.Add("F1", "famille");
+  nodes.Add(&family, tvwChild, "F1D", "...").Tag("##...##");
+  std::vector<std::string> expanded;
+  window.TreeView1.OnExpand = [&](Node& node) {
+    expanded.push_back(node.Key());
+    // The window's handler replaces the placeholder by the family's elements.
+    if (node.Child() != nullptr && node.Child()->Tag() == "##...##") {
+      nodes.Remove(node.Child()->Index());
+      nodes.Add(&node, tvwChild, "F1D7", "élément 7");
+    }
+  };
+  family.Expanded(true);
+  EXPECT_EQ(expanded, std::vector<std::string>{"F1"});
+  EXPECT_TRUE(family.Expanded());
+  EXPECT_EQ(family.Child()->Key(), "F1D7");
+  family.Expanded(true);  // already expanded: no event
+  EXPECT_EQ(expanded.size(), 1u);
+  int collapsed = 0;
+  window.TreeView1.OnCollapse = [&](Node&) { ++collapsed; };
+  family.Expanded(false);
+  EXPECT_EQ(collapsed, 1);
+}
+
+TEST_F(Tree, EnsureVisibleExpandsTheParentsThroughTheHandler) {
+  Node& root = nodes.Add("N0", "racine");
+  Node& family = nodes.Add(&root, tvwChild, "F1", "famille");
+  Node& element = nodes.Add(&family, tvwChild, "F1D1", "élément");
+  std::vector<std::string> expanded;
+  window.TreeView1.OnExpand = [&](Node& node) { expanded.push_back(node.Key()); };
+  element.EnsureVisible();
+  EXPECT_EQ(expanded, (std::vector<std::string>{"N0", "F1"}));
+}
+
+TEST_F(Tree, TheUsersExpansionRaisesTheSameEvent) {
+  window.Show();
+  Node& family = nodes.Add("F1", "famille");
+  nodes.Add(&family, tvwChild, "F1D", "...");
+  int expanded = 0;
+  window.TreeView1.OnExpand = [&](Node&) { ++expanded; };
+  simulated_user::ExpandNode(window.TreeView1, family);
+  EXPECT_EQ(expanded, 1);
+  EXPECT_TRUE(family.Expanded());
+  simulated_user::CollapseNode(window.TreeView1, family);
+  EXPECT_FALSE(family.Expanded());
+}
+
+TEST_F(Tree, SelectingFromCodeRaisesNoClickAndARightClickLeavesTheSelection) {
+  window.Show();
+  Node& first = nodes.Add("F1", "première");
+  Node& second = nodes.Add("F2", "seconde");
+  int clicks = 0;
+  std::vector<std::int16_t> buttons;
+  window.TreeView1.OnClick = [&] { ++clicks; };
+  window.TreeView1.OnMouseDown = [&](std::int16_t button, std::int16_t, float, float) { buttons.push_back(button); };
+  first.Selected(true);
+  EXPECT_EQ(window.TreeView1.SelectedItem(), &first);
+  EXPECT_EQ(clicks, 0);
+  simulated_user::ClickNode(window.TreeView1, second, vbRightButton);
+  EXPECT_EQ(window.TreeView1.SelectedItem(), &first);
+  EXPECT_EQ(buttons, std::vector<std::int16_t>{vbRightButton});
+  simulated_user::ClickNode(window.TreeView1, second);
+  EXPECT_EQ(window.TreeView1.SelectedItem(), &second);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Tree, ALabelEditRenamesTheNodeUnlessTheHandlerCancels) {
+  window.Show();
+  Node& family = nodes.Add("F1", "Nouvelle chemise");
+  family.Selected(true);
+  std::vector<std::string> edits;
+  std::int16_t refuse = 0;
+  window.TreeView1.OnAfterLabelEdit = [&](std::int16_t& cancel, std::string& text) {
+    edits.push_back(text);
+    cancel = refuse;
+  };
+  test_support::ScriptedInteraction script;
+  script.ExpectLabelEdit("Murs").ExpectLabelEdit("Toits").ExpectLabelEditAbandoned();
+  window.TreeView1.StartLabelEdit();
+  EXPECT_EQ(family.Text(), "Murs");
+  refuse = -1;
+  window.TreeView1.StartLabelEdit();
+  EXPECT_EQ(family.Text(), "Murs");
+  window.TreeView1.StartLabelEdit();  // abandoned: no event
+  EXPECT_EQ(edits, (std::vector<std::string>{"Murs", "Toits"}));
+}
+
+TEST_F(Tree, AnImageListThatGoesAwayIsDroppedByTheTree) {
+  {
+    ImageList images(window, "ImageList1", 0);
+    images.ListImages().Add(LoadResPicture(1000, vbResIcon));
+    window.TreeView1.ImageList(&images);
+    nodes.Add("N0", "racine", 1);
+  }
+  EXPECT_EQ(window.TreeView1.ImageList(), nullptr);
+  nodes("N0").Image(1);
+}
+
+}  // namespace
