@@ -2,6 +2,7 @@
 
 #include <signal.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <limits>
@@ -22,5 +23,7 @@ bool TaskRunning(TaskId task) {
   const char state = line[name_end + 2];
   return state != 'Z' && state != 'X';
 }
+
+TaskId CurrentTask() { return getpid(); }
 
 }  // namespace platform::process

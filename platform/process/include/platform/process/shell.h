@@ -20,6 +20,9 @@ TaskId Shell(const std::string& command_line);
 // nobody has reaped counts as ended) or when its number now belongs to another user.
 bool TaskRunning(TaskId task);
 
+// The task id of this program.
+TaskId CurrentTask();
+
 // Brings the task's window forward: false when the task has ended. A task of the suite's
 // own programs is asked to activate its first registered window; a task that runs without
 // a registered window (not yet shown, or not one of ours) still counts as activated.

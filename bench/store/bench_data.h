@@ -1,0 +1,41 @@
+#pragma once
+// The benchmark's catalogue: 32000 elements of 15 properties (texts, whole and real numbers,
+// a value-list code), the same rows for both engines.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace bench_store {
+
+constexpr int kElements = 32000;
+
+struct Row {
+  std::int16_t code;
+  std::string nom;        // 2: text 30
+  std::int16_t zone;      // 3: value-list code
+  float altitude;         // 4: real
+  float surface;          // 5: positive real
+  std::int32_t habitants; // 6: long
+  std::int16_t rang;      // 7: whole
+  std::string region;     // 8: text 12
+  float temperature;      // 9: real
+  std::int16_t classe;    // 10: whole (type 300)
+  std::string prefecture; // 11: text 20
+  std::int32_t code_insee;// 12: long
+  float pluie;            // 13: real
+  std::int16_t vent;      // 14: whole
+  std::string sigle;      // 15: text 8
+};
+
+std::vector<Row> Rows();
+
+// Property numbers of the operations.
+constexpr std::int16_t kNom = 2;
+constexpr std::int16_t kZone = 3;
+constexpr std::int16_t kAltitude = 4;
+
+// Writes the catalogue container (code "BENCH") at a host path.
+void Write_Container(const std::vector<Row>& rows, const std::string& host_path);
+
+}  // namespace bench_store

@@ -1,0 +1,223 @@
+#pragma once
+// The catalogue store: one instance per open catalogue. Opening unpacks the .CAT container
+// into working files of the temporary folder under a prefix unique to the instance; every
+// operation reads and writes those files; saving packs them back; the release deletes them.
+// The class is spread over several source files, one per concern (store_*.cpp).
+//
+// Raw records (Ligne_Element_*, Element_Complet_*) are the bytes of the record as they are
+// on disk, not UTF-8 text.
+
+#include "catalogue/dialecte_catalogue.h"
+#include "platform/vb/variant.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+class CLS_Fichier_Sequentiel;
+class Table_Donnees;
+class Verrou_Prefixe;
+
+namespace platform::ui {
+class Button;
+class Node;
+class TreeView;
+}  // namespace platform::ui
+
+class CLS_Bib_ouverture {
+ public:
+  explicit CLS_Bib_ouverture(Dialecte_Catalogue dialecte = Dialecte_Dovrane());
+  ~CLS_Bib_ouverture();  // Fichier_base_ferme
+  CLS_Bib_ouverture(const CLS_Bib_ouverture&) = delete;
+  CLS_Bib_ouverture& operator=(const CLS_Bib_ouverture&) = delete;
+
+  // Working files and lifecycle.
+  std::string Fichier_Nom_temporaire() const { return prefixe_; }
+  std::string nom_fichier() const { return chemin_stockage_; }
+  std::int16_t quel_numero_table() const;
+  std::int16_t Propriete_Nombre() const { return nombre_proprietes_; }
+  std::int16_t num_fichier() const;
+  // 0 closes the table file; another number is only recorded.
+  void num_fichier(std::int16_t numero);
+  // An empty `fichier` (or one holding "*") opens the standard catalogue "<code>_STD.CAT" of
+  // the settings folder, whose path the caller's variable then receives.
+  bool Fichier_base_ouvre(std::string& fichier, const std::string& code, bool demander);
+  bool Fichier_base_Initialise(const std::string& standard, const std::string& nouveau,
+                               const std::string& titre, bool garder_chemises,
+                               std::int16_t masque_tables, const std::string& proprietes_cachees);
+  // The second argument has no effect.
+  bool Fichier_base_enregistre(const std::string& fichier, std::int16_t sans_effet = 0);
+  bool Fichier_base_Creer(const std::string& fichier, const std::string& code,
+                          const std::string& fichier_definition = "");
+  bool Fichier_base_definition_init(const std::string& source);
+
+  // Element records.
+  std::string Ligne_Element_charge(std::int16_t n);
+  void Ligne_Element_sauve(std::int16_t n, const std::string& ligne);
+  platform::vb::Variant Conversion_binary_donnee(std::int32_t n, std::int16_t p);
+  std::int16_t table_numero(const std::string& nom);
+  std::string Element_Complet_Charge(std::int16_t code);
+  bool Element_Complet_Sauve(std::int16_t code, const std::string& ligne);
+  // p = 0 gives the record number. With n = 0 the record is found by its code and n
+  // receives its number.
+  platform::vb::Variant Element_Charge(std::int16_t p, const platform::vb::Variant& code,
+                                       std::int32_t& n);
+
+  // Element creation and saving.
+  std::string Element_nouveau_code_unique(std::int16_t p, const std::string& base);
+  std::int32_t Prochain_Numero(std::int16_t base, std::int16_t fichier, bool compteurs);
+  // The tree and its family node may be absent; their nodes are not kept up to date yet.
+  platform::vb::Variant Element_nouveau(const platform::vb::Variant& base, platform::ui::TreeView* arbre,
+                                        platform::ui::Node*& noeud_famille, std::int32_t& enregistrement);
+  // `valeur` receives the value stored when a UNIQUE rule replaced it. n = 0: the element
+  // is found by its code.
+  bool Element_Sauve(const platform::vb::Variant& code, std::int16_t p, platform::vb::Variant& valeur,
+                     platform::ui::TreeView* arbre, std::int32_t n);
+
+  // Definition of the current table and value lists.
+  bool Fichier_Propriete_charge(const std::string& nom, std::int16_t& numero);
+  std::string QCM_charge(const std::string& nom, std::int16_t colonne, const std::string& separateur);
+  std::string QCM_Liste(std::int16_t colonne, const std::string& nom, const std::string& separateur);
+  platform::vb::Variant QCM_Valeur(const std::string& nom, std::int16_t colonne_cle,
+                                   const platform::vb::Variant& cle, std::int16_t colonne_resultat);
+  bool QCM_Sauve(const std::string& nom, std::int16_t code, std::int16_t colonne,
+                 const std::string& texte);
+  bool QCM_Supprime_Propriete(const std::string& nom, std::int16_t code);
+  std::int16_t QCM_Ajout_Propriete(const std::string& nom);
+  void Propriete_Parametrage_Sauve();
+  std::int32_t Propriete_type(std::int16_t p) const { return proprietes_[Indice(p)].type; }
+  std::int16_t Propriete_unite(std::int16_t p) const { return proprietes_[Indice(p)].unite; }
+  std::int16_t Propriete_saisie(std::int16_t p) const { return proprietes_[Indice(p)].saisie; }
+  std::string Propriete_affichage_format(std::int16_t p) const { return proprietes_[Indice(p)].format; }
+  // p = 0 gives the record length.
+  std::int32_t Propriete_position_largeur(std::int16_t p) const;
+  std::int32_t Propriete_affichage_largeur(std::int16_t p) const {
+    return proprietes_[Indice(p)].largeur_affichage;
+  }
+  void Propriete_affichage_largeur(std::int16_t p, std::int32_t largeur) {
+    proprietes_[Indice(p)].largeur_affichage = largeur;
+  }
+  std::string Propriete_designation(std::int16_t p) const { return proprietes_[Indice(p)].designation; }
+  std::string Propriete_designation_longue(std::int16_t p) const {
+    return proprietes_[Indice(p)].designation_longue;
+  }
+  std::string Propriete_formule(std::int16_t p) const { return proprietes_[Indice(p)].formule; }
+  bool Propriete_visible(std::int16_t p) const { return proprietes_[Indice(p)].visible; }
+  // Part 1: rank (double), 2 and 3: column title lines (text), 4: codes flag (boolean).
+  platform::vb::Variant Propriete_Impression(std::int16_t p, std::int16_t partie) const;
+  bool Propriete_Option_general_test(std::int16_t p, std::int32_t masque) const;
+  bool Fichier_modifie() const { return modifie_; }
+  std::string Code_bibliotheqUE() const { return code_bibliotheque_; }
+  void Code_bibliotheqUE(const std::string& code) { code_bibliotheque_ = code; }
+
+  // Catalogue parameters.
+  platform::vb::Variant Parametrage_get(std::int16_t numero, std::int16_t indice);
+  void Parametrage_Set(std::int16_t numero, const platform::vb::Variant& valeur, std::int16_t indice);
+  bool Parametrage_Enregistre();
+  std::string fichier_donnees() const;
+  std::string fichier_stockage() const { return chemin_stockage_; }
+
+  // Query and sort of the current table.
+  std::string Element_Liste_Retourne(std::int16_t propriete, const std::string& separateur,
+                                     std::int16_t propriete_1, const platform::vb::Variant& valeur_1,
+                                     std::int16_t operateur_1, std::int16_t propriete_2,
+                                     const platform::vb::Variant& valeur_2, std::int16_t operateur_2);
+  // Ascending for p > 0, descending for p < 0; 0 does nothing.
+  void Fichier_tri(std::int16_t p);
+
+  // One step of undo and redo; either toolbar button may be absent.
+  void Fichier_Memo(const std::string& libelle, platform::ui::Button* annule, platform::ui::Button* retablie);
+  bool fichier_undo(platform::ui::Button* annule, platform::ui::Button* retablie);
+  bool fichier_redo(platform::ui::Button* annule, platform::ui::Button* retablie);
+
+ private:
+  struct Propriete_Definition {  // one "[PROPRIETE]" block of the current table
+    std::int32_t type = 0;
+    std::int16_t unite = 0;
+    std::int16_t saisie = 0;
+    std::string format;
+    std::int32_t largeur_position = 0;
+    std::int32_t largeur_affichage = 0;
+    std::string designation;
+    std::string designation_longue;
+    std::string formule;
+    std::string impression;
+    std::int32_t options = 0;
+    bool visible = false;  // a number without block of its own is hidden
+  };
+
+  // Index of a property in the definition; a number outside 1 to the count reads the
+  // empty definition of index 0.
+  std::size_t Indice(std::int16_t p) const;
+
+  // Working files.
+  std::string Chemin_Travail(const std::string& suffixe) const { return chemin_tempo_ + prefixe_ + suffixe; }
+  std::string Definition_Chemin() const { return Chemin_Travail("DEF.CNC"); }
+  bool Prefixe_Choisir(const std::string& base, const std::string& motif_occupe, const std::string& procedure);
+  bool Prefixe_Nettoyer(const std::string& procedure);
+  void Fichiers_Code_Supprimer() const;
+  bool Fichiers_Code_Renommer(const std::string& procedure);
+  // Names (without folder) of the working files that match prefix + motif.
+  std::vector<std::string> Fichiers_Travail(const std::string& motif) const;
+  void Fichiers_Travail_Supprimer(const std::string& motif) const;
+  void Fichier_base_ferme();
+  bool Parametrage_Charger();
+  void Parametrage_Initialize();
+  bool Table_Convertir(CLS_Bib_ouverture& autre, std::int16_t t);
+
+  // Records.
+  bool Table_Ouvrir();
+  void Table_Oublier();
+  std::int32_t Nombre_Enregistrements();
+  std::int32_t Debut_Champ(std::int16_t p) const;
+  std::int64_t Position_Champ(std::int32_t n, std::int16_t p) const;
+  // The value of a field by its type; `stocke` false for a type without storage.
+  platform::vb::Variant Champ_Lire(std::int32_t n, std::int16_t p, bool& stocke);
+  std::int32_t Enregistrement_Complet(std::int16_t code);
+  void Disposition_Appliquer();
+
+  // Creation and saving.
+  void Champ_Ecrire(std::int32_t n, std::int16_t p, const platform::vb::Variant& valeur);
+  void Defaut_Ecrire(std::int32_t n, std::int16_t p);
+  std::string Texte_Unique_Coupe(std::int16_t p, const std::string& texte) const;
+  std::set<std::string> Valeurs_Tenues(std::int16_t p);
+  std::string Image_Chemin(const std::string& identifiant) const;
+  std::string Image_Identifiant_Lu(std::int32_t n, std::int16_t p) const;
+  bool Image_Tenue_Ailleurs(const std::string& identifiant, std::int32_t n, std::int16_t p) const;
+  std::string Image_Identifiant_Libre(const std::string& identifiant, std::int32_t n, std::int16_t p);
+  void Image_Ecrire(std::int32_t n, std::int16_t p, const platform::vb::Variant& valeur);
+
+  // Value lists.
+  bool QCM_Rangee_Reecrire(const std::string& nom, std::int16_t code,
+                           const std::function<void(std::vector<std::string>&)>& changer);
+
+  // Query.
+  bool Condition_Tenue(std::int32_t n, std::int16_t p, const platform::vb::Variant& valeur,
+                       std::int16_t operateur, const std::string& point_controle);
+
+  // Undo and redo.
+  void Instantane_Prendre(const std::string& extension);
+  void Instantane_Restaurer(const std::string& extension);
+  void Etat_Recharger();
+
+  Dialecte_Catalogue dialecte_;
+  std::string code_bibliotheque_;
+  std::string table_courante_ = "0";
+  std::string nom_table_courante_;
+  std::string chemin_tempo_;
+  std::string prefixe_;
+  std::string chemin_stockage_;
+  bool modifie_ = false;
+  std::vector<Propriete_Definition> proprietes_ = std::vector<Propriete_Definition>(1);
+  std::int16_t nombre_proprietes_ = 0;
+  std::vector<std::int32_t> debuts_ = std::vector<std::int32_t>(1);  // offset of each field in a record
+  std::int32_t longueur_ = 0;                                         // record length
+  std::unique_ptr<CLS_Fichier_Sequentiel> parametres_;
+  std::array<std::int16_t, 2> compteurs_{0, 0};
+  std::unique_ptr<Table_Donnees> table_;
+  std::unique_ptr<Verrou_Prefixe> verrou_;
+};

@@ -1,0 +1,71 @@
+#include "definition_texte.h"
+
+#include "framework/gestfich.h"
+#include "platform/files/file_system.h"
+#include "platform/files/file_table.h"
+#include "platform/files/sequential.h"
+#include "platform/vb/conversion.h"
+#include "platform/vb/strings.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <limits>
+
+namespace definition_texte {
+namespace {
+
+template <typename Entier_T>
+Entier_T Arrondi(const std::string& ligne) {
+  const double valeur = platform::vb::RoundHalfEven(platform::vb::Val(ligne));
+  const double bas = std::numeric_limits<Entier_T>::min();
+  const double haut = std::numeric_limits<Entier_T>::max();
+  return static_cast<Entier_T>(std::clamp(std::isnan(valeur) ? 0.0 : valeur, bas, haut));
+}
+
+}  // namespace
+
+bool Section(const std::string& ligne) {
+  const std::size_t premier = ligne.find_first_not_of(' ');
+  return premier != std::string::npos && ligne[premier] == '[';
+}
+
+std::string Genre(const std::string& ligne) { return platform::vb::UCase(platform::vb::Trim(ligne)); }
+
+bool Est(const std::string& ligne, const char* genre) { return Section(ligne) && Genre(ligne) == genre; }
+
+std::int16_t Entier(const std::string& ligne) { return Arrondi<std::int16_t>(ligne); }
+
+std::int32_t Entier_Long(const std::string& ligne) { return Arrondi<std::int32_t>(ligne); }
+
+std::optional<std::vector<std::string>> Lire(const std::string& chemin) {
+  const std::int16_t numero = GESTFICH::Fichier_Ouvre(chemin, GESTFICH::Entree, 0, false);
+  if (numero == 0) return std::nullopt;
+  std::vector<std::string> lignes;
+  try {
+    while (!platform::files::Eof(numero)) lignes.push_back(platform::files::LineInput(numero));
+  } catch (const std::exception&) {
+    platform::files::Close(numero);
+    throw;
+  }
+  platform::files::Close(numero);
+  return lignes;
+}
+
+bool Reecrire(const std::string& temporaire, const std::string& cible, const std::vector<std::string>& lignes) {
+  const std::int16_t numero = GESTFICH::Fichier_Ouvre(temporaire, GESTFICH::Sortie, 0, false);
+  if (numero == 0) return false;
+  try {
+    for (const std::string& ligne : lignes) platform::files::Print(numero, {ligne});
+  } catch (const std::exception&) {
+    platform::files::Close(numero);
+    platform::files::Kill(temporaire);
+    throw;
+  }
+  platform::files::Close(numero);
+  platform::files::FileCopy(temporaire, cible);
+  platform::files::Kill(temporaire);
+  return true;
+}
+
+}  // namespace definition_texte

@@ -1,0 +1,30 @@
+#pragma once
+// Reading the lines of the definition file "DEF.CNC": sections, numeric lines, and the
+// whole file read or rewritten through the temporary copy "DEF.000".
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace definition_texte {
+
+// A line whose first character after its leading blanks is "[".
+bool Section(const std::string& ligne);
+// The kind of a section line: "[QCM]", "[TABLE]", "[PROPRIETE]" or any other text.
+std::string Genre(const std::string& ligne);
+bool Est(const std::string& ligne, const char* genre);
+
+// The number a line begins with, rounded to the nearest integer (halves to even) and kept
+// within the field's range.
+std::int16_t Entier(const std::string& ligne);
+std::int32_t Entier_Long(const std::string& ligne);
+
+// Every line of a text file opened through the file service (its box on failure: nothing).
+std::optional<std::vector<std::string>> Lire(const std::string& chemin);
+
+// Writes `lignes` to `temporaire`, then copies it over `cible` and deletes it. False when
+// the temporary file cannot be opened (the file service shows why), nothing changed.
+bool Reecrire(const std::string& temporaire, const std::string& cible, const std::vector<std::string>& lignes);
+
+}  // namespace definition_texte

@@ -1,0 +1,261 @@
+// Element creation and saving: the next free code, new elements with their defaults,
+// property values written by type, and the texts that a UNIQUE property makes unique.
+
+#include "catalogue/cls_bib_ouverture.h"
+
+#include "catalogue/operateur_liste.h"
+#include "catalogue/parametre_catalogue.h"
+#include "catalogue/type_propriete.h"
+#include "champ_stockage.h"
+#include "framework/gestdde.h"
+#include "framework/gestfich.h"
+#include "framework/gestwin.h"
+#include "platform/ansi/windows1252.h"
+#include "platform/app/interaction.h"
+#include "platform/files/file_system.h"
+#include "platform/vb/conversion.h"
+#include "platform/vb/dates.h"
+#include "platform/vb/strings.h"
+#include "table_donnees.h"
+#include "valeurs.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <set>
+
+namespace {
+
+using platform::vb::Variant;
+
+constexpr std::int32_t kCode_Maximum = 32000;
+
+// A counter read from a parameter, as a 16-bit whole number.
+std::int32_t Compteur_Lu(const Variant& valeur) {
+  const double nombre = platform::vb::RoundHalfEven(valeurs::Nombre(valeur));
+  return static_cast<std::int32_t>(std::clamp(nombre, -32768.0, 32767.0));
+}
+
+// The counter with at least two digits: 00, 01, ... 99, 100.
+std::string Deux_Chiffres(std::int32_t compteur) {
+  std::string texte = std::to_string(compteur);
+  return texte.size() < 2 ? "0" + texte : texte;
+}
+
+}  // namespace
+
+std::int32_t CLS_Bib_ouverture::Prochain_Numero(std::int16_t base, std::int16_t fichier, bool compteurs) {
+  try {
+    if (compteurs) {
+      Parametrage_Set(Parametre_Compteur_Table_1, compteurs_[0], 0);
+      Parametrage_Set(Parametre_Compteur_Table_2, compteurs_[1], 0);
+    }
+    if (!Table_Ouvrir()) return -1;
+    const std::int16_t table = quel_numero_table();
+    const bool table_compteur = table == 1 || table == 2;
+    std::int32_t depart = 0;
+    if (base > 0) {
+      depart = base - 1;
+    } else if (base < 0) {
+      if (table_compteur) {
+        depart = -static_cast<std::int32_t>(base);
+        compteurs_[static_cast<std::size_t>(table - 1)] = static_cast<std::int16_t>(std::min(depart, 32767));
+      }
+    } else if (table_compteur) {
+      std::int32_t compteur = compteurs_[static_cast<std::size_t>(table - 1)];
+      if (compteur == 0) {
+        compteur = Compteur_Lu(Parametrage_get(table == 1 ? Parametre_Compteur_Table_1 : Parametre_Compteur_Table_2, 0));
+      }
+      if (compteur == 0) compteur = std::min(Nombre_Enregistrements(), 32767);
+      if (compteur > kCode_Maximum) compteur = 1;
+      compteurs_[static_cast<std::size_t>(table - 1)] = static_cast<std::int16_t>(compteur);
+      depart = compteur;
+    }
+    if (depart < 0) depart = 1;
+
+    std::int32_t code = 0;
+    const auto libre = [&](std::int32_t candidat) {
+      return table_->Enregistrement_Du_Code(static_cast<std::int16_t>(candidat)) == 0;
+    };
+    for (std::int32_t candidat = depart + 1; candidat <= kCode_Maximum && code == 0; ++candidat) {
+      if (libre(candidat)) code = candidat;
+    }
+    for (std::int32_t candidat = 1; candidat <= kCode_Maximum && code == 0; ++candidat) {
+      if (libre(candidat)) code = candidat;
+    }
+    if (fichier == 0) table_->Fermer();
+    if (code == 0) {
+      platform::app::MsgBox(
+          "La base contient maintenant plus de 32000 enregistrements.\rIl est nécessaire de supprimer "
+          "les données obsolètes ou inutiles afin de rendre à nouveau disponible l'ajout "
+          "d'enregistrement.",
+          platform::app::Buttons::OK, platform::app::Icon::Stop);
+      return 0;
+    }
+    compteurs_[table == 1 ? 0 : 1] = static_cast<std::int16_t>(code);
+    return code;
+  } catch (const std::exception& erreur) {
+    platform::app::MsgBox(erreur.what());
+    return -1;
+  }
+}
+
+Variant CLS_Bib_ouverture::Element_nouveau(const Variant& base, platform::ui::TreeView*, platform::ui::Node*&,
+                                           std::int32_t& enregistrement) {
+  try {
+    if (!Table_Ouvrir()) return std::int16_t{0};
+    const std::int32_t type_code = Propriete_type(1);
+    if (type_code != Type_Entier && type_code != Type_Entier_Long) {
+      platform::app::MsgBox("Err : Cls_bib_ouverture \\ Element_nouveau \\ CP 01");
+      return std::int16_t{0};
+    }
+    // The code is chosen before the new record exists, so that its blank bytes are never
+    // taken for a code in use.
+    const std::int32_t code = Prochain_Numero(platform::vb::CInt(base), table_->Numero(), false);
+    const std::int32_t nombre = Nombre_Enregistrements();
+    enregistrement = nombre + 1;
+    table_->Ecrire(static_cast<std::int64_t>(nombre) * longueur_, std::string(static_cast<std::size_t>(longueur_), ' '));
+    const std::int32_t code_ecrit = std::max(code, 0);
+    const Variant valeur_code = type_code == Type_Entier ? Variant(static_cast<std::int16_t>(code_ecrit)) : Variant(code_ecrit);
+    table_->Ecrire(Position_Champ(enregistrement, 1),
+                   champ_stockage::Encoder(type_code, Propriete_position_largeur(1), valeur_code, dialecte_));
+    if (code <= 0) return std::int16_t{0};
+
+    Variant libelle = "";
+    for (std::int16_t p = 2; p <= nombre_proprietes_; ++p) {
+      if (Propriete_formule(p) == "UNIQUE") {
+        Element_Sauve(std::int16_t{0}, p, libelle, nullptr, enregistrement);
+      } else {
+        Defaut_Ecrire(enregistrement, p);
+      }
+    }
+    modifie_ = true;
+    return valeur_code;
+  } catch (const std::exception& erreur) {
+    platform::app::MsgBox(erreur.what());
+    return std::int16_t{0};
+  }
+}
+
+void CLS_Bib_ouverture::Defaut_Ecrire(std::int32_t n, std::int16_t p) {
+  const Propriete_Definition& d = proprietes_[Indice(p)];
+  Variant defaut;
+  switch (d.type) {
+    case Type_Reel:
+    case Type_Reel_Positif: defaut = 0.0F; break;
+    case Type_Date: defaut = Variant::Date(platform::vb::Today()); break;
+    case Type_Texte:
+    case Type_Image: defaut = ""; break;
+    default: defaut = std::int16_t{0}; break;
+  }
+  if (champ_stockage::Octets_Type(d.type, d.largeur_position, dialecte_) == 0) {
+    platform::app::MsgBox("Err : Cls_bib_ouverture / Element_nouveau / Cp 02");
+    return;
+  }
+  table_->Ecrire(Position_Champ(n, p), champ_stockage::Encoder(d.type, d.largeur_position, defaut, dialecte_));
+}
+
+bool CLS_Bib_ouverture::Element_Sauve(const Variant& code, std::int16_t p, Variant& valeur, platform::ui::TreeView*,
+                                      std::int32_t n) {
+  try {
+    if (!Table_Ouvrir()) return false;
+    if (n <= 0) {
+      const double numero = platform::vb::RoundHalfEven(valeurs::Nombre(code));
+      n = numero >= -32768 && numero <= 32767 ? table_->Enregistrement_Du_Code(static_cast<std::int16_t>(numero)) : 0;
+    }
+    if (n < 1) return false;
+    const std::int16_t code_element = table_->Code(n);
+
+    if (Propriete_formule(p) == "UNIQUE") {
+      bool remplacer = platform::vb::Trim(valeurs::Texte(valeur)).empty();
+      if (!remplacer) {
+        // A text is compared as the field will hold it, so that two values that differ
+        // only beyond the width are seen as the same.
+        const Variant cherchee = Propriete_type(p) == Type_Texte
+                                     ? Variant(platform::vb::RTrim(Texte_Unique_Coupe(p, valeurs::Texte(valeur))))
+                                     : valeur;
+        const std::string detenteurs = Element_Liste_Retourne(1, ";", p, cherchee, Operateur_Egal, 0, {}, 0);
+        remplacer = platform::vb::Val(GESTDDE::Champ_Extrait(detenteurs, 1, ";")) != code_element;
+      }
+      if (remplacer) valeur = Element_nouveau_code_unique(p, valeurs::Texte(valeur));
+    }
+
+    Champ_Ecrire(n, p, valeur);
+    modifie_ = true;
+    return true;
+  } catch (const std::exception& erreur) {
+    platform::app::MsgBox(erreur.what());
+    return false;
+  }
+}
+
+void CLS_Bib_ouverture::Champ_Ecrire(std::int32_t n, std::int16_t p, const Variant& valeur) {
+  const Propriete_Definition& d = proprietes_[Indice(p)];
+  const auto converti = [&](std::int32_t type) { return GESTWIN::Type_Conversion_valide(valeur, type); };
+  const auto depuis_texte = [&]() -> Variant {
+    if (dialecte_.liens_par_conversion) return platform::vb::CInt(valeur);
+    return platform::vb::CInt(platform::vb::Val(valeurs::Texte(valeur)));
+  };
+  if (champ_stockage::Octets_Type(d.type, d.largeur_position, dialecte_) == 0 || d.type == Type_Date) {
+    platform::app::MsgBox("Err : Cls_bib_ouverture / Element_sauve / CP01");
+    return;
+  }
+  Variant stockee;
+  switch (d.type) {
+    case Type_Entier:
+    case Type_Entier_Bis: stockee = converti(Type_Entier); break;
+    case Type_Reel: stockee = converti(Type_Reel); break;
+    case Type_Reel_Positif: stockee = converti(Type_Reel_Positif); break;
+    case Type_Entier_Long: stockee = converti(Type_Entier_Long); break;
+    case Type_Lien_Famille:
+      stockee = dialecte_.liens_par_conversion ? depuis_texte() : converti(Type_Entier_Long);
+      break;
+    case Type_Code_Liste: stockee = platform::vb::CInt(platform::vb::Val(valeurs::Texte(valeur))); break;
+    case Type_Lien_Detail:
+    case Type_Entier_Court: stockee = depuis_texte(); break;
+    case Type_Texte: stockee = valeurs::Texte(valeur); break;
+    case Type_Image: Image_Ecrire(n, p, valeur); return;
+    default: break;
+  }
+  table_->Ecrire(Position_Champ(n, p), champ_stockage::Encoder(d.type, d.largeur_position, stockee, dialecte_));
+}
+
+std::string CLS_Bib_ouverture::Texte_Unique_Coupe(std::int16_t p, const std::string& texte) const {
+  return platform::vb::Left(texte, static_cast<std::size_t>(std::max(Propriete_position_largeur(p), 0)));
+}
+
+std::string CLS_Bib_ouverture::Element_nouveau_code_unique(std::int16_t p, const std::string& base) {
+  try {
+    const std::set<std::string> pris = Valeurs_Tenues(p);
+    const auto largeur = static_cast<std::size_t>(std::max(Propriete_position_largeur(p), 0));
+    const std::size_t largeur_racine = largeur >= 2 ? largeur - 2 : 0;
+    std::string racine;
+    std::string candidat;
+    std::int32_t compteur = 0;
+    if (!base.empty()) {
+      racine = platform::vb::Len(base) > largeur_racine ? platform::vb::Left(base, largeur_racine) : base;
+      candidat = base;
+      compteur = dialecte_.suffixe_unique_depuis_01 ? 1 : 0;
+    } else if (dialecte_.racine_code_bibliotheque) {
+      racine = platform::vb::Left(code_bibliotheque_, largeur_racine);
+      candidat = racine + "01";
+      compteur = 2;
+    } else {
+      candidat = "01";
+      compteur = 1;
+    }
+    // Candidates are tested as the field will give them back. Once the counter has more
+    // digits than the field leaves room for, every cut candidate has been tried already.
+    const auto stocke = [&](const std::string& texte) { return platform::vb::RTrim(platform::vb::Left(texte, largeur)); };
+    while (pris.count(stocke(candidat)) > 0) {
+      const std::string suffixe = Deux_Chiffres(compteur);
+      if (compteur > 99 && platform::vb::Len(racine) + suffixe.size() > largeur) return "";
+      candidat = racine + suffixe;
+      ++compteur;
+    }
+    return stocke(candidat);
+  } catch (const std::exception& erreur) {
+    platform::app::MsgBox(erreur.what());
+    return "";
+  }
+}

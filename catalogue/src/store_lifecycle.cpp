@@ -1,0 +1,82 @@
+// Creation and release of a store, the accessors of its state and the listing of its
+// working files.
+
+#include "catalogue/cls_bib_ouverture.h"
+
+#include "framework/cls_fichier_sequentiel.h"
+#include "platform/files/file_system.h"
+#include "platform/files/listing.h"
+#include "platform/vb/conversion.h"
+#include "platform/vb/strings.h"
+#include "table_donnees.h"
+#include "verrou_prefixe.h"
+
+#include <algorithm>
+#include <exception>
+
+CLS_Bib_ouverture::CLS_Bib_ouverture(Dialecte_Catalogue dialecte)
+    : dialecte_(dialecte), table_(std::make_unique<Table_Donnees>()) {}
+
+CLS_Bib_ouverture::~CLS_Bib_ouverture() {
+  try {
+    Fichier_base_ferme();
+  } catch (const std::exception&) {
+    // A release never fails: files that cannot be deleted stay behind.
+  }
+}
+
+std::int16_t CLS_Bib_ouverture::quel_numero_table() const {
+  return static_cast<std::int16_t>(platform::vb::Val(table_courante_));
+}
+
+std::int16_t CLS_Bib_ouverture::num_fichier() const { return table_->Numero(); }
+
+void CLS_Bib_ouverture::num_fichier(std::int16_t numero) {
+  if (numero == 0) {
+    table_->Fermer();
+  } else {
+    table_->Numero(numero);
+  }
+}
+
+std::size_t CLS_Bib_ouverture::Indice(std::int16_t p) const {
+  return p >= 1 && p <= nombre_proprietes_ ? static_cast<std::size_t>(p) : 0;
+}
+
+std::string CLS_Bib_ouverture::fichier_donnees() const {
+  return Chemin_Travail("DON" + table_courante_ + ".CNC");
+}
+
+std::vector<std::string> CLS_Bib_ouverture::Fichiers_Travail(const std::string& motif) const {
+  std::vector<std::string> noms = platform::files::DirList(chemin_tempo_ + prefixe_ + motif);
+  // Files of a longer prefix held by another store match the pattern too: leave them alone.
+  const std::vector<std::string> autres = Verrou_Prefixe::Prolongements_Tenus(chemin_tempo_, prefixe_);
+  if (autres.empty()) return noms;
+  std::erase_if(noms, [&](const std::string& nom) {
+    const std::string majuscules = platform::vb::UCase(nom);
+    return std::any_of(autres.begin(), autres.end(),
+                       [&](const std::string& autre) { return majuscules.rfind(autre, 0) == 0; });
+  });
+  return noms;
+}
+
+void CLS_Bib_ouverture::Fichiers_Travail_Supprimer(const std::string& motif) const {
+  for (const std::string& nom : Fichiers_Travail(motif)) {
+    try {
+      platform::files::Kill(chemin_tempo_ + nom);
+    } catch (const std::exception&) {
+      // Gone meanwhile, or kept by the system: nothing more to do here.
+    }
+  }
+}
+
+void CLS_Bib_ouverture::Fichier_base_ferme() {
+  table_->Fermer();
+  parametres_.reset();
+  if (!verrou_) return;
+  Fichiers_Travail_Supprimer("*.CNC");
+  Fichiers_Travail_Supprimer("*.REDO");
+  Fichiers_Travail_Supprimer("*.UNDO");
+  verrou_.reset();
+  prefixe_.clear();
+}

@@ -1,0 +1,126 @@
+// Opening a catalogue: its container unpacked into working files under a prefix of its own.
+
+#include "catalogue/cls_bib_ouverture.h"
+
+#include "framework/gestdde.h"
+#include "framework/gestfich.h"
+#include "framework/gestfich_conteneur.h"
+#include "platform/app/interaction.h"
+#include "platform/app/program_identity.h"
+#include "platform/files/file_system.h"
+#include "platform/files/file_table.h"
+#include "platform/vb/strings.h"
+
+#include <exception>
+
+namespace {
+
+using platform::app::Answer;
+using platform::app::Buttons;
+using platform::app::Icon;
+using platform::app::MsgBox;
+
+// "~" and the file's name cut before its first ".".
+std::string Base_Prefixe(const std::string& fichier) {
+  const std::string nom = GESTDDE::Fichier_Nom(fichier);
+  const std::size_t point = platform::vb::InStr(nom, ".");
+  return "~" + (point > 0 ? platform::vb::Left(nom, point - 1) : nom);
+}
+
+void Fichier_Vide_Creer(const std::string& chemin) {
+  const std::int16_t numero = platform::files::FreeFile();
+  platform::files::Open(chemin, platform::files::OpenMode::Output, numero);
+  platform::files::Close(numero);
+}
+
+}  // namespace
+
+bool CLS_Bib_ouverture::Fichier_base_ouvre(std::string& fichier, const std::string& code,
+                                           bool demander) {
+  try {
+    const platform::app::ProgramIdentity& programme = platform::app::Identity();
+    const bool etoile = fichier.find('*') != std::string::npos;
+    const bool vide = platform::vb::Trim(fichier).empty();
+    if (etoile || vide || GESTFICH::Fichier_Existe(fichier).empty()) {
+      if (code.empty()) {
+        MsgBox("La création de la bibliothèque est impossible !", Buttons::OK, Icon::Stop);
+        return false;
+      }
+      if (etoile || vide) {
+        fichier = programme.settings_folder + code + "_STD.CAT";
+      } else {
+        if (demander && MsgBox("La bibliothèque demandé est inexsistante !\rVoulez-vous la recréer ?",
+                               Buttons::YesNo, Icon::Question) == Answer::No) {
+          return false;
+        }
+        const std::string standard = programme.settings_folder + code + "_STD.CAT";
+        if (GESTFICH::Fichier_Existe(standard).empty()) {
+          MsgBox("La bibliothèque standard correspondante à la bibliothèque demandée, nécessaire à sa "
+                 "création, est inexistante !\rRéinstallez le cas échéant les fichiers d'origines du "
+                 "répertoire paramètrage '" +
+                     programme.settings_folder + "' ...",
+                 Buttons::OK, Icon::Stop);
+          return false;
+        }
+        if (!Fichier_base_Initialise(standard, fichier, "RIEN", true, 255, "")) return false;
+      }
+    }
+
+    code_bibliotheque_ =
+        platform::vb::UCase(GESTDDE::Champ_Extrait(GESTFICH::Fichier_Commentaire(fichier), 1, "\t"));
+    if (!code.empty()) code_bibliotheque_ = code;
+    if (code_bibliotheque_.empty()) {
+      MsgBox("Ouverture impossible, le code de la bibliothèque est nécessaire...");
+      return false;
+    }
+
+    chemin_stockage_ = fichier;
+    chemin_tempo_ = programme.temp_folder;
+    const std::string base = Base_Prefixe(fichier);
+    if (code_bibliotheque_ == base) {
+      MsgBox("Err : Cls_bib_ouverture / Fichier_base_ouvre / CP01");
+      return false;
+    }
+    if (!Prefixe_Choisir(base, "*.CNC", "Fichier_base_Ouvre")) return false;
+    if (!Prefixe_Nettoyer("Fichier_base_ouvre")) return false;
+    Fichiers_Code_Supprimer();
+
+    if (!GESTFICH::Fichier_Existe(fichier).empty()) {
+      if (GESTFICH::Fichier_Version(fichier) < 1.1f) {
+        if (MsgBox("La présente bibliothèque possède un numéro de version antérieur à celui du "
+                   "programme...\rVoulez-vous mettre à jour cette bibliothèque ?\r( Attention, la "
+                   "lecture par un programme antérieure ne sera plus valide. Un copie de sécurité de "
+                   "se fichier sera effectué : Nomfichier + '.BAK' )",
+                   Buttons::YesNo, Icon::Question,
+                   programme.file_name + " : Importation d'une bibliothèque") == Answer::No) {
+          return false;
+        }
+        platform::files::FileCopy(fichier, Chemin_Travail(".BAK"));
+        platform::files::FileCopy(fichier, chemin_tempo_ + code_bibliotheque_ + "DON0.CNC");
+      } else if (!GESTFICH::Fichier_Conteneur_Lit(fichier, chemin_tempo_)) {
+        // A container that cannot be unpacked is no old single data file: importing it
+        // whole would only make a table of garbage.
+        MsgBox("La lecture de la bibliothèque est impossible sous cette version du programme...",
+               Buttons::OK, Icon::Stop, programme.file_name);
+        return false;
+      }
+    }
+
+    if (GESTFICH::Fichier_Existe(chemin_tempo_ + code_bibliotheque_ + "DEF.CNC").empty()) {
+      MsgBox("Err : CLS_Bib_ouverture / fichier_base_ouvre / CP02 / Définition base manquante");
+      return false;
+    }
+    if (GESTFICH::Fichier_Existe(chemin_tempo_ + code_bibliotheque_ + "CHE.CNC").empty()) {
+      Fichier_Vide_Creer(chemin_tempo_ + code_bibliotheque_ + "CHE.CNC");
+    }
+    if (!Fichiers_Code_Renommer("Fichier_base_ouvre")) return false;
+
+    const bool parametres = Parametrage_Charger();
+    std::int16_t table = 0;
+    const bool definition = Fichier_Propriete_charge("", table);
+    return parametres && definition;
+  } catch (const std::exception& erreur) {
+    MsgBox(erreur.what());
+    return false;
+  }
+}

@@ -1,0 +1,90 @@
+// The element query of the current table: one property of every element that meets up to
+// two conditions.
+
+#include "catalogue/cls_bib_ouverture.h"
+
+#include "catalogue/operateur_liste.h"
+#include "platform/ansi/windows1252.h"
+#include "platform/app/interaction.h"
+#include "platform/vb/conversion.h"
+#include "table_donnees.h"
+#include "valeurs.h"
+
+#include <exception>
+#include <optional>
+
+namespace {
+
+using platform::vb::Variant;
+
+// -1, 0 or 1: numbers by value and below texts, texts by their Windows-1252 codes.
+int Comparer(const Variant& a, const Variant& b) {
+  if (a.IsString() && b.IsString()) {
+    const int ordre = platform::ansi::FromUtf8(a.StringValue()).compare(platform::ansi::FromUtf8(b.StringValue()));
+    return (ordre > 0) - (ordre < 0);
+  }
+  return platform::vb::Compare(a, b);
+}
+
+// Whether v meets the operator against x; nothing for an unknown operator.
+std::optional<bool> Tenue(const Variant& v, const Variant& x, std::int16_t operateur) {
+  switch (operateur) {
+    case Operateur_Egal: return Comparer(v, x) == 0;
+    case Operateur_Superieur: return Comparer(v, x) > 0;
+    case Operateur_Superieur_Egal: return Comparer(v, x) >= 0;
+    case Operateur_Inferieur: return Comparer(v, x) < 0;
+    case Operateur_Inferieur_Egal: return Comparer(v, x) <= 0;
+    case Operateur_Contient:
+      return valeurs::Texte(v).find(valeurs::Texte(x)) != std::string::npos;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
+bool CLS_Bib_ouverture::Condition_Tenue(std::int32_t n, std::int16_t p, const Variant& valeur,
+                                        std::int16_t operateur, const std::string& point_controle) {
+  bool stocke = false;
+  const Variant v = Champ_Lire(n, p, stocke);
+  const std::optional<bool> tenue = Tenue(v, valeur, operateur);
+  if (!tenue) {
+    platform::app::MsgBox("Err : Cls_bib_ouverture / Element_liste_retourne / " + point_controle);
+    return false;
+  }
+  return *tenue;
+}
+
+std::string CLS_Bib_ouverture::Element_Liste_Retourne(std::int16_t propriete, const std::string& separateur,
+                                                      std::int16_t propriete_1, const Variant& valeur_1,
+                                                      std::int16_t operateur_1, std::int16_t propriete_2,
+                                                      const Variant& valeur_2, std::int16_t operateur_2) {
+  try {
+    if (!Table_Ouvrir()) return "";
+    std::string liste;
+    const std::int32_t nombre = Nombre_Enregistrements();
+    bool stocke = false;
+    for (std::int32_t n = 1; n <= nombre; ++n) {
+      if (valeurs::Nombre(Champ_Lire(n, 1, stocke)) <= 0) continue;
+      if (propriete_1 > 0) {
+        if (!Condition_Tenue(n, propriete_1, valeur_1, operateur_1, "CP 01")) continue;
+        if (propriete_2 > 0 && !Condition_Tenue(n, propriete_2, valeur_2, operateur_2, "CP 02")) continue;
+      }
+      liste += valeurs::Texte(Conversion_binary_donnee(n, propriete)) + separateur;
+    }
+    return liste;
+  } catch (const std::exception& erreur) {
+    platform::app::MsgBox(erreur.what());
+    return "";
+  }
+}
+
+std::set<std::string> CLS_Bib_ouverture::Valeurs_Tenues(std::int16_t p) {
+  std::set<std::string> tenues;
+  if (!Table_Ouvrir()) return tenues;
+  const std::int32_t nombre = Nombre_Enregistrements();
+  bool stocke = false;
+  for (std::int32_t n = 1; n <= nombre; ++n) {
+    if (valeurs::Nombre(Champ_Lire(n, 1, stocke)) > 0) tenues.insert(valeurs::Texte(Champ_Lire(n, p, stocke)));
+  }
+  return tenues;
+}

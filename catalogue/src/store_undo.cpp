@@ -1,0 +1,106 @@
+// One step of undo and redo: snapshots of every working file beside it, named with
+// ".UNDO" or ".REDO" added.
+
+#include "catalogue/cls_bib_ouverture.h"
+
+#include "platform/app/interaction.h"
+#include "platform/files/file_system.h"
+#include "platform/ui/toolbar.h"
+#include "platform/vb/strings.h"
+#include "table_donnees.h"
+
+#include <exception>
+
+void CLS_Bib_ouverture::Instantane_Prendre(const std::string& extension) {
+  for (const std::string& nom : Fichiers_Travail("*.CNC")) {
+    platform::files::FileCopy(chemin_tempo_ + nom, chemin_tempo_ + nom + extension);
+  }
+}
+
+void CLS_Bib_ouverture::Instantane_Restaurer(const std::string& extension) {
+  for (const std::string& nom : Fichiers_Travail("*" + extension)) {
+    const std::string instantane = chemin_tempo_ + nom;
+    platform::files::FileCopy(instantane, platform::vb::Left(instantane, platform::vb::Len(instantane) - extension.size()));
+    platform::files::Kill(instantane);
+  }
+}
+
+// What the store keeps in memory of the restored files, so that the next save does not
+// write back the state that was just left.
+void CLS_Bib_ouverture::Etat_Recharger() {
+  Table_Oublier();
+  Parametrage_Charger();
+  std::int16_t numero = quel_numero_table();
+  Fichier_Propriete_charge(nom_table_courante_, numero);
+}
+
+void CLS_Bib_ouverture::Fichier_Memo(const std::string& libelle, platform::ui::Button* annule,
+                                     platform::ui::Button* retablie) {
+  try {
+    table_->Fermer();
+    Fichiers_Travail_Supprimer("*.REDO");
+    Instantane_Prendre(".UNDO");
+    if (retablie) {
+      retablie->ToolTipText("");
+      retablie->Enabled(false);
+    }
+    if (annule) {
+      annule->Tag(platform::vb::Trim(libelle));
+      annule->ToolTipText("Annule la dernière action : " + annule->Tag());
+      annule->Enabled(true);
+    }
+  } catch (const std::exception& erreur) {
+    platform::app::MsgBox(erreur.what());
+  }
+}
+
+bool CLS_Bib_ouverture::fichier_undo(platform::ui::Button* annule, platform::ui::Button* retablie) {
+  try {
+    if (Fichiers_Travail("*.UNDO").empty()) return false;
+    table_->Fermer();
+    Instantane_Prendre(".REDO");
+    Instantane_Restaurer(".UNDO");
+    Etat_Recharger();
+    if (retablie) {
+      if (annule) {
+        retablie->Tag(annule->Tag());
+        retablie->ToolTipText("Rétablie " + platform::vb::Trim(retablie->Tag()));
+      } else {
+        retablie->ToolTipText("Rétablie la dernière action annulée");
+      }
+      retablie->Enabled(true);
+    }
+    if (annule) {
+      annule->ToolTipText("");
+      annule->Enabled(false);
+    }
+    return true;
+  } catch (const std::exception& erreur) {
+    platform::app::MsgBox(erreur.what());
+    return false;
+  }
+}
+
+bool CLS_Bib_ouverture::fichier_redo(platform::ui::Button* annule, platform::ui::Button* retablie) {
+  try {
+    // Nothing to redo is reported as such, so that the caller leaves its display alone.
+    if (Fichiers_Travail("*.REDO").empty()) return false;
+    table_->Fermer();
+    Instantane_Prendre(".UNDO");
+    Instantane_Restaurer(".REDO");
+    Etat_Recharger();
+    if (annule) {
+      annule->ToolTipText(retablie ? "Annule " + platform::vb::Trim(retablie->Tag())
+                                   : std::string("Annule la dernière action rétablie"));
+      annule->Enabled(true);
+    }
+    if (retablie) {
+      retablie->ToolTipText("");
+      retablie->Enabled(false);
+    }
+    return true;
+  } catch (const std::exception& erreur) {
+    platform::app::MsgBox(erreur.what());
+    return false;
+  }
+}

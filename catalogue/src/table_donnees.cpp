@@ -1,0 +1,190 @@
+#include "table_donnees.h"
+
+#include "framework/gestfich.h"
+#include "platform/app/interaction.h"
+#include "platform/files/binary_access.h"
+#include "platform/files/file_system.h"
+#include "platform/files/file_table.h"
+#include "platform/vb/error.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::size_t kCodes = 65536;
+
+std::size_t Case_Code(std::int16_t code) { return static_cast<std::size_t>(code + 32768); }
+
+std::int16_t Code_Octets(const std::string& image, std::size_t position) {
+  const auto bas = static_cast<std::uint8_t>(image[position]);
+  const auto haut = static_cast<std::uint8_t>(image[position + 1]);
+  return static_cast<std::int16_t>(static_cast<std::uint16_t>(bas | (haut << 8)));
+}
+
+}  // namespace
+
+Table_Donnees::~Table_Donnees() { Fermer(); }
+
+void Table_Donnees::Chemin(const std::string& chemin) {
+  Fermer();
+  Oublier();
+  chemin_ = chemin;
+}
+
+void Table_Donnees::Longueur_Enregistrement(std::int32_t longueur) {
+  longueur_ = longueur;
+  premier_.clear();
+}
+
+bool Table_Donnees::Ouvrir() {
+  if (numero_ >= 1 && image_chargee_) return true;
+  const bool ouvert = numero_ >= 1;
+  if (!ouvert) {
+    numero_ = GESTFICH::Fichier_Ouvre(chemin_, GESTFICH::Binaire, 0, false);
+    if (numero_ < 1) {
+      numero_ = 0;
+      platform::app::MsgBox("Ouverture du Catalogue impossible.");
+      return false;
+    }
+  }
+  try {
+    // An image kept while the file was closed still holds when the file kept its length.
+    if (!image_chargee_ || platform::files::LOF(numero_) != Taille()) Image_Charger();
+  } catch (const std::exception&) {
+    Fermer();
+    Oublier();
+    platform::app::MsgBox("Ouverture du Catalogue impossible.");
+    return false;
+  }
+  return true;
+}
+
+void Table_Donnees::Fermer() {
+  if (numero_ < 1) return;
+  try {
+    platform::files::Close(numero_);
+  } catch (const std::exception&) {
+    // A number closed by someone else: nothing left to close.
+  }
+  numero_ = 0;
+}
+
+void Table_Donnees::Oublier() {
+  image_chargee_ = false;
+  image_.clear();
+  premier_.clear();
+}
+
+void Table_Donnees::Image_Charger() {
+  const std::int64_t taille = platform::files::LOF(numero_);
+  image_ = taille > 0 ? platform::files::GetBytes(numero_, 1, static_cast<std::size_t>(taille)) : "";
+  image_chargee_ = true;
+  premier_.clear();
+}
+
+std::int32_t Table_Donnees::Nombre() const {
+  if (longueur_ <= 0) return 0;
+  return static_cast<std::int32_t>(std::min<std::int64_t>(Taille() / longueur_, INT32_MAX));
+}
+
+std::int16_t Table_Donnees::Code(std::int32_t n) const {
+  return Code_Octets(image_, static_cast<std::size_t>(n - 1) * static_cast<std::size_t>(longueur_));
+}
+
+void Table_Donnees::Index_Construire() {
+  premier_.assign(kCodes, 0);
+  const std::int32_t nombre = Nombre();
+  for (std::int32_t n = nombre; n >= 1; --n) premier_[Case_Code(Code(n))] = n;
+}
+
+std::int32_t Table_Donnees::Premier_Depuis(std::int16_t code, std::int32_t depuis) const {
+  const std::int32_t nombre = Nombre();
+  for (std::int32_t n = std::max(depuis, 1); n <= nombre; ++n) {
+    if (Code(n) == code) return n;
+  }
+  return 0;
+}
+
+std::int32_t Table_Donnees::Enregistrement_Du_Code(std::int16_t code) {
+  if (longueur_ < 2) return longueur_ == 1 ? Premier_Depuis(code, 1) : 0;
+  if (premier_.empty()) Index_Construire();
+  return premier_[Case_Code(code)];
+}
+
+std::string Table_Donnees::Lire(std::int64_t position, std::size_t nombre) const {
+  std::string octets(nombre, '\0');
+  if (position < 0) return octets;
+  const auto debut = static_cast<std::size_t>(position);
+  if (debut < image_.size()) {
+    const std::size_t present = std::min(nombre, image_.size() - debut);
+    octets.replace(0, present, image_, debut, present);
+  }
+  return octets;
+}
+
+void Table_Donnees::Remplacer(const std::string& contenu) {
+  if (numero_ >= 1 && image_chargee_ && contenu.size() == image_.size()) {
+    try {
+      if (!contenu.empty()) platform::files::PutBytes(numero_, 1, contenu);
+    } catch (...) {
+      Fermer();
+      Oublier();
+      throw;
+    }
+    image_ = contenu;
+    premier_.clear();
+    Fermer();
+    return;
+  }
+  Fermer();
+  Oublier();
+  platform::files::WholeFileWriter fichier(chemin_);
+  fichier.Write(contenu);
+  fichier.Commit();
+}
+
+std::string_view Table_Donnees::Vue(std::int64_t position, std::size_t nombre) const {
+  if (position < 0 || static_cast<std::size_t>(position) + nombre > image_.size()) return {};
+  return std::string_view(image_).substr(static_cast<std::size_t>(position), nombre);
+}
+
+void Table_Donnees::Ecrire(std::int64_t position, const std::string& octets) {
+  if (numero_ < 1) platform::vb::Raise(platform::vb::kBadFileNameOrNumber);
+  if (octets.empty()) return;
+  try {
+    platform::files::PutBytes(numero_, position + 1, octets);
+  } catch (...) {
+    Oublier();
+    throw;
+  }
+
+  const auto debut = static_cast<std::size_t>(position);
+  const std::size_t fin = debut + octets.size();
+  // Records whose first two bytes the write may change, whole before or after it.
+  std::vector<std::pair<std::int32_t, std::int16_t>> anciens;
+  const bool indexe = !premier_.empty() && longueur_ >= 2;
+  const auto L = static_cast<std::size_t>(std::max(longueur_, 1));
+  const auto premier_touche = static_cast<std::int32_t>(debut / L + 1);
+  const auto dernier_touche = static_cast<std::int32_t>((fin - 1) / L + 1);
+  const std::int32_t avant = Nombre();
+  if (indexe) {
+    for (std::int32_t n = premier_touche; n <= std::min(dernier_touche, avant); ++n) {
+      anciens.emplace_back(n, Code(n));
+    }
+  }
+
+  if (image_.size() < fin) image_.resize(fin, '\0');
+  image_.replace(debut, octets.size(), octets);
+
+  if (!indexe) return;
+  for (const auto& [n, ancien] : anciens) {
+    std::int32_t& premier = premier_[Case_Code(ancien)];
+    if (premier == n && Code(n) != ancien) premier = Premier_Depuis(ancien, n + 1);
+  }
+  // A write past the end also makes whole the records of the gap it leaves (zeros).
+  const std::int32_t apres = Nombre();
+  for (std::int32_t n = std::min(premier_touche, avant + 1); n <= std::min(dernier_touche, apres); ++n) {
+    std::int32_t& premier = premier_[Case_Code(Code(n))];
+    if (premier == 0 || premier > n) premier = n;
+  }
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The record file of the current table: records of a fixed length, without header. Reads
+// are served from an image of the file kept in memory, and writes go to the file and the
+// image at once, so finding a record by its code is a look-up in an index of the first two
+// bytes of every record, kept true by every write. The file itself stays the reference:
+// whoever changes it other than through Ecrire (a copy over it, a rewrite) calls Oublier().
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Table_Donnees {
+ public:
+  ~Table_Donnees();
+
+  // A new file: the open one is closed and the image forgotten.
+  void Chemin(const std::string& chemin);
+  const std::string& Chemin() const { return chemin_; }
+  void Longueur_Enregistrement(std::int32_t longueur);
+  std::int32_t Longueur_Enregistrement() const { return longueur_; }
+
+  // The number of the open file, 0 when closed. Setting a number only records it.
+  std::int16_t Numero() const { return numero_; }
+  void Numero(std::int16_t numero) { numero_ = numero; }
+  // Opens the file when it is closed (binary access, created when missing); false after
+  // the box "Ouverture du Catalogue impossible.".
+  bool Ouvrir();
+  void Fermer();
+  void Oublier();
+
+  // Only whole records count. The file must have been opened once since it was forgotten.
+  std::int64_t Taille() const { return static_cast<std::int64_t>(image_.size()); }
+  std::int32_t Nombre() const;
+  // The first record whose first two bytes hold the code, 0 when none.
+  std::int32_t Enregistrement_Du_Code(std::int16_t code);
+  // The code of record n (first two bytes), 1 to Nombre().
+  std::int16_t Code(std::int32_t n) const;
+
+  // Bytes from an offset counted from 0; zeros beyond the end, as a read past the end gives.
+  std::string Lire(std::int64_t position, std::size_t nombre) const;
+  // The same bytes seen in place when they all lie inside the file, nothing otherwise. The
+  // view lasts until the next write.
+  std::string_view Vue(std::int64_t position, std::size_t nombre) const;
+  // Writes through to the open file (error 52 when it is closed).
+  void Ecrire(std::int64_t position, const std::string& octets);
+  // The whole content replaced, and the file closed: written in place when the length does
+  // not change (a working file needs no crash-safe rewrite), else rewritten whole.
+  void Remplacer(const std::string& contenu);
+
+ private:
+  void Image_Charger();
+  void Index_Construire();
+  std::int32_t Premier_Depuis(std::int16_t code, std::int32_t depuis) const;
+
+  std::string chemin_;
+  std::int32_t longueur_ = 0;
+  std::int16_t numero_ = 0;
+  bool image_chargee_ = false;
+  std::string image_;
+  std::vector<std::int32_t> premier_;  // by code + 32768: first record holding it, 0 none
+};

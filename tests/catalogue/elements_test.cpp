@@ -1,0 +1,243 @@
+// Element creation and saving: free codes, defaults, UNIQUE texts and pictures.
+
+#include "store_fixture.h"
+
+#include <filesystem>
+
+namespace {
+
+using platform::app::Answer;
+using platform::vb::Variant;
+using test_support::CatalogueBuilder;
+namespace fs = std::filesystem;
+
+class StoreElements : public StoreTest {
+ protected:
+  // Table 1 of Departements() with elements of these codes and names.
+  CatalogueBuilder WithElements(const std::vector<std::pair<std::int16_t, std::string>>& elements) {
+    CatalogueBuilder catalogue = Departements();
+    for (const auto& [code, name] : elements) catalogue.Record(1, {code, name});
+    return catalogue;
+  }
+  std::string Table1(const CLS_Bib_ouverture& store) { return ReadTemp(store.Fichier_Nom_temporaire() + "DON1.CNC"); }
+  Variant Name(CLS_Bib_ouverture& store, std::int16_t code) {
+    std::int32_t n = 0;
+    return store.Element_Charge(2, code, n);
+  }
+  platform::ui::Node* no_node = nullptr;
+};
+
+TEST_F(StoreElements, NextCodeStartsFromTheCounterThenTheParameterThenTheRecordCount) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::int16_t, std::string>> elements;
+    std::string parameter_24;
+    std::int16_t base;
+    std::int32_t expected;
+  };
+  const std::vector<Case> cases = {
+      {"record count 3", {{2, "B"}, {3, "C"}, {4, "D"}}, "0", 0, 5},
+      {"parameter", {{2, "B"}}, "10", 0, 11},
+      {"counter above 32000 wraps to 1", {}, "32001", 0, 2},
+      {"free base", {{6, "F"}}, "0", 7, 7},
+      {"base taken", {{7, "G"}, {8, "H"}}, "0", 7, 9},
+      {"wraps after 32000", {{32000, "Z"}}, "0", 32000, 1},
+  };
+  for (const Case& c : cases) {
+    CLS_Bib_ouverture store;
+    Open(store, WithElements(c.elements).Parameter(24, c.parameter_24));
+    EXPECT_EQ(store.Prochain_Numero(c.base, 0, false), c.expected) << c.what;
+    EXPECT_EQ(store.num_fichier(), 0) << c.what;
+    store.Prochain_Numero(0, 0, true);
+    EXPECT_EQ(store.Parametrage_get(24, 0), Variant(c.expected)) << c.what;
+  }
+}
+
+TEST_F(StoreElements, NegativeBaseResetsTheCounterOfTable2) {
+  auto catalogue = Departements();
+  catalogue.Record(2, {std::int16_t{41}, "X"});
+  CLS_Bib_ouverture store;
+  Open(store, catalogue);
+  std::int16_t table = 2;
+  ASSERT_TRUE(store.Fichier_Propriete_charge("", table));
+  EXPECT_EQ(store.Prochain_Numero(-40, 0, false), 42);
+  store.Prochain_Numero(0, 0, true);
+  EXPECT_EQ(store.Parametrage_get(25, 0), Variant(std::int32_t{42}));
+}
+
+TEST_F(StoreElements, FullTableGivesTheStopBoxAndNoCode) {
+  auto catalogue = Departements();
+  for (std::int16_t code = 1; code <= 32000; ++code) catalogue.Record(1, {code});
+  CLS_Bib_ouverture store;
+  Open(store, catalogue);
+  boxes.ExpectBoxStartingWith("La base contient maintenant plus de 32000 enregistrements.");
+  EXPECT_EQ(store.Prochain_Numero(0, 0, false), 0);
+  EXPECT_EQ(boxes.Shown().back().icon, platform::app::Icon::Stop);
+
+  boxes.ExpectBoxStartingWith("La base contient maintenant plus de 32000 enregistrements.");
+  std::int32_t n = 0;
+  EXPECT_EQ(store.Element_nouveau(std::int16_t{0}, nullptr, no_node, n), Variant(std::int16_t{0}));
+  EXPECT_EQ(n, 32001);
+  EXPECT_EQ(Table1(store).substr(32000 * 50, 2), std::string(2, '\0'));
+}
+
+TEST_F(StoreElements, NewElementGetsTheNextCodeAndTheDefaultOfEveryType) {
+  CLS_Bib_ouverture store;
+  const auto catalogue = WithElements({{1, "AIN"}, {2, "01"}});
+  Open(store, catalogue);
+  std::int32_t n = 0;
+  EXPECT_EQ(store.Element_nouveau(std::int16_t{0}, nullptr, no_node, n), Variant(std::int16_t{3}));
+  EXPECT_EQ(n, 3);
+  EXPECT_TRUE(store.Fichier_modifie());
+  EXPECT_EQ(Table1(store).substr(100), catalogue.RecordBytes(1, {std::int16_t{3}, "02", std::int16_t{0}, 0.0, 0, ""}));
+}
+
+TEST_F(StoreElements, NewElementNeedsAWholeNumberCode) {
+  CatalogueBuilder catalogue("TEXTE");
+  catalogue.Table(1, "T").Property({.number = 1, .type = 8, .width = 4});
+  CLS_Bib_ouverture store;
+  Open(store, catalogue);
+  boxes.ExpectBox("Err : Cls_bib_ouverture \\ Element_nouveau \\ CP 01");
+  std::int32_t n = 0;
+  EXPECT_EQ(store.Element_nouveau(std::int16_t{0}, nullptr, no_node, n), Variant(std::int16_t{0}));
+  EXPECT_EQ(Table1(store), "");
+}
+
+TEST_F(StoreElements, UniqueTextKeepsItsOwnValueAndReplacesOneHeldElsewhere) {
+  struct Case {
+    const char* what;
+    std::int16_t code;
+    std::string given;
+    std::string stored;
+  };
+  const std::vector<Case> cases = {
+      {"own value", 2, "AISNE", "AISNE"},
+      {"free value", 2, "ALLIER", "ALLIER"},
+      {"held by an earlier record", 2, "AIN", "AIN00"},
+      {"held by a later record", 1, "AISNE", "AISNE00"},
+      {"held, first suffix taken", 2, "LOIRE", "LOIRE01"},
+      {"empty", 2, "", "01"},
+      {"held once cut to the field", 2, std::string(31, 'A'), std::string(28, 'A') + "00"},
+  };
+  for (const Case& c : cases) {
+    CLS_Bib_ouverture store;
+    Open(store, WithElements({{1, "AIN"}, {2, "AISNE"}, {3, "LOIRE"}, {4, "LOIRE00"}, {5, std::string(30, 'A')}}));
+    Variant value = c.given;
+    ASSERT_TRUE(store.Element_Sauve(c.code, 2, value, nullptr, 0)) << c.what;
+    EXPECT_EQ(value, Variant(c.stored)) << c.what;
+    EXPECT_EQ(Name(store, c.code), Variant(c.stored)) << c.what;
+  }
+}
+
+TEST_F(StoreElements, UniqueCandidatesAreCutToTheFieldBeforeTheyAreTested) {
+  struct Case {
+    std::int32_t width;
+    std::vector<std::string> held;
+    std::string base;
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {4, {"AB"}, "AB", "AB00"},
+      {4, {"ABCD"}, "ABCD", "AB00"},
+      {4, {"ABCD"}, "ABCDEF", "AB00"},
+      {8, {"01"}, "", "02"},
+      {1, {"X", "0"}, "XYZ", "1"},
+      {1, {"X", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}, "X", ""},
+  };
+  for (const Case& c : cases) {
+    CatalogueBuilder catalogue("U");
+    catalogue.Table(1, "T")
+        .Property({.number = 1, .type = 1, .width = 2})
+        .Property({.number = 2, .type = 8, .width = c.width, .formula = "UNIQUE"});
+    std::int16_t code = 1;
+    for (const std::string& held : c.held) catalogue.Record(1, {code++, held});
+    CLS_Bib_ouverture store;
+    Open(store, catalogue);
+    EXPECT_EQ(store.Element_nouveau_code_unique(2, c.base), c.expected) << c.width << " " << c.base;
+  }
+}
+
+TEST_F(StoreElements, TextLongerThanTheFieldKeepsItsFirstCharacters) {
+  CLS_Bib_ouverture store;
+  Open(store, WithElements({{1, "AIN"}}));
+  Variant value = std::string(40, 'x') + "é";
+  ASSERT_TRUE(store.Element_Sauve(std::int16_t{1}, 2, value, nullptr, 0));
+  EXPECT_EQ(Name(store, 1), Variant(std::string(30, 'x')));
+}
+
+TEST_F(StoreElements, UnknownElementIsNotWritten) {
+  CLS_Bib_ouverture store;
+  const auto catalogue = WithElements({{1, "AIN"}});
+  Open(store, catalogue);
+  Variant value = "X";
+  EXPECT_FALSE(store.Element_Sauve(std::int16_t{9}, 2, value, nullptr, 0));
+  EXPECT_FALSE(store.Fichier_modifie());
+  EXPECT_EQ(Table1(store), catalogue.TableBytes(1));
+}
+
+class StorePictures : public StoreElements {
+ protected:
+  std::string Picture(const std::string& name, const std::string& bytes) {
+    folder.Write("IMAGES\\" + name, bytes);
+    return folder.windows("IMAGES\\" + name);
+  }
+  bool WorkingFileExists(const CLS_Bib_ouverture& store, const std::string& id) {
+    return fs::exists(folder.host() / "TMP" / (store.Fichier_Nom_temporaire() + id + "BMP.CNC"));
+  }
+  Variant Map(CLS_Bib_ouverture& store, std::int16_t code) {
+    std::int32_t n = 0;
+    return store.Element_Charge(6, code, n);
+  }
+};
+
+TEST_F(StorePictures, PictureFileIsCopiedUnderItsIdAndAnEmptyValueRemovesIt) {
+  CLS_Bib_ouverture store;
+  Open(store, WithElements({{1, "AIN"}}));
+  Variant value = Picture("CARTE_DU_NORD.BMP", "nord");
+  ASSERT_TRUE(store.Element_Sauve(std::int16_t{1}, 6, value, nullptr, 0));
+  EXPECT_EQ(Map(store, 1), Variant(store.Fichier_Nom_temporaire() + "CARTE_DUBMP.CNC"));
+  EXPECT_EQ(ReadTemp(store.Fichier_Nom_temporaire() + "CARTE_DUBMP.CNC"), "nord");
+  EXPECT_EQ(Table1(store).substr(42, 8), "CARTE_DU");
+
+  value = "";
+  ASSERT_TRUE(store.Element_Sauve(std::int16_t{1}, 6, value, nullptr, 0));
+  EXPECT_FALSE(WorkingFileExists(store, "CARTE_DU"));
+  EXPECT_EQ(Table1(store).substr(42, 8), std::string(8, ' '));
+}
+
+TEST_F(StorePictures, IdUsedByAnotherElementGetsAUniqueOneAndTheOtherPictureStays) {
+  CLS_Bib_ouverture store;
+  Open(store, WithElements({{1, "AIN"}, {2, "AISNE"}}));
+  Variant first = Picture("CARTE.BMP", "ain");
+  ASSERT_TRUE(store.Element_Sauve(std::int16_t{1}, 6, first, nullptr, 0));
+  Variant second = Picture("AUTRE\\CARTE.BMP", "aisne");
+  ASSERT_TRUE(store.Element_Sauve(std::int16_t{2}, 6, second, nullptr, 0));
+  EXPECT_EQ(Map(store, 1), Variant(store.Fichier_Nom_temporaire() + "CARTEBMP.CNC"));
+  EXPECT_EQ(Map(store, 2), Variant(store.Fichier_Nom_temporaire() + "CARTE00BMP.CNC"));
+  EXPECT_EQ(ReadTemp(store.Fichier_Nom_temporaire() + "CARTEBMP.CNC"), "ain");
+  EXPECT_EQ(ReadTemp(store.Fichier_Nom_temporaire() + "CARTE00BMP.CNC"), "aisne");
+}
+
+TEST_F(StorePictures, OldPictureGoesOnlyOnceTheNewOneIsInPlaceAndOnlyWhenItDiffers) {
+  CLS_Bib_ouverture store;
+  Open(store, WithElements({{1, "AIN"}}));
+  Variant value = Picture("CARTE.BMP", "v1");
+  ASSERT_TRUE(store.Element_Sauve(std::int16_t{1}, 6, value, nullptr, 0));
+  value = Picture("CARTE.BMP", "v2");
+  ASSERT_TRUE(store.Element_Sauve(std::int16_t{1}, 6, value, nullptr, 0));
+  EXPECT_EQ(ReadTemp(store.Fichier_Nom_temporaire() + "CARTEBMP.CNC"), "v2");
+
+  // The working picture given back as the value: it is copied under its new id first.
+  value = folder.windows("TMP\\" + store.Fichier_Nom_temporaire() + "CARTEBMP.CNC");
+  ASSERT_TRUE(store.Element_Sauve(std::int16_t{1}, 6, value, nullptr, 0));
+  const std::string id = store.Fichier_Nom_temporaire().substr(0, 8);
+  EXPECT_EQ(ReadTemp(store.Fichier_Nom_temporaire() + id + "BMP.CNC"), "v2");
+  EXPECT_FALSE(WorkingFileExists(store, "CARTE"));
+
+  value = folder.windows("IMAGES\\ABSENTE.BMP");
+  ASSERT_TRUE(store.Element_Sauve(std::int16_t{1}, 6, value, nullptr, 0));
+  EXPECT_EQ(Map(store, 1), Variant(""));
+  EXPECT_FALSE(WorkingFileExists(store, id));
+}
+
+}  // namespace

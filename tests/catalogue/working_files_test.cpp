@@ -1,0 +1,260 @@
+// Working files of a store: the prefix, opening, saving and release.
+
+#include "store_fixture.h"
+
+#include "framework/gestfich_conteneur.h"
+#include "platform/vb/variant.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+using platform::app::Answer;
+using platform::vb::Variant;
+namespace fs = std::filesystem;
+
+void Age(const fs::path& path, int days) {
+  fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(24 * days));
+}
+
+class StoreWorkingFiles : public StoreTest {
+ protected:
+  void LeaveFiles(const std::string& prefix, int days_old) {
+    folder.Write("TMP\\" + prefix + "DEF.CNC", "old");
+    Age(folder.host() / "TMP" / (prefix + "DEF.CNC"), days_old);
+  }
+  void Lock(const std::string& prefix, long pid) { folder.Write("TMP\\" + prefix + ".LCK", std::to_string(pid) + "\r\n"); }
+};
+
+TEST_F(StoreWorkingFiles, PrefixSkipsLettersInUseTodayAndTakesBackStaleOnes) {
+  LeaveFiles("~MAISONA", 0);
+  LeaveFiles("~MAISONB", 3);
+  CLS_Bib_ouverture store;
+  Open(store, Departements());
+  EXPECT_EQ(store.Fichier_Nom_temporaire(), "~MAISONB");
+  EXPECT_NE(ReadTemp("~MAISONBDEF.CNC"), "old");
+  EXPECT_EQ(ReadTemp("~MAISONADEF.CNC"), "old");
+}
+
+TEST_F(StoreWorkingFiles, AllLettersInUseFailsWithItsBox) {
+  for (char letter = 'A'; letter <= 'Z'; ++letter) LeaveFiles(std::string("~MAISON") + letter, 1);
+  Departements().WriteContainer(Study("MAISON.CAT"));
+  boxes.ExpectBox("Err : Cls_bib_ouverture / Fichier_base_Ouvre / CP02");
+  CLS_Bib_ouverture store;
+  std::string path = Study("MAISON.CAT");
+  EXPECT_FALSE(store.Fichier_base_ouvre(path, "", false));
+}
+
+TEST_F(StoreWorkingFiles, LetterLockedByARunningProcessIsNeverTakenHoweverOldItsFiles) {
+  LeaveFiles("~MAISONA", 5);
+  Lock("~MAISONA", static_cast<long>(getpid()));
+  CLS_Bib_ouverture store;
+  Open(store, Departements());
+  EXPECT_EQ(store.Fichier_Nom_temporaire(), "~MAISONB");
+  EXPECT_EQ(ReadTemp("~MAISONADEF.CNC"), "old");
+}
+
+TEST_F(StoreWorkingFiles, LockOfAProcessThatEndedIsTakenOver) {
+  LeaveFiles("~MAISONA", 5);
+  Lock("~MAISONA", 2147483646);
+  CLS_Bib_ouverture store;
+  Open(store, Departements());
+  EXPECT_EQ(store.Fichier_Nom_temporaire(), "~MAISONA");
+  EXPECT_EQ(ReadTemp("~MAISONA.LCK"), std::to_string(getpid()) + "\r\n");
+}
+
+TEST_F(StoreWorkingFiles, StoreWhosePrefixExtendsAnotherKeepsItsFiles) {
+  // "~MAISONA" + "*.CNC" also matches the files of the store of MAISONA.CAT ("~MAISONAA...").
+  CLS_Bib_ouverture longer;
+  Open(longer, Departements().Record(1, {std::int16_t{1}, "AIN"}), "MAISONA.CAT");
+  ASSERT_EQ(longer.Fichier_Nom_temporaire(), "~MAISONAA");
+  {
+    CLS_Bib_ouverture shorter;
+    Open(shorter, Departements());
+    EXPECT_EQ(shorter.Fichier_Nom_temporaire(), "~MAISONA");
+    ASSERT_TRUE(shorter.Fichier_base_enregistre(Study("COPIE.CAT")));
+    EXPECT_EQ(GESTFICH::Fichier_Version(Study("COPIE.CAT")), 1.1f);
+  }
+  std::int32_t n = 0;
+  EXPECT_EQ(longer.Element_Charge(2, std::int16_t{1}, n), Variant("AIN"));
+  EXPECT_FALSE(folder.Read("TMP\\~MAISONAADEF.CNC").empty());
+}
+
+TEST_F(StoreWorkingFiles, EmptyFileNameOpensTheStandardCatalogueOfTheCode) {
+  Departements().WriteContainer(Settings("DEPARTEMENTS_STD.CAT"));
+  CLS_Bib_ouverture store;
+  std::string file;
+  ASSERT_TRUE(store.Fichier_base_ouvre(file, "DEPARTEMENTS", false));
+  EXPECT_EQ(file, Settings("DEPARTEMENTS_STD.CAT"));
+  EXPECT_EQ(store.fichier_stockage(), file);
+  EXPECT_EQ(store.Fichier_Nom_temporaire(), "~DEPARTEMENTS_STDA");
+}
+
+TEST_F(StoreWorkingFiles, EmptyFileNameWithoutStandardCatalogueEndsInTheDefinitionBox) {
+  boxes.ExpectBox("Err : CLS_Bib_ouverture / fichier_base_ouvre / CP02 / Définition base manquante");
+  CLS_Bib_ouverture store;
+  std::string file;
+  EXPECT_FALSE(store.Fichier_base_ouvre(file, "DEPARTEMENTS", false));
+}
+
+TEST_F(StoreWorkingFiles, MissingCatalogueIsRecreatedFromTheStandardOnlyAfterYes) {
+  Departements().Record(1, {std::int16_t{1}, "AIN"}).Record(2, {std::int16_t{7}, "AMBERIEU"})
+      .WriteContainer(Settings("DEPARTEMENTS_STD.CAT"));
+  const std::string question = "La bibliothèque demandé est inexsistante !\rVoulez-vous la recréer ?";
+  {
+    boxes.ExpectBox(question, Answer::No);
+    CLS_Bib_ouverture store;
+    std::string file = Study("NEUF.CAT");
+    EXPECT_FALSE(store.Fichier_base_ouvre(file, "DEPARTEMENTS", true));
+    EXPECT_FALSE(fs::exists(folder.host() / "ETUDES" / "NEUF.CAT"));
+  }
+  boxes.ExpectBox(question, Answer::Yes);
+  CLS_Bib_ouverture store;
+  std::string file = Study("NEUF.CAT");
+  ASSERT_TRUE(store.Fichier_base_ouvre(file, "DEPARTEMENTS", true));
+  EXPECT_TRUE(fs::exists(folder.host() / "ETUDES" / "NEUF.CAT"));
+  EXPECT_EQ(store.Element_Liste_Retourne(1, ";", 0, {}, 0, 0, {}, 0), "");
+  EXPECT_EQ(store.Parametrage_get(15, 0), Variant("Liste des Départements"));
+}
+
+TEST_F(StoreWorkingFiles, MissingStandardCatalogueStopsTheRecreation) {
+  boxes.ExpectBoxStartingWith("La bibliothèque standard correspondante à la bibliothèque demandée");
+  CLS_Bib_ouverture store;
+  std::string file = Study("NEUF.CAT");
+  EXPECT_FALSE(store.Fichier_base_ouvre(file, "DEPARTEMENTS", false));
+}
+
+TEST_F(StoreWorkingFiles, CodeGivenWinsOverTheCommentAndMustNameTheMembers) {
+  const auto catalogue = Departements();
+  {
+    CLS_Bib_ouverture store;
+    std::string file = Open(store, catalogue);
+    EXPECT_EQ(store.Code_bibliotheqUE(), "DEPARTEMENTS");
+  }
+  CLS_Bib_ouverture other;
+  std::string file = Study("MAISON.CAT");
+  boxes.ExpectBox("Err : CLS_Bib_ouverture / fichier_base_ouvre / CP02 / Définition base manquante");
+  EXPECT_FALSE(other.Fichier_base_ouvre(file, "SITES", false));
+  EXPECT_EQ(other.Code_bibliotheqUE(), "SITES");
+}
+
+TEST_F(StoreWorkingFiles, OldSingleFileCatalogueIsCopiedAsTableZeroAfterYesAndLeftUnchanged) {
+  const std::string old_bytes = Departements().Container("1,0");
+  folder.Write("ETUDES\\VIEUX.CAT", old_bytes);
+  boxes.ExpectBoxStartingWith("La présente bibliothèque possède un numéro de version antérieur", Answer::Yes);
+  boxes.ExpectBox("Err : CLS_Bib_ouverture / fichier_base_ouvre / CP02 / Définition base manquante");
+  CLS_Bib_ouverture store;
+  std::string file = Study("VIEUX.CAT");
+  EXPECT_FALSE(store.Fichier_base_ouvre(file, "DEPARTEMENTS", false));
+  EXPECT_EQ(boxes.Shown()[0].title, "DOVRANE : Importation d'une bibliothèque");
+  EXPECT_EQ(ReadTemp("~VIEUXA.BAK"), old_bytes);
+  EXPECT_EQ(ReadTemp("DEPARTEMENTSDON0.CNC"), old_bytes);
+  EXPECT_EQ(folder.Read("ETUDES\\VIEUX.CAT"), old_bytes);
+}
+
+TEST_F(StoreWorkingFiles, ContainerThatCannotBeUnpackedFailsWithoutOfferingAnImport) {
+  std::string bytes = Departements().Container();
+  bytes.replace(bytes.find(";DEPARTEMENTSCHE.CNC;") + 21, 1, "9");  // a length beyond the data
+  folder.Write("ETUDES\\ABIME.CAT", bytes);
+  boxes.ExpectBoxStartingWith("Le numero de version de ce fichier est incompatible.");
+  boxes.ExpectBox("La lecture de la bibliothèque est impossible sous cette version du programme...");
+  CLS_Bib_ouverture store;
+  std::string file = Study("ABIME.CAT");
+  EXPECT_FALSE(store.Fichier_base_ouvre(file, "", false));
+  EXPECT_FALSE(fs::exists(folder.host() / "TMP" / "DEPARTEMENTSDON0.CNC"));
+}
+
+TEST_F(StoreWorkingFiles, SaveWritesEveryWorkingFileUnderTheCodeWithCommentAndVersion) {
+  const auto catalogue = Departements().Member("ICO1.CNC", "icone").Record(1, {std::int16_t{1}, "AIN"});
+  CLS_Bib_ouverture store;
+  Open(store, catalogue);
+  store.Fichier_Memo("Ajout d'un élément", nullptr, nullptr);
+  ASSERT_TRUE(store.Fichier_base_enregistre(Study("SORTIE.CAT")));
+
+  fs::create_directories(folder.host() / "LU");
+  ASSERT_TRUE(GESTFICH::Fichier_Conteneur_Lit(Study("SORTIE.CAT"), folder.windows("LU")));
+  std::vector<std::string> members;
+  for (const auto& entry : fs::directory_iterator(folder.host() / "LU")) members.push_back(entry.path().filename().string());
+  std::sort(members.begin(), members.end());
+  EXPECT_EQ(members, (std::vector<std::string>{"DEPARTEMENTSCHE.CNC", "DEPARTEMENTSDEF.CNC", "DEPARTEMENTSDON1.CNC",
+                                               "DEPARTEMENTSDON2.CNC", "DEPARTEMENTSICO1.CNC", "DEPARTEMENTSPAR.CNC"}));
+  EXPECT_EQ(folder.Read("LU\\DEPARTEMENTSICO1.CNC"), "icone");
+  EXPECT_EQ(GESTFICH::Fichier_Commentaire(Study("SORTIE.CAT")), "DEPARTEMENTS\tListe des Départements\t");
+  EXPECT_EQ(GESTFICH::Fichier_Version(Study("SORTIE.CAT")), 1.1f);
+  for (const std::string& name : TempFiles()) EXPECT_NE(name.rfind("DEPARTEMENTS", 0), 0u) << name;
+}
+
+TEST_F(StoreWorkingFiles, OpenSaveReopenIsByteExactAndKeepsAccentedTexts) {
+  const auto catalogue = Departements().Record(1, {std::int16_t{9}, "Ariège", std::int16_t{2}, 1200.5, 153287});
+  {
+    CLS_Bib_ouverture store;
+    Open(store, catalogue);
+    ASSERT_TRUE(store.Fichier_base_enregistre(Study("UN.CAT")));
+  }
+  CLS_Bib_ouverture again;
+  std::string file = Study("UN.CAT");
+  ASSERT_TRUE(again.Fichier_base_ouvre(file, "", false));
+  std::int32_t n = 0;
+  EXPECT_EQ(again.Element_Charge(2, std::int16_t{9}, n), Variant("Ariège"));
+  EXPECT_EQ(ReadTemp(again.Fichier_Nom_temporaire() + "DON1.CNC"), catalogue.TableBytes(1));
+  EXPECT_NE(catalogue.TableBytes(1).find("Ari\xE8ge"), std::string::npos);
+  ASSERT_TRUE(again.Fichier_base_enregistre(Study("DEUX.CAT")));
+  EXPECT_EQ(folder.Read("ETUDES\\UN.CAT"), folder.Read("ETUDES\\DEUX.CAT"));
+}
+
+TEST_F(StoreWorkingFiles, ReleaseDeletesWorkingFilesSnapshotsAndLockOnly) {
+  folder.Write("TMP\\AUTRE.TXT", "x");
+  {
+    CLS_Bib_ouverture store;
+    Open(store, Departements().Record(1, {std::int16_t{1}, "AIN"}));
+    store.Fichier_Memo("", nullptr, nullptr);
+    ASSERT_TRUE(store.fichier_undo(nullptr, nullptr));
+    const std::vector<std::string> during = TempFiles();
+    EXPECT_TRUE(std::any_of(during.begin(), during.end(), [](const std::string& name) {
+      return name.size() > 5 && name.compare(name.size() - 5, 5, ".REDO") == 0;
+    }));
+  }
+  EXPECT_EQ(TempFiles(), std::vector<std::string>{"AUTRE.TXT"});
+}
+
+TEST_F(StoreWorkingFiles, SettingTheTableFileNumberToZeroClosesIt) {
+  CLS_Bib_ouverture store;
+  Open(store, Departements());
+  EXPECT_GT(store.num_fichier(), 0);
+  store.num_fichier(0);
+  EXPECT_EQ(store.num_fichier(), 0);
+  store.num_fichier(200);
+  EXPECT_EQ(store.num_fichier(), 200);
+  store.num_fichier(0);
+  EXPECT_EQ(store.num_fichier(), 0);
+}
+
+TEST_F(StoreWorkingFiles, InitialiseMakesACatalogueWithoutElementsOfTheMaskedTables) {
+  Departements().Record(1, {std::int16_t{1}, "AIN"}).Record(2, {std::int16_t{4}, "BOURG"})
+      .Families("famille").WriteContainer(Settings("DEPARTEMENTS_STD.CAT"));
+  {
+    CLS_Bib_ouverture maker;
+    ASSERT_TRUE(maker.Fichier_base_Initialise(Settings("DEPARTEMENTS_STD.CAT"), Study("NOUVEAU.CAT"), "Mon titre",
+                                              false, 2, "3|4"));
+    boxes.ExpectBox("Err : Cls_bib_ouverture / Fichier_base_Initialise / CP 01 : Base déjà ouverte");
+    EXPECT_FALSE(maker.Fichier_base_Initialise(Settings("DEPARTEMENTS_STD.CAT"), Study("AUTRE.CAT"), "RIEN", true, 0, ""));
+  }
+  CLS_Bib_ouverture store;
+  std::string file = Study("NOUVEAU.CAT");
+  ASSERT_TRUE(store.Fichier_base_ouvre(file, "", false));
+  EXPECT_EQ(store.Element_Liste_Retourne(1, ";", 0, {}, 0, 0, {}, 0), "");
+  EXPECT_EQ(store.Parametrage_get(15, 0), Variant("Mon titre"));
+  EXPECT_EQ(store.Parametrage_get(18, 0), Variant("3|4"));
+  EXPECT_FALSE(store.Propriete_visible(3));
+  EXPECT_EQ(ReadTemp(store.Fichier_Nom_temporaire() + "CHE.CNC"), "");
+  std::int16_t table = 2;
+  ASSERT_TRUE(store.Fichier_Propriete_charge("", table));
+  EXPECT_EQ(store.Element_Liste_Retourne(2, ";", 0, {}, 0, 0, {}, 0), "BOURG;");
+}
+
+}  // namespace

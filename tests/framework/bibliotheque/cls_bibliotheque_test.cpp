@@ -1,0 +1,275 @@
+// The library object: creation of the edited catalogue's store, its parameters, saving back
+// to the storage file, and the file descriptors.
+
+#include "framework/bibliotheque/cls_bibliotheque.h"
+
+#include "catalogue/parametre_catalogue.h"
+#include "platform/app/program_identity.h"
+#include "platform/files/file_system.h"
+#include "platform/vb/dates.h"
+#include "platform/vb/locale.h"
+#include "test_support/catalogue_builder.h"
+#include "test_support/scripted_interaction.h"
+#include "test_support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+using platform::app::Answer;
+using platform::vb::Variant;
+using test_support::CatalogueBuilder;
+namespace fs = std::filesystem;
+
+CatalogueBuilder Catalogue(const std::string& code) {
+  CatalogueBuilder catalogue(code);
+  catalogue.Table(1, "T")
+      .Property({.number = 1, .type = 1, .width = 2})
+      .Property({.number = 2, .type = 8, .width = 10})
+      .Record(1, {std::int16_t{1}, "AIN"});
+  return catalogue;
+}
+
+class LibraryObject : public ::testing::Test {
+ protected:
+  LibraryObject() : previous_(platform::app::Identity()) {
+    for (const char* sub : {"TMP", "PARAMETR", "E"}) fs::create_directories(folder.host() / sub);
+    platform::app::ProgramIdentity identity = previous_;
+    identity.title = "Gestion des Départements";
+    identity.file_name = "DOVRANE";
+    identity.product_word = "DOV";
+    identity.temp_folder = folder.windows("TMP\\");
+    identity.settings_folder = folder.windows("PARAMETR\\");
+    platform::app::SetIdentity(identity);
+    platform::vb::SetDecimalSeparator(',');
+  }
+  ~LibraryObject() override {
+    platform::app::SetIdentity(previous_);
+    platform::vb::SetDecimalSeparator(std::nullopt);
+  }
+  std::string Standard() {
+    Catalogue("DEPARTEMENTS").Parameter(15, "").Parameter(16, "").WriteContainer(folder.windows("PARAMETR\\DEPARTEMENTS_STD.CAT"));
+    return folder.windows("PARAMETR\\DEPARTEMENTS_STD.CAT");
+  }
+  bool TempHas(const std::string& name) { return fs::exists(folder.host() / "TMP" / name); }
+  std::string Text(CLS_Bib_ouverture& store, std::int16_t number) {
+    const Variant value = store.Parametrage_get(number, 0);
+    return value.IsString() ? value.StringValue() : "?";
+  }
+
+  test_support::TempFolder folder;
+  test_support::ScriptedInteraction boxes;
+  std::unique_ptr<CLS_Bib_ouverture> store;
+
+ private:
+  platform::app::ProgramIdentity previous_;
+};
+
+TEST_F(LibraryObject, StudyCatalogueIsCopiedToItsWorkingCopyAndLabelledWithTheStudy) {
+  const std::string file = folder.windows("E\\DEP.CAT");
+  Catalogue("DEPARTEMENTS").WriteContainer(file);
+  CLS_Bibliotheque library;
+  std::int32_t type = 9;
+  ASSERT_TRUE(library.creation(type, store, file, "E1", ""));
+  ASSERT_TRUE(store);
+  EXPECT_EQ(folder.Read("TMP\\~DEPARTEMENTSDOVABIB.TMP"), folder.Read("E\\DEP.CAT"));
+  EXPECT_EQ(library.Fichier_Etude(1)->chemin_stockage() + library.Fichier_Etude(1)->Nom_Stockage(), file);
+  EXPECT_EQ(Text(*store, Parametre_Etude), "E1");
+  EXPECT_EQ(Text(*store, Parametre_Genre), "Catalogue de l'étude E1");
+  EXPECT_EQ(library.titre(), "E1 : Catalogue de l'étude E1");
+  EXPECT_EQ(library.Code_bibli(), "DEPARTEMENTS");
+  EXPECT_EQ(Text(*store, Parametre_Titre), "Catalogue des Départements de l'étude E1");
+  EXPECT_EQ(Text(*store, Parametre_Nature), "Départements");
+}
+
+TEST_F(LibraryObject, EmptyFileOpensTheStandardCatalogueAsTheStorageFile) {
+  const std::string standard = Standard();
+  folder.Write("PARAMETR\\IMP_STD.DAT", "mise en page");
+  CLS_Bibliotheque library;
+  std::int32_t type = 9;
+  ASSERT_TRUE(library.creation(type, store, "", "", ""));
+  EXPECT_EQ(library.Fichier_Etude(1)->chemin_stockage() + library.Fichier_Etude(1)->Nom_Stockage(), standard);
+  EXPECT_EQ(Text(*store, Parametre_Genre), "Bibliothèque Standard");
+  EXPECT_EQ(Text(*store, Parametre_Titre), "Bibliothèque Standard des Départements");
+  EXPECT_EQ(library.titre(), "Gestion des Départements");
+  EXPECT_EQ(folder.Read("TMP\\~DEPARTEMENTSDOVAIMP.TMP"), "mise en page");
+}
+
+TEST_F(LibraryObject, MissingStorageFileStartsFromACopyOfTheStandardCatalogue) {
+  Standard();
+  CLS_Bibliotheque library;
+  std::int32_t type = 9;
+  ASSERT_TRUE(library.creation(type, store, folder.windows("E\\NOUVEAU.CAT"), "", ""));
+  std::int32_t n = 0;
+  EXPECT_EQ(store->Element_Charge(2, std::int16_t{1}, n), Variant("AIN"));
+  EXPECT_FALSE(fs::exists(folder.host() / "E" / "NOUVEAU.CAT"));
+}
+
+TEST_F(LibraryObject, CatalogueOfAnotherCodeIsRefusedButTheCaseOfTheCodeDoesNotMatter) {
+  Catalogue("STATIONS").Parameter(15, "Stations").WriteContainer(folder.windows("E\\STA.CAT"));
+  boxes.ExpectBox("Le fichier ne peut pas être ouvert comme fichier Gestion des Départements...\r"
+                  "Ce fichier a pour référence Stations...");
+  CLS_Bibliotheque refused;
+  std::int32_t type = 9;
+  EXPECT_FALSE(refused.creation(type, store, folder.windows("E\\STA.CAT"), "", ""));
+  EXPECT_FALSE(store);
+
+  Catalogue("departements").Parameter(15, "Liste").WriteContainer(folder.windows("E\\MIN.CAT"));
+  CLS_Bibliotheque accepted;
+  EXPECT_TRUE(accepted.creation(type, store, folder.windows("E\\MIN.CAT"), "", ""));
+
+  // Without a comment the library object lets the store decide (here: an old file).
+  Catalogue("DEPARTEMENTS").WriteContainer(folder.windows("E\\VIEUX.CAT"), "1,0");
+  boxes.ExpectBoxStartingWith("La présente bibliothèque possède un numéro de version antérieur", Answer::No);
+  CLS_Bibliotheque old;
+  EXPECT_FALSE(old.creation(type, store, folder.windows("E\\VIEUX.CAT"), "", ""));
+}
+
+TEST_F(LibraryObject, OlderProgramsCompareTheCodeAsItIsWritten) {
+  Catalogue("pac").Parameter(15, "Pompes").WriteContainer(folder.windows("E\\PAC.CAT"));
+  boxes.ExpectBoxStartingWith("Le fichier ne peut pas être ouvert comme fichier Gestion des pompes a chaleur...");
+  CLS_Bibliotheque library(Profil_Bibliotheque_Hexolar());
+  std::int32_t type = 16;
+  EXPECT_FALSE(library.creation(type, store, folder.windows("E\\PAC.CAT"), "", ""));
+}
+
+TEST_F(LibraryObject, TypeIsFoundFromTheCommentOnlyForCodesTheObjectKnows) {
+  Catalogue("RADIATEURS").Parameter(15, "R").WriteContainer(folder.windows("E\\RAD.CAT"));
+  boxes.ExpectBox("Le code de Bibliothèque Standard demandée est incorrecte !");
+  CLS_Bibliotheque library;
+  std::int32_t type = 0;
+  EXPECT_FALSE(library.creation(type, store, folder.windows("E\\RAD.CAT"), "", ""));
+
+  Catalogue("SITES").Parameter(15, "S").WriteContainer(folder.windows("E\\SITES.CAT"));
+  CLS_Bibliotheque sites;
+  ASSERT_TRUE(sites.creation(type, store, folder.windows("E\\SITES.CAT"), "", ""));
+  EXPECT_EQ(type, 8);
+
+  boxes.ExpectBox("Err : CLS_bibliotheque / Creation / CP01");
+  CLS_Bibliotheque untitled;
+  type = 3;
+  EXPECT_FALSE(untitled.creation(type, store, folder.windows("E\\SITES.CAT"), "", ""));
+}
+
+TEST_F(LibraryObject, WorkingLetterSkipsLettersInUse) {
+  folder.Write("TMP\\~DEPARTEMENTSDOVABIB.TMP", "autre");
+  Standard();
+  CLS_Bibliotheque library;
+  std::int32_t type = 9;
+  ASSERT_TRUE(library.creation(type, store, "", "", ""));
+  EXPECT_EQ(library.Fichier_Etude(1)->Nom_Travail(), "~DEPARTEMENTSDOVBBIB.TMP");
+  EXPECT_EQ(folder.Read("TMP\\~DEPARTEMENTSDOVABIB.TMP"), "autre");
+}
+
+TEST_F(LibraryObject, LibraryWithoutLabelsNamesItsCatalogueAfterItself) {
+  Catalogue("STATIONS").WriteContainer(folder.windows("E\\STA.CAT"));
+  CLS_Bibliotheque library;
+  std::int32_t type = 14;
+  ASSERT_TRUE(library.creation(type, store, folder.windows("E\\STA.CAT"), "", ""));
+  EXPECT_EQ(Text(*store, Parametre_Titre), "Gestion des Stations");
+  EXPECT_EQ(Text(*store, Parametre_Nature), "STATIONS");
+}
+
+TEST_F(LibraryObject, FilledTitleAndKindAreKept) {
+  Catalogue("DEPARTEMENTS").Parameter(15, "Mon titre").Parameter(16, "Mes départements").WriteContainer(folder.windows("E\\D.CAT"));
+  CLS_Bibliotheque library;
+  std::int32_t type = 9;
+  ASSERT_TRUE(library.creation(type, store, folder.windows("E\\D.CAT"), "E2", ""));
+  EXPECT_EQ(Text(*store, Parametre_Titre), "Mon titre");
+  EXPECT_EQ(Text(*store, Parametre_Nature), "Mes départements");
+}
+
+TEST_F(LibraryObject, MissingFolderIsReported) {
+  boxes.ExpectBox("L'emplacement du catalogue demandé n'existe pas...\rSon ouverture est impossible.");
+  CLS_Bibliotheque library;
+  std::int32_t type = 9;
+  EXPECT_FALSE(library.creation(type, store, folder.windows("NULLE_PART\\D.CAT"), "", ""));
+  EXPECT_EQ(boxes.Shown()[0].title, "Gestion des Départements");
+}
+
+TEST_F(LibraryObject, SaveCopiesTheWorkingCopyToTheStorageFileOrToAnExistingFolder) {
+  const std::string file = folder.windows("E\\DEP.CAT");
+  Catalogue("DEPARTEMENTS").WriteContainer(file);
+  CLS_Bibliotheque library;
+  std::int32_t type = 9;
+  ASSERT_TRUE(library.creation(type, store, file, "", ""));
+  std::int32_t n = 0;
+  Variant name = "AINE";
+  ASSERT_TRUE(store->Element_Sauve(std::int16_t{1}, 2, name, nullptr, n));
+  ASSERT_TRUE(store->Fichier_base_enregistre(""));
+  const std::string saved = folder.Read("TMP\\~DEPARTEMENTSDOVABIB.TMP");
+
+  EXPECT_TRUE(library.Enregistrer(true, folder.windows("ABSENT\\")));
+  EXPECT_EQ(folder.Read("E\\DEP.CAT"), saved);
+  fs::create_directories(folder.host() / "COPIE");
+  EXPECT_TRUE(library.Enregistrer(true, folder.windows("COPIE")));
+  EXPECT_EQ(folder.Read("COPIE\\DEP.CAT"), saved);
+}
+
+TEST_F(LibraryObject, SaveWithoutWorkingCopyFailsWithItsBoxAndLeavesTheCatalogue) {
+  const std::string file = folder.windows("E\\DEP.CAT");
+  Catalogue("DEPARTEMENTS").WriteContainer(file);
+  const std::string before = folder.Read("E\\DEP.CAT");
+  CLS_Bibliotheque library;
+  std::int32_t type = 9;
+  ASSERT_TRUE(library.creation(type, store, file, "", ""));
+  fs::remove(folder.host() / "TMP" / "~DEPARTEMENTSDOVABIB.TMP");
+  boxes.ExpectBox("L'enregistrement du fichier 'Gestion des Départements' n'a pas pu s'effectuer à l'emplacement ...",
+                  Answer::OK);
+  EXPECT_FALSE(library.Enregistrer(true, ""));
+  EXPECT_EQ(boxes.Shown()[0].title, "Gestion des Départements : Enregistrement");
+  EXPECT_EQ(folder.Read("E\\DEP.CAT"), before);
+}
+
+TEST_F(LibraryObject, ReleaseDeletesTheWorkingCopies) {
+  Standard();
+  folder.Write("PARAMETR\\IMP_STD.DAT", "x");
+  {
+    CLS_Bibliotheque library;
+    std::int32_t type = 9;
+    ASSERT_TRUE(library.creation(type, store, "", "", ""));
+    store.reset();
+    EXPECT_TRUE(TempHas("~DEPARTEMENTSDOVABIB.TMP"));
+    EXPECT_TRUE(TempHas("~DEPARTEMENTSDOVAIMP.TMP"));
+  }
+  EXPECT_FALSE(TempHas("~DEPARTEMENTSDOVABIB.TMP"));
+  EXPECT_FALSE(TempHas("~DEPARTEMENTSDOVAIMP.TMP"));
+}
+
+TEST_F(LibraryObject, ProtectedElementsAreTheCodesOfTheProtectionFile) {
+  const std::string file = folder.windows("E\\DEP.CAT");
+  Catalogue("DEPARTEMENTS").WriteContainer(file);
+  folder.Write("E\\PROTEGE.TXT", "12,61\r\n 7\r\n");
+  CLS_Bibliotheque library;
+  std::int32_t type = 9;
+  EXPECT_FALSE(library.Element_Proteger(std::int16_t{61}));
+  ASSERT_TRUE(library.creation(type, store, file, "", "PROTEGE.TXT"));
+  EXPECT_TRUE(library.Element_Proteger(std::int16_t{61}));
+  EXPECT_TRUE(library.Element_Proteger("7"));
+  EXPECT_FALSE(library.Element_Proteger(std::int16_t{5}));
+
+  boxes.ExpectBox("Err : Cls_Bibliotheque / Ouvrir / CP01");
+  CLS_Bibliotheque without;
+  std::unique_ptr<CLS_Bib_ouverture> other;
+  ASSERT_TRUE(without.creation(type, other, file, "", "ABSENT.TXT"));
+  EXPECT_FALSE(without.Element_Proteger(std::int16_t{61}));
+}
+
+TEST_F(LibraryObject, NewDescriptorPointsAtTheProgramFoldersAndTakesTheStandardFilesDate) {
+  CLS_Fichier descriptor;
+  EXPECT_EQ(descriptor.chemin_stockage(), folder.windows("TMP\\"));
+  EXPECT_EQ(descriptor.Chemin_Travail(), folder.windows("TMP\\"));
+  EXPECT_EQ(descriptor.Chemin_Standard(), folder.windows("PARAMETR\\"));
+  EXPECT_EQ(descriptor.Type_Donnees(), 2);
+  EXPECT_FALSE(descriptor.Enregistrable());
+  EXPECT_EQ(descriptor.Date_Modification(), platform::vb::DateSerial(1971, 4, 16));
+  descriptor.Nom_Standard("ABSENT.CAT");
+  EXPECT_EQ(descriptor.Date_Modification(), platform::vb::DateSerial(1971, 4, 16));
+  folder.Write("PARAMETR\\IMP_STD.DAT", "x");
+  descriptor.Nom_Standard("IMP_STD.DAT");
+  EXPECT_EQ(descriptor.Date_Modification(), platform::files::FileDateTime(folder.windows("PARAMETR\\IMP_STD.DAT")));
+}
+
+}  // namespace
