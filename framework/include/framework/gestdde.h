@@ -22,3 +22,11 @@ std::string Fichier_Repertoire(const std::string& chemin);
 bool Repertoire_Creer(const std::string& dossier);
 
 }  // namespace GESTDDE
+
+namespace GESTDDE {
+
+// The last item of a list, with its separator: "A;B;C" and "A;B;C;" give "C;", an empty
+// list the separator alone.
+std::string Liste_dernier_element(const std::string& liste, const std::string& separateur);
+
+}  // namespace GESTDDE
