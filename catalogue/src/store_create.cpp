@@ -9,9 +9,11 @@
 #include "framework/gestdde.h"
 #include "framework/gestfich.h"
 #include "framework/gestwin.h"
+#include "framework/gestwin_barre_etat.h"
 #include "platform/app/interaction.h"
 #include "platform/app/program_identity.h"
 #include "platform/files/file_system.h"
+#include "platform/ui/screen.h"
 #include "platform/vb/conversion.h"
 #include "platform/vb/strings.h"
 #include "table_donnees.h"
@@ -95,6 +97,7 @@ bool CLS_Bib_ouverture::Fichier_base_definition_init(const std::string& source) 
     std::string fichier_source = source;
     if (!autre.Fichier_base_ouvre(fichier_source, code_bibliotheque_, false)) return false;
 
+    const platform::ui::Screen::HourglassPointer sablier;
     bool complete = true;
     for (std::int16_t t = 1; t <= 9 && complete; ++t) {
       if (GESTFICH::Fichier_Existe(Chemin_Travail("DON" + std::to_string(t) + ".CNC")).empty()) break;
@@ -121,6 +124,7 @@ bool CLS_Bib_ouverture::Fichier_base_definition_init(const std::string& source) 
     if (complete) platform::files::FileCopy(autre.Definition_Chemin(), Definition_Chemin());
     std::int16_t premiere = 0;
     Fichier_Propriete_charge("", premiere);
+    GESTWIN::Barre_Etat_Message(nullptr, GESTWIN::Progression, "0");
     return complete;
   } catch (const std::exception& erreur) {
     MsgBox(erreur.what());
@@ -161,6 +165,8 @@ bool CLS_Bib_ouverture::Table_Convertir(CLS_Bib_ouverture& autre, std::int16_t t
       enregistrement.replace(static_cast<std::size_t>(autre.Debut_Champ(p)), octets.size(), octets);
     }
     contenu += enregistrement;
+    GESTWIN::Barre_Etat_Message(nullptr, GESTWIN::Progression,
+                                std::to_string(100 * n / nombre));
   }
   table_->Fermer();
   {

@@ -3,6 +3,7 @@
 
 #include "catalogue/cls_bib_ouverture.h"
 
+#include "framework/cls_programme.h"
 #include "framework/gestfich.h"
 #include "platform/app/interaction.h"
 #include "platform/files/file_system.h"
@@ -38,6 +39,7 @@ bool CLS_Bib_ouverture::Prefixe_Choisir(const std::string& base, const std::stri
     }
     if (libre) {
       verrou_ = std::make_unique<Verrou_Prefixe>(chemin_tempo_, prefixe_);
+      if (CLS_Programme* programme = Programme_Existant()) programme->extension(std::string(1, lettre));
       return true;
     }
   }

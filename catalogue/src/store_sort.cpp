@@ -5,6 +5,7 @@
 #include "catalogue/type_propriete.h"
 #include "champ_stockage.h"
 #include "platform/app/interaction.h"
+#include "platform/ui/screen.h"
 #include "platform/vb/events.h"
 #include "table_donnees.h"
 #include "valeurs.h"
@@ -35,6 +36,7 @@ bool Nombre_Ordonne(std::int32_t type) {
 
 void CLS_Bib_ouverture::Fichier_tri(std::int16_t p) {
   if (p == 0) return;
+  const platform::ui::Screen::HourglassPointer sablier;
   platform::vb::DoEvents();
   try {
     table_->Fermer();

@@ -10,6 +10,7 @@
 #include "platform/files/file_table.h"
 #include "platform/files/listing.h"
 #include "platform/files/sequential.h"
+#include "platform/ui/screen.h"
 #include "platform/vb/conversion.h"
 #include "platform/vb/strings.h"
 
@@ -134,6 +135,7 @@ bool CLS_Bibliotheque::creation(std::int32_t& type, std::unique_ptr<CLS_Bib_ouve
 
 bool CLS_Bibliotheque::Ouvrir(std::unique_ptr<CLS_Bib_ouverture>& magasin, const std::string& fichier,
                               const std::string& etude, const std::string& fichier_protection) {
+  const platform::ui::Screen::HourglassPointer sablier;
   try {
     CLS_Fichier& catalogue = *fichiers_[0];
     std::string dossier = GESTDDE::Fichier_Repertoire(fichier);

@@ -36,4 +36,8 @@ void MousePointer(std::int16_t style) {
   QGuiApplication::setOverrideCursor(QCursor(style == vbHourglass ? Qt::WaitCursor : Qt::ArrowCursor));
 }
 
+HourglassPointer::HourglassPointer() : previous_(MousePointer()) { MousePointer(vbHourglass); }
+
+HourglassPointer::~HourglassPointer() { MousePointer(previous_); }
+
 }  // namespace platform::ui::Screen

@@ -16,6 +16,7 @@
 
 #include <cmath>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,21 @@ TEST(Form, ScreenSizeIsInTwips) {
   EXPECT_GT(Screen::Width(), 0);
   EXPECT_GT(Screen::Height(), 0);
   EXPECT_NEAR(Screen::Width() / Screen::TwipsPerPixelX(), std::round(Screen::Width() / Screen::TwipsPerPixelX()), 0.5);
+}
+
+TEST(Form, TheHourglassGoesBackToThePointerItFoundOnEveryWayOut) {
+  Screen::MousePointer(vbDefault);
+  try {
+    const Screen::HourglassPointer busy;
+    EXPECT_EQ(Screen::MousePointer(), vbHourglass);
+    {
+      const Screen::HourglassPointer nested;
+    }
+    EXPECT_EQ(Screen::MousePointer(), vbHourglass);
+    throw std::runtime_error("way out");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_EQ(Screen::MousePointer(), vbDefault);
 }
 
 TEST(Form, TextWidthGrowsWithTheTextAndTheFont) {

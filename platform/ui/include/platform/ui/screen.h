@@ -15,4 +15,17 @@ double TwipsPerPixelY();
 std::int16_t MousePointer();
 void MousePointer(std::int16_t style);
 
+// Shows the hourglass for a long operation and puts the pointer it found back on every way
+// out of the scope.
+class HourglassPointer {
+ public:
+  HourglassPointer();
+  ~HourglassPointer();
+  HourglassPointer(const HourglassPointer&) = delete;
+  HourglassPointer& operator=(const HourglassPointer&) = delete;
+
+ private:
+  std::int16_t previous_;
+};
+
 }  // namespace platform::ui::Screen
