@@ -29,6 +29,15 @@ bool SameName(const std::string& a, const std::string& b) {
   });
 }
 
+// Places the window so that its outer rectangle, frame included, is `outer` (pixels).
+void ApplyOuterGeometry(QWidget& widget, const QRect& outer) {
+  const QRect frame = widget.frameGeometry();
+  const QRect inner = widget.geometry();
+  widget.move(outer.topLeft());
+  widget.resize(std::max(0, outer.width() - (frame.width() - inner.width())),
+                std::max(0, outer.height() - (frame.height() - inner.height())));
+}
+
 }  // namespace
 
 Form::Form(std::string name) : name_(std::move(name)) {
@@ -92,6 +101,10 @@ void Form::Show(ShowMode mode) {
     widget.setWindowModality(Qt::ApplicationModal);
   }
   widget.show();
+  if (window_->outer_before_frame) {
+    ApplyOuterGeometry(widget, *window_->outer_before_frame);
+    window_->outer_before_frame.reset();
+  }
   if (QGuiApplication::platformName() != "offscreen") widget.raise();  // offscreen windows have no order
   widget.activateWindow();
   if (!shown_since_load_) {
@@ -160,15 +173,16 @@ void Form::Height(std::int32_t twips) { Move(Left(), Top(), Width(), twips); }
 
 void Form::Move(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) {
   QWidget& widget = window_->widget();
-  const QRect frame = widget.frameGeometry();
-  const QRect inner = widget.geometry();
-  QRect wanted = window_->outer.Write(TwipsGeometry::kLeft, left, frame);
+  QRect wanted = window_->outer.Write(TwipsGeometry::kLeft, left, widget.frameGeometry());
   wanted = window_->outer.Write(TwipsGeometry::kTop, top, wanted);
   wanted = window_->outer.Write(TwipsGeometry::kWidth, width, wanted);
   wanted = window_->outer.Write(TwipsGeometry::kHeight, height, wanted);
-  widget.move(wanted.topLeft());
-  widget.resize(std::max(0, wanted.width() - (frame.width() - inner.width())),
-                std::max(0, wanted.height() - (frame.height() - inner.height())));
+  if (widget.isVisible()) {
+    window_->outer_before_frame.reset();
+  } else {
+    window_->outer_before_frame = wanted;
+  }
+  ApplyOuterGeometry(widget, wanted);
   ReportResizeIfChanged();
 }
 

@@ -7,7 +7,10 @@
 
 #include <QEventLoop>
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
+
+#include <optional>
 
 namespace platform::ui {
 
@@ -35,6 +38,9 @@ struct Form::Window {
 
   detail::WidgetHandle client;  // the window is its own inner area
   detail::TwipsGeometry outer;  // twips of the outer geometry, as last set
+  // The outer geometry set before the window was first shown, when its frame was not known
+  // yet: applied again once it is, so that the outer size is the one asked for.
+  std::optional<QRect> outer_before_frame;
   QEventLoop* modal_loop = nullptr;
 };
 

@@ -82,9 +82,8 @@ TEST(ProgramStart, ReadsItsSettingsAndPlacesTheMainWindowWhereItWasLeft) {
                "0,0,0,0,0\r\n0,0,0,0,0\r\n3000,2000,5500,5000,0\r\n0,0,0,0,0\r\n0,0,0,0,0\r\n"
                "0,0,0,0,0\r\n\"[PARAMETRE]\"\r\n\"2\"\r\n\"1\"\r\n");
   suite.Demarrer();
-  // Within the window frame, which the platform adds around a form placed before it shows.
-  EXPECT_NEAR(suite.principale.Left(), 300, 60);
-  EXPECT_NEAR(suite.principale.Top(), 200, 60);
+  EXPECT_EQ(suite.principale.Left(), 300);
+  EXPECT_EQ(suite.principale.Top(), 200);
   EXPECT_EQ(Programme().Option_general(), 2);
   EXPECT_EQ(Programme().fenetre(5)->Largeur(), 5500);
   EXPECT_EQ(Programme().Parametre_Get(1), "2");

@@ -111,6 +111,17 @@ TEST(Form, ScreenSizeIsInTwips) {
   EXPECT_NEAR(Screen::Width() / Screen::TwipsPerPixelX(), std::round(Screen::Width() / Screen::TwipsPerPixelX()), 0.5);
 }
 
+TEST(Form, AFormPlacedBeforeItIsFirstShownKeepsThatOuterGeometry) {
+  RecordingForm form;
+  form.Load();
+  form.Move(300, 200, 9000, 7500);
+  form.Show();
+  EXPECT_EQ(form.Left(), 300);
+  EXPECT_EQ(form.Top(), 200);
+  EXPECT_EQ(form.Width(), 9000);
+  EXPECT_EQ(form.Height(), 7500);
+}
+
 TEST(Form, TheHourglassGoesBackToThePointerItFoundOnEveryWayOut) {
   Screen::MousePointer(vbDefault);
   try {
