@@ -1,5 +1,6 @@
 #include "application.h"
 
+#include "platform/app/application_maker.h"
 #include "platform/vb/events.h"
 
 #include <QCoreApplication>
@@ -8,6 +9,7 @@ namespace platform::process {
 
 void EnsureApplication() {
   if (QCoreApplication::instance() != nullptr) return;
+  if (app::MakeApplication()) return;
   static int argc = 1;
   static char name[] = "catalogue";
   static char* argv[] = {name, nullptr};

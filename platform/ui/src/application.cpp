@@ -2,6 +2,7 @@
 
 #include "event_router.h"
 #include "qt_interaction.h"
+#include "platform/app/application_maker.h"
 #include "platform/app/interaction.h"
 #include "platform/vb/events.h"
 
@@ -59,6 +60,10 @@ void Create(int& argc, char** argv) {
   InitPictures();
   vb::SetDoEventsHandler([] { QCoreApplication::processEvents(); });
 }
+
+// Installed before main, so that a layer that needs an event loop before the first window
+// makes this application and not one that cannot show windows.
+[[maybe_unused]] const bool maker_installed = (app::SetApplicationMaker([] { EnsureApplication(); }), true);
 
 }  // namespace
 
