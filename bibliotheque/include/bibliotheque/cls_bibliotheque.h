@@ -7,8 +7,8 @@
 
 #include "catalogue/cls_bib_ouverture.h"
 #include "catalogue/dialecte_catalogue.h"
-#include "framework/bibliotheque/cls_fichier.h"
-#include "framework/bibliotheque/code_bibliotheque.h"
+#include "bibliotheque/cls_fichier.h"
+#include "bibliotheque/code_bibliotheque.h"
 #include "platform/vb/variant.h"
 
 #include <array>

@@ -1,4 +1,4 @@
-#include "framework/bibliotheque/cls_fichier.h"
+#include "bibliotheque/cls_fichier.h"
 
 #include "framework/gestfich.h"
 #include "platform/app/program_identity.h"

@@ -1,4 +1,4 @@
-#include "framework/bibliotheque/cls_bibliotheque.h"
+#include "bibliotheque/cls_bibliotheque.h"
 
 #include "catalogue/parametre_catalogue.h"
 #include "framework/gestdde.h"

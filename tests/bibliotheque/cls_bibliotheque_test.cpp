@@ -1,7 +1,7 @@
 // The library object: creation of the edited catalogue's store, its parameters, saving back
 // to the storage file, and the file descriptors.
 
-#include "framework/bibliotheque/cls_bibliotheque.h"
+#include "bibliotheque/cls_bibliotheque.h"
 
 #include "catalogue/parametre_catalogue.h"
 #include "platform/app/program_identity.h"

@@ -1,4 +1,4 @@
-#include "framework/bibliotheque/code_bibliotheque.h"
+#include "bibliotheque/code_bibliotheque.h"
 
 #include <algorithm>
 
