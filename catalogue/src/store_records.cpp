@@ -9,6 +9,7 @@
 #include "framework/gestfich.h"
 #include "platform/ansi/windows1252.h"
 #include "platform/app/interaction.h"
+#include "platform/app/procedure.h"
 #include "platform/vb/conversion.h"
 #include "platform/vb/strings.h"
 #include "table_donnees.h"
@@ -75,7 +76,7 @@ Variant CLS_Bib_ouverture::Champ_Lire(std::int32_t n, std::int16_t p, bool& stoc
 }
 
 Variant CLS_Bib_ouverture::Conversion_binary_donnee(std::int32_t n, std::int16_t p) {
-  try {
+  return platform::app::Procedure(Variant{}, [&]() -> Variant {
     if (p < 0) {
       platform::app::MsgBox("Err : Cls_bib_ouverture / Conversion_binary_donnee / Cp 01");
       return {};
@@ -86,10 +87,7 @@ Variant CLS_Bib_ouverture::Conversion_binary_donnee(std::int32_t n, std::int16_t
     Variant valeur = Champ_Lire(n, p, stocke);
     if (!stocke) platform::app::MsgBox("Err : Cls_bib_ouverture / Conversion_binary_donnee / Cp 02");
     return valeur;
-  } catch (const std::exception& erreur) {
-    platform::app::MsgBox(erreur.what());
-    return {};
-  }
+  });
 }
 
 Variant CLS_Bib_ouverture::Element_Charge(std::int16_t p, const Variant& code, std::int32_t& n) {
