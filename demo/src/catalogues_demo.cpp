@@ -6,10 +6,10 @@ namespace demo {
 
 const std::vector<Catalogue_Demo>& Catalogues_Demo() {
   static const std::vector<Catalogue_Demo> catalogues = {
-      {"DEPARTEMENTS", "departements", Profil_Dovrane(), Profil_Bibliotheque_Dovrane()},
-      {"SITES", "sites", Profil_Dovrane(), Profil_Bibliotheque_Dovrane()},
-      {"STATIONS", "stations", Profil_Mistrel(), Profil_Bibliotheque_Mistrel()},
-      {"PAC", "pac", Profil_Hexolar(), Profil_Bibliotheque_Hexolar()},
+      {"DEPARTEMENTS", 9, "departements", Profil_Dovrane(), Profil_Bibliotheque_Dovrane()},
+      {"SITES", 8, "sites", Profil_Dovrane(), Profil_Bibliotheque_Dovrane()},
+      {"STATIONS", 14, "stations", Profil_Mistrel(), Profil_Bibliotheque_Mistrel()},
+      {"PAC", 16, "pac", Profil_Hexolar(), Profil_Bibliotheque_Hexolar()},
   };
   return catalogues;
 }

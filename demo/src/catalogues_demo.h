@@ -5,6 +5,7 @@
 #include "bibliotheque/cls_bibliotheque.h"
 #include "framework/profil_programme.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@ namespace demo {
 
 struct Catalogue_Demo {
   std::string code;            // library code: "DEPARTEMENTS"
+  std::int32_t type = 0;       // library type in the editor's table of codes
   std::string dossier_source;  // folder of its sources under demo/catalogues/
   Profil_Programme programme;  // the editor that edits it
   Profil_Bibliotheque bibliotheque;

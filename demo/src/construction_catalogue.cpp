@@ -111,6 +111,19 @@ bool Catalogue_Creer(const Catalogue_Demo& catalogue, const fs::path& dossier, c
   return cree;
 }
 
+// A store that has created no element saves its code counters as 0 (parameters 24 and
+// 25): the catalogue is shipped as any later opening and saving leaves it.
+bool Catalogue_Reenregistrer(const Catalogue_Demo& catalogue, const std::string& fichier,
+                             std::vector<std::string>& erreurs) {
+  CLS_Bib_ouverture magasin(catalogue.bibliotheque.dialecte);
+  std::string ouvert = fichier;
+  if (!magasin.Fichier_base_ouvre(ouvert, catalogue.code, false) || !magasin.Fichier_base_enregistre("")) {
+    erreurs.push_back(catalogue.code + " : le catalogue construit ne se réenregistre pas");
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool Catalogue_Construire(const Catalogue_Demo& catalogue, const Sources_Suite& sources, const std::string& fichier,
@@ -151,7 +164,7 @@ bool Catalogue_Construire(const Catalogue_Demo& catalogue, const Sources_Suite& 
     erreurs.push_back(catalogue.code + " : " + erreur.what());
     return false;
   }
-  return true;
+  return Catalogue_Reenregistrer(catalogue, fichier, erreurs);
 }
 
 bool Catalogue_Etude_Construire(const Catalogue_Demo& catalogue, const std::string& standard,
