@@ -1,0 +1,104 @@
+#include "printing/enregistrement_impression.h"
+
+#include "platform/ansi/windows1252.h"
+#include "platform/vb/strings.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+namespace {
+
+template <typename T>
+void Ecrire(std::string& octets, T valeur) {
+  char brut[sizeof(T)];
+  std::memcpy(brut, &valeur, sizeof(T));
+  if constexpr (std::endian::native == std::endian::big) std::reverse(brut, brut + sizeof(T));
+  octets.append(brut, sizeof(T));
+}
+
+void Ecrire_Texte(std::string& octets, const std::string& texte, std::size_t largeur) {
+  std::string disque = platform::ansi::FromUtf8(texte);
+  disque.resize(largeur, ' ');
+  octets += disque;
+}
+
+class Lecteur {
+ public:
+  explicit Lecteur(std::string_view octets) : octets_(octets) {}
+
+  template <typename T>
+  T Valeur() {
+    char brut[sizeof(T)] = {};
+    Copier(brut, sizeof(T));
+    if constexpr (std::endian::native == std::endian::big) std::reverse(brut, brut + sizeof(T));
+    T valeur;
+    std::memcpy(&valeur, brut, sizeof(T));
+    return valeur;
+  }
+
+  std::string Texte(std::size_t largeur) {
+    std::string disque(largeur, '\0');
+    Copier(disque.data(), largeur);
+    return platform::ansi::ToUtf8(disque);
+  }
+
+ private:
+  void Copier(char* vers, std::size_t nombre) {
+    if (position_ < octets_.size()) {
+      const std::size_t disponible = std::min(nombre, octets_.size() - position_);
+      std::memcpy(vers, octets_.data() + position_, disponible);
+    }
+    position_ += nombre;
+  }
+
+  std::string_view octets_;
+  std::size_t position_ = 0;
+};
+
+}  // namespace
+
+std::string Enregistrement_Impression::Octets() const {
+  std::string octets;
+  octets.reserve(kLongueur);
+  Ecrire(octets, Nature);
+  Ecrire_Texte(octets, Texte, kLargeur_Texte);
+  Ecrire(octets, X);
+  Ecrire(octets, Y);
+  Ecrire_Texte(octets, Police, kLargeur_Police);
+  Ecrire(octets, Mode);
+  Ecrire(octets, Attributs);
+  Ecrire(octets, Remplissage);
+  Ecrire(octets, Taille);
+  Ecrire(octets, Sous_Nature);
+  Ecrire(octets, Indicateur);
+  Ecrire(octets, Couleur);
+  Ecrire(octets, Valeur1);
+  Ecrire(octets, Valeur2);
+  return octets;
+}
+
+Enregistrement_Impression Enregistrement_Impression::Depuis_Octets(std::string_view octets) {
+  Lecteur lecteur(octets);
+  Enregistrement_Impression e;
+  e.Nature = lecteur.Valeur<std::int16_t>();
+  e.Texte = lecteur.Texte(kLargeur_Texte);
+  e.X = lecteur.Valeur<std::int32_t>();
+  e.Y = lecteur.Valeur<std::int32_t>();
+  e.Police = lecteur.Texte(kLargeur_Police);
+  e.Mode = lecteur.Valeur<std::int16_t>();
+  e.Attributs = lecteur.Valeur<std::int16_t>();
+  e.Remplissage = lecteur.Valeur<std::int16_t>();
+  e.Taille = lecteur.Valeur<float>();
+  e.Sous_Nature = lecteur.Valeur<std::int16_t>();
+  e.Indicateur = lecteur.Valeur<std::int16_t>();
+  e.Couleur = lecteur.Valeur<std::int32_t>();
+  e.Valeur1 = lecteur.Valeur<float>();
+  e.Valeur2 = lecteur.Valeur<float>();
+  return e;
+}
+
+std::string Texte_Largeur_Fixe(const std::string& texte, std::size_t largeur) {
+  const std::string coupe = platform::vb::Left(texte, largeur);
+  return coupe + platform::vb::Space(largeur - platform::vb::Len(coupe));
+}
