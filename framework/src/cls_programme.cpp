@@ -130,14 +130,14 @@ void CLS_Programme::Fermer() {
   platform::app::ExitProgram(0);
 }
 
-void CLS_Programme::appel_intro() {
+void CLS_Programme::appel_intro(const std::string& suite_version) {
   const std::string apropos = chemin_principal_ + "QUIVANTE.EXE";
   if (GESTFICH::Fichier_Existe(apropos).empty()) return;
 
   const platform::app::ProgramIdentity& identite = Identity();
   const std::string version = std::to_string(identite.version_major) + "." +
                               platform::vb::Format(identite.version_minor, "00") + "." +
-                              platform::vb::Format(identite.version_revision, "0000");
+                              platform::vb::Format(identite.version_revision, "0000") + suite_version;
   const std::string fichier = Declaration::Fichier_Programme();
   std::string date = "Création";
   if (!GESTFICH::Fichier_Existe(fichier).empty()) {

@@ -30,8 +30,9 @@ class CLS_Programme {
   // The program settings file "<settings folder><program file name>.INI".
   void FichierINISauve();
   void FichierINICharge();
-  // Starts the suite's about-box program when it is installed.
-  void appel_intro();
+  // Starts the suite's about-box program when it is installed; `suite_version` follows the
+  // version text (the main window adds the catalogue's base version there).
+  void appel_intro(const std::string& suite_version = "");
   std::int32_t Fenetre_Active() const { return fenetre_active_; }
   void Fenetre_Active(std::int32_t v) { fenetre_active_ = v; }
   std::int16_t Nombre_fenetres() const {

@@ -1,12 +1,14 @@
 #include "platform/ui/form.h"
 
 #include "activation.h"
+#include "idle_calls.h"
 #include "form_window.h"
 #include "geometry.h"
 #include "picture_data.h"
 #include "text.h"
 #include "ui_errors.h"
 #include "platform/app/interaction.h"
+#include "platform/dde/source.h"
 #include "platform/ui/application.h"
 #include "platform/ui/menu.h"
 #include "platform/vb/error.h"
@@ -70,6 +72,7 @@ void Form::Load() {
   if (loaded_) return;
   loaded_ = true;
   if (OnLoad) OnLoad();
+  if (loaded_) LinkServe();
 }
 
 void Form::Unload() {
@@ -78,6 +81,7 @@ void Form::Unload() {
   if (OnUnload) OnUnload(cancel);
   if (cancel != 0) return;
   loaded_ = false;
+  LinkServe();
   shown_since_load_ = false;
   reported_width_ = reported_height_ = -1;
   reported_state_ = -1;
@@ -113,6 +117,7 @@ void Form::Show(ShowMode mode) {
   }
   detail::activation::Shown(*this, modal);
   if (!modal) return;
+  const detail::ModalScope scope;
   RunModal();
   widget.setWindowModality(Qt::NonModal);
   modal_ = false;

@@ -9,7 +9,10 @@
 // - OnResize when the size or the window state changes (also by the program, and at the
 //   first showing), OnPaint when the window is redrawn;
 // - OnKeyDown, OnKeyPress, OnKeyUp before the control that has the focus, when KeyPreview
-//   is set: a key code or character set to 0 goes no further.
+//   is set: a key code or character set to 0 goes no further;
+// - OnLinkOpen and OnLinkExecute while the form is a DDE source (LinkMode vbLinkSource, from
+//   its load to its unload, under "<program file name>|<LinkTopic>"): a cancel flag left
+//   at 0 is the positive acknowledgement.
 
 #include "platform/ui/control.h"
 #include "platform/ui/picture.h"
@@ -20,12 +23,17 @@
 #include <string>
 #include <vector>
 
+namespace platform::dde {
+class Source;
+}
+
 namespace platform::ui {
 
 class Menu;
 
 enum ShowMode : std::int16_t { vbModeless = 0, vbModal = 1 };
 enum WindowStateValue : std::int16_t { vbNormal = 0, vbMinimized = 1, vbMaximized = 2 };
+enum FormLinkMode : std::int16_t { vbLinkNone = 0, vbLinkSource = 1 };
 enum FormBorderStyle : std::int16_t {
   vbBSNone = 0,
   vbFixedSingle = 1,
@@ -120,6 +128,14 @@ class Form : public Container {
     RaiseNotFound(name);
   }
 
+  // DDE source: the topic and the mode; a loaded form serves as soon as both are set.
+  const std::string& LinkTopic() const { return link_topic_; }
+  void LinkTopic(const std::string& topic);
+  std::int16_t LinkMode() const { return link_mode_; }
+  void LinkMode(std::int16_t mode);
+  // Serving: false while the name is taken by another running program.
+  bool LinkServing() const;
+
   // The active window of the program, nullptr when none is.
   static Form* ActiveForm();
 
@@ -132,6 +148,8 @@ class Form : public Container {
   std::function<void(std::int16_t& key_code, std::int16_t shift)> OnKeyDown;
   std::function<void(std::int16_t& key_code, std::int16_t shift)> OnKeyUp;
   std::function<void(std::int16_t& key_ascii)> OnKeyPress;
+  std::function<void(std::int16_t& cancel)> OnLinkOpen;
+  std::function<void(const std::string& command, std::int16_t& cancel)> OnLinkExecute;
 
   // Container
   Form& ContainerForm() override { return *this; }
@@ -148,6 +166,11 @@ class Form : public Container {
  private:
   [[noreturn]] static void RaiseNotFound(const std::string& name);
   void RunModal();
+  void LinkServe();
+
+  std::string link_topic_;
+  std::int16_t link_mode_ = vbLinkNone;
+  std::unique_ptr<dde::Source> link_source_;
 
   std::string name_;
   std::unique_ptr<Window> window_;

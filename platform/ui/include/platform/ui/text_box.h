@@ -1,10 +1,17 @@
 #pragma once
 // Text box, one line or several (lines joined by CR LF in Text). OnChange is raised
 // when the text changes, typed or set by the program.
+//
+// A text box is also the client end of a DDE conversation: LinkTopic names the partner
+// ("<application>|<topic>"), LinkMode vbLinkManual opens the link, LinkExecute sends one
+// command on it, LinkMode vbLinkNone closes it.
 
+#include "platform/dde/conversation.h"
 #include "platform/ui/control.h"
 
 namespace platform::ui {
+
+enum TextLinkMode : std::int16_t { vbLinkNoLink = 0, vbLinkManual = 2 };
 
 class TextBox : public Control {
  public:
@@ -29,6 +36,13 @@ class TextBox : public Control {
   void SelLength(std::int32_t length);
   std::string SelText() const;
 
+  const std::string& LinkTopic() const { return link_topic_; }
+  void LinkTopic(const std::string& topic) { link_topic_ = topic; }
+  // Only an acknowledged opening leaves the mode manual.
+  std::int16_t LinkMode() const { return link_mode_; }
+  dde::Outcome LinkMode(std::int16_t mode);
+  dde::Outcome LinkExecute(const std::string& command);
+
   std::function<void()> OnChange;
   std::function<void()> OnClick;
   std::function<void()> OnDblClick;
@@ -40,6 +54,9 @@ class TextBox : public Control {
   std::unique_ptr<Impl> impl_;
   bool multi_line_;
   std::int32_t max_length_ = 0;
+  std::string link_topic_;
+  std::int16_t link_mode_ = vbLinkNoLink;
+  std::unique_ptr<dde::Conversation> link_;
 };
 
 }  // namespace platform::ui

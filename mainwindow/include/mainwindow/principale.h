@@ -1,0 +1,252 @@
+#pragma once
+// The main window `principale` of the catalogue editors, window 1 of the window table and
+// the program's start object. Dovrane uses it as it stands; Hexolar and Mistrel derive from
+// it and replace the virtual procedures where their own differ.
+//
+// The controls are public: the record-sheet services and the other windows address them
+// by name and index. The window is split by concern over several sources:
+// principale_controles.cpp (controls), principale_barres.cpp (toolbars, menus),
+// principale_images.cpp (pictures), principale_demarrage.cpp (load, activation, display),
+// principale_modes.cpp (run and display modes), principale_fermeture.cpp (closing, DDE
+// server), principale_touches.cpp (shortcuts), principale_disposition.cpp (layout),
+// principale_barre_principale.cpp (main toolbar, selection reply),
+// principale_barre_reseau.cpp (element toolbars).
+
+#include "bibliotheque/cls_bibliotheque.h"
+#include "catalogue/cls_bib_ouverture.h"
+#include "platform/ui/check_box.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/command_button.h"
+#include "platform/ui/common_dialog.h"
+#include "platform/ui/control_array.h"
+#include "platform/ui/form.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/image.h"
+#include "platform/ui/image_list.h"
+#include "platform/ui/label.h"
+#include "platform/ui/line.h"
+#include "platform/ui/list_box.h"
+#include "platform/ui/list_view.h"
+#include "platform/ui/menu.h"
+#include "platform/ui/panel3d.h"
+#include "platform/ui/picture_box.h"
+#include "platform/ui/progress_bar.h"
+#include "platform/ui/saisie.h"
+#include "platform/ui/status_bar.h"
+#include "platform/ui/tab_strip.h"
+#include "platform/ui/text_box.h"
+#include "platform/ui/toolbar.h"
+#include "platform/ui/tree_view.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+// Run modes of the main window.
+enum Mode_Execution : std::int32_t { Mode_Saisie = 0, Mode_Selection = 1, Mode_Transfert = 2 };
+
+// Display modes of a pane, kept as text in program parameter 1 (pane 0) and 2 (pane 1).
+enum Mode_Affichage : std::int16_t { Affichage_Arbre = 0, Affichage_Fiche = 1, Affichage_Tableau = 2 };
+
+class principale : public platform::ui::Form {
+ public:
+  template <class T>
+  using Tableau = platform::ui::ControlArray<T>;
+  using Button = platform::ui::Button;
+
+  // `profil` makes the library object and the stores of the program's own variant.
+  explicit principale(Profil_Bibliotheque profil);
+  ~principale() override;
+
+  // Window-wide controls.
+  platform::ui::ImageList ImageList3{*this, "ImageList3"};
+  platform::ui::Toolbar Toolbar_principale{*this, "Toolbar_principale"};
+  platform::ui::Label Lbl_titre{*this, "Lbl_titre"};
+  platform::ui::Image Image1{*this, "Image1"};
+  platform::ui::Line Line3{*this, "Line3"};
+  platform::ui::Line Line4{*this, "Line4"};
+  platform::ui::StatusBar StatusBar1{*this, "StatusBar1"};
+  platform::ui::ProgressBar gauge{*this, "gauge"};
+  platform::ui::CommonDialog CommonDialog1{*this, "CommonDialog1"};
+  platform::ui::TextBox Support_Link{*this, "Support_Link"};
+  platform::ui::CommandButton Command1{*this, "Command1"};
+
+  // Panes and transfer.
+  Tableau<platform::ui::Frame> fond{"fond"};
+  Tableau<platform::ui::TreeView> TreeView1{"TreeView1"};
+  Tableau<platform::ui::ListView> ListView1{"ListView1"};
+  Tableau<platform::ui::ImageList> ImageList1{"ImageList1"};
+  Tableau<platform::ui::Toolbar> Toolbar_reseau{"Toolbar_reseau"};
+  platform::ui::Panel3D transfert_fond{*this, "transfert_fond"};
+  Tableau<platform::ui::CommandButton> c_transfert{"c_transfert"};
+
+  // Record sheet, inside fond(0).
+  std::unique_ptr<platform::ui::TabStrip> onglet;
+  Tableau<platform::ui::Frame> fiche{"fiche"};
+  std::unique_ptr<platform::ui::Frame> Fiche_intro;
+  Tableau<platform::ui::Label> Label1{"Label1"};
+  Tableau<platform::ui::Saisie> Saisie1{"Saisie1"};
+  Tableau<platform::ui::ComboBox> fiche_combo{"fiche_combo"};
+  Tableau<platform::ui::CheckBox> Fiche_Check{"Fiche_Check"};
+  std::unique_ptr<platform::ui::TextBox> fiche_text;
+  Tableau<platform::ui::Button3D> saisie_c{"saisie_c"};
+  std::unique_ptr<platform::ui::Button3D> saisie_cx;
+  Tableau<platform::ui::Line> Line1{"Line1"};
+  std::unique_ptr<platform::ui::PictureBox> fiche_dessin_fond;
+  std::unique_ptr<platform::ui::Image> fiche_dessin;
+  std::unique_ptr<platform::ui::Toolbar> Toolbar_dessin;
+  std::unique_ptr<platform::ui::Grid> vaSpread1;
+  std::unique_ptr<platform::ui::Toolbar> Toolbar_details;
+  std::unique_ptr<platform::ui::Label> detail_total;
+  Tableau<platform::ui::CommandButton> fiche_rech_c{"fiche_rech_c"};
+  Tableau<platform::ui::ComboBox> rech_Combo{"rech_Combo"};
+  Tableau<platform::ui::Saisie> rech_ss{"rech_ss"};
+  Tableau<platform::ui::CommandButton> param_c{"param_c"};
+  Tableau<platform::ui::ComboBox> param_Combo{"param_Combo"};
+  Tableau<platform::ui::Saisie> param_ss{"param_ss"};
+  std::unique_ptr<platform::ui::CommandButton> divers1_c;
+  Tableau<platform::ui::ComboBox> divers1_combo{"divers1_combo"};
+  Tableau<platform::ui::Saisie> divers1_ss{"divers1_ss"};
+  Tableau<platform::ui::CommandButton> c_aide{"c_aide"};
+  Tableau<platform::ui::TextBox> aide_ss{"aide_ss"};
+  Tableau<platform::ui::Label> aide_lbl{"aide_lbl"};
+
+  // In-place editor of the table.
+  platform::ui::Panel3D fond_saisie{*this, "fond_saisie"};
+  platform::ui::ComboBox saisie_titre{fond_saisie, "saisie_titre"};
+  platform::ui::Saisie Saisie_texte{fond_saisie, "Saisie_texte"};
+  platform::ui::ListBox Saisie_List{fond_saisie, "Saisie_List"};
+  platform::ui::Label Saisie_lbl{fond_saisie, "Saisie_lbl"};
+  Tableau<platform::ui::Button3D> c_saisie{"c_saisie"};
+  platform::ui::CheckBox Check1{fond_saisie, "Check1"};
+  Tableau<platform::ui::Line> Line2{"Line2"};
+
+  // Weather-station panel of the départements editor.
+  platform::ui::Panel3D SSPanel1{*this, "SSPanel1"};
+  platform::ui::ListView ListView2{SSPanel1, "ListView2"};
+  platform::ui::ListView ListView3{SSPanel1, "ListView3"};
+  platform::ui::CommandButton C_ajouter{SSPanel1, "C_ajouter"};
+  platform::ui::CommandButton C_enlever{SSPanel1, "C_enlever"};
+
+  // Context menus, never on a menu bar.
+  platform::ui::Menu Menu_context{*this, "Menu_context", -1, "MEnu"};
+  platform::ui::Menu Menu_ajouter{Menu_context, "Menu_ajouter", -1, "Ajouter un élément"};
+  platform::ui::Menu Menu_supprimer{Menu_context, "Menu_supprimer", -1, "Supprimer un élément"};
+  platform::ui::Menu Menu_rien0{Menu_context, "Menu_rien0", -1, "-"};
+  platform::ui::Menu Menu_ajouter_detail{Menu_context, "Menu_ajouter_detail", -1, "Ajouter un détail"};
+  platform::ui::Menu Menu_supprimer_detail{Menu_context, "Menu_supprimer_detail", -1, "Supprimer un détail"};
+  platform::ui::Menu Menu_rien1{Menu_context, "Menu_rien1", -1, "-"};
+  platform::ui::Menu Menu_Copier{Menu_context, "Menu_Copier", -1, "Copier la sélection"};
+  platform::ui::Menu Menu_Couper{Menu_context, "Menu_Couper", -1, "Couper la sélection"};
+  platform::ui::Menu Menu_Coller{Menu_context, "Menu_Coller", -1, "Coller la sélection mémorisée"};
+  platform::ui::Menu Menu_rien2{Menu_context, "Menu_rien2", -1, "-"};
+  platform::ui::Menu Menu_dossier{Menu_context, "Menu_dossier", -1, "Nouvelle Famille"};
+  platform::ui::Menu Menu_renommer{Menu_context, "Menu_renommer", -1, "Renommer la Famille"};
+  platform::ui::Menu Menu_dossier_supprimer{Menu_context, "Menu_dossier_supprimer", -1, "Supprimer la Famille"};
+  platform::ui::Menu Menu_rien3{Menu_context, "Menu_rien3", -1, "-"};
+  platform::ui::Menu Menu_enregistrer{Menu_context, "Menu_enregistrer", -1, "Effectue une copie du fichier"};
+  platform::ui::Menu Menu_Tableau{*this, "Menu_Tableau", -1, "Tableau"};
+  platform::ui::Menu Menu_Tableau_Modifier{Menu_Tableau, "Menu_Tableau_Modifier", -1, "Modifier la propriété..."};
+  platform::ui::Menu Menu_Tableau_Rien1{Menu_Tableau, "Menu_Tableau_Rien1", -1, "-"};
+  platform::ui::Menu Menu_Tableau_Trier{Menu_Tableau, "Menu_Tableau_Trier", -1, "Trier les éléments"};
+  platform::ui::Menu Menu_Tableau_Rien2{Menu_Tableau, "Menu_Tableau_Rien2", -1, "-"};
+  platform::ui::Menu Menu_Tableau_Colonne_cache{Menu_Tableau, "Menu_Tableau_Colonne_cache", -1,
+                                                "Cacher la colonne"};
+  platform::ui::Menu Menu_Tableau_Colonne_Montre{Menu_Tableau, "Menu_Tableau_Colonne_Montre", -1,
+                                                 "Rendre visible toutes les colonnes"};
+  platform::ui::Menu Menu_Tableau_Colonne_Enregistrer{Menu_Tableau, "Menu_Tableau_Colonne_Enregistrer", -1,
+                                                      "Enregistre la largeur des colonnes..."};
+
+  // Form-level state.
+  std::unique_ptr<CLS_Bibliotheque> Bibliotheque_Courante;
+  std::array<std::unique_ptr<CLS_Bib_ouverture>, 2> Bib_Ouverte;
+  std::array<std::string, 2> Famille_Courante;
+  std::array<std::string, 2> Element_Courant;
+  std::array<std::int16_t, 2> Table_Courante{0, 0};
+  std::array<std::int16_t, 2> Colonne_Tri{0, 0};
+  std::int16_t Page_Fiche = 0;
+  std::int32_t Detail_Colonne = 0;
+  std::int32_t Detail_Ligne = 0;
+  std::int32_t Mode_Courant = Mode_Saisie;
+  std::int32_t Tache_Importation = 0;
+  std::array<std::int16_t, 2> Element_Memorise{0, 0};
+  std::array<float, 4> Position_Souris{0, 0, 0, 0};
+
+  // Start-up and display (principale_demarrage.cpp).
+  virtual void Form_Load();
+  virtual void Form_Activate();
+  void Form_Paint();
+  void Form_Deactivate();
+  virtual void affiche_bibli(std::int16_t& pane);
+  void Affiche_icone(std::int16_t& pane);
+  void Affiche_donnee(std::int16_t& pane);
+  void appel_intro_bib();
+
+  // Run and display modes (principale_modes.cpp).
+  virtual void Mode_Change(std::int32_t mode, std::int32_t& resultat);
+  void Mode_Affichage_Change(std::int16_t& pane, std::int16_t mode);
+
+  // Closing, DDE server and shortcuts (principale_fermeture.cpp, principale_touches.cpp).
+  void Form_Unload(std::int16_t& cancel);
+  void Form_LinkOpen(std::int16_t& cancel);
+  void Form_LinkExecute(const std::string& commande, std::int16_t& cancel);
+  void Form_KeyDown(std::int16_t& KeyCode, std::int16_t Shift);
+  void Form_KeyPress(std::int16_t& KeyAscii);
+
+  // Layout (principale_disposition.cpp).
+  virtual void Form_Resize();
+  virtual void Resize_base(std::int16_t& Index, std::int32_t& Left, std::int32_t& Top, std::int32_t& Width,
+                           std::int32_t& Height);
+
+  // Toolbars (principale_barre_principale.cpp, principale_barre_reseau.cpp).
+  virtual void Toolbar_principale_ButtonClick(Button& bouton);
+  void Toolbar_reseau_ButtonClick(std::int16_t Index, Button& bouton);
+  void Image1_Click();
+
+  // The print request (principale_impression.cpp).
+  virtual void Impression_demande();
+
+ protected:
+  // The library object of the program's variant, and a store of the same variant.
+  std::unique_ptr<CLS_Bibliotheque> Bibliotheque_Nouvelle() const;
+  std::unique_ptr<CLS_Bib_ouverture> Magasin_Nouveau() const;
+
+  // The display mode of a pane, from its program parameter.
+  static std::int16_t Mode_Affichage_Lu(std::int16_t pane);
+  // Runs the first activation: false when the catalogue did not open and the program closes.
+  bool Premiere_Activation();
+  // The trimmed title of the library object, which the replies to the caller carry.
+  std::string Entete_Retour() const;
+
+ private:
+  void Controles_Creer();
+  void Panneaux_Creer();
+  void Fiche_Creer();
+  void Barres_Creer();
+  void Evenements_Relier();
+  void Images_Placer();
+
+  void Transfert_Quitter();
+  void Saisie_Quitter();
+  void Transfert_Entrer(std::int32_t& resultat);
+  bool Bibliotheque_Seconde_Ouvrir();
+  void Affichage_Cacher(std::int16_t pane, std::int16_t ancien);
+  void Affichage_Montrer(std::int16_t pane, std::int16_t mode);
+  void Focus_Donner(std::int16_t pane, platform::ui::Control& controle);
+
+  void Selection_Retourner();
+  void Annuler_Retablir(bool annuler);
+  void Execute_Accepter(const std::string& verbe);
+
+  void Legendes_Ajuster();
+  void Fiche_Disposer(std::int32_t W, std::int32_t H, std::int32_t X);
+  void Stations_Disposer();
+
+  Profil_Bibliotheque profil_;
+  bool fermeture_demandee_ = false;
+};
+
+// The button after the one of that key (the separators carry no key).
+platform::ui::Button& Bouton_Suivant(platform::ui::Toolbar& barre, const std::string& cle);

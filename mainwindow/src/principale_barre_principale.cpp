@@ -1,0 +1,91 @@
+// The main toolbar: undo and redo, the run-mode switches, printing, the two ways of
+// closing, and the selection reply to the caller.
+#include "mainwindow/principale.h"
+
+#include "framework/cls_programme.h"
+#include "framework/drapeaux_programme.h"
+#include "framework/gestdde_dde.h"
+#include "framework/gestwin_barre_etat.h"
+#include "platform/app/interaction.h"
+#include "platform/ui/screen.h"
+#include "platform/vb/conversion.h"
+#include "platform/vb/strings.h"
+
+namespace {
+
+constexpr std::int16_t Parametre_Titre = 15;
+
+}  // namespace
+
+void principale::Toolbar_principale_ButtonClick(Button& bouton) {
+  const std::string& cle = bouton.Key();
+  std::int32_t resultat = Mode_Courant;
+  if (cle == "annule") {
+    const platform::ui::Screen::HourglassPointer sablier;
+    Annuler_Retablir(true);
+  } else if (cle == "retablie") {
+    Annuler_Retablir(false);
+  } else if (cle == "maj") {
+    Mode_Change(Mode_Transfert, resultat);
+  } else if (cle == "saisie") {
+    Mode_Change(Mode_Saisie, resultat);
+  } else if (cle == "imprime") {
+    Impression_demande();
+  } else if (cle == "annuler") {
+    Chargement_Fiche = -1;
+    Unload();
+  } else if (cle == "selection") {
+    Selection_Retourner();
+  } else if (cle == "quitter") {
+    Unload();
+  } else {
+    platform::app::MsgBox("Err : Toolbar_principlae / ButtonClick \\ CP 01");
+  }
+}
+
+void principale::Annuler_Retablir(bool annuler) {
+  if (Mode_Courant == Mode_Selection) {
+    GESTWIN::Barre_Etat_Message(*this, GESTWIN::Alerte,
+                                annuler ? "La fonction 'Annuler' n'est pas indisponible dans ce cas..."
+                                        : "La fonction 'Rétablir' n'est pas indisponible dans ce cas...");
+    return;
+  }
+  const auto revenir = [annuler](CLS_Bib_ouverture& magasin, Button* annule, Button* retablie) {
+    if (annuler) {
+      magasin.fichier_undo(annule, retablie);
+    } else {
+      magasin.fichier_redo(annule, retablie);
+    }
+  };
+  const std::int16_t derniere = Mode_Courant == Mode_Transfert ? 1 : 0;
+  for (std::int16_t pane = 0; pane <= derniere; ++pane) {
+    CLS_Bib_ouverture* magasin = Bib_Ouverte[static_cast<std::size_t>(pane)].get();
+    if (magasin == nullptr) continue;
+    if (pane == 0) {
+      revenir(*magasin, &Toolbar_principale.Buttons()("annule"), &Toolbar_principale.Buttons()("retablie"));
+    } else {
+      revenir(*magasin, nullptr, nullptr);
+    }
+  }
+  for (std::int16_t pane = 0; pane <= derniere; ++pane) {
+    affiche_bibli(pane);
+    Affiche_donnee(pane);
+  }
+}
+
+void principale::Selection_Retourner() {
+  if (platform::vb::Val(Element_Courant[0]) <= 0) {
+    const std::string titre =
+        Bib_Ouverte[0] != nullptr ? platform::vb::CStr(Bib_Ouverte[0]->Parametrage_get(Parametre_Titre, 0)) : "";
+    platform::app::MsgBox(std::string("Choisissez un élément de la liste par un clic de la souris,") + "\r" +
+                              "et redemandez la sélection !",
+                          platform::app::Buttons::OK, platform::app::Icon::Information, titre);
+    return;
+  }
+  CLS_Fenetre* entree = Programme().fenetre(1);
+  GESTDDE::DDE_Execute(entree != nullptr ? entree->FeuilleVB() : this, Programme().Application_sortie(),
+                       Entete_Retour() + "SELECTION;" + Element_Courant[0], true);
+  Unload();
+}
+
+void principale::Image1_Click() { appel_intro_bib(); }

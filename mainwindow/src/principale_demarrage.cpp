@@ -1,0 +1,146 @@
+// Load, activation, the first activation on the command line, and the display services
+// that redraw a pane.
+#include "mainwindow/principale.h"
+
+#include "framework/cls_programme.h"
+#include "framework/declaration.h"
+#include "framework/gestdde.h"
+#include "platform/app/interaction.h"
+#include "platform/app/program_identity.h"
+#include "platform/ui/screen.h"
+#include "platform/vb/conversion.h"
+#include "platform/vb/events.h"
+#include "platform/vb/strings.h"
+
+#include <utility>
+
+namespace {
+
+using platform::vb::Trim;
+using platform::vb::Variant;
+
+// Catalogue parameters read or written here.
+constexpr std::int16_t Parametre_Version_Base = 9;
+constexpr std::int16_t Parametre_Titre = 15;
+constexpr std::int16_t Parametre_Famille = 17;
+constexpr std::int16_t Parametre_Element = 23;
+
+std::string Texte_Parametre(CLS_Bib_ouverture& magasin, std::int16_t numero) {
+  return platform::vb::CStr(magasin.Parametrage_get(numero, 0));
+}
+
+}  // namespace
+
+std::unique_ptr<CLS_Bibliotheque> principale::Bibliotheque_Nouvelle() const {
+  return std::make_unique<CLS_Bibliotheque>(profil_);
+}
+
+std::unique_ptr<CLS_Bib_ouverture> principale::Magasin_Nouveau() const {
+  return std::make_unique<CLS_Bib_ouverture>(profil_.dialecte);
+}
+
+std::int16_t principale::Mode_Affichage_Lu(std::int16_t pane) {
+  return static_cast<std::int16_t>(platform::vb::Val(Programme().Parametre_Get(pane == 0 ? 1 : 2)));
+}
+
+void principale::Form_Load() {
+  {
+    const platform::ui::Screen::HourglassPointer sablier;
+    Images_Placer();
+    Famille_Courante = {"", ""};
+    Element_Courant = {"", ""};
+    // The first use of the program object runs the program's own start.
+    Programme();
+  }
+  if (CLS_Fenetre* entree = Programme().fenetre(1)) entree->chargee(true);
+}
+
+void principale::Form_Activate() {
+  CLS_Programme& programme = Programme();
+  if (programme.Fenetre_Active() == 2) return;
+  if (CLS_Fenetre* entree = programme.fenetre(1)) entree->Ouvrir(true);
+  if (Bibliotheque_Courante == nullptr && !Premiere_Activation()) return;
+  platform::vb::DoEvents();
+  saisie_c(0).Visible(false);
+}
+
+bool principale::Premiere_Activation() {
+  Bibliotheque_Courante = Bibliotheque_Nouvelle();
+  std::string ligne = Trim(platform::app::Identity().command_line);
+  if (ligne == "RIEN") ligne.clear();
+  std::string fichier = ligne;
+  std::string etude;
+  if (ligne.find(';') != std::string::npos) {
+    fichier = GESTDDE::Champ_Extrait(ligne, 1, ";");
+    etude = GESTDDE::Champ_Extrait(ligne, 3, ";");
+  }
+  std::int32_t type = Declaration::Profil().type_bibliotheque;
+  if (!Bibliotheque_Courante->creation(type, Bib_Ouverte[0], fichier, etude, "")) {
+    Bibliotheque_Courante.reset();
+    Programme().Fermer();
+    return false;
+  }
+  std::int16_t pane = 0;
+  Affiche_icone(pane);
+  Programme().Application_sortie(GESTDDE::Champ_Extrait(ligne, 4, ";"));
+  const std::string titre = Trim(GESTDDE::Champ_Extrait(ligne, 2, ";"));
+  CLS_Bib_ouverture& magasin = *Bib_Ouverte[0];
+  if (!titre.empty()) magasin.Parametrage_Set(Parametre_Titre, Variant(titre), 0);
+  Caption(Texte_Parametre(magasin, Parametre_Titre));
+  Lbl_titre.Caption(platform::app::Identity().title);
+  affiche_bibli(pane);
+  fond(0).Visible(true);
+  platform::vb::DoEvents();
+
+  const std::string mode = GESTDDE::Champ_Extrait(ligne, 5, ";");
+  std::int32_t demande = Mode_Saisie;
+  if (mode == "SELECTION") {
+    demande = Mode_Selection;
+  } else if (mode == "TRANSFERT") {
+    demande = Mode_Transfert;
+  } else if (mode != "SAISIE" && !GESTDDE::Champ_Extrait(ligne, 4, ";").empty()) {
+    platform::app::MsgBox("Err : Ligne de commande incorrecte (" + ligne + ")");
+  }
+  std::int32_t resultat = Mode_Saisie;
+  Mode_Change(demande, resultat);
+
+  Famille_Courante[0] = Texte_Parametre(magasin, Parametre_Famille);
+  Element_Courant[0] = Texte_Parametre(magasin, Parametre_Element);
+  Affiche_donnee(pane);
+  return true;
+}
+
+void principale::Form_Paint() {}
+
+void principale::Form_Deactivate() {}
+
+void principale::affiche_bibli(std::int16_t& pane) {
+  CLS_Bib_ouverture* magasin = Bib_Ouverte[static_cast<std::size_t>(pane)].get();
+  if (magasin == nullptr) return;
+  platform::ui::Frame& cadre = fond(pane);
+  cadre.Caption(Texte_Parametre(*magasin, Parametre_Titre));
+  cadre.ToolTipText(magasin->fichier_stockage());
+  cadre.Tag(cadre.Caption());
+}
+
+void principale::Affiche_icone(std::int16_t& pane) {
+  if (Bib_Ouverte[static_cast<std::size_t>(pane)] == nullptr) return;
+  platform::ui::TreeView& arbre = TreeView1(pane);
+  platform::ui::ImageList& images = ImageList1(pane);
+  arbre.ImageList(nullptr);
+  images.ListImages().Clear();
+  for (int defaut : {1000, 1001, 1002, 1002, 1002}) {
+    images.ListImages().Add(platform::ui::LoadResPicture(defaut, platform::ui::vbResIcon));
+  }
+  arbre.ImageList(&images);
+}
+
+void principale::Affiche_donnee(std::int16_t& pane) {
+  if (Bib_Ouverte[static_cast<std::size_t>(pane)] == nullptr) return;
+  if (Mode_Affichage_Lu(pane) == Affichage_Tableau) ListView1(pane).ListItems().Clear();
+}
+
+void principale::appel_intro_bib() {
+  const std::string base = Bib_Ouverte[0] != nullptr ? Texte_Parametre(*Bib_Ouverte[0], Parametre_Version_Base) : "";
+  Programme().appel_intro(std::string("\r") + "BASE " + base);
+}

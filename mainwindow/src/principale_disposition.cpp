@@ -1,0 +1,158 @@
+// The layout of the window: toolbar, title, gauge, the pane frames with the transfer panel
+// between them, the stations panel, and inside each pane its tree, table or record sheet.
+// Sizes that the rules would make negative are set to 0.
+#include "mainwindow/principale.h"
+
+#include "framework/cls_programme.h"
+#include "platform/vb/conversion.h"
+#include "platform/vb/strings.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+std::int32_t Twips(float valeur) { return static_cast<std::int32_t>(std::lround(valeur)); }
+std::int32_t Taille(float valeur) { return std::max<std::int32_t>(0, Twips(valeur)); }
+
+// The tree width kept in the tree's Tag.
+float Largeur_Arbre(const platform::ui::TreeView& arbre) {
+  return static_cast<float>(platform::vb::Val(arbre.Tag()));
+}
+
+void Largeur_Arbre(platform::ui::TreeView& arbre, float largeur) {
+  arbre.Tag(platform::vb::Str(platform::vb::Variant(largeur)));
+}
+
+}  // namespace
+
+void principale::Form_Resize() {
+  CLS_Programme* programme = Programme_Existant();
+  CLS_Fenetre* entree = programme != nullptr ? programme->fenetre(1) : nullptr;
+  if (entree == nullptr || !entree->MaJ_Dimensions()) return;
+  if (WindowState() != platform::ui::vbMinimized) {
+    const auto L = static_cast<float>(entree->Largeur());
+    const auto H = static_cast<float>(entree->Hauteur());
+    Toolbar_principale.Left(Twips(L - static_cast<float>(Toolbar_principale.Width()) - 200));
+    gauge.Top(Twips(H - 420 - static_cast<float>(gauge.Height())));
+    gauge.Left(30);
+    Lbl_titre.Width(Taille(static_cast<float>(Toolbar_principale.Left() - 100 - Lbl_titre.Left())));
+    fond(0).Height(Taille(H - static_cast<float>(StatusBar1.Height() + fond(0).Top()) - 500));
+    std::int16_t pane = 0;
+    switch (Mode_Courant) {
+      case Mode_Saisie:
+      case Mode_Selection: {
+        fond(0).Width(Taille(L - static_cast<float>(fond(0).Left()) - 200));
+        std::int32_t l = fond(0).Left(), t = fond(0).Top(), w = fond(0).Width(), h = fond(0).Height();
+        Resize_base(pane, l, t, w, h);
+        break;
+      }
+      case Mode_Transfert: {
+        transfert_fond.Left(Twips((L - static_cast<float>(transfert_fond.Width())) / 2));
+        fond(0).Width(Taille(static_cast<float>(transfert_fond.Left() - 100 - fond(0).Left())));
+        std::int32_t l = fond(0).Left(), t = fond(0).Top(), w = fond(0).Width(), h = fond(0).Height();
+        Resize_base(pane, l, t, w, h);
+        fond(1).Left(transfert_fond.Left() + transfert_fond.Width() + 100);
+        fond(1).Width(Taille(L - static_cast<float>(fond(1).Left()) - 200));
+        fond(1).Height(fond(0).Height());
+        std::int16_t seconde = 1;
+        l = fond(1).Left(), t = fond(1).Top(), w = fond(1).Width(), h = fond(1).Height();
+        Resize_base(seconde, l, t, w, h);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  if (SSPanel1.Visible()) Stations_Disposer();
+}
+
+void principale::Stations_Disposer() {
+  const auto W = static_cast<float>(Width());
+  const auto T = static_cast<float>(TreeView1(0).Width());
+  SSPanel1.Left(Twips(W - (0.96F * W - T)));
+  SSPanel1.Width(Taille(0.92F * W - T));
+  SSPanel1.Height(Taille(static_cast<float>(onglet->Height() + 1200 - SSPanel1.Top())));
+  const auto bouton = static_cast<float>(C_ajouter.Width());
+  const float moitie = static_cast<float>(SSPanel1.Width()) / 2 - bouton / 1.5F;
+  ListView2.Width(Taille(moitie));
+  ListView3.Left(ListView2.Left() + ListView2.Width() + C_ajouter.Width());
+  C_ajouter.Left(ListView2.Left() + ListView2.Width() + 15);
+  C_enlever.Left(C_ajouter.Left());
+  ListView3.Width(Taille(moitie));
+  ListView3.Height(Taille(static_cast<float>(SSPanel1.Height() - 200)));
+  ListView2.Height(Taille(static_cast<float>(SSPanel1.Height() - 200)));
+  for (platform::ui::ListView* liste : {&ListView3, &ListView2}) {
+    if (liste->ColumnHeaders().Count() > 0) liste->ColumnHeaders()(1).Width(Taille(static_cast<float>(liste->Width() - 60)));
+  }
+}
+
+void principale::Resize_base(std::int16_t& Index, std::int32_t& /*Left*/, std::int32_t& /*Top*/,
+                             std::int32_t& Width, std::int32_t& Height) {
+  Legendes_Ajuster();
+  const auto W = static_cast<float>(Width);
+  const auto H = static_cast<float>(Height);
+  platform::ui::TreeView& arbre = TreeView1(Index);
+  arbre.Height(Taille(H - static_cast<float>(arbre.Top()) - 200));
+  const auto X = static_cast<float>(arbre.Left());
+  switch (Mode_Affichage_Lu(Index)) {
+    case Affichage_Arbre:
+      arbre.Width(Taille(W - X - 200));
+      break;
+    case Affichage_Tableau: {
+      if (W < X + Largeur_Arbre(arbre) + 1250) Largeur_Arbre(arbre, W - X - 1250);
+      if (Largeur_Arbre(arbre) < 500) arbre.Tag("500");
+      arbre.Width(Taille(Largeur_Arbre(arbre)));
+      platform::ui::ListView& tableau = ListView1(Index);
+      tableau.Left(Twips(X + Largeur_Arbre(arbre) + 50));
+      tableau.Width(Taille(W - static_cast<float>(tableau.Left()) - 200));
+      tableau.Height(arbre.Height());
+      break;
+    }
+    case Affichage_Fiche:
+      if (W - static_cast<float>(onglet->Left()) - 200 < 3000 && Largeur_Arbre(arbre) > W - 1000) {
+        Largeur_Arbre(arbre, W - 1000);
+      }
+      if (Mode_Courant == Mode_Transfert) {
+        if (Largeur_Arbre(arbre) < 1000) arbre.Tag("1000");
+      } else if (Largeur_Arbre(arbre) < 3000) {
+        arbre.Tag("3000");
+      }
+      arbre.Width(Taille(Largeur_Arbre(arbre)));
+      Fiche_Disposer(Twips(W), Twips(H), Twips(X));
+      break;
+    default:
+      break;
+  }
+}
+
+void principale::Fiche_Disposer(std::int32_t W, std::int32_t H, std::int32_t X) {
+  platform::ui::TreeView& arbre = TreeView1(0);
+  onglet->Left(X + arbre.Width());
+  onglet->Width(std::max(0, W - onglet->Left() - 200));
+  onglet->Height(std::max(0, H - onglet->Top() - 200));
+  for (platform::ui::Frame* page : fiche.Elements()) {
+    page->Move(onglet->Left() + 100, onglet->Top() + 400, std::max(0, onglet->Width() - 200),
+               std::max(0, onglet->Height() - 600));
+  }
+  Fiche_intro->Move(fiche(0).Left(), onglet->Top() + 400, std::max(0, onglet->Width() - 150),
+                    std::max(0, onglet->Height() - 450));
+  for (std::int16_t j = 0; j < 2; ++j) {
+    const std::int32_t place = Fiche_intro->Width() - aide_ss(j).Left() - 200;
+    if (place > 100) aide_ss(j).Width(place);
+  }
+}
+
+// Each visible pane frame shows as much of its title (kept in its Tag) as fits.
+void principale::Legendes_Ajuster() {
+  for (std::int16_t pane = 0; pane < 2; ++pane) {
+    platform::ui::Frame& cadre = fond(pane);
+    if (pane == 1 && !cadre.Visible()) continue;
+    const std::string& titre = cadre.Tag();
+    std::string legende = titre;
+    while (!legende.empty() && TextWidth(legende) > cadre.Width() - 550) {
+      legende = platform::vb::Left(legende, platform::vb::Len(legende) - 1);
+    }
+    cadre.Caption(legende.size() < titre.size() ? legende + "..." : legende);
+  }
+}

@@ -1,0 +1,94 @@
+// Closing the window, and the DDE server that the suite's programs call it back or close
+// it through.
+#include "mainwindow/principale.h"
+
+#include "framework/cls_programme.h"
+#include "framework/drapeaux_programme.h"
+#include "framework/gestdde.h"
+#include "framework/gestdde_dde.h"
+#include "platform/app/interaction.h"
+#include "platform/app/program_identity.h"
+#include "platform/ui/idle.h"
+#include "platform/vb/conversion.h"
+#include "platform/vb/strings.h"
+
+namespace {
+
+constexpr std::int16_t Parametre_Etude = 14;
+constexpr std::int16_t Parametre_Titre = 15;
+
+}  // namespace
+
+std::string principale::Entete_Retour() const {
+  return "CATALOGUE;" + Bibliotheque_Courante->Code_bibli() + ";" + platform::vb::Trim(Bibliotheque_Courante->titre()) +
+         ";";
+}
+
+void principale::Form_Unload(std::int16_t& /*cancel*/) {
+  if (Mode_Courant == Mode_Transfert) Mode_Change(Mode_Saisie, Mode_Courant);
+  if (CLS_Bib_ouverture* magasin = Bib_Ouverte[0].get()) {
+    magasin->Parametrage_Enregistre();
+    bool conserver = !platform::vb::CStr(magasin->Parametrage_get(Parametre_Etude, 0)).empty();
+    if (!conserver && Chargement_Fiche == 0 && magasin->Fichier_modifie()) {
+      const std::string titre = platform::vb::CStr(magasin->Parametrage_get(Parametre_Titre, 0));
+      conserver = platform::app::MsgBox("Voulez-vous conserver les modifications apportées au fichier '" + titre + "' ?",
+                                        platform::app::Buttons::YesNo, platform::app::Icon::Question,
+                                        platform::app::Identity().title + " : Fermeture du programme") ==
+                  platform::app::Answer::Yes;
+    }
+    if (conserver) magasin->Fichier_base_enregistre("");
+  }
+  for (auto& magasin : Bib_Ouverte) magasin.reset();
+  if (Bibliotheque_Courante != nullptr) {
+    if (Bibliotheque_Courante->Enregistrer(false, "")) {
+      GESTDDE::DDE_Execute(this, Programme().Application_sortie(), Entete_Retour() + "FERMETURE_OK;", true);
+    }
+    Bibliotheque_Courante.reset();
+  }
+  if (CLS_Fenetre* entree = Programme().fenetre(1)) entree->chargee(false);
+  Programme().Fermer();
+}
+
+// Every link is accepted at once: a box here would hold the caller past its timeout.
+void principale::Form_LinkOpen(std::int16_t& cancel) { cancel = 0; }
+
+// Answered at once; what a request asks for runs once the answer has gone and no dialog of
+// the program is open.
+void principale::Form_LinkExecute(const std::string& commande, std::int16_t& cancel) {
+  const std::string demande = platform::vb::Trim(commande);
+  const std::string verbe = GESTDDE::Champ_Extrait(demande, 1, ";");
+  if (verbe != "FERMER" && verbe != "RAPPEL" && verbe != "OUVRIR") {
+    cancel = 1;
+    const std::string titre = Bibliotheque_Courante != nullptr ? Bibliotheque_Courante->titre() : "";
+    platform::ui::CallWhenIdle([titre] {
+      platform::app::MsgBox("Message DDE incorrect.", platform::app::Buttons::OKCancel, platform::app::Icon::None,
+                            platform::vb::Trim(titre));
+    });
+    return;
+  }
+  if (Bibliotheque_Courante == nullptr) {
+    cancel = 1;
+    return;
+  }
+  const std::shared_ptr<CLS_Fichier> etude = Bibliotheque_Courante->Fichier_Etude(1);
+  if (GESTDDE::Champ_Extrait(demande, 2, ";") != etude->chemin_stockage() + etude->Nom_Stockage()) {
+    cancel = 1;
+    return;
+  }
+  cancel = 0;
+  if (verbe == "FERMER") {
+    if (fermeture_demandee_) return;
+    fermeture_demandee_ = true;
+  }
+  platform::ui::CallWhenIdle([this, verbe] { Execute_Accepter(verbe); });
+}
+
+void principale::Execute_Accepter(const std::string& verbe) {
+  if (!Loaded()) return;
+  if (WindowState() == platform::ui::vbMinimized) WindowState(platform::ui::vbNormal);
+  if (verbe == "FERMER") {
+    Unload();
+  } else {
+    Form_Activate();
+  }
+}

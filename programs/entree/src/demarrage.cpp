@@ -1,0 +1,34 @@
+#include "entree/demarrage.h"
+
+#include "framework/declaration.h"
+#include "platform/process/running_program.h"
+#include "platform/ui/application.h"
+
+#include <utility>
+
+Profil_Bibliotheque Profil_Bibliotheque_Variante(Variante_Magasin variante) {
+  switch (variante) {
+    case Variante_Magasin::Hexolar:
+      return Profil_Bibliotheque_Hexolar();
+    case Variante_Magasin::Mistrel:
+      return Profil_Bibliotheque_Mistrel();
+    case Variante_Magasin::Dovrane:
+      break;
+  }
+  return Profil_Bibliotheque_Dovrane();
+}
+
+int Programme_Demarrer(int argc, char** argv, Profil_Programme profil, const Fabrique_Principale& fabrique) {
+  platform::ui::StartApplication(argc, argv);
+  platform::app::ProgramIdentity identite = platform::app::Identity();
+  platform::process::FillFromRunningProgram(identite, argc, argv);
+  platform::app::SetIdentity(std::move(identite));
+
+  const std::unique_ptr<principale> fenetre = fabrique(Profil_Bibliotheque_Variante(profil.variante_magasin));
+  for (Fenetre_Declaree& declaree : profil.fenetres) {
+    if (declaree.numero == 1) declaree.instance = [&fenetre] { return fenetre.get(); };
+  }
+  Declaration::Profil_Installer(std::move(profil));
+  fenetre->Show();
+  return platform::ui::RunEventLoop();
+}

@@ -1,0 +1,57 @@
+#include "principale_fixture.h"
+
+#include "framework/declaration.h"
+#include "framework/drapeaux_programme.h"
+#include "platform/app/program_identity.h"
+#include "platform/files/paths.h"
+#include "profiles/profils.h"
+
+#include <fstream>
+#include <iterator>
+
+PrincipaleTest::PrincipaleTest() {
+  Chargement_Fiche = 0;  // "annuler" leaves it set for the rest of a run
+  programme_essai::Options_Suite options;
+  options.nom_fichier = "DOVRANE";
+  suite_ = std::make_unique<programme_essai::Suite_Essai>(Profil_Dovrane(), options);
+  std::filesystem::create_directories(suite_->Hote("TMP"));
+}
+
+PrincipaleTest::~PrincipaleTest() {
+  fenetre.reset();
+  suite_.reset();
+}
+
+void PrincipaleTest::Demarrer(const std::string& ligne_commande) {
+  platform::app::ProgramIdentity identite = platform::app::Identity();
+  identite.command_line = ligne_commande;
+  platform::app::SetIdentity(identite);
+  catalogue.Table(1, "DEPARTEMENT")
+      .Property({.number = 1, .type = 1, .width = 2, .designation = "Code"})
+      .Property({.number = 2, .type = 8, .width = 30, .designation = "Nom"})
+      .Record(1, {std::int16_t{1}, "AIN"})
+      .Record(1, {std::int16_t{12}, "AVEYRON"})
+      .Parameter(15, "Liste des Départements");
+  catalogue.WriteContainer(Standard());
+  catalogue.WriteContainer(Etude());
+
+  fenetre = std::make_unique<principale>(Profil_Bibliotheque_Dovrane());
+  Profil_Programme profil = Profil_Dovrane();
+  for (Fenetre_Declaree& declaree : profil.fenetres) {
+    if (declaree.numero == 1) declaree.instance = [this] { return fenetre.get(); };
+    if (declaree.numero == 2) declaree.instance = [this] { return &suite_->impression; };
+    if (declaree.numero == 5) declaree.instance = [this] { return &suite_->selection; };
+  }
+  Declaration::Profil_Installer(std::move(profil));
+  fenetre->Show();
+}
+
+std::string PrincipaleTest::Lire(const std::string& chemin) const {
+  std::ifstream in(platform::files::HostPath(chemin), std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void PrincipaleTest::Modifier() {
+  platform::vb::Variant nom("BOURGOGNE");
+  ASSERT_TRUE(fenetre->Bib_Ouverte[0]->Element_Sauve(platform::vb::Variant(std::int16_t{1}), 2, nom, nullptr, 0));
+}

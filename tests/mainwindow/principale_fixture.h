@@ -1,0 +1,39 @@
+#pragma once
+// Dovrane's main window started in a suite folder of a temporary directory on a small
+// départements catalogue, with its boxes scripted and its exit recorded.
+
+#include "mainwindow/principale.h"
+#include "programme_essai/suite_essai.h"
+#include "test_support/catalogue_builder.h"
+#include "test_support/isolated_links.h"
+#include "test_support/scripted_interaction.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+class PrincipaleTest : public testing::Test {
+ protected:
+  PrincipaleTest();
+  ~PrincipaleTest() override;
+
+  // Writes the catalogue as the standard library and as the study's file, then starts the
+  // window on that command line.
+  void Demarrer(const std::string& ligne_commande = "RIEN");
+  std::string Standard() const { return suite_->principal + "PARAMETR\\DEPARTEMENTS_STD.CAT"; }
+  std::string Etude() const { return suite_->principal + "ETUDE.CAT"; }
+  std::string Lire(const std::string& chemin) const;
+  bool Visible(const std::string& cle) const { return fenetre->Toolbar_principale.Buttons()(cle).Visible(); }
+  void Cliquer(const std::string& cle) {
+    fenetre->Toolbar_principale_ButtonClick(fenetre->Toolbar_principale.Buttons()(cle));
+  }
+  // Changes the name of element 1 in the catalogue of pane 0.
+  void Modifier();
+
+  test_support::IsolatedLinks liens;
+  test_support::ScriptedInteraction boxes;
+  std::unique_ptr<programme_essai::Suite_Essai> suite_;
+  std::unique_ptr<principale> fenetre;
+  test_support::CatalogueBuilder catalogue{"DEPARTEMENTS"};
+};
