@@ -6,6 +6,7 @@
 #include "catalogue/operateur_liste.h"
 #include "platform/ansi/windows1252.h"
 #include "platform/app/interaction.h"
+#include "platform/app/procedure.h"
 #include "platform/vb/conversion.h"
 #include "table_donnees.h"
 #include "valeurs.h"
@@ -58,7 +59,7 @@ std::string CLS_Bib_ouverture::Element_Liste_Retourne(std::int16_t propriete, co
                                                       std::int16_t propriete_1, const Variant& valeur_1,
                                                       std::int16_t operateur_1, std::int16_t propriete_2,
                                                       const Variant& valeur_2, std::int16_t operateur_2) {
-  try {
+  return platform::app::Procedure("", [&]() -> std::string {
     if (!Table_Ouvrir()) return "";
     std::string liste;
     const std::int32_t nombre = Nombre_Enregistrements();
@@ -72,10 +73,7 @@ std::string CLS_Bib_ouverture::Element_Liste_Retourne(std::int16_t propriete, co
       liste += valeurs::Texte(Conversion_binary_donnee(n, propriete)) + separateur;
     }
     return liste;
-  } catch (const std::exception& erreur) {
-    platform::app::MsgBox(erreur.what());
-    return "";
-  }
+  });
 }
 
 std::set<std::string> CLS_Bib_ouverture::Valeurs_Tenues(std::int16_t p) {

@@ -99,7 +99,7 @@ Variant CLS_Bib_ouverture::Element_Charge(std::int16_t p, const Variant& code, s
     platform::app::MsgBox("Err : cls_bib_ouverture / Element_charge / Cp 03");
     return {};
   };
-  try {
+  return platform::app::Procedure(Variant{}, [&]() -> Variant {
     if (!Table_Ouvrir()) return defaut();
     if (n == 0) {
       std::int16_t valeur = 0;
@@ -113,36 +113,28 @@ Variant CLS_Bib_ouverture::Element_Charge(std::int16_t p, const Variant& code, s
     if (stocke) return valeur;
     platform::app::MsgBox("Err : cls_bib_ouverture / Element_charge / Cp 03");
     return defaut();
-  } catch (const std::exception& erreur) {
-    platform::app::MsgBox(erreur.what());
-    return {};
-  }
+  });
 }
 
 std::string CLS_Bib_ouverture::Ligne_Element_charge(std::int16_t n) {
   if (n <= 0) return platform::vb::CStr(false);
-  try {
+  return platform::app::Procedure("", [&]() -> std::string {
     if (!Table_Ouvrir()) return "";
     std::string ligne = table_->Lire(static_cast<std::int64_t>(n - 1) * longueur_, static_cast<std::size_t>(longueur_));
     table_->Fermer();
     return ligne;
-  } catch (const std::exception& erreur) {
-    platform::app::MsgBox(erreur.what());
-    return "";
-  }
+  });
 }
 
 void CLS_Bib_ouverture::Ligne_Element_sauve(std::int16_t n, const std::string& ligne) {
   if (n <= 0) return;
-  try {
+  platform::app::Procedure([&] {
     if (!Table_Ouvrir()) return;
     const std::int64_t position = static_cast<std::int64_t>(n - 1) * longueur_;
     table_->Ecrire(position, ligne);
     table_->Ecrire(position, champ_stockage::Encoder(Type_Entier, 2, n, dialecte_));
     table_->Fermer();
-  } catch (const std::exception& erreur) {
-    platform::app::MsgBox(erreur.what());
-  }
+  });
 }
 
 std::int32_t CLS_Bib_ouverture::Enregistrement_Complet(std::int16_t code) {
@@ -159,15 +151,12 @@ std::string CLS_Bib_ouverture::Element_Complet_Charge(std::int16_t code) {
     platform::app::MsgBox("Err : Cls_bib_ouverture / Element_Complet_Charge / CP 1");
     return "";
   }
-  try {
+  return platform::app::Procedure("", [&]() -> std::string {
     if (!Table_Ouvrir()) return "";
     const std::int32_t n = Enregistrement_Complet(code);
     if (n == 0) return "";
     return table_->Lire(static_cast<std::int64_t>(n - 1) * longueur_, static_cast<std::size_t>(longueur_));
-  } catch (const std::exception& erreur) {
-    platform::app::MsgBox(erreur.what());
-    return "";
-  }
+  });
 }
 
 bool CLS_Bib_ouverture::Element_Complet_Sauve(std::int16_t code, const std::string& ligne) {
@@ -179,7 +168,7 @@ bool CLS_Bib_ouverture::Element_Complet_Sauve(std::int16_t code, const std::stri
     platform::app::MsgBox("Err : Cls_bib_ouverture / Element_Complet_Sauve / CP 2");
     return false;
   }
-  try {
+  return platform::app::Procedure(false, [&]() -> bool {
     if (!Table_Ouvrir()) return false;
     const std::int32_t n = Enregistrement_Complet(code);
     if (n == 0) return false;
@@ -187,15 +176,12 @@ bool CLS_Bib_ouverture::Element_Complet_Sauve(std::int16_t code, const std::stri
     table_->Ecrire(position, ligne);
     table_->Ecrire(position, champ_stockage::Encoder(Type_Entier, 2, code, dialecte_));
     return true;
-  } catch (const std::exception& erreur) {
-    platform::app::MsgBox(erreur.what());
-    return false;
-  }
+  });
 }
 
 std::int16_t CLS_Bib_ouverture::table_numero(const std::string& nom) {
   if (platform::vb::Trim(nom).empty()) return 0;
-  try {
+  return platform::app::Procedure(0, [&]() -> std::int16_t {
     const auto lignes = definition_texte::Lire(Definition_Chemin());
     if (!lignes) return 0;
     for (std::size_t i = 0; i < lignes->size(); ++i) {
@@ -207,8 +193,5 @@ std::int16_t CLS_Bib_ouverture::table_numero(const std::string& nom) {
       if (platform::vb::Trim((*lignes)[i + 2]) == nom) return definition_texte::Entier((*lignes)[i + 1]);
     }
     return 0;
-  } catch (const std::exception& erreur) {
-    platform::app::MsgBox(erreur.what());
-    return 0;
-  }
+  });
 }

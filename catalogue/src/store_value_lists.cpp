@@ -5,6 +5,7 @@
 
 #include "definition_texte.h"
 #include "platform/app/interaction.h"
+#include "platform/app/procedure.h"
 #include "platform/vb/conversion.h"
 #include "platform/vb/strings.h"
 #include "valeurs.h"
@@ -72,7 +73,7 @@ std::string Nombre_Texte(double nombre) { return platform::vb::CStr(nombre); }
 
 std::string CLS_Bib_ouverture::QCM_charge(const std::string& nom, std::int16_t colonne,
                                           const std::string& separateur) {
-  try {
+  return platform::app::Procedure("", [&]() -> std::string {
     const auto lignes = definition_texte::Lire(Definition_Chemin());
     if (!lignes || colonne < 0) return "";
     const auto liste = Liste_Trouver(*lignes, nom, false);
@@ -84,15 +85,12 @@ std::string CLS_Bib_ouverture::QCM_charge(const std::string& nom, std::int16_t c
       resultat += (k == 0 ? Nombre_Texte(Code_Rangee(*lignes, rangee)) : (*lignes)[rangee.debut + k]) + separateur;
     }
     return resultat;
-  } catch (const std::exception& erreur) {
-    platform::app::MsgBox(erreur.what());
-    return "";
-  }
+  });
 }
 
 std::string CLS_Bib_ouverture::QCM_Liste(std::int16_t colonne, const std::string& nom,
                                          const std::string& separateur) {
-  try {
+  return platform::app::Procedure("", [&]() -> std::string {
     const auto lignes = definition_texte::Lire(Definition_Chemin());
     if (!lignes || colonne < 0) return "";
     const auto k = static_cast<std::size_t>(colonne);
@@ -116,16 +114,13 @@ std::string CLS_Bib_ouverture::QCM_Liste(std::int16_t colonne, const std::string
       if (rangee.Nombre() > k) resultat += (*lignes)[rangee.debut + k] + separateur;
     }
     return resultat;
-  } catch (const std::exception& erreur) {
-    platform::app::MsgBox(erreur.what());
-    return "";
-  }
+  });
 }
 
 platform::vb::Variant CLS_Bib_ouverture::QCM_Valeur(const std::string& nom, std::int16_t colonne_cle,
                                                     const platform::vb::Variant& cle,
                                                     std::int16_t colonne_resultat) {
-  try {
+  return platform::app::Procedure(platform::vb::Variant{}, [&]() -> platform::vb::Variant {
     const auto lignes = definition_texte::Lire(Definition_Chemin());
     if (!lignes) return "";
     const auto liste = Liste_Trouver(*lignes, nom, false);
@@ -141,14 +136,11 @@ platform::vb::Variant CLS_Bib_ouverture::QCM_Valeur(const std::string& nom, std:
       return rangee.Nombre() > r ? platform::vb::Variant((*lignes)[rangee.debut + r]) : platform::vb::Variant();
     }
     return {};
-  } catch (const std::exception& erreur) {
-    platform::app::MsgBox(erreur.what());
-    return {};
-  }
+  });
 }
 
 std::int16_t CLS_Bib_ouverture::QCM_Ajout_Propriete(const std::string& nom) {
-  try {
+  return platform::app::Procedure(-1, [&]() -> std::int16_t {
     const auto lignes = definition_texte::Lire(Definition_Chemin());
     if (!lignes) return -1;
     Lignes nouvelles = *lignes;
@@ -165,10 +157,7 @@ std::int16_t CLS_Bib_ouverture::QCM_Ajout_Propriete(const std::string& nom) {
     if (!definition_texte::Reecrire(Chemin_Travail("DEF.000"), Definition_Chemin(), nouvelles)) return -1;
     modifie_ = true;
     return code;
-  } catch (const std::exception& erreur) {
-    platform::app::MsgBox(erreur.what());
-    return -1;
-  }
+  });
 }
 
 bool CLS_Bib_ouverture::QCM_Sauve(const std::string& nom, std::int16_t code, std::int16_t colonne,
@@ -186,7 +175,7 @@ bool CLS_Bib_ouverture::QCM_Supprime_Propriete(const std::string& nom, std::int1
 
 bool CLS_Bib_ouverture::QCM_Rangee_Reecrire(const std::string& nom, std::int16_t code,
                                             const std::function<void(std::vector<std::string>&)>& changer) {
-  try {
+  return platform::app::Procedure(false, [&]() -> bool {
     const auto lignes = definition_texte::Lire(Definition_Chemin());
     if (!lignes) return false;
     Lignes nouvelles;
@@ -208,8 +197,5 @@ bool CLS_Bib_ouverture::QCM_Rangee_Reecrire(const std::string& nom, std::int16_t
     if (!definition_texte::Reecrire(Chemin_Travail("DEF.000"), Definition_Chemin(), nouvelles)) return false;
     modifie_ = true;
     return true;
-  } catch (const std::exception& erreur) {
-    platform::app::MsgBox(erreur.what());
-    return false;
-  }
+  });
 }

@@ -11,8 +11,10 @@
 
 namespace platform::app {
 
-template <typename Result, typename Body>
-Result Procedure(Result failure, Body&& body) {
+// The body's result type is the procedure's: Procedure("", [&]() -> std::string { ... }).
+template <typename Body, typename Result = std::invoke_result_t<Body>>
+  requires(!std::is_void_v<Result>)
+Result Procedure(std::type_identity_t<Result> failure, Body&& body) {
   try {
     return std::forward<Body>(body)();
   } catch (const std::exception& erreur) {
