@@ -4,6 +4,7 @@
 #include "framework/gestfich_conteneur.h"
 #include "framework/gestwin.h"
 #include "platform/ansi/windows1252.h"
+#include "platform/app/interaction.h"
 #include "platform/files/binary_access.h"
 #include "platform/files/file_table.h"
 #include "platform/vb/conversion.h"
@@ -57,8 +58,16 @@ std::optional<std::string> BackwardReader::Field(std::size_t limit) {
   return std::string(gathered.rbegin(), gathered.rend());
 }
 
-float VersionValue(const std::string& field) {
-  return platform::vb::CSng(GESTWIN::Valeur_Numerique(platform::ansi::ToUtf8(field)));
+std::optional<float> VersionValue(const std::string& field) {
+  try {
+    return platform::vb::CSng(GESTWIN::Valeur_Numerique(platform::ansi::ToUtf8(field)));
+  } catch (const platform::vb::Error&) {
+    return std::nullopt;
+  }
+}
+
+void ShowRefusedFile() {
+  platform::app::MsgBox("Le numero de version de ce fichier est incompatible.\rSon chargement est annulé.");
 }
 
 }  // namespace conteneur
