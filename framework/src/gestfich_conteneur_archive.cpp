@@ -67,7 +67,7 @@ bool UnpackArchive(const std::string& dossier, const std::function<bool(const st
   if (extraction == Extraction::TooLarge || forbidden) {
     archive.Close();
     platform::files::Kill(archive_path);
-    ShowRefusedFile();
+    Conteneur_Refus_Afficher();
     return false;
   }
   if (kept) return false;

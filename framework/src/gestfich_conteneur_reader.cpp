@@ -127,7 +127,7 @@ bool Fichier_Conteneur_Lit(const std::string& fichier, std::string dossier,
     float version = 0;
     const auto members = ReadTrailer(container.number(), nom_interdit, version);
     if (!members) {
-      conteneur::ShowRefusedFile();
+      Conteneur_Refus_Afficher();
       return false;
     }
     // One listing of the folder, kept true as members are written: asking it again for

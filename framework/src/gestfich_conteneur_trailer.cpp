@@ -66,9 +66,6 @@ std::optional<float> VersionValue(const std::string& field) {
   }
 }
 
-void ShowRefusedFile() {
-  platform::app::MsgBox("Le numero de version de ce fichier est incompatible.\rSon chargement est annulé.");
-}
 
 }  // namespace conteneur
 
@@ -82,6 +79,10 @@ std::optional<float> ReadVersion(conteneur::BackwardReader& reader) {
 }
 
 }  // namespace
+
+void Conteneur_Refus_Afficher() {
+  platform::app::MsgBox("Le numero de version de ce fichier est incompatible.\rSon chargement est annulé.");
+}
 
 float Fichier_Version(const std::string& fichier) {
   try {

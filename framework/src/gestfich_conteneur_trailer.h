@@ -50,9 +50,6 @@ class BackwardReader {
 // separator); nothing when it holds none that fits.
 std::optional<float> VersionValue(const std::string& field);
 
-// The reader's box: the container cannot be read by this program.
-void ShowRefusedFile();
-
 // The version field as Fichier_Version and Fichier_Commentaire read it: at most 9
 // characters; nothing when it is longer.
 inline constexpr std::size_t kVersionFieldLimit = 11;

@@ -35,6 +35,9 @@ std::int16_t Fichier_Conteneur_Ecrit(const std::string& membres, const std::stri
 bool Fichier_Conteneur_Lit(const std::string& fichier, std::string dossier,
                            const std::function<bool(const std::string&)>& nom_interdit = {});
 
+// The reader's box, for a container that cannot be read by this program.
+void Conteneur_Refus_Afficher();
+
 // The comment field of a container of version 1.1 or more, "" otherwise. Shows nothing.
 std::string Fichier_Commentaire(const std::string& fichier);
 
