@@ -12,15 +12,17 @@ namespace GESTDDE {
 std::int32_t DDE_Execute(platform::ui::Form* fenetre, const std::string& sujet, const std::string& commande,
                          bool montrer) {
   const std::string lien = platform::vb::Trim(sujet);
+  const auto sans_reponse = [&] {
+    if (montrer) {
+      GESTWIN::Barre_Etat_Message(fenetre, GESTWIN::Alerte, "Le module " + platform::vb::Left(lien, 6) + " ne répond pas...");
+    }
+    return -1;
+  };
+  bool ouverte = false;
   try {
     platform::dde::Conversation conversation;
-    if (conversation.Open(lien) != platform::dde::Outcome::kAcknowledged) {
-      if (montrer) {
-        GESTWIN::Barre_Etat_Message(fenetre, GESTWIN::Alerte,
-                                    "Le module " + platform::vb::Left(lien, 6) + " ne répond pas...");
-      }
-      return -1;
-    }
+    if (conversation.Open(lien) != platform::dde::Outcome::kAcknowledged) return sans_reponse();
+    ouverte = true;
     platform::vb::DoEvents();
     const platform::dde::Outcome execution = conversation.Execute(platform::vb::Trim(commande));
     platform::vb::DoEvents();
@@ -31,6 +33,8 @@ std::int32_t DDE_Execute(platform::ui::Form* fenetre, const std::string& sujet, 
     }
     return 1;
   } catch (const std::exception&) {
+    // No conversation at all is told apart from a command that was not carried out.
+    if (!ouverte) return sans_reponse();
     if (montrer) GESTWIN::Barre_Etat_Message(fenetre, GESTWIN::Alerte, "La demande a été annulée...");
     return 0;
   }
