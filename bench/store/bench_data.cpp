@@ -1,6 +1,7 @@
 #include "bench_data.h"
 
 #include <bit>
+#include <cstdio>
 #include <fstream>
 #include <random>
 #include <stdexcept>
@@ -74,12 +75,17 @@ std::vector<Row> Rows() {
   return rows;
 }
 
-void Write_Container(const std::vector<Row>& rows, const std::string& host_path) {
+void Write_Container(const std::vector<Row>& rows, const std::string& host_path, int pictures) {
   std::string table;
   table.reserve(rows.size() * 104);
   for (const Row& r : rows) table += Record(r);
-  const std::vector<std::pair<std::string, std::string>> members = {
+  std::vector<std::pair<std::string, std::string>> members = {
       {"BENCHCHE.CNC", ""}, {"BENCHDEF.CNC", Definition()}, {"BENCHDON1.CNC", table}};
+  for (int i = 0; i < pictures; ++i) {
+    char name[32];
+    std::snprintf(name, sizeof name, "BENCHP%05dBMP.CNC", i);
+    members.emplace_back(name, std::string(256, static_cast<char>(i)));
+  }
   std::string data;
   std::string entries;
   for (const auto& [name, bytes] : members) {

@@ -36,6 +36,7 @@ constexpr std::int16_t kZone = 3;
 constexpr std::int16_t kAltitude = 4;
 
 // Writes the catalogue container (code "BENCH") at a host path.
-void Write_Container(const std::vector<Row>& rows, const std::string& host_path);
+// With `pictures` picture members of 256 bytes besides the tables.
+void Write_Container(const std::vector<Row>& rows, const std::string& host_path, int pictures = 0);
 
 }  // namespace bench_store

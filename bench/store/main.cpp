@@ -85,6 +85,23 @@ int main() {
                          [&] { store.reset(); }),
                      Best([&] { sqlite = std::make_unique<Sqlite_Catalogue>(database); }, [&] { sqlite.reset(); })});
 
+  // SQLite defers its reading to the first query: open and first full listing together.
+  results.push_back({"open + first listing",
+                     Best(
+                         [&] {
+                           std::string file = container;
+                           store = std::make_unique<CLS_Bib_ouverture>();
+                           if (!store->Fichier_base_ouvre(file, "", false)) std::exit(1);
+                           store->Element_Liste_Retourne(1, ";", 0, {}, 0, 0, {}, 0);
+                         },
+                         [&] { store.reset(); }),
+                     Best(
+                         [&] {
+                           sqlite = std::make_unique<Sqlite_Catalogue>(database);
+                           sqlite->Codes();
+                         },
+                         [&] { sqlite.reset(); })});
+
   std::string store_codes, sqlite_codes;
   results.push_back({"list every code",
                      Best([&] { store_codes = store->Element_Liste_Retourne(1, ";", 0, {}, 0, 0, {}, 0); }),
@@ -123,6 +140,20 @@ int main() {
   results.push_back({"save", Best([&] { store->Fichier_base_enregistre(saved); }),
                      Best([&] { sqlite->Save((root / "sauve.db").string()); })});
 
+  // Opening and saving stay linear in the number of members.
+  constexpr int kPictures = 10000;
+  Write_Container(rows, (root / "PICTURES.CAT").string(), kPictures);
+  std::unique_ptr<CLS_Bib_ouverture> pictures;
+  const double open_pictures = Best(
+      [&] {
+        std::string file = platform::files::WindowsPath(root / "PICTURES.CAT");
+        pictures = std::make_unique<CLS_Bib_ouverture>();
+        if (!pictures->Fichier_base_ouvre(file, "", false)) std::exit(1);
+      },
+      [&] { pictures.reset(); });
+  const double save_pictures = Best([&] { pictures->Fichier_base_enregistre(platform::files::WindowsPath(root / "PICTURES2.CAT")); });
+  pictures.reset();
+
   std::printf("%d elements of 15 properties, best of %d runs\n\n", kElements, kRuns);
   std::printf("%-26s %12s %12s %8s\n", "operation", "store (ms)", "SQLite (ms)", "ratio");
   bool all = true;
@@ -133,6 +164,7 @@ int main() {
   std::printf("\nsame codes: %s, same query result: %s, same order after the sort: %s, property sums %.0f / %.0f\n",
               same_codes ? "yes" : "NO", same_query ? "yes" : "NO", same_sort ? "yes" : "NO", store_sum, sqlite_sum);
   std::printf("every operation no slower than SQLite: %s\n", all ? "yes" : "no");
+  std::printf("\nwith %d picture members besides: open %.2f ms, save %.2f ms\n", kPictures, open_pictures, save_pictures);
 
   store.reset();
   sqlite.reset();

@@ -1,6 +1,7 @@
 #include "bibliotheque/cls_bibliotheque.h"
 
 #include "catalogue/parametre_catalogue.h"
+#include "catalogue/verrou_prefixe.h"
 #include "framework/gestdde.h"
 #include "framework/gestfich.h"
 #include "framework/gestfich_conteneur.h"
@@ -103,8 +104,15 @@ bool CLS_Bibliotheque::creation(std::int32_t& type, std::unique_ptr<CLS_Bib_ouve
 
     const platform::app::ProgramIdentity& programme = platform::app::Identity();
     const std::string racine = "~" + code_bibli_ + programme.product_word;
+    // The letter is taken by a lock created exclusively, so that two programs starting
+    // together never share one.
+    verrou_.reset();
     lettre_ = 'A';
-    while (!GESTFICH::Fichier_Existe(programme.temp_folder + racine + lettre_ + "*.TMP").empty()) {
+    while (true) {
+      if (GESTFICH::Fichier_Existe(programme.temp_folder + racine + lettre_ + "*.TMP").empty()) {
+        verrou_ = Verrou_Prefixe::Prendre(programme.temp_folder, racine + lettre_, Verrou_Prefixe::kBibliotheque);
+      }
+      if (verrou_) break;
       if (lettre_ == 'Z') return false;
       ++lettre_;
     }

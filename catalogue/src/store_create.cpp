@@ -143,7 +143,8 @@ bool CLS_Bib_ouverture::Table_Convertir(CLS_Bib_ouverture& autre, std::int16_t t
   bool stocke = false;
   for (std::int32_t n = 1; n <= nombre; ++n) {
     std::string enregistrement(static_cast<std::size_t>(std::max(longueur_nouvelle, 0)), ' ');
-    for (std::int16_t p = 1; p <= autre.Propriete_Nombre(); ++p) {
+    for (std::int32_t i = 1; i <= autre.Propriete_Nombre(); ++i) {
+      const auto p = static_cast<std::int16_t>(i);
       const std::int32_t type = autre.Propriete_type(p);
       const std::int32_t largeur = autre.Propriete_position_largeur(p);
       const Variant ancienne = p <= nombre_proprietes_ ? Champ_Lire(n, p, stocke) : Variant();

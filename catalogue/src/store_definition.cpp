@@ -22,6 +22,11 @@ using definition_texte::Entier_Long;
 using definition_texte::Section;
 
 constexpr std::size_t kLignes_Propriete = 12;
+// Far beyond any real table; a record longer than this is a damaged definition, and every
+// read would allocate it.
+constexpr std::int64_t kLongueur_Enregistrement_Maximum = std::int64_t{1} << 20;
+// The highest property number: the loops over the properties end after it.
+constexpr std::int16_t kPropriete_Maximum = 32766;
 
 // The lines of the block that starts after the "[PROPRIETE]" line at `debut`: at most 12,
 // up to the next section line.
@@ -75,6 +80,10 @@ bool CLS_Bib_ouverture::Fichier_Propriete_charge(const std::string& nom, std::in
         const auto bloc = [&](std::size_t k) -> const std::string& { return (*lignes)[i + 1 + k]; };
         const std::size_t presentes = fin - i - 1;
         const std::int16_t p = presentes > 0 ? Entier(bloc(0)) : 0;
+        if (p > kPropriete_Maximum) {
+          platform::app::MsgBox("Err : Cls_bib_ouverture / Ficher_propriete_charge / CP 02");
+          return false;
+        }
         if (p >= 1) {
           if (p > nombre_proprietes_) {
             proprietes_.resize(static_cast<std::size_t>(p) + 1);
@@ -107,6 +116,12 @@ bool CLS_Bib_ouverture::Fichier_Propriete_charge(const std::string& nom, std::in
       return false;
     }
     Disposition_Appliquer();
+    if (longueur_ > kLongueur_Enregistrement_Maximum) {
+      longueur_ = 0;
+      table_->Longueur_Enregistrement(0);
+      platform::app::MsgBox("Err : Cls_bib_ouverture / Ficher_propriete_charge / CP 02");
+      return false;
+    }
     // A table without property, or whose fields take no room, has no records to read.
     if (nombre_proprietes_ == 0 || longueur_ <= 0) {
       platform::app::MsgBox("Ouverture du Catalogue impossible.");
@@ -125,9 +140,9 @@ void CLS_Bib_ouverture::Disposition_Appliquer() {
   debuts_.assign(static_cast<std::size_t>(nombre_proprietes_) + 1, 0);
   std::int64_t position = 0;
   bool negative = false;
-  for (std::int16_t p = 1; p <= nombre_proprietes_; ++p) {
-    debuts_[static_cast<std::size_t>(p)] = static_cast<std::int32_t>(position);
-    const std::int32_t largeur = proprietes_[static_cast<std::size_t>(p)].largeur_position;
+  for (std::size_t p = 1; p <= static_cast<std::size_t>(nombre_proprietes_); ++p) {
+    debuts_[p] = static_cast<std::int32_t>(position);
+    const std::int32_t largeur = proprietes_[p].largeur_position;
     negative = negative || largeur < 0;
     position += largeur;
   }

@@ -122,7 +122,8 @@ Variant CLS_Bib_ouverture::Element_nouveau(const Variant& base, platform::ui::Tr
     if (code <= 0) return std::int16_t{0};
 
     Variant libelle = "";
-    for (std::int16_t p = 2; p <= nombre_proprietes_; ++p) {
+    for (std::int32_t q = 2; q <= nombre_proprietes_; ++q) {
+      const auto p = static_cast<std::int16_t>(q);
       if (Propriete_formule(p) == "UNIQUE") {
         Element_Sauve(std::int16_t{0}, p, libelle, nullptr, enregistrement);
       } else {
@@ -163,7 +164,8 @@ bool CLS_Bib_ouverture::Element_Sauve(const Variant& code, std::int16_t p, Varia
       const double numero = platform::vb::RoundHalfEven(valeurs::Nombre(code));
       n = numero >= -32768 && numero <= 32767 ? table_->Enregistrement_Du_Code(static_cast<std::int16_t>(numero)) : 0;
     }
-    if (n < 1) return false;
+    // A record past the end is no element: writing there would leave a partial record.
+    if (n < 1 || n > table_->Nombre()) return false;
     const std::int16_t code_element = table_->Code(n);
 
     if (Propriete_formule(p) == "UNIQUE") {
@@ -177,7 +179,15 @@ bool CLS_Bib_ouverture::Element_Sauve(const Variant& code, std::int16_t p, Varia
         const std::string detenteurs = Element_Liste_Retourne(1, ";", p, cherchee, Operateur_Egal, 0, {}, 0);
         remplacer = platform::vb::Val(GESTDDE::Champ_Extrait(detenteurs, 1, ";")) != code_element;
       }
-      if (remplacer) valeur = Element_nouveau_code_unique(p, valeurs::Texte(valeur));
+      if (remplacer) {
+        const std::string unique = Element_nouveau_code_unique(p, valeurs::Texte(valeur));
+        if (unique.empty()) {
+          platform::app::MsgBox("Aucune valeur libre ne peut être donnée à la propriété '" +
+                                Propriete_designation(p) + "' : l'élément n'est pas modifié.");
+          return false;
+        }
+        valeur = unique;
+      }
     }
 
     Champ_Ecrire(n, p, valeur);

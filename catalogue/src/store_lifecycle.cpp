@@ -9,7 +9,7 @@
 #include "platform/vb/conversion.h"
 #include "platform/vb/strings.h"
 #include "table_donnees.h"
-#include "verrou_prefixe.h"
+#include "catalogue/verrou_prefixe.h"
 
 #include <algorithm>
 #include <exception>
@@ -50,13 +50,11 @@ std::string CLS_Bib_ouverture::fichier_donnees() const {
 std::vector<std::string> CLS_Bib_ouverture::Fichiers_Travail(const std::string& motif) const {
   std::vector<std::string> noms = platform::files::DirList(chemin_tempo_ + prefixe_ + motif);
   // Files of a longer prefix held by another store match the pattern too: leave them alone.
-  const std::vector<std::string> autres = Verrou_Prefixe::Prolongements_Tenus(chemin_tempo_, prefixe_);
+  std::vector<std::string> autres = Verrou_Prefixe::Tenus(chemin_tempo_);
+  const std::string mien = platform::vb::UCase(prefixe_);
+  std::erase_if(autres, [&](const std::string& autre) { return autre.size() <= mien.size() || autre.rfind(mien, 0) != 0; });
   if (autres.empty()) return noms;
-  std::erase_if(noms, [&](const std::string& nom) {
-    const std::string majuscules = platform::vb::UCase(nom);
-    return std::any_of(autres.begin(), autres.end(),
-                       [&](const std::string& autre) { return majuscules.rfind(autre, 0) == 0; });
-  });
+  std::erase_if(noms, [&](const std::string& nom) { return Commence_Par_Un(nom, autres); });
   return noms;
 }
 

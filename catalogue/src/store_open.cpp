@@ -5,6 +5,7 @@
 #include "framework/gestdde.h"
 #include "framework/gestfich.h"
 #include "framework/gestfich_conteneur.h"
+#include "catalogue/verrou_prefixe.h"
 #include "platform/app/interaction.h"
 #include "platform/app/program_identity.h"
 #include "platform/files/file_system.h"
@@ -73,6 +74,12 @@ bool CLS_Bib_ouverture::Fichier_base_ouvre(std::string& fichier, const std::stri
       MsgBox("Ouverture impossible, le code de la bibliothèque est nécessaire...");
       return false;
     }
+    // The code names files of the shared folder: a pattern there would reach other stores.
+    if (!Code_Bibliotheque_Sur(code_bibliotheque_)) {
+      code_bibliotheque_.clear();
+      GESTFICH::Conteneur_Refus_Afficher();
+      return false;
+    }
 
     chemin_stockage_ = fichier;
     chemin_tempo_ = programme.temp_folder;
@@ -97,7 +104,10 @@ bool CLS_Bib_ouverture::Fichier_base_ouvre(std::string& fichier, const std::stri
         }
         platform::files::FileCopy(fichier, Chemin_Travail(".BAK"));
         platform::files::FileCopy(fichier, chemin_tempo_ + code_bibliotheque_ + "DON0.CNC");
-      } else if (!GESTFICH::Fichier_Conteneur_Lit(fichier, chemin_tempo_)) {
+      } else if (!GESTFICH::Fichier_Conteneur_Lit(fichier, chemin_tempo_,
+                                                  [autres = Prefixes_D_Autres()](const std::string& nom) {
+                                                    return Commence_Par_Un(nom, autres);
+                                                  })) {
         // A container that cannot be unpacked is no old single data file: importing it
         // whole would only make a table of garbage.
         MsgBox("La lecture de la bibliothèque est impossible sous cette version du programme...",

@@ -37,7 +37,8 @@ std::string CLS_Bib_ouverture::Image_Identifiant_Lu(std::int32_t n, std::int16_t
 bool CLS_Bib_ouverture::Image_Tenue_Ailleurs(const std::string& identifiant, std::int32_t n, std::int16_t p) const {
   const std::string cherche = Majuscules(identifiant);
   const std::int32_t nombre = table_->Nombre();
-  for (std::int16_t q = 1; q <= nombre_proprietes_; ++q) {
+  for (std::int32_t i = 1; i <= nombre_proprietes_; ++i) {
+    const auto q = static_cast<std::int16_t>(i);
     if (Propriete_type(q) != Type_Image) continue;
     for (std::int32_t r = 1; r <= nombre; ++r) {
       if ((r != n || q != p) && Majuscules(Image_Identifiant_Lu(r, q)) == cherche) return true;

@@ -10,14 +10,29 @@
 #include "platform/files/listing.h"
 #include "platform/vb/dates.h"
 #include "platform/vb/strings.h"
-#include "verrou_prefixe.h"
+#include "catalogue/verrou_prefixe.h"
 
+#include <algorithm>
 #include <exception>
+#include <set>
+#include <string_view>
 
 namespace {
 
 bool Meme_Chemin(const std::string& a, const std::string& b) {
   return platform::vb::UCase(a) == platform::vb::UCase(b);
+}
+
+// The ".CNC" files of the folder whose name begins with the code, matched literally: a code
+// is text, not a pattern.
+std::vector<std::string> Fichiers_Du_Code(const std::string& dossier, const std::string& code) {
+  const std::string debut = platform::vb::UCase(code);
+  std::vector<std::string> noms = platform::files::DirList(dossier + "*.CNC");
+  std::erase_if(noms, [&](const std::string& nom) {
+    const std::string majuscules = platform::vb::UCase(nom);
+    return majuscules.rfind(debut, 0) != 0 || platform::vb::Right(majuscules, 4) != ".CNC";
+  });
+  return noms;
 }
 
 }  // namespace
@@ -27,9 +42,14 @@ bool CLS_Bib_ouverture::Prefixe_Choisir(const std::string& base, const std::stri
   // Working files older than a day belong to no live store (unless a lock says otherwise):
   // only the opening takes their letter again.
   const bool reprend_anciens = motif_occupe == "*.CNC";
+  const std::vector<std::string> tenus = Verrou_Prefixe::Tenus(chemin_tempo_);
   for (char lettre = 'A'; lettre <= 'Z'; ++lettre) {
     const std::string candidat = base + lettre;
-    if (Verrou_Prefixe::Tenu(chemin_tempo_, candidat)) continue;
+    // A prefix that begins another live one, or that another live one begins, would share
+    // its files: "~MAISONA" + "D*.CNC" holds the definition of the store "~MAISONA".
+    if (std::any_of(tenus.begin(), tenus.end(), [&](const std::string& tenu) { return Prefixes_Emboites(tenu, candidat); })) {
+      continue;
+    }
     prefixe_ = candidat;
     const std::vector<std::string> occupes = Fichiers_Travail(motif_occupe);
     bool libre = occupes.empty();
@@ -37,8 +57,8 @@ bool CLS_Bib_ouverture::Prefixe_Choisir(const std::string& base, const std::stri
       const double date = platform::files::FileDateTime(chemin_tempo_ + occupes.front());
       libre = platform::vb::DateDiffDays(date, platform::vb::Now()) > 1;
     }
-    if (libre) {
-      verrou_ = std::make_unique<Verrou_Prefixe>(chemin_tempo_, prefixe_);
+    if (libre) verrou_ = Verrou_Prefixe::Prendre(chemin_tempo_, prefixe_);
+    if (verrou_) {
       if (CLS_Programme* programme = Programme_Existant()) programme->extension(std::string(1, lettre));
       return true;
     }
@@ -63,8 +83,9 @@ bool CLS_Bib_ouverture::Prefixe_Nettoyer(const std::string& procedure) {
 }
 
 void CLS_Bib_ouverture::Fichiers_Code_Supprimer() const {
-  for (const std::string& nom : platform::files::DirList(chemin_tempo_ + code_bibliotheque_ + "*.CNC")) {
-    if (Meme_Chemin(chemin_tempo_ + nom, chemin_stockage_)) continue;
+  const std::vector<std::string> autres = Prefixes_D_Autres();
+  for (const std::string& nom : Fichiers_Du_Code(chemin_tempo_, code_bibliotheque_)) {
+    if (Meme_Chemin(chemin_tempo_ + nom, chemin_stockage_) || Commence_Par_Un(nom, autres)) continue;
     try {
       platform::files::Kill(chemin_tempo_ + nom);
     } catch (const std::exception&) {
@@ -75,14 +96,39 @@ void CLS_Bib_ouverture::Fichiers_Code_Supprimer() const {
 
 bool CLS_Bib_ouverture::Fichiers_Code_Renommer(const std::string& procedure) {
   const std::size_t longueur_code = platform::vb::Len(code_bibliotheque_);
-  for (const std::string& nom : platform::files::DirList(chemin_tempo_ + code_bibliotheque_ + "*.CNC")) {
-    const std::string cible = Chemin_Travail(platform::vb::Mid(nom, longueur_code + 1));
-    if (Meme_Chemin(cible, chemin_stockage_)) {
+  // One listing of the working files, kept true as they are renamed: asking the folder
+  // again for each file would make opening quadratic in the number of members.
+  std::set<std::string> presents;
+  for (const std::string& nom : Fichiers_Travail("*.CNC")) presents.insert(platform::vb::UCase(nom));
+  const std::vector<std::string> autres = Prefixes_D_Autres();
+  for (const std::string& nom : Fichiers_Du_Code(chemin_tempo_, code_bibliotheque_)) {
+    if (Commence_Par_Un(nom, autres)) continue;
+    const std::string suffixe = platform::vb::Mid(nom, longueur_code + 1);
+    const std::string cible = Chemin_Travail(suffixe);
+    if (Meme_Chemin(cible, chemin_stockage_) || Commence_Par_Un(prefixe_ + suffixe, autres)) {
       platform::app::MsgBox("Err : Cls_bib_ouverture / " + procedure + " / CP03");
       return false;
     }
-    if (!GESTFICH::Fichier_Existe(cible).empty()) platform::files::Kill(cible);
+    if (presents.count(platform::vb::UCase(prefixe_ + suffixe)) > 0) platform::files::Kill(cible);
     platform::files::Name(chemin_tempo_ + nom, cible);
+    presents.insert(platform::vb::UCase(prefixe_ + suffixe));
   }
   return true;
+}
+
+bool CLS_Bib_ouverture::Code_Bibliotheque_Sur(const std::string& code) {
+  return std::none_of(code.begin(), code.end(), [](char c) {
+    return std::string_view("*?[#\\/:").find(c) != std::string_view::npos || static_cast<unsigned char>(c) < 32;
+  });
+}
+
+std::vector<std::string> CLS_Bib_ouverture::Prefixes_D_Autres() const {
+  std::vector<std::string> autres;
+  const std::string mien = platform::vb::UCase(prefixe_);
+  for (const char* extension : {Verrou_Prefixe::kMagasin, Verrou_Prefixe::kBibliotheque}) {
+    for (std::string& tenu : Verrou_Prefixe::Tenus(chemin_tempo_, extension)) {
+      if (tenu != mien) autres.push_back(std::move(tenu));
+    }
+  }
+  return autres;
 }

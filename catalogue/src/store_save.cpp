@@ -26,6 +26,12 @@ bool CLS_Bib_ouverture::Fichier_base_enregistre(const std::string& fichier, std:
       if (!parametres_->Enregistrer()) return false;
     }
     table_->Fermer();
+    // A container without its definition could never be opened again.
+    if (GESTFICH::Fichier_Existe(Definition_Chemin()).empty()) {
+      platform::app::MsgBox("Un fichier est introuvable ou inaccessible !\rL'enregistrement est annulé.",
+                            platform::app::Buttons::OKCancel, platform::app::Icon::Stop);
+      return false;
+    }
 
     std::string membres;
     const std::size_t longueur_prefixe = platform::vb::Len(prefixe_);
@@ -33,7 +39,7 @@ bool CLS_Bib_ouverture::Fichier_base_enregistre(const std::string& fichier, std:
       const std::string suffixe = platform::vb::Mid(nom, longueur_prefixe + 1);
       const std::string membre =
           chemin_tempo_ + code_bibliotheque_ + platform::vb::Left(suffixe, platform::vb::Len(suffixe) - 3) + "CNC";
-      platform::files::FileCopy(chemin_tempo_ + nom, membre);
+      platform::files::FileCopy(chemin_tempo_ + nom, membre, platform::files::Durability::Working);
       membres += membre + "|";
     }
     std::string commentaire = code_bibliotheque_ + "\t" +

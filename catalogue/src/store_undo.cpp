@@ -3,6 +3,7 @@
 
 #include "catalogue/cls_bib_ouverture.h"
 
+#include "framework/cls_fichier_sequentiel.h"
 #include "platform/app/interaction.h"
 #include "platform/files/file_system.h"
 #include "platform/ui/toolbar.h"
@@ -12,15 +13,18 @@
 #include <exception>
 
 void CLS_Bib_ouverture::Instantane_Prendre(const std::string& extension) {
+  // The parameters held in memory belong to the state kept: undo and redo reload them.
+  if (parametres_) parametres_->Enregistrer();
   for (const std::string& nom : Fichiers_Travail("*.CNC")) {
-    platform::files::FileCopy(chemin_tempo_ + nom, chemin_tempo_ + nom + extension);
+    platform::files::FileCopy(chemin_tempo_ + nom, chemin_tempo_ + nom + extension, platform::files::Durability::Working);
   }
 }
 
 void CLS_Bib_ouverture::Instantane_Restaurer(const std::string& extension) {
   for (const std::string& nom : Fichiers_Travail("*" + extension)) {
     const std::string instantane = chemin_tempo_ + nom;
-    platform::files::FileCopy(instantane, platform::vb::Left(instantane, platform::vb::Len(instantane) - extension.size()));
+    platform::files::FileCopy(instantane, platform::vb::Left(instantane, platform::vb::Len(instantane) - extension.size()),
+                              platform::files::Durability::Working);
     platform::files::Kill(instantane);
   }
 }

@@ -1,4 +1,4 @@
-#include "verrou_prefixe.h"
+#include "catalogue/verrou_prefixe.h"
 
 #include "platform/files/file_system.h"
 #include "platform/files/file_table.h"
@@ -8,6 +8,7 @@
 #include "platform/vb/conversion.h"
 #include "platform/vb/strings.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -29,19 +30,25 @@ long Processus_Du_Verrou(const std::string& chemin) {
 
 bool Processus_En_Vie(long processus) { return platform::process::TaskRunning(processus); }
 
+bool Creer(const std::string& chemin) {
+  return platform::files::CreateNew(chemin, std::to_string(platform::process::CurrentTask()) + "\r\n");
+}
+
 }  // namespace
 
-Verrou_Prefixe::Verrou_Prefixe(std::string dossier, std::string prefixe)
-    : chemin_(std::move(dossier) + std::move(prefixe) + kExtension) {
-  const std::int16_t numero = platform::files::FreeFile();
-  platform::files::Open(chemin_, platform::files::OpenMode::Output, numero);
-  try {
-    platform::files::Print(numero, {std::to_string(platform::process::CurrentTask())});
-  } catch (...) {
-    platform::files::Close(numero);
-    throw;
+std::unique_ptr<Verrou_Prefixe> Verrou_Prefixe::Prendre(const std::string& dossier, const std::string& prefixe,
+                                                        const std::string& extension) {
+  const std::string chemin = dossier + prefixe + extension;
+  if (!Creer(chemin)) {
+    if (Processus_En_Vie(Processus_Du_Verrou(chemin))) return nullptr;
+    try {
+      platform::files::Kill(chemin);
+    } catch (const std::exception&) {
+      // Taken over by another program meanwhile: the creation below tells.
+    }
+    if (!Creer(chemin)) return nullptr;
   }
-  platform::files::Close(numero);
+  return std::unique_ptr<Verrou_Prefixe>(new Verrou_Prefixe(chemin));
 }
 
 Verrou_Prefixe::~Verrou_Prefixe() {
@@ -52,19 +59,34 @@ Verrou_Prefixe::~Verrou_Prefixe() {
   }
 }
 
-bool Verrou_Prefixe::Tenu(const std::string& dossier, const std::string& prefixe) {
-  const std::string chemin = dossier + prefixe + kExtension;
+bool Verrou_Prefixe::Tenu(const std::string& dossier, const std::string& prefixe, const std::string& extension) {
+  const std::string chemin = dossier + prefixe + extension;
   if (platform::files::DirList(chemin).empty()) return false;
   return Processus_En_Vie(Processus_Du_Verrou(chemin));
 }
 
-std::vector<std::string> Verrou_Prefixe::Prolongements_Tenus(const std::string& dossier,
-                                                             const std::string& prefixe) {
+std::vector<std::string> Verrou_Prefixe::Tenus(const std::string& dossier, const std::string& extension) {
   std::vector<std::string> tenus;
-  const std::string extension = kExtension;
-  for (const std::string& nom : platform::files::DirList(dossier + prefixe + "?*" + extension)) {
-    const std::string autre = platform::vb::Left(nom, platform::vb::Len(nom) - extension.size());
-    if (Processus_En_Vie(Processus_Du_Verrou(dossier + nom))) tenus.push_back(platform::vb::UCase(autre));
+  for (const std::string& nom : platform::files::DirList(dossier + "*" + extension)) {
+    // The listing's ".*" rule lets "*.LCK" match more than names ending in it.
+    if (platform::vb::UCase(platform::vb::Right(nom, extension.size())) != platform::vb::UCase(extension)) continue;
+    if (Processus_En_Vie(Processus_Du_Verrou(dossier + nom))) {
+      tenus.push_back(platform::vb::UCase(platform::vb::Left(nom, platform::vb::Len(nom) - extension.size())));
+    }
   }
   return tenus;
+}
+
+bool Prefixes_Emboites(const std::string& a, const std::string& b) {
+  const std::string x = platform::vb::UCase(a);
+  const std::string y = platform::vb::UCase(b);
+  return x.rfind(y, 0) == 0 || y.rfind(x, 0) == 0;
+}
+
+bool Commence_Par_Un(const std::string& nom, const std::vector<std::string>& prefixes) {
+  const std::string majuscules = platform::vb::UCase(nom);
+  for (const std::string& prefixe : prefixes) {
+    if (majuscules.rfind(prefixe, 0) == 0) return true;
+  }
+  return false;
 }

@@ -101,6 +101,9 @@ std::string CLS_Propriete::Chaine_Commande_Creation(const std::string& separateu
           "Err : CLS_Propriete / Chaine_commande_creation / CP 01 : Caractère point-virgule interdit");
       texte[at] = ',';
     }
+    // A settings file cannot hold a double quote inside an item: the text kept is the one
+    // the file gives back.
+    texte = platform::vb::Replace(texte, "\"", "'");
     if (texte != value_.StringValue()) value_ = texte;
   }
   std::string ligne = platform::vb::Replace(designation_, ";", ",") + separateur +

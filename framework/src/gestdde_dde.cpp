@@ -49,15 +49,17 @@ class Lien_DDE {
 std::int32_t DDE_Execute(platform::ui::Form* fenetre, const std::string& sujet, const std::string& commande,
                          bool montrer) {
   const std::string lien = platform::vb::Trim(sujet);
+  const auto sans_reponse = [&] {
+    if (montrer) {
+      GESTWIN::Barre_Etat_Message(fenetre, GESTWIN::Alerte, "Le module " + platform::vb::Left(lien, 6) + " ne répond pas...");
+    }
+    return -1;
+  };
+  bool ouverte = false;
   try {
     Lien_DDE conversation(fenetre);
-    if (conversation.Ouvrir(lien) != Outcome::kAcknowledged) {
-      if (montrer) {
-        GESTWIN::Barre_Etat_Message(fenetre, GESTWIN::Alerte,
-                                    "Le module " + platform::vb::Left(lien, 6) + " ne répond pas...");
-      }
-      return -1;
-    }
+    if (conversation.Ouvrir(lien) != Outcome::kAcknowledged) return sans_reponse();
+    ouverte = true;
     platform::vb::DoEvents();
     const Outcome execution = conversation.Executer(platform::vb::Trim(commande));
     platform::vb::DoEvents();
@@ -67,6 +69,8 @@ std::int32_t DDE_Execute(platform::ui::Form* fenetre, const std::string& sujet, 
     }
     return 1;
   } catch (const std::exception&) {
+    // No conversation at all is told apart from a command that was not carried out.
+    if (!ouverte) return sans_reponse();
     if (montrer) GESTWIN::Barre_Etat_Message(fenetre, GESTWIN::Alerte, "La demande a été annulée...");
     return 0;
   }

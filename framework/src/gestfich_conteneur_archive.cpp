@@ -1,5 +1,7 @@
 #include "gestfich_conteneur_archive.h"
 
+#include "gestfich_conteneur_trailer.h"
+
 #include "framework/gestfich.h"
 #include "framework/gestfich_conteneur.h"
 #include "platform/app/interaction.h"
@@ -7,6 +9,8 @@
 #include "platform/files/file_system.h"
 #include "platform/files/paths.h"
 #include "platform/zip/archive.h"
+
+#include <filesystem>
 
 namespace GESTFICH {
 namespace {
@@ -31,7 +35,7 @@ void DeleteTemporaryArchive() {
   if (!Fichier_Existe(archive).empty()) platform::files::Kill(archive);
 }
 
-bool UnpackArchive(const std::string& dossier) {
+bool UnpackArchive(const std::string& dossier, const std::function<bool(const std::string&)>& nom_interdit) {
   using platform::zip::Extraction;
   const std::string archive_path = dossier + kArchiveMember;
   platform::zip::Archive archive;
@@ -39,7 +43,34 @@ bool UnpackArchive(const std::string& dossier) {
     platform::app::MsgBox(Chaine_Depuis_Pointeur(archive.LastErrorAsText()));
     return true;
   }
-  const Extraction extraction = archive.ExtractAll(platform::files::HostPath(dossier));
+  // An entry is a member like any other: a name of another store is refused, and a file
+  // it would replace is replaced only after the question.
+  bool kept = false;
+  bool forbidden = false;
+  const auto accept = [&](const std::filesystem::path& relative) {
+    const std::string name = platform::files::WindowsPath(relative);
+    if (nom_interdit && nom_interdit(relative.filename().string())) {
+      forbidden = true;
+      return false;
+    }
+    const std::string path = dossier + name;
+    std::error_code ignored;
+    if (std::filesystem::exists(platform::files::HostPath(path), ignored) &&
+        platform::app::MsgBox("Voulez-vous écraser le fichier '" + path + "' ?", platform::app::Buttons::YesNo,
+                              platform::app::Icon::None, "Ouverture fichier ZOLTWIN") == platform::app::Answer::No) {
+      kept = true;
+      return false;
+    }
+    return true;
+  };
+  const Extraction extraction = archive.ExtractAll(platform::files::HostPath(dossier), {}, accept);
+  if (extraction == Extraction::TooLarge || forbidden) {
+    archive.Close();
+    platform::files::Kill(archive_path);
+    Conteneur_Refus_Afficher();
+    return false;
+  }
+  if (kept) return false;
   if (extraction != Extraction::Done) {
     platform::app::MsgBox(Chaine_Depuis_Pointeur(archive.LastErrorAsText()));
     return extraction != Extraction::Refused;

@@ -1,6 +1,7 @@
 #pragma once
 // The archive member "ZOLTW.ZIP" of the containers of version 3.0.
 
+#include <functional>
 #include <string>
 
 namespace GESTFICH::conteneur {
@@ -12,8 +13,10 @@ inline constexpr float kArchiveVersion = 3.0f;
 void DeleteTemporaryArchive();
 
 // Unpacks dossier + "ZOLTW.ZIP" into `dossier` (final "\") and then deletes it. A failure
-// is shown in a box; the result is false only when the archive holds an entry that would
-// choose a path outside the folder (then nothing of it is written).
-bool UnpackArchive(const std::string& dossier);
+// is shown in a box; the result is false when the archive holds an entry that would choose
+// a path outside the folder or a name that `nom_interdit` turns down, when the user keeps
+// a file that an entry would replace, or when it unpacks beyond the bounds (then nothing of
+// it is left, the archive included).
+bool UnpackArchive(const std::string& dossier, const std::function<bool(const std::string&)>& nom_interdit);
 
 }  // namespace GESTFICH::conteneur

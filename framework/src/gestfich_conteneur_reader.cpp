@@ -5,12 +5,15 @@
 #include "platform/ansi/windows1252.h"
 #include "platform/app/interaction.h"
 #include "platform/files/binary_access.h"
-#include "platform/vb/conversion.h"
+#include "platform/files/file_system.h"
+#include "platform/files/listing.h"
 #include "platform/vb/error.h"
+#include "platform/vb/strings.h"
 #include "platform/zip/entry_names.h"
 
 #include <algorithm>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace GESTFICH {
@@ -21,7 +24,8 @@ using platform::app::Buttons;
 using platform::app::Icon;
 using platform::app::MsgBox;
 
-constexpr std::int64_t kReadBlock = 40000;
+// A count the writer can give: it writes at most 32767 members.
+constexpr std::int64_t kMaximum_Members = 32767;
 
 struct Member {
   std::string name;
@@ -29,27 +33,24 @@ struct Member {
   std::int64_t length;
 };
 
-void ShowRefusedFile() {
-  MsgBox("Le numero de version de ce fichier est incompatible.\rSon chargement est annulé.");
-}
-
-// A member length: decimal digits that fit in the `available` bytes before it.
-std::optional<std::int64_t> Length(const std::string& field, std::int64_t available) {
+// Decimal digits only, at most `maximum`.
+std::optional<std::int64_t> Decimal(const std::string& field, std::int64_t maximum) {
   if (field.empty() || field.size() > 18) return std::nullopt;
   if (!std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; })) {
     return std::nullopt;
   }
-  const std::int64_t length = std::stoll(field);
-  if (length > available) return std::nullopt;
-  return length;
+  const std::int64_t value = std::stoll(field);
+  if (value > maximum) return std::nullopt;
+  return value;
 }
 
 // The `count` member entries of the trailer, from the last member to the first, once every
 // name and length has been found sound: a name is one plain file name (it chooses a file of
-// the folder) and the lengths fit in the bytes before the trailer.
-std::optional<std::vector<Member>> ReadMembers(conteneur::BackwardReader& reader, int count) {
+// the folder) that is not forbidden, and the lengths fit in the bytes before the trailer.
+std::optional<std::vector<Member>> ReadMembers(conteneur::BackwardReader& reader, std::int64_t count,
+                                               const std::function<bool(const std::string&)>& nom_interdit) {
   std::vector<std::pair<std::string, std::string>> entries;  // name, length
-  for (int i = 0; i < count; ++i) {
+  for (std::int64_t i = 0; i < count; ++i) {
     std::string length = *reader.Field();
     std::string name = platform::ansi::ToUtf8(*reader.Field());
     entries.emplace_back(std::move(name), std::move(length));
@@ -57,77 +58,89 @@ std::optional<std::vector<Member>> ReadMembers(conteneur::BackwardReader& reader
   std::vector<Member> members;
   std::int64_t end = reader.Position();
   for (auto& [name, length_field] : entries) {
-    const auto length = Length(length_field, end);
-    if (!length || !platform::zip::IsPlainFileName(name)) return std::nullopt;
+    const auto length = Decimal(length_field, end);
+    if (!length || !platform::zip::IsPlainFileName(name) || (nom_interdit && nom_interdit(name))) {
+      return std::nullopt;
+    }
     end -= *length;
     members.push_back({std::move(name), end, *length});
   }
   return members;
 }
 
-// Writes one member into the folder; false when the user keeps the existing file or the
-// file cannot be written.
-bool ExtractMember(std::int16_t container, const Member& member, const std::string& dossier) {
+// The members of the container, or nothing when its trailer cannot be trusted.
+std::optional<std::vector<Member>> ReadTrailer(std::int16_t container,
+                                               const std::function<bool(const std::string&)>& nom_interdit,
+                                               float& version) {
+  try {
+    conteneur::BackwardReader reader(container);
+    const auto value = conteneur::VersionValue(*reader.Field());
+    if (!value || *value < 1.0f) return std::nullopt;
+    version = *value;
+    if (version >= 1.1f) reader.Field();  // the comment
+    const auto count = Decimal(*reader.Field(), kMaximum_Members);
+    if (!count) return std::nullopt;
+    return ReadMembers(reader, *count, nom_interdit);
+  } catch (const platform::vb::Error&) {
+    return std::nullopt;  // the start of the file reached inside the trailer
+  }
+}
+
+// Writes one member into the folder, replacing whatever entry bears its name; false when
+// the user keeps the existing file or the file cannot be written.
+bool ExtractMember(std::int16_t container, const Member& member, const std::string& dossier,
+                   std::set<std::string>& present) {
   const std::string path = dossier + member.name;
-  if (!Fichier_Existe(path).empty() &&
+  if (present.count(platform::vb::UCase(member.name)) > 0 &&
       MsgBox("Voulez-vous écraser le fichier '" + path + "' ?", Buttons::YesNo, Icon::None,
              "Ouverture fichier ZOLTWIN") == Answer::No) {
     return false;
   }
-  {
-    const conteneur::OpenedFile emptied(path, Sortie);
-    if (emptied.number() == 0) return false;
-  }
-  const conteneur::OpenedFile out(path, Binaire);
-  if (out.number() == 0) return false;
   try {
-    for (std::int64_t done = 0; done < member.length; done += kReadBlock) {
-      const auto count = static_cast<std::size_t>(std::min(kReadBlock, member.length - done));
-      platform::files::PutBytes(
-          out.number(), done + 1,
-          platform::files::GetBytes(container, member.start + done + 1, count));
+    platform::files::WholeFileWriter out(path, platform::files::Durability::Working);
+    if (member.length > 0) {
+      out.Write(platform::files::GetBytes(container, member.start + 1, static_cast<std::size_t>(member.length)));
     }
-  } catch (const platform::vb::Error&) {
+    out.Commit();
+  } catch (const std::exception&) {
     MsgBox(
         "Le poste de travail est saturé.\rLa mémoire disponible est insuffisante. "
         "Redémarrez votre ordinateur et essayez à nouveau l'exécution de ce programme.",
         Buttons::OKCancel, Icon::Stop, "Lecture des fichiers VESTRALON");
     return false;
   }
+  present.insert(platform::vb::UCase(member.name));
   return true;
 }
 
 }  // namespace
 
-bool Fichier_Conteneur_Lit(const std::string& fichier, std::string dossier) {
+bool Fichier_Conteneur_Lit(const std::string& fichier, std::string dossier,
+                           const std::function<bool(const std::string&)>& nom_interdit) {
   try {
     const bool with_archive = Conteneur_Avec_Archive();
     if (with_archive) conteneur::DeleteTemporaryArchive();
     if (dossier.empty() || dossier.back() != '\\') dossier += '\\';
     const conteneur::OpenedFile container(fichier, Binaire);
     if (container.number() == 0) return false;
-    conteneur::BackwardReader reader(container.number());
 
-    const float version = conteneur::VersionValue(*reader.Field());
-    if (version < 1.0f) {
-      ShowRefusedFile();
-      return false;
-    }
-    if (version >= 1.1f) reader.Field();  // the comment
-    const int count =
-        platform::vb::CInt(platform::vb::Val(platform::ansi::ToUtf8(*reader.Field())));
-    const auto members = ReadMembers(reader, count);
+    float version = 0;
+    const auto members = ReadTrailer(container.number(), nom_interdit, version);
     if (!members) {
-      ShowRefusedFile();
+      Conteneur_Refus_Afficher();
       return false;
     }
+    // One listing of the folder, kept true as members are written: asking it again for
+    // each member would make the reading quadratic in their number.
+    std::set<std::string> present;
+    for (const std::string& name : platform::files::DirList(dossier)) present.insert(platform::vb::UCase(name));
     for (const Member& member : *members) {
-      if (!ExtractMember(container.number(), member, dossier)) return false;
+      if (!ExtractMember(container.number(), member, dossier, present)) return false;
     }
 
     if (with_archive && version >= conteneur::kArchiveVersion &&
-        !Fichier_Existe(dossier + conteneur::kArchiveMember).empty() &&
-        !conteneur::UnpackArchive(dossier)) {
+        present.count(platform::vb::UCase(conteneur::kArchiveMember)) > 0 &&
+        !conteneur::UnpackArchive(dossier, nom_interdit)) {
       return false;
     }
     if (with_archive) conteneur::DeleteTemporaryArchive();

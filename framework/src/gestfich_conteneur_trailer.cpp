@@ -4,6 +4,7 @@
 #include "framework/gestfich_conteneur.h"
 #include "framework/gestwin.h"
 #include "platform/ansi/windows1252.h"
+#include "platform/app/interaction.h"
 #include "platform/files/binary_access.h"
 #include "platform/files/file_table.h"
 #include "platform/vb/conversion.h"
@@ -57,9 +58,14 @@ std::optional<std::string> BackwardReader::Field(std::size_t limit) {
   return std::string(gathered.rbegin(), gathered.rend());
 }
 
-float VersionValue(const std::string& field) {
-  return platform::vb::CSng(GESTWIN::Valeur_Numerique(platform::ansi::ToUtf8(field)));
+std::optional<float> VersionValue(const std::string& field) {
+  try {
+    return platform::vb::CSng(GESTWIN::Valeur_Numerique(platform::ansi::ToUtf8(field)));
+  } catch (const platform::vb::Error&) {
+    return std::nullopt;
+  }
 }
+
 
 }  // namespace conteneur
 
@@ -73,6 +79,10 @@ std::optional<float> ReadVersion(conteneur::BackwardReader& reader) {
 }
 
 }  // namespace
+
+void Conteneur_Refus_Afficher() {
+  platform::app::MsgBox("Le numero de version de ce fichier est incompatible.\rSon chargement est annulé.");
+}
 
 float Fichier_Version(const std::string& fichier) {
   try {

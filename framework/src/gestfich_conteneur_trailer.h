@@ -47,8 +47,8 @@ class BackwardReader {
 };
 
 // A version field of the trailer as the single-precision number it holds (either decimal
-// separator).
-float VersionValue(const std::string& field);
+// separator); nothing when it holds none that fits.
+std::optional<float> VersionValue(const std::string& field);
 
 // The version field as Fichier_Version and Fichier_Commentaire read it: at most 9
 // characters; nothing when it is longer.

@@ -2,7 +2,6 @@
 
 #include "framework/gestfich.h"
 #include "platform/app/program_identity.h"
-#include "platform/files/exclusive_create.h"
 #include "platform/files/file_system.h"
 
 namespace impression {

@@ -5,7 +5,6 @@
 #include "framework/gestfich.h"
 #include "platform/app/interaction.h"
 #include "platform/app/procedure.h"
-#include "platform/files/exclusive_create.h"
 #include "platform/files/file_system.h"
 #include "platform/process/shell.h"
 #include "platform/vb/conversion.h"

@@ -13,6 +13,7 @@
 #include "test_support/temp_folder.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -161,6 +162,21 @@ TEST_F(LibraryObject, WorkingLetterSkipsLettersInUse) {
   ASSERT_TRUE(library.creation(type, store, "", "", ""));
   EXPECT_EQ(library.Fichier_Etude(1)->Nom_Travail(), "~DEPARTEMENTSDOVBBIB.TMP");
   EXPECT_EQ(folder.Read("TMP\\~DEPARTEMENTSDOVABIB.TMP"), "autre");
+}
+
+TEST_F(LibraryObject, WorkingLetterHeldByAnotherLiveObjectIsNotTakenEvenWithoutItsCopies) {
+  // Another program took the letter A and has not made its working copies yet.
+  folder.Write("TMP\\~DEPARTEMENTSDOVA.LKB", std::to_string(getpid()) + "\r\n");
+  Standard();
+  {
+    CLS_Bibliotheque library;
+    std::int32_t type = 9;
+    ASSERT_TRUE(library.creation(type, store, "", "", ""));
+    EXPECT_EQ(library.Fichier_Etude(1)->Nom_Travail(), "~DEPARTEMENTSDOVBBIB.TMP");
+    EXPECT_TRUE(std::filesystem::exists(folder.host() / "TMP" / "~DEPARTEMENTSDOVB.LKB"));
+    store.reset();
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder.host() / "TMP" / "~DEPARTEMENTSDOVB.LKB"));
 }
 
 TEST_F(LibraryObject, LibraryWithoutLabelsNamesItsCatalogueAfterItself) {

@@ -247,3 +247,30 @@ TEST_F(StoreDefinition, TableWithoutPropertyIsReportedAndAMissingOneIsNot) {
 }
 
 }  // namespace
+
+namespace {
+
+struct AbsurdDefinition {
+  const char* label;
+  test_support::PropertySpec property;
+};
+
+class AbsurdDefinitionTest : public StoreTest, public testing::WithParamInterface<AbsurdDefinition> {};
+
+TEST_P(AbsurdDefinitionTest, IsRefusedWithTheDefinitionBox) {
+  CatalogueBuilder catalogue("DEPARTEMENTS");
+  catalogue.Table(1, "T").Property({.number = 1, .type = 1, .width = 2, .designation = "Code"}).Property(GetParam().property);
+  catalogue.WriteContainer(Study("ABSURDE.CAT"));
+  boxes.ExpectBox("Err : Cls_bib_ouverture / Ficher_propriete_charge / CP 02");
+  CLS_Bib_ouverture store;
+  std::string path = Study("ABSURDE.CAT");
+  EXPECT_FALSE(store.Fichier_base_ouvre(path, "", false));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Definitions, AbsurdDefinitionTest,
+    testing::Values(AbsurdDefinition{"TextWiderThanAMebibyte", {.number = 2, .type = 8, .width = 2000000, .designation = "Nom"}},
+                    AbsurdDefinition{"PropertyNumberedAtTheTopOfItsRange", {.number = 32767, .type = 8, .width = 4, .designation = "Nom"}}),
+    [](const testing::TestParamInfo<AbsurdDefinition>& row) { return std::string(row.param.label); });
+
+}  // namespace

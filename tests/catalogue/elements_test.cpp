@@ -241,3 +241,38 @@ TEST_F(StorePictures, OldPictureGoesOnlyOnceTheNewOneIsInPlaceAndOnlyWhenItDiffe
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StoreElements, ARecordNumberOutsideTheTableIsNotFoundAndWritesNothing) {
+  CLS_Bib_ouverture store;
+  Open(store, WithElements({{1, "AIN"}, {2, "AISNE"}}));
+  const std::string before = Table1(store);
+  for (const std::int32_t n : {3, 4, 1000000, 2147483647}) {
+    SCOPED_TRACE(n);
+    Variant value = std::int16_t{7};
+    EXPECT_FALSE(store.Element_Sauve(std::int16_t{0}, 4, value, nullptr, n));
+  }
+  EXPECT_EQ(Table1(store), before);
+}
+
+TEST_F(StoreElements, AUniqueTextWithNoFreeCandidateIsRefusedWithABoxAndNothingStored) {
+  // A UNIQUE text of width 2: "01" to "99" is every candidate the field can hold.
+  CatalogueBuilder catalogue("DEPARTEMENTS");
+  catalogue.Table(1, "T")
+      .Property({.number = 1, .type = 1, .width = 2, .designation = "Code"})
+      .Property({.number = 2, .type = 8, .width = 2, .designation = "Repère", .formula = "UNIQUE"});
+  for (std::int16_t code = 1; code <= 99; ++code) {
+    catalogue.Record(1, {code, std::string(code < 10 ? "0" : "") + std::to_string(code)});
+  }
+  catalogue.Record(1, {std::int16_t{100}, "AB"});
+  CLS_Bib_ouverture store;
+  Open(store, catalogue);
+  const std::string before = Table1(store);
+  boxes.ExpectBox("Aucune valeur libre ne peut être donnée à la propriété 'Repère' : l'élément n'est pas modifié.");
+  Variant value = "";
+  EXPECT_FALSE(store.Element_Sauve(std::int16_t{100}, 2, value, nullptr, 0));
+  EXPECT_EQ(Table1(store), before);
+}
+
+}  // namespace

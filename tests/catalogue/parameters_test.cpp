@@ -71,3 +71,19 @@ TEST_F(StoreParameters, StorePathsNameTheCatalogueAndTheCurrentTableFile) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StoreParameters, ADoubleQuoteInATextIsKeptAsTheFileGivesItBack) {
+  CLS_Bib_ouverture store;
+  const std::string path = Open(store, Departements());
+  store.Parametrage_Set(15, "Le \"grand\" catalogue", 0);
+  EXPECT_EQ(store.Parametrage_get(15, 0), Variant("Le 'grand' catalogue"));
+  ASSERT_TRUE(store.Fichier_base_enregistre(""));
+  CLS_Bib_ouverture reopened;
+  std::string again = path;
+  ASSERT_TRUE(reopened.Fichier_base_ouvre(again, "", false));
+  EXPECT_EQ(reopened.Parametrage_get(15, 0), Variant("Le 'grand' catalogue"));
+}
+
+}  // namespace

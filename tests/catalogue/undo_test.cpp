@@ -146,3 +146,17 @@ TEST_F(StoreUndo, FileMadeByTheUndoneChangeStaysAndSnapshotsAreNeverPacked) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StoreUndo, AParameterSetSinceTheLastSaveSurvivesUndoAndRedo) {
+  store.Parametrage_Set(13, "Catalogue de l'étude E1", 0);
+  store.Fichier_Memo("Ajout d'un élément", &window.annule(), &window.retablie());
+  store.Parametrage_Set(13, "changé après la mémoire", 0);
+  ASSERT_TRUE(store.fichier_undo(&window.annule(), &window.retablie()));
+  EXPECT_EQ(store.Parametrage_get(13, 0), Variant("Catalogue de l'étude E1"));
+  ASSERT_TRUE(store.fichier_redo(&window.annule(), &window.retablie()));
+  EXPECT_EQ(store.Parametrage_get(13, 0), Variant("changé après la mémoire"));
+}
+
+}  // namespace

@@ -69,14 +69,15 @@ TEST_F(StoreWorkingFiles, LockOfAProcessThatEndedIsTakenOver) {
 }
 
 TEST_F(StoreWorkingFiles, StoreWhosePrefixExtendsAnotherKeepsItsFiles) {
-  // "~MAISONA" + "*.CNC" also matches the files of the store of MAISONA.CAT ("~MAISONAA...").
+  // "~MAISONA" + "*.CNC" would also match the files of the store of MAISONA.CAT
+  // ("~MAISONAA..."): the letter A is not free for MAISON.CAT.
   CLS_Bib_ouverture longer;
   Open(longer, Departements().Record(1, {std::int16_t{1}, "AIN"}), "MAISONA.CAT");
   ASSERT_EQ(longer.Fichier_Nom_temporaire(), "~MAISONAA");
   {
     CLS_Bib_ouverture shorter;
     Open(shorter, Departements());
-    EXPECT_EQ(shorter.Fichier_Nom_temporaire(), "~MAISONA");
+    EXPECT_EQ(shorter.Fichier_Nom_temporaire(), "~MAISONB");
     ASSERT_TRUE(shorter.Fichier_base_enregistre(Study("COPIE.CAT")));
     EXPECT_EQ(GESTFICH::Fichier_Version(Study("COPIE.CAT")), 1.1f);
   }

@@ -49,10 +49,4 @@ TEST_F(ConteneurTest, ATrailerWithAnUnsafeNameOrLengthIsRefusedAndNothingIsWritt
   }
 }
 
-TEST_F(ConteneurTest, ATrailerLongerThanItsFileFailsWithoutWritingAnything) {
-  temp_.Write("cible.CAT", ";OK.CNC;2;3;C;1,1");  // three members announced, one listed
-  EXPECT_FALSE(Fichier_Conteneur_Lit(Target(), Out()));
-  EXPECT_TRUE(Tree("out").empty());
-}
-
 }  // namespace

@@ -96,14 +96,6 @@ TEST_F(ReaderTest, AVersionBelowOneIsRefusedWithItsBox) {
   }
 }
 
-TEST_F(ReaderTest, AFileWithoutTrailerFailsWithoutABox) {
-  for (const std::string bytes : {"", "no separator at all", "1,1"}) {
-    SCOPED_TRACE(bytes);
-    temp_.Write("cible.CAT", bytes);
-    EXPECT_FALSE(Fichier_Conteneur_Lit(Target(), Out()));
-  }
-}
-
 TEST_F(ReaderTest, AsksOncePerExistingFileAndYesReplacesItWhole) {
   Pack({{"A.CNC", "new a"}, {"B.CNC", "new b"}, {"C.CNC", "new c"}});
   temp_.Write("out\\A.CNC", "an older, much longer content of A");

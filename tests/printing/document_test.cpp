@@ -2,7 +2,7 @@
 
 #include "impression_essai.h"
 
-#include "platform/files/exclusive_create.h"
+#include "platform/files/file_system.h"
 
 #include <gtest/gtest.h>
 

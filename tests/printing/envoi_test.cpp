@@ -3,7 +3,7 @@
 
 #include "impression_essai.h"
 
-#include "platform/files/exclusive_create.h"
+#include "platform/files/file_system.h"
 #include "platform/files/listing.h"
 #include "printing/utilitaires_impression.h"
 #include "test_support/standin.h"

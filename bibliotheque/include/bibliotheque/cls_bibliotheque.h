@@ -29,6 +29,8 @@ Profil_Bibliotheque Profil_Bibliotheque_Dovrane();
 Profil_Bibliotheque Profil_Bibliotheque_Hexolar();
 Profil_Bibliotheque Profil_Bibliotheque_Mistrel();
 
+class Verrou_Prefixe;
+
 class CLS_Bibliotheque {
  public:
   explicit CLS_Bibliotheque(Profil_Bibliotheque profil = Profil_Bibliotheque_Dovrane());
@@ -61,4 +63,5 @@ class CLS_Bibliotheque {
   char lettre_ = 'A';
   std::string code_bibli_;
   std::string fichier_protection_;
+  std::unique_ptr<Verrou_Prefixe> verrou_;  // the working letter, while the object lives
 };

@@ -199,6 +199,12 @@ class CLS_Bib_ouverture {
   bool Condition_Tenue(std::int32_t n, std::int16_t p, const platform::vb::Variant& valeur,
                        std::int16_t operateur, const std::string& point_controle);
 
+  // The names of the shared temporary folder that belong to other live stores.
+  // A library code that can stand in a file name, matched literally.
+  static bool Code_Bibliotheque_Sur(const std::string& code);
+  // The prefixes of the other live stores and library objects, in upper case.
+  std::vector<std::string> Prefixes_D_Autres() const;
+
   // Undo and redo.
   void Instantane_Prendre(const std::string& extension);
   void Instantane_Restaurer(const std::string& extension);

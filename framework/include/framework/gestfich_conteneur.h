@@ -6,6 +6,7 @@
 // version 1.1). From version 3.0 a member "ZOLTW.ZIP" may hold a zip archive.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace GESTFICH {
@@ -25,9 +26,17 @@ std::int16_t Fichier_Conteneur_Ecrit(const std::string& membres, const std::stri
                                      const std::string& separateur);
 
 // Writes every member of the container `fichier` into `dossier` (final "\" optional) under
-// its trailer name, asking before it replaces a file. A trailer whose names or lengths
-// cannot be trusted is refused before anything is written.
-bool Fichier_Conteneur_Lit(const std::string& fichier, std::string dossier);
+// its trailer name, asking before it replaces a file; a link standing under a member's
+// name is replaced, never written through. A trailer whose version, count, names or
+// lengths cannot be trusted is refused with the reader's box before anything is written,
+// and so is a container of which a member or an archive entry bears a name that
+// `nom_interdit` turns down (names without folder, as the trailer or the archive gives
+// them). The archive may unpack to a bounded size only.
+bool Fichier_Conteneur_Lit(const std::string& fichier, std::string dossier,
+                           const std::function<bool(const std::string&)>& nom_interdit = {});
+
+// The reader's box, for a container that cannot be read by this program.
+void Conteneur_Refus_Afficher();
 
 // The comment field of a container of version 1.1 or more, "" otherwise. Shows nothing.
 std::string Fichier_Commentaire(const std::string& fichier);

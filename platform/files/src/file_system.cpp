@@ -5,6 +5,8 @@
 #include "platform/files/paths.h"
 #include "platform/vb/dates.h"
 #include "platform/vb/error.h"
+#include "fault_point_hook.h"
+#include "folder_names.h"
 #include "posix_file.h"
 #include "system_error.h"
 
@@ -14,6 +16,7 @@
 
 #include <cerrno>
 #include <ctime>
+#include <optional>
 
 namespace platform::files {
 
@@ -41,10 +44,10 @@ bool SameEntry(const fs::path& a, const fs::path& b) {
 
 }  // namespace
 
-void FileCopy(const std::string& source, const std::string& target) {
+void FileCopy(const std::string& source, const std::string& target, Durability durability) {
   const PosixFile from(HostPath(source), O_RDONLY);
   if (from.IsFolder()) vb::Raise(vb::kPathFileAccessError);
-  WholeFileWriter to(target);
+  WholeFileWriter to(target, durability);
   std::string chunk;
   for (std::int64_t offset = 0;; offset += static_cast<std::int64_t>(chunk.size())) {
     chunk.resize(1 << 16);
@@ -53,6 +56,20 @@ void FileCopy(const std::string& source, const std::string& target) {
     to.Write(chunk);
   }
   to.Commit();
+}
+
+bool CreateNew(const std::string& path, const std::string& bytes) {
+  const fs::path host = HostPath(path);
+  std::optional<PosixFile> file;
+  try {
+    file.emplace(host, O_WRONLY | O_CREAT | O_EXCL);
+  } catch (const vb::Error& error) {
+    if (error.number() == vb::kFileAlreadyExists) return false;
+    throw;
+  }
+  file->Write(bytes);
+  file->Close();
+  return true;
 }
 
 void Kill(const std::string& pattern) {
@@ -65,6 +82,7 @@ void Kill(const std::string& pattern) {
   for (const std::string& name : names) {
     const fs::path file = folder / name;
     if (::unlink(file.c_str()) != 0) ThrowSystemError(errno, file);
+    detail::NoteRemoved(file);
   }
 }
 
@@ -76,19 +94,28 @@ void Name(const std::string& from, const std::string& to) {
   if (EntryExists(existing) && !SameEntry(existing, old_host)) vb::Raise(vb::kFileAlreadyExists);
   const auto parts = detail::SplitLastComponent(to);
   const fs::path new_host = HostPath(parts.folder) / parts.name;
+  detail::FaultPoint();
   if (::rename(old_host.c_str(), new_host.c_str()) != 0) ThrowSystemError(errno, new_host);
+  detail::NoteRemoved(old_host);
+  detail::NoteCreated(new_host);
 }
 
 void MkDir(const std::string& path) {
   const fs::path host = HostPath(path);
-  if (::mkdir(host.c_str(), 0777) == 0) return;
+  if (::mkdir(host.c_str(), 0777) == 0) {
+    detail::NoteCreated(host);
+    return;
+  }
   if (errno == EEXIST) vb::Raise(vb::kPathFileAccessError);
   ThrowSystemError(errno, host);
 }
 
 void RmDir(const std::string& path) {
   const fs::path host = HostPath(path);
-  if (::rmdir(host.c_str()) == 0) return;
+  if (::rmdir(host.c_str()) == 0) {
+    detail::NoteRemoved(host);
+    return;
+  }
   if (errno == ENOENT) vb::Raise(vb::kPathNotFound);
   if (errno == EEXIST || errno == ENOTEMPTY) vb::Raise(vb::kPathFileAccessError);
   ThrowSystemError(errno, host);

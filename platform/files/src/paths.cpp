@@ -1,13 +1,12 @@
 #include "platform/files/paths.h"
 
+#include "folder_names.h"
 #include "path_parts.h"
-#include "platform/vb/strings.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <map>
-#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -61,19 +60,6 @@ bool EntryExists(const fs::path& path) {
   return fs::exists(fs::symlink_status(path, ignored));
 }
 
-// The entry of `folder` whose name equals `name` without regard to case; the first by
-// name when several do.
-std::optional<std::string> FindIgnoringCase(const fs::path& folder, const std::string& name) {
-  const std::string wanted = vb::UCase(name);
-  std::optional<std::string> found;
-  std::error_code error;
-  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    const std::string entry = it->path().filename().string();
-    if (vb::UCase(entry) == wanted && (!found || entry < *found)) found = entry;
-  }
-  return found;
-}
-
 }  // namespace
 
 namespace detail {
@@ -115,7 +101,7 @@ fs::path HostPath(const std::string& windows_path) {
       continue;
     }
     if (found_so_far && !EntryExists(resolved / component)) {
-      if (const auto other_case = FindIgnoringCase(resolved, component)) {
+      if (const auto other_case = detail::FindIgnoringCase(resolved, component)) {
         resolved /= *other_case;
         continue;
       }

@@ -1,5 +1,7 @@
 #include "posix_file.h"
 
+#include "fault_point_hook.h"
+#include "folder_names.h"
 #include "system_error.h"
 
 #include <fcntl.h>
@@ -26,6 +28,7 @@ PosixFile::PosixFile(const std::filesystem::path& host_path, int flags) : path_(
     descriptor_ = ::open(host_path.c_str(), flags | O_CLOEXEC, 0666);
   } while (descriptor_ < 0 && errno == EINTR);
   if (descriptor_ < 0) Fail();
+  if ((flags & O_CREAT) != 0) NoteCreated(host_path);
 }
 
 PosixFile::~PosixFile() {
@@ -65,6 +68,7 @@ std::string PosixFile::ReadAll() const {
 }
 
 void PosixFile::WriteAt(std::int64_t offset, std::string_view bytes) const {
+  FaultPoint();
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t put = ::pwrite(descriptor_, bytes.data() + done, bytes.size() - done,
@@ -76,6 +80,7 @@ void PosixFile::WriteAt(std::int64_t offset, std::string_view bytes) const {
 }
 
 void PosixFile::Write(std::string_view bytes) const {
+  FaultPoint();
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t put = ::write(descriptor_, bytes.data() + done, bytes.size() - done);
@@ -100,6 +105,7 @@ void PosixFile::SetPermissions(mode_t mode) const {
 }
 
 void PosixFile::Sync() const {
+  FaultPoint();
   if (::fsync(descriptor_) != 0) Fail();
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/files/paths.h"
 #include "platform/vb/error.h"
+#include "fault_point_hook.h"
+#include "folder_names.h"
 #include "posix_file.h"
 #include "system_error.h"
 
@@ -39,6 +41,7 @@ PosixFile CreateTemporaryBeside(const fs::path& target) {
 void SyncFolder(const fs::path& folder) {
   const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (descriptor < 0) return;
+  detail::FaultPoint();
   ::fsync(descriptor);
   ::close(descriptor);
 }
@@ -47,12 +50,15 @@ void SyncFolder(const fs::path& folder) {
 
 struct WholeFileWriter::State {
   fs::path target;
+  Durability durability = Durability::Durable;
   std::optional<PosixFile> temporary;
   bool committed = false;
 };
 
-WholeFileWriter::WholeFileWriter(const std::string& target) : state_(std::make_unique<State>()) {
+WholeFileWriter::WholeFileWriter(const std::string& target, Durability durability)
+    : state_(std::make_unique<State>()) {
   state_->target = HostPath(target);
+  state_->durability = durability;
   struct stat existing {};
   const bool exists = ::stat(state_->target.c_str(), &existing) == 0;
   if (exists && S_ISDIR(existing.st_mode)) vb::Raise(vb::kPathFileAccessError);
@@ -64,7 +70,7 @@ WholeFileWriter::~WholeFileWriter() {
   if (state_->committed || !state_->temporary) return;
   const fs::path temporary = state_->temporary->path();
   state_->temporary.reset();
-  ::unlink(temporary.c_str());
+  if (::unlink(temporary.c_str()) == 0) detail::NoteRemoved(temporary);
 }
 
 void WholeFileWriter::Write(const std::string& bytes) {
@@ -75,13 +81,17 @@ void WholeFileWriter::Write(const std::string& bytes) {
 void WholeFileWriter::Commit() {
   if (state_->committed) vb::Raise(vb::kInvalidCall);
   PosixFile& temporary = *state_->temporary;
-  temporary.Sync();
+  const bool durable = state_->durability == Durability::Durable;
+  if (durable) temporary.Sync();
   temporary.Close();
+  detail::FaultPoint();
   if (::rename(temporary.path().c_str(), state_->target.c_str()) != 0) {
     detail::ThrowSystemError(errno, state_->target);
   }
   state_->committed = true;
-  SyncFolder(state_->target.parent_path());
+  detail::NoteRemoved(temporary.path());
+  detail::NoteCreated(state_->target);
+  if (durable) SyncFolder(state_->target.parent_path());
 }
 
 }  // namespace platform::files

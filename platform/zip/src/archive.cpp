@@ -21,6 +21,7 @@ struct Entry {
   std::string name;
   fs::path relative;  // inside the folder
   bool directory;
+  zip_uint64_t size = 0;  // as declared
 };
 
 // The path an entry name stands for inside the folder, or nothing when the name is not
@@ -71,8 +72,11 @@ struct Archive::State {
   }
 
   // Every entry checked before anything is written.
-  Extraction Entries(const fs::path& folder, std::vector<Entry>& entries) {
+  Extraction Entries(const fs::path& folder, const Limits& limits,
+                     const std::function<bool(const fs::path&)>& accept, std::vector<Entry>& entries) {
     const zip_int64_t count = zip_get_num_entries(archive, 0);
+    zip_uint64_t unpacked = 0;
+    zip_uint64_t packed = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
       const auto index = static_cast<zip_uint64_t>(i);
       const char* raw_name = zip_get_name(archive, index, ZIP_FL_ENC_GUESS);
@@ -99,17 +103,44 @@ struct Archive::State {
         Fail("Entrée refusée dans l'archive : " + entry.name + " (" + reason + ")");
         return Extraction::Refused;
       }
+      zip_stat_t status;
+      zip_stat_init(&status);
+      if (zip_stat_index(archive, index, 0, &status) != 0 || (status.valid & ZIP_STAT_SIZE) == 0 ||
+          (status.valid & ZIP_STAT_COMP_SIZE) == 0) {
+        Fail("Archive illisible (" + std::string(zip_strerror(archive)) + ")");
+        return Extraction::Failed;
+      }
+      entry.size = status.size;
+      unpacked += std::min<zip_uint64_t>(status.size, limits.total_bytes + 1);
+      packed += status.comp_size;
+      if (unpacked > limits.total_bytes ||
+          (unpacked > limits.ratio_from && unpacked / std::max<zip_uint64_t>(packed, 1) > limits.ratio)) {
+        return TooLarge();
+      }
+      if (!entry.directory && accept && !accept(entry.relative)) {
+        Fail("Entrée refusée dans l'archive : " + entry.name);
+        return Extraction::Refused;
+      }
       entries.push_back(std::move(entry));
     }
     return Extraction::Done;
   }
 
-  bool WriteFile(const Entry& entry, const fs::path& target) {
+  Extraction TooLarge() {
+    Fail("L'archive se décompresse au-delà de la taille admise.");
+    return Extraction::TooLarge;
+  }
+
+  // Writes no more than the entry declares; `too_large` tells that it held more.
+  bool WriteFile(const Entry& entry, const fs::path& target, bool& too_large) {
+    std::error_code ignored;
+    if (fs::is_symlink(fs::symlink_status(target, ignored))) fs::remove(target, ignored);
     zip_file_t* file = zip_fopen_index(archive, entry.index, 0);
     if (file == nullptr) {
       return Fail("Extraction impossible : " + entry.name + " (" + zip_strerror(archive) + ")");
     }
     std::string problem;
+    zip_uint64_t written = 0;
     {
       std::ofstream out(target, std::ios::binary | std::ios::trunc);
       std::vector<char> buffer(1 << 16);
@@ -120,6 +151,9 @@ struct Archive::State {
           problem = zip_file_strerror(file);
         } else if (read == 0) {
           break;
+        } else if ((written += static_cast<zip_uint64_t>(read)) > entry.size) {
+          too_large = true;
+          problem = "taille incorrecte";
         } else if (!out.write(buffer.data(), static_cast<std::streamsize>(read))) {
           problem = "écriture impossible";
         }
@@ -128,7 +162,6 @@ struct Archive::State {
     }
     zip_fclose(file);
     if (problem.empty()) return true;
-    std::error_code ignored;
     fs::remove(target, ignored);
     return Fail("Extraction impossible : " + entry.name + " (" + problem + ")");
   }
@@ -154,7 +187,8 @@ bool Archive::Open(const fs::path& path) {
   return false;
 }
 
-Extraction Archive::ExtractAll(const fs::path& folder) {
+Extraction Archive::ExtractAll(const fs::path& folder, const Limits& limits,
+                               const std::function<bool(const fs::path&)>& accept) {
   if (state_->archive == nullptr) {
     state_->Fail("Aucune archive n'est ouverte.");
     return Extraction::Failed;
@@ -165,9 +199,10 @@ Extraction Archive::ExtractAll(const fs::path& folder) {
     return Extraction::Failed;
   }
   std::vector<Entry> entries;
-  const Extraction checked = state_->Entries(folder, entries);
+  const Extraction checked = state_->Entries(folder, limits, accept, entries);
   if (checked != Extraction::Done) return checked;
 
+  std::vector<fs::path> written;
   for (const Entry& entry : entries) {
     const fs::path target = folder / entry.relative;
     fs::create_directories(entry.directory ? target : target.parent_path(), error);
@@ -175,7 +210,13 @@ Extraction Archive::ExtractAll(const fs::path& folder) {
       state_->Fail("Extraction impossible : " + entry.name + " (" + error.message() + ")");
       return Extraction::Failed;
     }
-    if (!entry.directory && !state_->WriteFile(entry, target)) return Extraction::Failed;
+    bool too_large = false;
+    if (!entry.directory && !state_->WriteFile(entry, target, too_large)) {
+      if (!too_large) return Extraction::Failed;
+      for (const fs::path& file : written) fs::remove(file, error);
+      return state_->TooLarge();
+    }
+    if (!entry.directory) written.push_back(target);
   }
   state_->last_error.clear();
   return Extraction::Done;

@@ -1,14 +1,17 @@
-# Runs the container fuzzer for 60 seconds from the seed corpus, in a fresh folder, and
-# fails on a crash, a leak, or anything left outside the fuzzer's own folders.
-#   cmake -DFUZZER=<binary> -DSEEDS=<seed folder> -DRUN_FOLDER=<fresh folder> -P run_fuzz.cmake
+# Runs a fuzzer for SECONDS seconds from the seed corpus, in a fresh folder, and fails on a
+# crash, a leak, or anything left in its sandbox but the files that KEEP (a regular
+# expression of paths inside the sandbox) allows.
+#   cmake -DFUZZER=<binary> -DSEEDS=<seed folder> -DRUN_FOLDER=<fresh folder>
+#         -DSANDBOX_VARIABLE=<variable naming the sandbox> -DSECONDS=<n> -DKEEP=<regex>
+#         -P run_fuzz.cmake
 
 file(REMOVE_RECURSE "${RUN_FOLDER}")
 file(MAKE_DIRECTORY "${RUN_FOLDER}/corpus" "${RUN_FOLDER}/sandbox")
-set(ENV{CONTENEUR_FUZZ_SANDBOX} "${RUN_FOLDER}/sandbox")
+set(ENV{${SANDBOX_VARIABLE}} "${RUN_FOLDER}/sandbox")
 
 # New inputs go to the run's own corpus; the committed seeds are only read.
 execute_process(
-  COMMAND "${FUZZER}" -max_total_time=60 -timeout=10 -rss_limit_mb=2048
+  COMMAND "${FUZZER}" -max_total_time=${SECONDS} -timeout=10 -rss_limit_mb=2048
           "-artifact_prefix=${RUN_FOLDER}/" "${RUN_FOLDER}/corpus" "${SEEDS}"
   WORKING_DIRECTORY "${RUN_FOLDER}/sandbox"
   RESULT_VARIABLE result)
@@ -24,7 +27,7 @@ if(NOT left STREQUAL "corpus;sandbox")
 endif()
 file(GLOB_RECURSE sandbox_files RELATIVE "${RUN_FOLDER}/sandbox" "${RUN_FOLDER}/sandbox/*")
 foreach(name IN LISTS sandbox_files)
-  if(NOT name MATCHES "^a/b/in/x\\.cat$")
+  if(NOT name MATCHES "^(${KEEP})$")
     message(FATAL_ERROR "the fuzzer left ${name} in its sandbox")
   endif()
 endforeach()

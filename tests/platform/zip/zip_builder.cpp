@@ -28,7 +28,7 @@ void WriteZip(const std::filesystem::path& archive, const std::vector<ZipEntry>&
     }
     if (index < 0) fail("add " + entry.name);
     const auto at = static_cast<zip_uint64_t>(index);
-    if (zip_set_file_compression(zip, at, ZIP_CM_STORE, 0) != 0) fail("compression");
+    if (zip_set_file_compression(zip, at, entry.deflate ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 0) != 0) fail("compression");
     if (entry.kind == ZipEntry::Kind::Link &&
         zip_file_set_external_attributes(zip, at, 0, ZIP_OPSYS_UNIX,
                                          static_cast<zip_uint32_t>(S_IFLNK | 0777) << 16) != 0) {

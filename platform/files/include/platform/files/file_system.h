@@ -7,9 +7,19 @@
 
 namespace platform::files {
 
+// Whether a whole-file rewrite must survive a crash of the machine (flushed to the disk
+// with its folder) or only a failure of the program (a working copy of the temporary
+// folder, which a crash makes worthless anyway).
+enum class Durability { Durable, Working };
+
 // Copies source over target. The copy is written beside the target and renamed over it,
 // so a failure (a full disk included) leaves the old target as it was.
-void FileCopy(const std::string& source, const std::string& target);
+void FileCopy(const std::string& source, const std::string& target,
+              Durability durability = Durability::Durable);
+
+// Creates `path` with `bytes` only when no entry of that name (whatever its case) exists,
+// in one step, so that two programs sharing a folder never both take it; false when one does.
+bool CreateNew(const std::string& path, const std::string& bytes = "");
 
 // Deletes every ordinary file that the pattern (wildcards in the last component) lists;
 // 53 when none matches.
@@ -26,11 +36,13 @@ std::int64_t FileLen(const std::string& path);
 double FileDateTime(const std::string& path);
 
 // Writes a file whole and crash-safe: bytes go to a temporary file in the target's folder,
-// which Commit() flushes and renames over the target. A writer destroyed without Commit()
-// removes its temporary file and leaves the target untouched.
+// which Commit() renames over the target (flushed first when durable). The rename replaces
+// the entry itself: a link standing under the target's name is replaced, never written
+// through. A writer destroyed without Commit() removes its temporary file and leaves the
+// target untouched.
 class WholeFileWriter {
  public:
-  explicit WholeFileWriter(const std::string& target);
+  explicit WholeFileWriter(const std::string& target, Durability durability = Durability::Durable);
   ~WholeFileWriter();
   WholeFileWriter(const WholeFileWriter&) = delete;
   WholeFileWriter& operator=(const WholeFileWriter&) = delete;

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace platform::zip {
@@ -15,7 +16,18 @@ namespace platform::zip {
 enum class Extraction {
   Done,
   Failed,   // the archive could not be read or a file not written (some may be written)
-  Refused,  // an unsafe entry: nothing written
+  Refused,  // an unsafe entry, or one that `accept` turned down: nothing written
+  TooLarge, // the archive unpacks to more than the limits allow: nothing left written
+};
+
+// What an archive may unpack to: in all, and as a ratio of the unpacked bytes to the
+// packed ones (counted once the archive unpacks to more than `ratio_from` bytes). Sizes
+// are checked as the archive declares them before anything is written, and again as the
+// bytes come.
+struct Limits {
+  std::uint64_t total_bytes = std::uint64_t{256} << 20;
+  std::uint64_t ratio_from = std::uint64_t{1} << 20;
+  std::uint64_t ratio = 200;
 };
 
 class Archive {
@@ -30,8 +42,12 @@ class Archive {
   bool Open(const std::filesystem::path& archive);
 
   // Writes every entry of the open archive under `folder`, which must exist: files of
-  // subfolders in subfolders created as needed, existing files replaced.
-  Extraction ExtractAll(const std::filesystem::path& folder);
+  // subfolders in subfolders created as needed, existing files replaced (a link standing
+  // under an entry's name is replaced itself, never written through). `accept`, when
+  // given, is asked about each file entry (its path inside the folder) before anything is
+  // written.
+  Extraction ExtractAll(const std::filesystem::path& folder, const Limits& limits = {},
+                        const std::function<bool(const std::filesystem::path&)>& accept = {});
 
   // Number of entries of the open archive, 0 when none is open.
   std::int64_t TotalFiles() const;

@@ -1,6 +1,6 @@
 // Taking a name in a shared folder by creating its file exclusively.
 
-#include "platform/files/exclusive_create.h"
+#include "platform/files/file_system.h"
 
 #include "files_fixture.h"
 #include "test_support/expect_error.h"

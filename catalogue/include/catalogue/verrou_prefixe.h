@@ -1,0 +1,42 @@
+#pragma once
+// A name prefix of the shared temporary folder taken by a live store (or library object).
+// The lock file "<prefix><extension>" holds the id of the process that took the prefix; it
+// is created exclusively, so that two programs starting together never take the same one.
+// While that process runs, no other store reuses the prefix or deletes its files, however
+// old they are.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class Verrou_Prefixe {
+ public:
+  static constexpr const char* kMagasin = ".LCK";       // the working prefix of a store
+  static constexpr const char* kBibliotheque = ".LKB";  // the working letter of a library object
+
+  // The prefix for this process, or nothing when a running process holds it (or took it
+  // first). A lock left by a process that ended is taken over.
+  static std::unique_ptr<Verrou_Prefixe> Prendre(const std::string& dossier, const std::string& prefixe,
+                                                 const std::string& extension = kMagasin);
+  ~Verrou_Prefixe();  // gives the prefix back
+  Verrou_Prefixe(const Verrou_Prefixe&) = delete;
+  Verrou_Prefixe& operator=(const Verrou_Prefixe&) = delete;
+
+  // True while a running process holds the prefix.
+  static bool Tenu(const std::string& dossier, const std::string& prefixe, const std::string& extension = kMagasin);
+  // Every prefix of the folder that a running process holds, in upper case.
+  static std::vector<std::string> Tenus(const std::string& dossier, const std::string& extension = kMagasin);
+
+ private:
+  explicit Verrou_Prefixe(std::string chemin) : chemin_(std::move(chemin)) {}
+
+  std::string chemin_;
+};
+
+// True when one of the two texts begins with the other, without regard to case: two such
+// prefixes would share files.
+bool Prefixes_Emboites(const std::string& a, const std::string& b);
+
+// True when the name begins with one of the prefixes (given in upper case), without regard
+// to case.
+bool Commence_Par_Un(const std::string& nom, const std::vector<std::string>& prefixes);

@@ -1,0 +1,129 @@
+// The temporary folder is shared by every store of every program: what one store opens,
+// saves or releases never reaches the files of another live one.
+
+#include "store_fixture.h"
+
+#include "catalogue/verrou_prefixe.h"
+#include "framework/gestfich_conteneur.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+
+namespace {
+
+using platform::app::Answer;
+namespace fs = std::filesystem;
+
+constexpr char kRefused[] = "Le numero de version de ce fichier est incompatible.\rSon chargement est annulé.";
+
+void Age(const fs::path& path, int days) {
+  fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(24 * days));
+}
+
+class SharedFolder : public StoreTest {
+ protected:
+  // The working files of a live store, aged so that only its lock keeps them.
+  void AgeFilesOf(const std::string& prefix, int days) {
+    for (const std::string& name : TempFiles()) {
+      if (name.rfind(prefix, 0) == 0 && name.find(".LCK") == std::string::npos) Age(folder.host() / "TMP" / name, days);
+    }
+  }
+};
+
+struct UnsafeCode {
+  const char* label;
+  const char* code;
+};
+
+class UnsafeLibraryCode : public SharedFolder, public testing::WithParamInterface<UnsafeCode> {};
+
+TEST_P(UnsafeLibraryCode, IsRefusedWithTheReaderBoxAndTouchesNoOtherStore) {
+  CLS_Bib_ouverture other;
+  Open(other, Departements(), "AUTRE.CAT");
+  const std::vector<std::string> before = TempFiles();
+
+  test_support::CatalogueBuilder hostile = Departements();
+  std::string container = hostile.Container();
+  const std::size_t comment = container.rfind("DEPARTEMENTS\t");
+  container.replace(comment, 12, GetParam().code);
+  folder.Write("ETUDES\\HOSTILE.CAT", container);
+
+  boxes.ExpectBox(kRefused);
+  CLS_Bib_ouverture store;
+  std::string path = Study("HOSTILE.CAT");
+  EXPECT_FALSE(store.Fichier_base_ouvre(path, "", false));
+  EXPECT_EQ(TempFiles(), before);
+  EXPECT_TRUE(other.Fichier_base_enregistre(Study("AUTRE.CAT")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, UnsafeLibraryCode,
+                         testing::Values(UnsafeCode{"Star", "*"}, UnsafeCode{"Question", "DEP?"},
+                                         UnsafeCode{"Bracket", "[D]"}, UnsafeCode{"Hash", "#"},
+                                         UnsafeCode{"Backslash", "A\\B"}, UnsafeCode{"Slash", "A/B"},
+                                         UnsafeCode{"Colon", "C:"}, UnsafeCode{"Control", "A\x01"}),
+                         [](const testing::TestParamInfo<UnsafeCode>& row) { return std::string(row.param.label); });
+
+TEST_F(SharedFolder, SavingWithoutTheDefinitionFileFailsWithTheWriterBox) {
+  CLS_Bib_ouverture store;
+  const std::string path = Open(store, Departements());
+  const std::string saved = folder.Read("ETUDES\\MAISON.CAT");
+  fs::remove(folder.host() / "TMP" / (store.Fichier_Nom_temporaire() + "DEF.CNC"));
+  boxes.ExpectBox("Un fichier est introuvable ou inaccessible !\rL'enregistrement est annulé.", Answer::OK);
+  EXPECT_FALSE(store.Fichier_base_enregistre(""));
+  EXPECT_EQ(folder.Read("ETUDES\\MAISON.CAT"), saved);
+}
+
+TEST_F(SharedFolder, APrefixThatALiveOneBeginsIsNeverTakenHoweverOldItsFiles) {
+  CLS_Bib_ouverture live;
+  Open(live, Departements().Record(1, {std::int16_t{1}, "AIN"}));
+  ASSERT_EQ(live.Fichier_Nom_temporaire(), "~MAISONA");
+  AgeFilesOf("~MAISONA", 3);
+  const std::vector<std::string> before = TempFiles();
+
+  // Every letter of MAISONA.CAT ("~MAISONAD" + "*.CNC" holds the definition of the live
+  // store) begins with the live prefix.
+  Departements().WriteContainer(Study("MAISONA.CAT"));
+  boxes.ExpectBox("Err : Cls_bib_ouverture / Fichier_base_Ouvre / CP02");
+  {
+    CLS_Bib_ouverture nested;
+    std::string path = Study("MAISONA.CAT");
+    EXPECT_FALSE(nested.Fichier_base_ouvre(path, "", false));
+  }
+  EXPECT_EQ(TempFiles(), before);
+  std::int32_t n = 0;
+  EXPECT_EQ(live.Element_Charge(2, std::int16_t{1}, n), platform::vb::Variant("AIN"));
+}
+
+TEST_F(SharedFolder, ALockIsCreatedExclusivelyAndTakenOverOnlyFromAnEndedProcess) {
+  const std::string tmp = Temp();
+  auto first = Verrou_Prefixe::Prendre(tmp, "~MAISONA");
+  ASSERT_TRUE(first);
+  EXPECT_FALSE(Verrou_Prefixe::Prendre(tmp, "~MAISONA"));
+  first.reset();
+  EXPECT_TRUE(TempFiles().empty());
+
+  folder.Write("TMP\\~MAISONA.LCK", "2147483646\r\n");
+  EXPECT_TRUE(Verrou_Prefixe::Prendre(tmp, "~MAISONA"));
+}
+
+TEST_F(SharedFolder, AMemberNamedLikeAnotherStoresWorkingFileRefusesTheContainer) {
+  CLS_Bib_ouverture other;
+  Open(other, Departements(), "OTHER.CAT");
+  ASSERT_EQ(other.Fichier_Nom_temporaire(), "~OTHERA");
+  const std::string definition = ReadTemp("~OTHERADEF.CNC");
+
+  // Members named with the code "~OTHERA": "~OTHERADEF.CNC", "~OTHERADON1.CNC"...
+  test_support::CatalogueBuilder hostile("~OTHERA");
+  hostile.Table(1, "T").Property({.number = 1, .type = 1, .width = 2, .designation = "Code"});
+  hostile.WriteContainer(Study("HOSTILE.CAT"));
+  boxes.ExpectBox(kRefused);
+  boxes.ExpectBoxStartingWith("La lecture de la bibliothèque est impossible");
+  CLS_Bib_ouverture store;
+  std::string path = Study("HOSTILE.CAT");
+  EXPECT_FALSE(store.Fichier_base_ouvre(path, "", false));
+  EXPECT_EQ(ReadTemp("~OTHERADEF.CNC"), definition);
+}
+
+}  // namespace
