@@ -33,11 +33,11 @@ TreeView::TreeView(Container& parent, std::string name, std::int16_t index)
   TreeWidget& tree = TreeOf(*this);
   model_ = new TreeModel(*this, tree);
   tree.setModel(model_);
-  QObject::connect(&tree, &QTreeView::expanded, &Handle().context, [this](const QModelIndex& index) {
-    if (Node* node = TreeModel::NodeAt(index); node != nullptr && !Quiet()) UserExpanded(*node, true);
+  QObject::connect(&tree, &QTreeView::expanded, &Handle().context, [this](const QModelIndex& shown) {
+    if (Node* node = TreeModel::NodeAt(shown); node != nullptr && !Quiet()) UserExpanded(*node, true);
   });
-  QObject::connect(&tree, &QTreeView::collapsed, &Handle().context, [this](const QModelIndex& index) {
-    if (Node* node = TreeModel::NodeAt(index); node != nullptr && !Quiet()) UserExpanded(*node, false);
+  QObject::connect(&tree, &QTreeView::collapsed, &Handle().context, [this](const QModelIndex& shown) {
+    if (Node* node = TreeModel::NodeAt(shown); node != nullptr && !Quiet()) UserExpanded(*node, false);
   });
 }
 
