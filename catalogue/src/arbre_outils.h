@@ -26,6 +26,8 @@ inline bool Contient(const std::string& texte, const char* morceau) { return tex
 
 // The number written in a key or a tag: digits without blank or sign for whole numbers.
 inline std::string Chiffres(double valeur) {
+  const auto entier = static_cast<long long>(valeur);
+  if (static_cast<double>(entier) == valeur) return std::to_string(entier);
   return platform::vb::Trim(platform::vb::CStr(platform::vb::Variant(valeur)));
 }
 

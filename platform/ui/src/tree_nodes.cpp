@@ -109,7 +109,7 @@ Node& NodeCollection::Add(Node* relative, std::int16_t relationship, const std::
   Node& added = *node;
   added.index_ = static_cast<int>(nodes_.size());
   nodes_.push_back(std::move(node));
-  if (!key.empty()) by_key_.emplace(key, &added);
+  if (!key.empty()) by_key_.emplace(added.Key(), &added);
   Place(added, relative, relationship);
   return added;
 }

@@ -223,7 +223,9 @@ TEST_F(Tree, NodesAddedBeforeTheViewKnowsThemCanBeSelectedAndRemoved) {
   nodes.Remove(element.Index());
   EXPECT_EQ(family.Child()->Key(), "F1D2");
   const Node* selected = window.TreeView1.SelectedItem();
-  if (selected != nullptr) EXPECT_NE(nodes.IndexOf(selected), 0);
+  if (selected != nullptr) {
+    EXPECT_NE(nodes.IndexOf(selected), 0);
+  }
 }
 
 TEST_F(Tree, AnImageListThatGoesAwayIsDroppedByTheTree) {

@@ -15,6 +15,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -134,7 +135,7 @@ class NodeCollection {
 
   TreeView& tree_;
   std::vector<std::unique_ptr<Node>> nodes_;
-  std::unordered_map<std::string, Node*> by_key_;
+  std::unordered_map<std::string_view, Node*> by_key_;  // views of the nodes' own keys
   detail::Siblings top_;
 };
 
