@@ -32,7 +32,8 @@ void principale::Toolbar_principale_ButtonClick(Button& bouton) {
   } else if (cle == "imprime") {
     Impression_demande();
   } else if (cle == "annuler") {
-    Chargement_Fiche = -1;
+    // The closing takes the answer No to its keep-changes question while the flag is set.
+    const Chargement_Fiche_Garde abandon;
     Unload();
   } else if (cle == "selection") {
     Selection_Retourner();

@@ -214,5 +214,7 @@ void principale::Evenements_Relier() {
   Toolbar_principale.OnButtonClick = [this](Button& bouton) { Toolbar_principale_ButtonClick(bouton); };
   Toolbar_reseau.On(&platform::ui::Toolbar::OnButtonClick,
                     [this](std::int16_t pane, Button& bouton) { Toolbar_reseau_ButtonClick(pane, bouton); });
+  TreeView1.On(&platform::ui::TreeView::OnExpand,
+               [this](std::int16_t pane, platform::ui::Node& noeud) { TreeView1_Expand(pane, noeud); });
   Image1.OnClick = [this] { Image1_Click(); };
 }

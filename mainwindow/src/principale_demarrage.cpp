@@ -21,6 +21,7 @@ using platform::vb::Variant;
 
 // Catalogue parameters read or written here.
 constexpr std::int16_t Parametre_Version_Base = 9;
+constexpr std::int16_t Parametre_Etude = 14;
 constexpr std::int16_t Parametre_Titre = 15;
 constexpr std::int16_t Parametre_Famille = 17;
 constexpr std::int16_t Parametre_Element = 23;
@@ -106,6 +107,8 @@ bool principale::Premiere_Activation() {
 
   Famille_Courante[0] = Texte_Parametre(magasin, Parametre_Famille);
   Element_Courant[0] = Texte_Parametre(magasin, Parametre_Element);
+  std::int16_t element = static_cast<std::int16_t>(platform::vb::Val(Element_Courant[0]));
+  magasin.Arbre_active_ligne(TreeView1(0), element, Famille_Courante[0]);
   Affiche_donnee(pane);
   return true;
 }
@@ -117,6 +120,16 @@ void principale::Form_Deactivate() {}
 void principale::affiche_bibli(std::int16_t& pane) {
   CLS_Bib_ouverture* magasin = Bib_Ouverte[static_cast<std::size_t>(pane)].get();
   if (magasin == nullptr) return;
+  platform::ui::TreeView& arbre = TreeView1(pane);
+  bool en_une_fois = (Programme().Option_general() & 2) == 2;
+  std::string etiquette_catalogue;
+  magasin->Arbre_Chemise_affiche(arbre, "", nullptr, 0, true, en_une_fois, etiquette_catalogue);
+  if (!Texte_Parametre(*magasin, Parametre_Etude).empty()) {
+    for (platform::ui::Node* noeud = arbre.Nodes().Count() > 0 ? arbre.Nodes()(1).FirstSibling() : nullptr;
+         noeud != nullptr; noeud = noeud->Next()) {
+      noeud->Expanded(true);
+    }
+  }
   platform::ui::Frame& cadre = fond(pane);
   cadre.Caption(Texte_Parametre(*magasin, Parametre_Titre));
   cadre.ToolTipText(magasin->fichier_stockage());
@@ -124,20 +137,39 @@ void principale::affiche_bibli(std::int16_t& pane) {
 }
 
 void principale::Affiche_icone(std::int16_t& pane) {
-  if (Bib_Ouverte[static_cast<std::size_t>(pane)] == nullptr) return;
+  CLS_Bib_ouverture* magasin = Bib_Ouverte[static_cast<std::size_t>(pane)].get();
+  if (magasin == nullptr) return;
+  struct Icone {
+    std::int32_t genre;
+    int ressource;  // the program's own picture when the catalogue has none
+  };
+  static constexpr Icone icones[] = {{2, 1000}, {3, 1001}, {1, 1002}, {4, 1002}, {5, 1002}};
   platform::ui::TreeView& arbre = TreeView1(pane);
   platform::ui::ImageList& images = ImageList1(pane);
   arbre.ImageList(nullptr);
   images.ListImages().Clear();
-  for (int defaut : {1000, 1001, 1002, 1002, 1002}) {
-    images.ListImages().Add(platform::ui::LoadResPicture(defaut, platform::ui::vbResIcon));
+  std::int16_t position = 0;
+  for (Icone icone : icones) {
+    const std::string fichier = magasin->Icone_Retourne(icone.genre);
+    images.ListImages().Add(fichier.empty() ? platform::ui::LoadResPicture(icone.ressource, platform::ui::vbResIcon)
+                                            : platform::ui::LoadPicture(fichier));
+    magasin->Icone_Num_image(icone.genre, ++position);
   }
   arbre.ImageList(&images);
 }
 
 void principale::Affiche_donnee(std::int16_t& pane) {
-  if (Bib_Ouverte[static_cast<std::size_t>(pane)] == nullptr) return;
-  if (Mode_Affichage_Lu(pane) == Affichage_Tableau) ListView1(pane).ListItems().Clear();
+  const auto i = static_cast<std::size_t>(pane);
+  CLS_Bib_ouverture* magasin = Bib_Ouverte[i].get();
+  if (magasin == nullptr) return;
+  if (Mode_Affichage_Lu(pane) != Affichage_Tableau) return;
+  std::string liste;
+  if (!Famille_Courante[i].empty()) {
+    std::int16_t position = 0;
+    std::string titre;
+    magasin->Chemise_suivante(position, titre, liste, Famille_Courante[i], Table_Courante[i]);
+  }
+  magasin->Tableau_Affiche(ListView1(pane), liste);
 }
 
 void principale::appel_intro_bib() {

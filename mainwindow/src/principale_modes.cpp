@@ -185,10 +185,10 @@ void principale::Affichage_Montrer(std::int16_t pane, std::int16_t mode) {
       if (pane == 0) {
         for (platform::ui::Frame* page : fiche.Elements()) page->Visible(false);
         onglet->Visible(true);
-        const bool deja = Chargement_Fiche != 0;
-        if (!deja) Chargement_Fiche = -1;
-        onglet->Tabs()(1).Selected(true);
-        if (!deja) Chargement_Fiche = 0;
+        {
+          const Chargement_Fiche_Garde chargement;
+          onglet->Tabs()(1).Selected(true);
+        }
         Affiche_donnee(pane);
         Form_Resize();
         fiche_bouton.Value(platform::ui::tbrPressed);

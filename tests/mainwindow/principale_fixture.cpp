@@ -1,7 +1,6 @@
 #include "principale_fixture.h"
 
 #include "framework/declaration.h"
-#include "framework/drapeaux_programme.h"
 #include "platform/app/program_identity.h"
 #include "platform/files/paths.h"
 #include "profiles/profils.h"
@@ -10,7 +9,6 @@
 #include <iterator>
 
 PrincipaleTest::PrincipaleTest() {
-  Chargement_Fiche = 0;  // "annuler" leaves it set for the rest of a run
   programme_essai::Options_Suite options;
   options.nom_fichier = "DOVRANE";
   suite_ = std::make_unique<programme_essai::Suite_Essai>(Profil_Dovrane(), options);

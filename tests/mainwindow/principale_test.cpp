@@ -3,6 +3,7 @@
 #include "principale_fixture.h"
 
 #include "framework/cls_programme.h"
+#include "framework/drapeaux_programme.h"
 #include "platform/app/interaction.h"
 #include "platform/dde/source.h"
 #include "platform/ui/keys.h"
@@ -153,6 +154,7 @@ TEST_F(PrincipaleTest, AnUnchangedLibraryClosesWithoutAQuestionAndAnnulerNeverAs
   fenetre->Form_KeyDown(touche, 0);
   EXPECT_EQ(suite_->sorties, std::vector<int>{0});
   EXPECT_EQ(Lire(Standard()), avant);
+  EXPECT_EQ(Chargement_Fiche, 0);
 }
 
 // The stand-in caller: a DDE source under the topic of command-line field 4.

@@ -65,7 +65,8 @@ TEST_P(LigneCommandeTest, OpensItsCatalogueAndClosesOnFermerForThatPathOnly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Formes, LigneCommandeTest,
-    testing::Values(Forme_Ligne{"FichierSeul", "<etude>", true, false},
+    testing::Values(Forme_Ligne{"Vide", "", false, false}, Forme_Ligne{"Rien", "RIEN", false, false},
+                    Forme_Ligne{"FichierSeul", "<etude>", true, false},
                     Forme_Ligne{"StandardSeul", "<standard>", false, false},
                     Forme_Ligne{"CinqChamps", "<etude>;Départements de l'étude;DEMO;ETUDE|APPEL;SAISIE", true, true},
                     Forme_Ligne{"SelectionAvecAppelant", "<standard>;;;ETUDE|APPEL;SELECTION", false, true}),

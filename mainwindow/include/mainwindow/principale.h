@@ -10,7 +10,7 @@
 // principale_modes.cpp (run and display modes), principale_fermeture.cpp (closing, DDE
 // server), principale_touches.cpp (shortcuts), principale_disposition.cpp (layout),
 // principale_barre_principale.cpp (main toolbar, selection reply),
-// principale_barre_reseau.cpp (element toolbars).
+// principale_barre_reseau.cpp (element toolbars), principale_arbres.cpp (family trees).
 
 #include "bibliotheque/cls_bibliotheque.h"
 #include "catalogue/cls_bib_ouverture.h"
@@ -204,6 +204,9 @@ class principale : public platform::ui::Form {
   virtual void Toolbar_principale_ButtonClick(Button& bouton);
   void Toolbar_reseau_ButtonClick(std::int16_t Index, Button& bouton);
   void Image1_Click();
+
+  // Family trees (principale_arbres.cpp).
+  void TreeView1_Expand(std::int16_t Index, platform::ui::Node& noeud);
 
   // The print request (principale_impression.cpp).
   virtual void Impression_demande();
