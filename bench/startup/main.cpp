@@ -1,0 +1,151 @@
+// bench_startup: from starting DOVRANE.EXE on the demo suite to its window shown with the
+// family tree filled, against starting a minimal program of ours that shows one empty
+// window, in the same run; then the same with a départements catalogue of nearly 32000
+// elements.
+//
+// Both programs are taken as ready when they acknowledge a DDE execute: Dovrane accepts
+// "RAPPEL;<its catalogue>" only once its first activation has filled the tree, the minimal
+// program only once its window is shown. Each start is run a few times; the best is kept.
+
+#include "dossier_suite.h"
+#include "platform/dde/conversation.h"
+#include "platform/files/paths.h"
+#include "platform/process/shell.h"
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kRuns = 5;
+// The most the suite builder takes: the store refuses its 32000th new element as a full
+// catalogue.
+constexpr int kElements = 31999;
+
+bool Pret(const std::string& sujet, const std::string& commande) {
+  platform::dde::Conversation conversation(std::chrono::milliseconds(500));
+  return conversation.Open(sujet) == platform::dde::Outcome::kAcknowledged &&
+         conversation.Execute(commande) == platform::dde::Outcome::kAcknowledged;
+}
+
+void Attendre_Fin(platform::process::TaskId tache) {
+  const auto fin = Clock::now() + std::chrono::seconds(30);
+  while (platform::process::TaskRunning(tache) && Clock::now() < fin) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  if (platform::process::TaskRunning(tache)) ::kill(static_cast<pid_t>(tache), SIGKILL);
+}
+
+// Milliseconds from the start of `ligne` until it acknowledges `verifie` under `sujet`;
+// `fermer` then closes it ("" kills it). Negative when it never became ready.
+double Demarrage(const std::string& ligne, const std::string& sujet, const std::string& verifie,
+                 const std::string& fermer) {
+  const auto debut = Clock::now();
+  const platform::process::TaskId tache = platform::process::Shell(ligne);
+  if (tache == 0) return -1;
+  double duree = -1;
+  while (Clock::now() - debut < std::chrono::seconds(60) && platform::process::TaskRunning(tache)) {
+    if (Pret(sujet, verifie)) {
+      duree = std::chrono::duration<double, std::milli>(Clock::now() - debut).count();
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  if (fermer.empty() || !Pret(sujet, fermer)) ::kill(static_cast<pid_t>(tache), SIGKILL);
+  Attendre_Fin(tache);
+  return duree;
+}
+
+double Meilleur(const std::string& ligne, const std::string& sujet, const std::string& verifie,
+                const std::string& fermer) {
+  double meilleur = 1e300;
+  for (int k = 0; k < kRuns; ++k) {
+    const double duree = Demarrage(ligne, sujet, verifie, fermer);
+    if (duree < 0) return -1;
+    meilleur = std::min(meilleur, duree);
+  }
+  return meilleur;
+}
+
+// The demo catalogues with the départements table grown to kElements rows, the demo rows
+// repeated under new codes.
+fs::path Catalogues_Agrandis(const fs::path& racine) {
+  const fs::path catalogues = racine / "catalogues";
+  fs::copy(fs::path(DEMO_SOURCES_DIR) / "catalogues", catalogues, fs::copy_options::recursive);
+  const fs::path table = catalogues / "departements" / "departement.csv";
+  std::ifstream lu(table);
+  std::string entete;
+  std::getline(lu, entete);
+  std::vector<std::string> suites;  // each demo row without its code
+  for (std::string ligne; std::getline(lu, ligne);) {
+    if (!ligne.empty()) suites.push_back(ligne.substr(ligne.find(';')));
+  }
+  lu.close();
+  std::ofstream ecrit(table, std::ios::trunc);
+  ecrit << entete << '\n';
+  for (int code = 1; code <= kElements; ++code) ecrit << code << suites[static_cast<std::size_t>(code) % suites.size()] << '\n';
+  return catalogues;
+}
+
+// A suite folder under `racine`, "" when it could not be built.
+std::string Suite(const fs::path& racine, const fs::path& catalogues) {
+  demo::Options_Suite options;
+  options.dossier = racine / "ZOLTWIN";
+  options.sources.catalogues = catalogues;
+  options.sources.icones = DEMO_ICONES_DIR;
+  options.parametrage_suite = fs::path(DEMO_SOURCES_DIR) / "suite" / "zoltwin.par";
+  options.programmes["DOVRANE.EXE"] = DOVRANE_PROGRAM;
+  const demo::Rapport_Suite rapport = demo::Suite_Construire(options);
+  for (const std::string& erreur : rapport.erreurs) std::fprintf(stderr, "%s\n", erreur.c_str());
+  return rapport.reussi ? platform::files::WindowsPath(options.dossier) + "\\" : "";
+}
+
+void Ligne(const std::string& cas, double dovrane, double minimal) {
+  std::printf("%-34s %10.1f %10.1f %8.2f\n", cas.c_str(), dovrane, minimal, minimal > 0 ? dovrane / minimal : 0.0);
+}
+
+}  // namespace
+
+int main() {
+  const fs::path racine = fs::temp_directory_path() / ("bench_startup_" + std::to_string(::getpid()));
+  fs::create_directories(racine);
+  const std::string demo_suite = Suite(racine / "demo", fs::path(DEMO_SOURCES_DIR) / "catalogues");
+  const std::string grande_suite = Suite(racine / "grande", Catalogues_Agrandis(racine));
+  if (demo_suite.empty() || grande_suite.empty()) {
+    std::fprintf(stderr, "the suite folders could not be built\n");
+    fs::remove_all(racine);
+    return 1;
+  }
+  const std::string minimal = platform::files::WindowsPath(MINIMAL_PROGRAM);
+  const double reference = Meilleur(minimal, "MINIMAL|PRINCIPALE", "PRET", "");
+
+  std::printf("start-up to the window shown and its tree filled, best of %d, milliseconds\n", kRuns);
+  std::printf("%-34s %10s %10s %8s\n", "catalogue", "DOVRANE", "minimal", "ratio");
+  struct Cas {
+    std::string nom;
+    std::string principal;
+  };
+  for (const Cas& cas : {Cas{"demo suite (standard library)", demo_suite},
+                         Cas{std::to_string(kElements) + " départements (standard)", grande_suite}}) {
+    const std::string standard = cas.principal + "PARAMETR\\DEPARTEMENTS_STD.CAT";
+    const double dovrane = Meilleur(cas.principal + "DOVRANE.EXE " + standard, "DOVRANE|PRINCIPALE",
+                                    "RAPPEL;" + standard, "FERMER;" + standard);
+    Ligne(cas.nom, dovrane, reference);
+  }
+  std::printf("goal: ratio at most 3\n");
+  fs::remove_all(racine);
+  return 0;
+}
