@@ -6,6 +6,7 @@
 #include "framework/gestfich.h"
 #include "framework/gestfich_conteneur.h"
 #include "platform/app/interaction.h"
+#include "platform/app/procedure.h"
 #include "platform/app/program_identity.h"
 #include "platform/files/file_system.h"
 #include "platform/files/file_table.h"
@@ -144,7 +145,7 @@ bool CLS_Bibliotheque::creation(std::int32_t& type, std::unique_ptr<CLS_Bib_ouve
 bool CLS_Bibliotheque::Ouvrir(std::unique_ptr<CLS_Bib_ouverture>& magasin, const std::string& fichier,
                               const std::string& etude, const std::string& fichier_protection) {
   const platform::ui::Screen::HourglassPointer sablier;
-  try {
+  return platform::app::Procedure(false, [&]() -> bool {
     CLS_Fichier& catalogue = *fichiers_[0];
     std::string dossier = GESTDDE::Fichier_Repertoire(fichier);
     std::string nom = GESTDDE::Fichier_Nom(fichier);
@@ -220,10 +221,7 @@ bool CLS_Bibliotheque::Ouvrir(std::unique_ptr<CLS_Bib_ouverture>& magasin, const
       if (titre_vide) magasin->Parametrage_Set(Parametre_Titre, titre, 0);
     }
     return true;
-  } catch (const std::exception& erreur) {
-    MsgBox(erreur.what());
-    return false;
-  }
+  });
 }
 
 bool CLS_Bibliotheque::Enregistrer(bool, const std::string& dossier_stockage) {

@@ -8,6 +8,7 @@
 #include "framework/gestdde.h"
 #include "framework/gestfich.h"
 #include "platform/app/interaction.h"
+#include "platform/app/procedure.h"
 #include "platform/vb/conversion.h"
 #include "platform/vb/strings.h"
 #include "table_donnees.h"
@@ -39,7 +40,7 @@ std::size_t Fin_Bloc(const std::vector<std::string>& lignes, std::size_t debut) 
 }  // namespace
 
 bool CLS_Bib_ouverture::Fichier_Propriete_charge(const std::string& nom, std::int16_t& numero) {
-  try {
+  return platform::app::Procedure(false, [&]() -> bool {
     const std::string cachees = valeurs::Texte(Parametrage_get(Parametre_Proprietes_Cachees, 0));
     table_->Fermer();
     if (GESTFICH::Fichier_Existe(Definition_Chemin()).empty()) return false;
@@ -130,10 +131,7 @@ bool CLS_Bib_ouverture::Fichier_Propriete_charge(const std::string& nom, std::in
     if (!Table_Ouvrir()) return false;
     nom_table_courante_ = nom_trouve;
     return true;
-  } catch (const std::exception& erreur) {
-    platform::app::MsgBox(erreur.what());
-    return false;
-  }
+  });
 }
 
 void CLS_Bib_ouverture::Disposition_Appliquer() {
@@ -174,7 +172,7 @@ bool CLS_Bib_ouverture::Propriete_Option_general_test(std::int16_t p, std::int32
 }
 
 void CLS_Bib_ouverture::Propriete_Parametrage_Sauve() {
-  try {
+  platform::app::Procedure([&] {
     if (GESTFICH::Fichier_Existe(Definition_Chemin()).empty()) return;
     const auto lignes = definition_texte::Lire(Definition_Chemin());
     if (!lignes) {
@@ -216,7 +214,5 @@ void CLS_Bib_ouverture::Propriete_Parametrage_Sauve() {
       return;
     }
     modifie_ = true;
-  } catch (const std::exception& erreur) {
-    platform::app::MsgBox(erreur.what());
-  }
+  });
 }

@@ -46,7 +46,7 @@ std::string Deux_Chiffres(std::int32_t compteur) {
 }  // namespace
 
 std::int32_t CLS_Bib_ouverture::Prochain_Numero(std::int16_t base, std::int16_t fichier, bool compteurs) {
-  try {
+  return platform::app::Procedure(-1, [&]() -> std::int32_t {
     if (compteurs) {
       Parametrage_Set(Parametre_Compteur_Table_1, compteurs_[0], 0);
       Parametrage_Set(Parametre_Compteur_Table_2, compteurs_[1], 0);
@@ -95,15 +95,12 @@ std::int32_t CLS_Bib_ouverture::Prochain_Numero(std::int16_t base, std::int16_t 
     }
     compteurs_[table == 1 ? 0 : 1] = static_cast<std::int16_t>(code);
     return code;
-  } catch (const std::exception& erreur) {
-    platform::app::MsgBox(erreur.what());
-    return -1;
-  }
+  });
 }
 
 Variant CLS_Bib_ouverture::Element_nouveau(const Variant& base, platform::ui::TreeView* arbre,
                                            platform::ui::Node*& noeud_famille, std::int32_t& enregistrement) {
-  try {
+  return platform::app::Procedure(std::int16_t{0}, [&]() -> Variant {
     if (!Table_Ouvrir()) return std::int16_t{0};
     const std::int32_t type_code = Propriete_type(1);
     if (type_code != Type_Entier && type_code != Type_Entier_Long) {
@@ -137,10 +134,7 @@ Variant CLS_Bib_ouverture::Element_nouveau(const Variant& base, platform::ui::Tr
           [&] { Arbre_Element_Nouveau(*arbre, noeud_famille, enregistrement, code, valeurs::Texte(libelle)); });
     }
     return valeur_code;
-  } catch (const std::exception& erreur) {
-    platform::app::MsgBox(erreur.what());
-    return std::int16_t{0};
-  }
+  });
 }
 
 void CLS_Bib_ouverture::Defaut_Ecrire(std::int32_t n, std::int16_t p) {
@@ -163,7 +157,7 @@ void CLS_Bib_ouverture::Defaut_Ecrire(std::int32_t n, std::int16_t p) {
 
 bool CLS_Bib_ouverture::Element_Sauve(const Variant& code, std::int16_t p, Variant& valeur, platform::ui::TreeView* arbre,
                                       std::int32_t n) {
-  try {
+  return platform::app::Procedure(false, [&]() -> bool {
     if (!Table_Ouvrir()) return false;
     if (n <= 0) {
       const double numero = platform::vb::RoundHalfEven(valeurs::Nombre(code));
@@ -202,10 +196,7 @@ bool CLS_Bib_ouverture::Element_Sauve(const Variant& code, std::int16_t p, Varia
       Arbre_Textes_Rafraichir(*arbre, n, code_element, p);
     }
     return true;
-  } catch (const std::exception& erreur) {
-    platform::app::MsgBox(erreur.what());
-    return false;
-  }
+  });
 }
 
 void CLS_Bib_ouverture::Champ_Ecrire(std::int32_t n, std::int16_t p, const Variant& valeur) {
@@ -244,7 +235,7 @@ std::string CLS_Bib_ouverture::Texte_Unique_Coupe(std::int16_t p, const std::str
 }
 
 std::string CLS_Bib_ouverture::Element_nouveau_code_unique(std::int16_t p, const std::string& base) {
-  try {
+  return platform::app::Procedure("", [&]() -> std::string {
     const std::set<std::string> pris = Valeurs_Tenues(p);
     const auto largeur = static_cast<std::size_t>(std::max(Propriete_position_largeur(p), 0));
     const std::size_t largeur_racine = largeur >= 2 ? largeur - 2 : 0;
@@ -273,8 +264,5 @@ std::string CLS_Bib_ouverture::Element_nouveau_code_unique(std::int16_t p, const
       ++compteur;
     }
     return stocke(candidat);
-  } catch (const std::exception& erreur) {
-    platform::app::MsgBox(erreur.what());
-    return "";
-  }
+  });
 }

@@ -5,6 +5,7 @@
 
 #include "framework/cls_fichier_sequentiel.h"
 #include "platform/app/interaction.h"
+#include "platform/app/procedure.h"
 #include "platform/files/file_system.h"
 #include "platform/ui/toolbar.h"
 #include "platform/vb/strings.h"
@@ -40,7 +41,7 @@ void CLS_Bib_ouverture::Etat_Recharger() {
 
 void CLS_Bib_ouverture::Fichier_Memo(const std::string& libelle, platform::ui::Button* annule,
                                      platform::ui::Button* retablie) {
-  try {
+  platform::app::Procedure([&] {
     table_->Fermer();
     Fichiers_Travail_Supprimer("*.REDO");
     Instantane_Prendre(".UNDO");
@@ -53,13 +54,11 @@ void CLS_Bib_ouverture::Fichier_Memo(const std::string& libelle, platform::ui::B
       annule->ToolTipText("Annule la dernière action : " + annule->Tag());
       annule->Enabled(true);
     }
-  } catch (const std::exception& erreur) {
-    platform::app::MsgBox(erreur.what());
-  }
+  });
 }
 
 bool CLS_Bib_ouverture::fichier_undo(platform::ui::Button* annule, platform::ui::Button* retablie) {
-  try {
+  return platform::app::Procedure(false, [&]() -> bool {
     if (Fichiers_Travail("*.UNDO").empty()) return false;
     table_->Fermer();
     Instantane_Prendre(".REDO");
@@ -79,14 +78,11 @@ bool CLS_Bib_ouverture::fichier_undo(platform::ui::Button* annule, platform::ui:
       annule->Enabled(false);
     }
     return true;
-  } catch (const std::exception& erreur) {
-    platform::app::MsgBox(erreur.what());
-    return false;
-  }
+  });
 }
 
 bool CLS_Bib_ouverture::fichier_redo(platform::ui::Button* annule, platform::ui::Button* retablie) {
-  try {
+  return platform::app::Procedure(false, [&]() -> bool {
     // Nothing to redo is reported as such, so that the caller leaves its display alone.
     if (Fichiers_Travail("*.REDO").empty()) return false;
     table_->Fermer();
@@ -103,8 +99,5 @@ bool CLS_Bib_ouverture::fichier_redo(platform::ui::Button* annule, platform::ui:
       retablie->Enabled(false);
     }
     return true;
-  } catch (const std::exception& erreur) {
-    platform::app::MsgBox(erreur.what());
-    return false;
-  }
+  });
 }
