@@ -84,7 +84,7 @@ std::shared_ptr<CLS_Fichier> CLS_Bibliotheque::Fichier_Etude(std::int32_t index)
 bool CLS_Bibliotheque::creation(std::int32_t& type, std::unique_ptr<CLS_Bib_ouverture>& magasin,
                                 const std::string& fichier, const std::string& etude,
                                 const std::string& fichier_protection) {
-  try {
+  const bool prepare = platform::app::Procedure(false, [&]() -> bool {
     const Table_Codes_Bibliotheque& codes = *profil_.codes;
     if (type == 0) {
       const std::string mot = GESTDDE::Champ_Extrait(GESTFICH::Fichier_Commentaire(fichier), 1, "\t");
@@ -135,11 +135,9 @@ bool CLS_Bibliotheque::creation(std::int32_t& type, std::unique_ptr<CLS_Bib_ouve
     impression.Chemin_Standard(programme.settings_folder);
     impression.Nom_Standard("IMP_STD.DAT");
     impression.Enregistrable(false);
-  } catch (const std::exception& erreur) {
-    MsgBox(erreur.what());
-    return false;
-  }
-  return Ouvrir(magasin, fichier, etude, fichier_protection);
+    return true;
+  });
+  return prepare && Ouvrir(magasin, fichier, etude, fichier_protection);
 }
 
 bool CLS_Bibliotheque::Ouvrir(std::unique_ptr<CLS_Bib_ouverture>& magasin, const std::string& fichier,
