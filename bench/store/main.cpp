@@ -8,6 +8,7 @@
 #include "platform/vb/conversion.h"
 #include "sqlite_catalogue.h"
 #include "views_rows.h"
+#include "transfer_row.h"
 
 #include <algorithm>
 #include <chrono>
@@ -136,6 +137,7 @@ int main() {
               same_codes ? "yes" : "NO", same_query ? "yes" : "NO", same_sort ? "yes" : "NO", store_sum, sqlite_sum);
   std::printf("every operation no slower than SQLite: %s\n", all ? "yes" : "no");
   Print_View_Rows(*store, root);
+  Print_Transfer_Row(root);
 
   store.reset();
   sqlite.reset();
