@@ -8,6 +8,7 @@
 #include "platform/vb/conversion.h"
 #include "sqlite_catalogue.h"
 #include "views_rows.h"
+#include "transfer_row.h"
 
 #include <algorithm>
 #include <chrono>
@@ -168,6 +169,7 @@ int main() {
   std::printf("every operation no slower than SQLite: %s\n", all ? "yes" : "no");
   std::printf("\nwith %d picture members besides: open %.2f ms, save %.2f ms\n", kPictures, open_pictures, save_pictures);
   Print_View_Rows(*store, root);
+  Print_Transfer_Row(root);
 
   store.reset();
   sqlite.reset();

@@ -184,6 +184,33 @@ class CLS_Bib_ouverture {
   bool Element_supprime(const std::string& liste, platform::ui::Node* noeud, platform::ui::TreeView* arbre,
                         const std::string& filtre, std::int16_t& propriete_filtre);
 
+  // ---- Clipboard and transfer between catalogues ----
+  // This store is the source. The listed elements (every element of `famille` when the list
+  // is empty) are written into `cible` as new elements with their detail records, and grouped
+  // in `famille_cible` ("" makes a new name; "##F..." and "##1##" group them in no family).
+  // The source tree and node are accepted and not used. `noeud_cible` may be set to the
+  // target's first top-level node when a new family needs a parent. False when the transfer
+  // did not run to its end; the elements copied until then stay, each whole.
+  bool Element_deplace(const std::string& famille, std::string liste, CLS_Bib_ouverture& cible,
+                       std::string famille_cible, platform::ui::TreeView* arbre_source, platform::ui::Node* noeud_source,
+                       platform::ui::TreeView* arbre_cible, platform::ui::Node*& noeud_cible, bool& controle,
+                       bool& questions, std::string& valeur_unique);
+  // The form of the older build: with checks on, the questions its dialect asks.
+  bool Element_deplace(const std::string& famille, std::string liste, CLS_Bib_ouverture& cible,
+                       std::string famille_cible, platform::ui::TreeView* arbre_source, platform::ui::Node* noeud_source,
+                       platform::ui::TreeView* arbre_cible, platform::ui::Node*& noeud_cible, bool& controle);
+  // The clipboard catalogue of the temporary folder: the copy replaces it, the paste copies all
+  // its elements into this store and gives back their clipboard codes ("" on failure).
+  bool Element_Copie(std::string& famille, std::string& liste);
+  std::string Element_Colle(platform::ui::TreeView* arbre, platform::ui::Node*& noeud, std::int16_t code,
+                            const std::string& famille);
+  std::string Presse_Papiers_Chemin() const;
+  // Tables 1 to 8 of `cible` named by the mask (bit 0 table 1) replaced by this store's,
+  // codes kept, and the families file with them.
+  bool Table_deplace(CLS_Bib_ouverture& cible, std::int16_t sans_effet, std::int16_t& masque);
+  void Fichier_Donnees_Ferme();
+  void Fichier_Designation_interne(std::string& designation) const;
+
  private:
   struct Propriete_Definition {  // one "[PROPRIETE]" block of the current table
     std::int32_t type = 0;
@@ -281,6 +308,26 @@ class CLS_Bib_ouverture {
   bool Table_Reecrire_Sans(const std::string& liste, const std::string& filtre, std::int16_t propriete_filtre,
                            std::string& supprimes);
   void Cascade_Supprimer(const std::string& liste);
+
+  // Clipboard and transfer.
+  struct Regles_Transfert;
+  struct Element_Transfere;
+  struct Lien_Transfert;
+  bool Transfert(const std::string& famille, std::string liste, CLS_Bib_ouverture& cible, std::string famille_cible,
+                 platform::ui::TreeView* arbre_cible, platform::ui::Node*& noeud_cible, const Regles_Transfert& regles);
+  std::string Famille_Libre(const std::string& base);
+  bool Tables_Compatibles(const CLS_Bib_ouverture& cible, std::int16_t& n) const;
+  platform::vb::Variant Valeur_Transferable(std::int32_t n, std::int16_t p);
+  // False when an element had to go because its detail records could not all be written;
+  // the elements from it on leave `copies` and the target.
+  bool Details_Transferer(CLS_Bib_ouverture& cible, std::int16_t table, std::int16_t n,
+                          std::vector<Element_Transfere>& copies, platform::ui::TreeView* arbre_cible,
+                          platform::ui::Node* noeud_cible);
+  // On the target: the elements of these codes and their detail records removed, the table
+  // `table` current again.
+  void Copies_Retirer(const std::vector<Lien_Transfert>& liens, std::int16_t table, const std::set<double>& codes,
+                      platform::ui::TreeView* arbre);
+  void Enregistrements_Retirer(std::int16_t propriete, const std::set<double>& valeurs);
 
   // Undo and redo.
   void Instantane_Prendre(const std::string& extension);

@@ -28,6 +28,13 @@ struct Dialecte_Catalogue {
   bool familles_liens_propriete_3 = false;
   // A definitive deletion cascades to dependent tables in every catalogue, not only "VITRAFES2".
   bool cascade_toutes_bibliotheques = false;
+  // One clipboard catalogue "~BIBLIOTHEQUE.CPY" for every catalogue, not "~" + code + ".CPY".
+  bool presse_papiers_commun = false;
+  // A transfer into an automatic family asks before changing the "STANDARD" value; without
+  // it the element takes the family's value.
+  bool transfert_question_standard = true;
+  // A transferred element takes its linked record of a type-210 property along.
+  bool transfert_lien_famille = true;
 };
 
 constexpr Dialecte_Catalogue Dialecte_Dovrane() { return {}; }
@@ -42,7 +49,10 @@ constexpr Dialecte_Catalogue Dialecte_Hexolar() {
           .signale_table_manquante = true,
           .arbre_ancien = true,
           .familles_liens_propriete_3 = true,
-          .cascade_toutes_bibliotheques = true};
+          .cascade_toutes_bibliotheques = true,
+          .presse_papiers_commun = true,
+          .transfert_question_standard = false,
+          .transfert_lien_famille = false};
 }
 
 constexpr Dialecte_Catalogue Dialecte_Mistrel() {
@@ -55,5 +65,6 @@ constexpr Dialecte_Catalogue Dialecte_Mistrel() {
           .signale_table_manquante = true,
           .arbre_ancien = true,
           .familles_liens_propriete_3 = false,
-          .cascade_toutes_bibliotheques = true};
+          .cascade_toutes_bibliotheques = true,
+          .presse_papiers_commun = true};
 }

@@ -1,0 +1,143 @@
+// The detail records that transferred elements take along (linked tables of their type-200
+// and type-210 properties), and the removal of elements that could not be written whole.
+
+#include "catalogue/cls_bib_ouverture.h"
+
+#include "arbre_outils.h"
+#include "catalogue/type_propriete.h"
+#include "framework/gestwin_barre_etat.h"
+#include "platform/ui/tree_view.h"
+#include "store_transfer_regles.h"
+#include "table_donnees.h"
+#include "valeurs.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+
+namespace {
+
+using platform::ui::Node;
+using platform::ui::TreeView;
+using platform::vb::Variant;
+
+// The kind letter of a node key: its last letter, before the number.
+char Genre_Cle(const std::string& cle) {
+  const auto lettre = std::find_if(cle.rbegin(), cle.rend(), [](unsigned char c) { return std::isdigit(c) == 0; });
+  return lettre == cle.rend() ? '\0' : *lettre;
+}
+
+}  // namespace
+
+void CLS_Bib_ouverture::Enregistrements_Retirer(std::int16_t propriete, const std::set<double>& valeurs) {
+  if (!Table_Ouvrir()) return;
+  std::string contenu;
+  const auto longueur = static_cast<std::size_t>(longueur_);
+  const std::int32_t nombre = Nombre_Enregistrements();
+  bool stocke = false;
+  for (std::int32_t n = 1; n <= nombre; ++n) {
+    if (valeurs.count(valeurs::Nombre(Champ_Lire(n, propriete, stocke))) != 0) continue;
+    contenu += table_->Lire(static_cast<std::int64_t>(n - 1) * longueur_, longueur);
+  }
+  table_->Remplacer(contenu);
+  modifie_ = true;
+}
+
+void CLS_Bib_ouverture::Copies_Retirer(const std::vector<Lien_Transfert>& liens, std::int16_t table,
+                                       const std::set<double>& codes, TreeView* arbre) {
+  for (const Lien_Transfert& lien : liens) {
+    std::int16_t numero = -1;
+    if (Fichier_Propriete_charge(lien.table_cible, numero)) Enregistrements_Retirer(lien.lien, codes);
+  }
+  Fichier_Propriete_charge("", table);
+  Enregistrements_Retirer(1, codes);
+  if (arbre == nullptr) return;
+  auto& noeuds = arbre->Nodes();
+  for (std::int32_t i = noeuds.Count(); i >= 1; --i) {
+    if (i > noeuds.Count()) continue;
+    const Node& noeud = noeuds(i);
+    if (Genre_Cle(noeud.Key()) == 'D' && codes.count(arbre_outils::Nombre(noeud.Tag())) != 0) noeuds.Remove(i);
+  }
+}
+
+bool CLS_Bib_ouverture::Details_Transferer(CLS_Bib_ouverture& cible, std::int16_t table, std::int16_t n,
+                                           std::vector<Element_Transfere>& copies, TreeView* arbre_cible,
+                                           Node* noeud_cible) {
+  std::vector<Lien_Transfert> liens;
+  for (std::int16_t p = 2; p <= n; ++p) {
+    const std::int32_t type = Propriete_type(p);
+    if (type != Type_Lien_Detail && !(type == Type_Lien_Famille && dialecte_.transfert_lien_famille)) continue;
+    // Without the property that holds the owner's code, no record can be told to belong.
+    if (Propriete_unite(p) < 1) continue;
+    liens.push_back({p, type, Propriete_unite(p), Propriete_affichage_format(p), cible.Propriete_affichage_format(p)});
+  }
+  if (liens.empty() || copies.empty()) return true;
+  GESTWIN::Barre_Etat_Message(nullptr, GESTWIN::Progression, "90");
+
+  bool entiers = true;
+  for (std::size_t l = 0; l < liens.size(); ++l) {
+    const Lien_Transfert& lien = liens[l];
+    std::int16_t numero_source = -1;
+    std::int16_t numero_cible = -1;
+    if (Fichier_Propriete_charge(lien.table_source, numero_source) &&
+        cible.Fichier_Propriete_charge(lien.table_cible, numero_cible) && Table_Ouvrir()) {
+      // The source's records of each owner, in record order, found in one pass.
+      std::map<double, std::vector<std::int32_t>> par_proprietaire;
+      bool stocke = false;
+      for (std::int32_t r = 1, nombre = Nombre_Enregistrements(); r <= nombre; ++r) {
+        if (valeurs::Nombre(Champ_Lire(r, 1, stocke)) <= 0) continue;
+        par_proprietaire[valeurs::Nombre(Champ_Lire(r, lien.lien, stocke))].push_back(r);
+      }
+      const std::int16_t m = std::min(Propriete_Nombre(), cible.Propriete_Nombre());
+      const auto copier = [&](std::int32_t r, std::int32_t proprietaire, TreeView* arbre, Node* parent) {
+        std::int32_t enregistrement = 0;
+        const double code = valeurs::Nombre(cible.Element_nouveau(std::int16_t{0}, arbre, parent, enregistrement));
+        if (code <= 0) return false;
+        for (std::int16_t q = 2; q <= m; ++q) {
+          if (Propriete_type(q) != cible.Propriete_type(q)) continue;
+          Variant valeur = q == lien.lien ? Variant(proprietaire) : Valeur_Transferable(r, q);
+          if (!cible.Element_Sauve(code, q, valeur, arbre, enregistrement)) {
+            cible.Enregistrements_Retirer(1, {code});
+            return false;
+          }
+        }
+        return true;
+      };
+      for (std::size_t i = 0; i < copies.size(); ++i) {
+        const auto trouves = par_proprietaire.find(copies[i].code_source);
+        const std::vector<std::int32_t> aucun;
+        const std::vector<std::int32_t>& details = trouves != par_proprietaire.end() ? trouves->second : aucun;
+        bool ecrit = true;
+        if (lien.type == Type_Lien_Detail) {
+          for (std::size_t d = 0; d < details.size() && ecrit; ++d) ecrit = copier(details[d], copies[i].code_cible, nullptr, nullptr);
+        } else if (!details.empty()) {
+          Node* noeud_element = nullptr;
+          if (arbre_cible != nullptr && noeud_cible != nullptr) {
+            auto& noeuds = arbre_cible->Nodes();
+            for (std::int32_t k = 1; k <= noeuds.Count() && noeud_element == nullptr; ++k) {
+              if (arbre_outils::Nombre(noeuds(k).Tag()) == copies[i].code_cible && noeuds(k).Parent() == noeud_cible) {
+                noeud_element = &noeuds(k);
+              }
+            }
+          }
+          ecrit = copier(details.front(), copies[i].code_cible, noeud_element != nullptr ? arbre_cible : nullptr, noeud_element);
+        }
+        if (!ecrit) {
+          // This element and those after it go, with whatever detail records they have.
+          std::set<double> retires;
+          for (std::size_t j = i; j < copies.size(); ++j) retires.insert(copies[j].code_cible);
+          const std::vector<Lien_Transfert> faits(liens.begin(), liens.begin() + static_cast<std::ptrdiff_t>(l) + 1);
+          cible.Copies_Retirer(faits, table, retires, arbre_cible);
+          copies.resize(i);
+          entiers = false;
+          break;
+        }
+      }
+    }
+    cible.Fichier_Propriete_charge("", table);
+    if (lien.type == Type_Lien_Detail) GESTWIN::Barre_Etat_Message(nullptr, GESTWIN::Progression, "100");
+    Fichier_Propriete_charge("", table);
+    if (copies.empty()) break;
+  }
+  return entiers;
+}
