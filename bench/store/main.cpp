@@ -7,6 +7,7 @@
 #include "platform/files/paths.h"
 #include "platform/vb/conversion.h"
 #include "sqlite_catalogue.h"
+#include "views_rows.h"
 
 #include <algorithm>
 #include <chrono>
@@ -55,6 +56,7 @@ struct Result {
 }  // namespace
 
 int main() {
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
   const fs::path root = fs::temp_directory_path() / ("bench_store_" + std::to_string(::getpid()));
   fs::create_directories(root / "TMP");
   fs::create_directories(root / "PARAMETR");
@@ -133,6 +135,7 @@ int main() {
   std::printf("\nsame codes: %s, same query result: %s, same order after the sort: %s, property sums %.0f / %.0f\n",
               same_codes ? "yes" : "NO", same_query ? "yes" : "NO", same_sort ? "yes" : "NO", store_sum, sqlite_sum);
   std::printf("every operation no slower than SQLite: %s\n", all ? "yes" : "no");
+  Print_View_Rows(*store, root);
 
   store.reset();
   sqlite.reset();

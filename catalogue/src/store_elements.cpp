@@ -12,6 +12,7 @@
 #include "framework/gestwin.h"
 #include "platform/ansi/windows1252.h"
 #include "platform/app/interaction.h"
+#include "platform/app/procedure.h"
 #include "platform/files/file_system.h"
 #include "platform/vb/conversion.h"
 #include "platform/vb/dates.h"
@@ -100,8 +101,8 @@ std::int32_t CLS_Bib_ouverture::Prochain_Numero(std::int16_t base, std::int16_t 
   }
 }
 
-Variant CLS_Bib_ouverture::Element_nouveau(const Variant& base, platform::ui::TreeView*, platform::ui::Node*&,
-                                           std::int32_t& enregistrement) {
+Variant CLS_Bib_ouverture::Element_nouveau(const Variant& base, platform::ui::TreeView* arbre,
+                                           platform::ui::Node*& noeud_famille, std::int32_t& enregistrement) {
   try {
     if (!Table_Ouvrir()) return std::int16_t{0};
     const std::int32_t type_code = Propriete_type(1);
@@ -130,6 +131,10 @@ Variant CLS_Bib_ouverture::Element_nouveau(const Variant& base, platform::ui::Tr
       }
     }
     modifie_ = true;
+    if (arbre != nullptr) {
+      platform::app::Procedure(
+          [&] { Arbre_Element_Nouveau(*arbre, noeud_famille, enregistrement, code, valeurs::Texte(libelle)); });
+    }
     return valeur_code;
   } catch (const std::exception& erreur) {
     platform::app::MsgBox(erreur.what());
@@ -155,7 +160,7 @@ void CLS_Bib_ouverture::Defaut_Ecrire(std::int32_t n, std::int16_t p) {
   table_->Ecrire(Position_Champ(n, p), champ_stockage::Encoder(d.type, d.largeur_position, defaut, dialecte_));
 }
 
-bool CLS_Bib_ouverture::Element_Sauve(const Variant& code, std::int16_t p, Variant& valeur, platform::ui::TreeView*,
+bool CLS_Bib_ouverture::Element_Sauve(const Variant& code, std::int16_t p, Variant& valeur, platform::ui::TreeView* arbre,
                                       std::int32_t n) {
   try {
     if (!Table_Ouvrir()) return false;
@@ -182,6 +187,10 @@ bool CLS_Bib_ouverture::Element_Sauve(const Variant& code, std::int16_t p, Varia
 
     Champ_Ecrire(n, p, valeur);
     modifie_ = true;
+    if (arbre != nullptr) {
+      if (Propriete_formule(p) == "STANDARD") Arbre_Element_Deplace(*arbre, n, code_element);
+      Arbre_Textes_Rafraichir(*arbre, n, code_element, p);
+    }
     return true;
   } catch (const std::exception& erreur) {
     platform::app::MsgBox(erreur.what());

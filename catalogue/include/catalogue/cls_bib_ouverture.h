@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -24,6 +25,7 @@ class Verrou_Prefixe;
 
 namespace platform::ui {
 class Button;
+class ListView;
 class Node;
 class TreeView;
 }  // namespace platform::ui
@@ -70,11 +72,14 @@ class CLS_Bib_ouverture {
   // Element creation and saving.
   std::string Element_nouveau_code_unique(std::int16_t p, const std::string& base);
   std::int32_t Prochain_Numero(std::int16_t base, std::int16_t fichier, bool compteurs);
-  // The tree and its family node may be absent; their nodes are not kept up to date yet.
+  // The tree and its family node may be absent. With a tree, the new element gets its node
+  // under the family node (the first built-in family when none is given), and a copy where
+  // it also belongs.
   platform::vb::Variant Element_nouveau(const platform::vb::Variant& base, platform::ui::TreeView* arbre,
                                         platform::ui::Node*& noeud_famille, std::int32_t& enregistrement);
   // `valeur` receives the value stored when a UNIQUE rule replaced it. n = 0: the element
-  // is found by its code.
+  // is found by its code. With a tree, a new "STANDARD" value moves the element's node to
+  // the family of that value, and the texts of its nodes follow their properties.
   bool Element_Sauve(const platform::vb::Variant& code, std::int16_t p, platform::vb::Variant& valeur,
                      platform::ui::TreeView* arbre, std::int32_t n);
 
@@ -133,6 +138,51 @@ class CLS_Bib_ouverture {
   void Fichier_Memo(const std::string& libelle, platform::ui::Button* annule, platform::ui::Button* retablie);
   bool fichier_undo(platform::ui::Button* annule, platform::ui::Button* retablie);
   bool fichier_redo(platform::ui::Button* annule, platform::ui::Button* retablie);
+
+  // ---- Families, family tree, element nodes, table view, deletion and insertion ----
+  // Trees and nodes may be absent (nullptr); callers give both or neither.
+
+  // Families file "CHE.CNC" and the built-in families ("##1##", "##F<v>##", "##CAT...").
+  void Chemise_Tri(const std::string& nom, std::int16_t& propriete);
+  // By name, or with an empty name the block after `position` at `niveau`; "" when none.
+  std::string Chemise_suivante(std::int16_t& position, std::string& titre, std::string& liste,
+                               const std::string& nom, std::int16_t niveau);
+  // "EXISTANT" keeps a field; a level below 1 keeps the level.
+  bool Chemise_Modifie(const std::string& nom, std::string nouveau_nom, std::int16_t niveau,
+                       std::string nouveau_titre, std::string nouvelle_liste, platform::ui::TreeView* arbre,
+                       platform::ui::Node* noeud);
+  std::int16_t Chemise_donnee_suivante(std::int16_t famille, std::int16_t& position, std::int16_t rang);
+  // `nom` is trimmed in place.
+  bool Chemise_Supprime(std::string& nom, std::int16_t niveau, platform::ui::TreeView* arbre,
+                        platform::ui::Node* noeud);
+  // The name given to the family, "" on failure.
+  std::string Chemise_Nouvelle(std::string nom, std::string titre, std::int16_t niveau, std::string liste,
+                               platform::ui::TreeView* arbre, platform::ui::Node* noeud);
+
+  // Family tree ("Cle_Noeud_Arbre") and the image indexes of its five kinds of node.
+  std::string Icone_Retourne(std::int32_t& numero) const;
+  bool Icone_Remplace(std::int32_t numero, const std::string& source);
+  void Icone_Num_image(std::int32_t genre, std::int16_t index);
+  std::int16_t Icone_Num_image(std::int32_t genre) const;
+  // The older build (Hexolar, Mistrel) has no catalogue tag: `etiquette_catalogue` is ignored.
+  void Arbre_Chemise_affiche(platform::ui::TreeView& arbre, std::string nom, platform::ui::Node* parent,
+                             std::int16_t niveau, bool sans_racine, bool& en_une_fois,
+                             std::string& etiquette_catalogue);
+  // Fills an expanded node that still holds its placeholder.
+  void Arbre_Chemise_MAJ(platform::ui::TreeView& arbre, platform::ui::Node* noeud);
+  void Arbre_Liste_affiche(platform::ui::TreeView& arbre, platform::ui::Node* noeud);
+  std::int16_t Arbre_active_ligne(platform::ui::TreeView& arbre, std::int16_t& code, std::string& etiquette_famille);
+
+  // Table view: one column per property from 2, one row per element.
+  void Tableau_Creation(platform::ui::ListView& vue);
+  void Tableau_Affiche(platform::ui::ListView& vue, std::string liste);
+  std::int16_t Tableau_active_ligne(platform::ui::ListView& vue, const std::string& liste);
+  void Tableau_Parametrage_Sauve(platform::ui::ListView& vue);
+
+  // Deletion and insertion of elements of the current table.
+  bool Element_insere(std::int32_t& code);
+  bool Element_supprime(const std::string& liste, platform::ui::Node* noeud, platform::ui::TreeView* arbre,
+                        const std::string& filtre, std::int16_t& propriete_filtre);
 
  private:
   struct Propriete_Definition {  // one "[PROPRIETE]" block of the current table
@@ -199,6 +249,33 @@ class CLS_Bib_ouverture {
   bool Condition_Tenue(std::int32_t n, std::int16_t p, const platform::vb::Variant& valeur,
                        std::int16_t operateur, const std::string& point_controle);
 
+  // Families, tree, table view, deletion.
+  std::string Familles_Chemin() const { return Chemin_Travail("CHE.CNC"); }
+  bool Chemise_Existe(const std::string& nom, std::int16_t niveau);
+  std::int16_t Propriete_Standard() const;
+  // Codes and labels of a value list, read once.
+  std::map<double, std::string> QCM_Libelles(const std::string& nom);
+  std::int16_t Chemise_Numero_libre(platform::ui::TreeView& arbre, platform::ui::Node* noeud, const std::string& prefixe);
+  void Arbre_Catalogue_affiche(platform::ui::TreeView& arbre, platform::ui::Node*& catalogue, platform::ui::Node* parent,
+                               bool sans_racine, bool en_une_fois, const std::string& etiquette_catalogue);
+  void Arbre_Familles_affiche(platform::ui::TreeView& arbre, const std::string& nom, const std::string& cle_catalogue,
+                              std::int16_t niveau, bool en_une_fois);
+  void Arbre_Element_affiche(platform::ui::TreeView& arbre, std::string& liste, platform::ui::Node& noeud);
+  std::string Texte_Element(std::int32_t n, std::int16_t p1, std::int16_t p2, const std::map<double, std::string>* libelles);
+  std::int16_t Image_Element() const;
+  void Arbre_Noeud_Element(platform::ui::TreeView& arbre, platform::ui::Node& famille, std::int32_t code,
+                           const std::string& texte, std::int16_t image, bool avec_attente);
+  void Arbre_Element_Deplace(platform::ui::TreeView& arbre, std::int32_t n, std::int32_t code);
+  void Arbre_Textes_Rafraichir(platform::ui::TreeView& arbre, std::int32_t n, std::int32_t code, std::int16_t p);
+  void Arbre_Element_Nouveau(platform::ui::TreeView& arbre, platform::ui::Node*& famille, std::int32_t n,
+                             std::int32_t code, const std::string& libelle);
+  std::string Cellule_Tableau(std::int32_t n, std::int16_t p, std::map<std::string, std::map<double, std::string>>& listes);
+  bool Element_supprime_definitif(const std::string& liste, const std::string& filtre, std::int16_t propriete_filtre,
+                                  platform::ui::TreeView* arbre, bool sans_effet);
+  bool Table_Reecrire_Sans(const std::string& liste, const std::string& filtre, std::int16_t propriete_filtre,
+                           std::string& supprimes);
+  void Cascade_Supprimer(const std::string& liste);
+
   // Undo and redo.
   void Instantane_Prendre(const std::string& extension);
   void Instantane_Restaurer(const std::string& extension);
@@ -218,6 +295,8 @@ class CLS_Bib_ouverture {
   std::int32_t longueur_ = 0;                                         // record length
   std::unique_ptr<CLS_Fichier_Sequentiel> parametres_;
   std::array<std::int16_t, 2> compteurs_{0, 0};
+  std::array<std::int16_t, 5> images_noeuds_{0, 0, 0, 0, 0};  // image index of each kind of node
+  int remplissages_ = 0;  // nested fills of Arbre_Chemise_affiche under way
   std::unique_ptr<Table_Donnees> table_;
   std::unique_ptr<Verrou_Prefixe> verrou_;
 };

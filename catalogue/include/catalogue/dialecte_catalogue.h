@@ -19,6 +19,15 @@ struct Dialecte_Catalogue {
   std::int16_t parametre_8_a_l_enregistrement = 0;
   // A table that the definition does not hold is reported in a box.
   bool signale_table_manquante = false;
+  // The older build of the tree: no catalogue tag, catalogue node named by parameter 16,
+  // element nodes of image kind 3, no "MAT2" detail texts; an error ends a fill; the node
+  // of a new element keeps the default image, its copies get no tag and a table-2 copy
+  // looks only at the first child of each family.
+  bool arbre_ancien = false;
+  // Automatic families from a link are named by the linked element's property 3 when not blank.
+  bool familles_liens_propriete_3 = false;
+  // A definitive deletion cascades to dependent tables in every catalogue, not only "VITRAFES2".
+  bool cascade_toutes_bibliotheques = false;
 };
 
 constexpr Dialecte_Catalogue Dialecte_Dovrane() { return {}; }
@@ -30,7 +39,10 @@ constexpr Dialecte_Catalogue Dialecte_Hexolar() {
           .suffixe_unique_depuis_01 = true,
           .liens_par_conversion = true,
           .parametre_8_a_l_enregistrement = 4,
-          .signale_table_manquante = true};
+          .signale_table_manquante = true,
+          .arbre_ancien = true,
+          .familles_liens_propriete_3 = true,
+          .cascade_toutes_bibliotheques = true};
 }
 
 constexpr Dialecte_Catalogue Dialecte_Mistrel() {
@@ -40,5 +52,8 @@ constexpr Dialecte_Catalogue Dialecte_Mistrel() {
           .suffixe_unique_depuis_01 = false,
           .liens_par_conversion = false,
           .parametre_8_a_l_enregistrement = 0,
-          .signale_table_manquante = true};
+          .signale_table_manquante = true,
+          .arbre_ancien = true,
+          .familles_liens_propriete_3 = false,
+          .cascade_toutes_bibliotheques = true};
 }

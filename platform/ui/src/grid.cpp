@@ -36,19 +36,20 @@ Grid::Grid(Container& parent, std::string name, std::int16_t index)
     : Control(parent, std::move(name), index, detail::Adopt(new GridWidget)), impl_(std::make_unique<Impl>()) {
   GridWidget& table = detail::WidgetOf<GridWidget>(*this);
   impl_->table = &table;
+  impl_->model = new GridModel(&table);
+  table.setModel(impl_->model);
   table.setItemDelegate(new GridDelegate(*this, &table));
   table.setEditTriggers(QAbstractItemView::AnyKeyPressed);
   table.setSelectionMode(QAbstractItemView::SingleSelection);
-  table.setColumnCount(0);
-  table.setRowCount(0);
-  QObject::connect(&table, &QTableWidget::currentCellChanged, &Handle().context, [this](int row, int col) {
-    if (impl_->quiet == 0 && row >= 0 && col >= 0) UserMovedTo(col + 1, row + 1);
+  QObject::connect(table.selectionModel(), &QItemSelectionModel::currentChanged, &Handle().context,
+                   [this](const QModelIndex& current) {
+                     if (impl_->quiet == 0 && current.isValid()) UserMovedTo(current.column() + 1, current.row() + 1);
+                   });
+  QObject::connect(&table, &QAbstractItemView::clicked, &Handle().context, [this](const QModelIndex& cell) {
+    if (OnClick) OnClick(cell.column() + 1, cell.row() + 1);
   });
-  QObject::connect(&table, &QTableWidget::cellClicked, &Handle().context, [this](int row, int col) {
-    if (OnClick) OnClick(col + 1, row + 1);
-  });
-  QObject::connect(&table, &QTableWidget::cellDoubleClicked, &Handle().context, [this](int row, int col) {
-    if (OnDblClick) OnDblClick(col + 1, row + 1);
+  QObject::connect(&table, &QAbstractItemView::doubleClicked, &Handle().context, [this](const QModelIndex& cell) {
+    if (OnDblClick) OnDblClick(cell.column() + 1, cell.row() + 1);
   });
   QObject::connect(table.horizontalHeader(), &QHeaderView::sectionClicked, &Handle().context, [this](int col) {
     if (OnClick) OnClick(col + 1, 0);
@@ -60,18 +61,18 @@ Grid::Grid(Container& parent, std::string name, std::int16_t index)
 
 Grid::~Grid() = default;
 
-std::int32_t Grid::MaxCols() const { return impl_->table->columnCount(); }
+std::int32_t Grid::MaxCols() const { return impl_->model->columnCount({}); }
 void Grid::MaxCols(std::int32_t count) {
   ++impl_->quiet;
-  impl_->table->setColumnCount(std::max(0, count));
+  impl_->model->Columns(std::max(0, count));
   --impl_->quiet;
   impl_->ShowActive(active_col_, active_row_);
 }
 
-std::int32_t Grid::MaxRows() const { return impl_->table->rowCount(); }
+std::int32_t Grid::MaxRows() const { return impl_->model->rowCount({}); }
 void Grid::MaxRows(std::int32_t count) {
   ++impl_->quiet;
-  impl_->table->setRowCount(std::max(0, count));
+  impl_->model->Rows(std::max(0, count));
   --impl_->quiet;
   impl_->ShowActive(active_col_, active_row_);
 }
@@ -117,7 +118,7 @@ void Grid::Action(std::int16_t action) {
   if (action == ActionActiveCell) {
     MoveActive(col_, row_, true);
   } else if (action == ActionGotoCell && col_ >= 1 && row_ >= 1 && impl_->Inside(col_, row_)) {
-    impl_->table->scrollTo(impl_->table->model()->index(row_ - 1, col_ - 1));
+    impl_->table->scrollTo(impl_->model->index(row_ - 1, col_ - 1));
   }
 }
 
@@ -156,7 +157,7 @@ void Grid::EditMode(bool editing) {
   }
   if (impl_->editing || !impl_->Editable(active_col_, active_row_)) return;
   impl_->ShowActive(active_col_, active_row_);
-  const QModelIndex cell = impl_->table->model()->index(active_row_ - 1, active_col_ - 1);
+  const QModelIndex cell = impl_->model->index(active_row_ - 1, active_col_ - 1);
   impl_->table->edit(cell);
 }
 

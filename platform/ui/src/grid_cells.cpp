@@ -2,113 +2,195 @@
 #include "grid_impl.h"
 #include "text.h"
 
+#include <QBrush>
 #include <QHeaderView>
-#include <QSignalBlocker>
 
 namespace platform::ui {
 namespace {
 
-constexpr int kLockRole = Qt::UserRole;
-constexpr int kTypeRole = Qt::UserRole + 1;
 constexpr std::int32_t kWhite = 0xFFFFFF;
 
 }  // namespace
 
-bool Grid::Impl::Inside(std::int32_t col, std::int32_t row) const {
-  return col >= 0 && row >= 0 && col <= table->columnCount() && row <= table->rowCount();
+// The model
+
+QVariant GridModel::data(const QModelIndex& index, int role) const {
+  const GridCell* cell = index.isValid() ? Find(index.column(), index.row()) : nullptr;
+  if (cell == nullptr) return {};
+  if (role == Qt::DisplayRole || role == Qt::EditRole) return detail::ToQt(cell->text);
+  if (role == Qt::BackgroundRole && cell->back) return QBrush(detail::ToQColor(*cell->back));
+  return {};
 }
 
-const QTableWidgetItem* Grid::Impl::FindCell(std::int32_t col, std::int32_t row) const {
-  if (!Inside(col, row) || (col == 0 && row == 0)) return nullptr;
-  if (row == 0) return table->horizontalHeaderItem(col - 1);
-  if (col == 0) return table->verticalHeaderItem(row - 1);
-  return table->item(row - 1, col - 1);
+bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (!index.isValid() || role != Qt::EditRole) return false;
+  Cell(index.column(), index.row()).text = detail::FromQt(value.toString());
+  CellChanged(index.column(), index.row());
+  return true;
 }
 
-QTableWidgetItem& Grid::Impl::Cell(std::int32_t col, std::int32_t row) {
-  if (const QTableWidgetItem* found = FindCell(col, row)) return const_cast<QTableWidgetItem&>(*found);
-  auto* item = new QTableWidgetItem;
-  const QSignalBlocker blocker(table);
-  if (row == 0) {
-    table->setHorizontalHeaderItem(col - 1, item);
-  } else if (col == 0) {
-    table->setVerticalHeaderItem(row - 1, item);
-  } else {
-    table->setItem(row - 1, col - 1, item);
+QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  const auto& headers = orientation == Qt::Horizontal ? column_headers_ : row_headers_;
+  if (role == Qt::DisplayRole && section >= 0 && static_cast<std::size_t>(section) < headers.size() &&
+      headers[static_cast<std::size_t>(section)]) {
+    return detail::ToQt(*headers[static_cast<std::size_t>(section)]);
   }
-  return *item;
+  return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
+  if (!index.isValid()) return Qt::NoItemFlags;
+  Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
+  const GridCell* cell = Find(index.column(), index.row());
+  if (cell == nullptr || (!cell->locked && cell->type != CellTypeStaticText)) flags |= Qt::ItemIsEditable;
+  return flags;
+}
+
+void GridModel::Columns(int count) {
+  if (count > columns_) {
+    beginInsertColumns({}, columns_, count - 1);
+  } else if (count < columns_) {
+    beginRemoveColumns({}, count, columns_ - 1);
+  } else {
+    return;
+  }
+  const bool more = count > columns_;
+  columns_ = count;
+  column_headers_.resize(static_cast<std::size_t>(count));
+  for (auto& row : cells_) {
+    if (!row.empty()) row.resize(static_cast<std::size_t>(count));
+  }
+  if (more) {
+    endInsertColumns();
+  } else {
+    endRemoveColumns();
+  }
+}
+
+void GridModel::Rows(int count) {
+  if (count > rows_) {
+    beginInsertRows({}, rows_, count - 1);
+  } else if (count < rows_) {
+    beginRemoveRows({}, count, rows_ - 1);
+  } else {
+    return;
+  }
+  const bool more = count > rows_;
+  rows_ = count;
+  row_headers_.resize(static_cast<std::size_t>(count));
+  cells_.resize(static_cast<std::size_t>(count));
+  if (more) {
+    endInsertRows();
+  } else {
+    endRemoveRows();
+  }
+}
+
+const GridCell* GridModel::Find(int column, int row) const {
+  if (column < 0 || row < 0 || column >= columns_ || row >= rows_) return nullptr;
+  const auto& cells = cells_[static_cast<std::size_t>(row)];
+  return cells.empty() ? nullptr : &cells[static_cast<std::size_t>(column)];
+}
+
+GridCell& GridModel::Cell(int column, int row) {
+  auto& cells = cells_[static_cast<std::size_t>(row)];
+  if (cells.empty()) cells.resize(static_cast<std::size_t>(columns_));
+  return cells[static_cast<std::size_t>(column)];
+}
+
+void GridModel::CellChanged(int column, int row) {
+  const QModelIndex at = index(row, column);
+  Q_EMIT dataChanged(at, at);
+}
+
+const std::optional<std::string>& GridModel::Header(Qt::Orientation orientation, int section) const {
+  return (orientation == Qt::Horizontal ? column_headers_ : row_headers_)[static_cast<std::size_t>(section)];
+}
+
+void GridModel::Header(Qt::Orientation orientation, int section, const std::string& text) {
+  (orientation == Qt::Horizontal ? column_headers_ : row_headers_)[static_cast<std::size_t>(section)] = text;
+  Q_EMIT headerDataChanged(orientation, section, section);
+}
+
+// The grid's cells, header row and header column included
+
+bool Grid::Impl::Inside(std::int32_t col, std::int32_t row) const {
+  return col >= 0 && row >= 0 && col <= model->columnCount({}) && row <= model->rowCount({});
+}
+
+const GridCell* Grid::Impl::FindCell(std::int32_t col, std::int32_t row) const {
+  if (col < 1 || row < 1) return nullptr;
+  return model->Find(col - 1, row - 1);
 }
 
 std::string Grid::Impl::TextAt(std::int32_t col, std::int32_t row) const {
   if (col == 0 && row == 0) return corner;
-  const QTableWidgetItem* cell = FindCell(col, row);
-  return cell != nullptr ? detail::FromQt(cell->text()) : "";
+  if (!Inside(col, row)) return "";
+  if (row == 0 || col == 0) {
+    const auto& header = row == 0 ? model->Header(Qt::Horizontal, col - 1) : model->Header(Qt::Vertical, row - 1);
+    return header.value_or("");
+  }
+  const GridCell* cell = FindCell(col, row);
+  return cell != nullptr ? cell->text : "";
 }
 
 void Grid::Impl::SetTextAt(std::int32_t col, std::int32_t row, const std::string& text) {
   if (!Inside(col, row)) return;
   if (col == 0 && row == 0) {
     corner = text;
-    return;
+  } else if (row == 0) {
+    model->Header(Qt::Horizontal, col - 1, text);
+  } else if (col == 0) {
+    model->Header(Qt::Vertical, row - 1, text);
+  } else {
+    model->Cell(col - 1, row - 1).text = text;
+    model->CellChanged(col - 1, row - 1);
   }
-  const QSignalBlocker blocker(table);
-  Cell(col, row).setText(detail::ToQt(text));
 }
 
 std::int32_t Grid::Impl::BackAt(std::int32_t col, std::int32_t row) const {
-  const QTableWidgetItem* cell = FindCell(col, row);
-  if (cell == nullptr || cell->background().style() == Qt::NoBrush) return kWhite;
-  return detail::FromQColor(cell->background().color());
+  const GridCell* cell = FindCell(col, row);
+  return cell != nullptr && cell->back ? *cell->back : kWhite;
 }
 
 void Grid::Impl::SetBackAt(std::int32_t col, std::int32_t row, std::int32_t color) {
   if (!Inside(col, row) || col == 0 || row == 0) return;
-  const QSignalBlocker blocker(table);
-  Cell(col, row).setBackground(detail::ToQColor(color));
+  model->Cell(col - 1, row - 1).back = color;
+  model->CellChanged(col - 1, row - 1);
 }
 
 bool Grid::Impl::LockAt(std::int32_t col, std::int32_t row) const {
-  const QTableWidgetItem* cell = FindCell(col, row);
-  return cell != nullptr && cell->data(kLockRole).toBool();
+  const GridCell* cell = FindCell(col, row);
+  return cell != nullptr && cell->locked;
 }
 
 void Grid::Impl::SetLockAt(std::int32_t col, std::int32_t row, bool locked) {
   if (!Inside(col, row) || col == 0 || row == 0) return;
-  const QSignalBlocker blocker(table);
-  Cell(col, row).setData(kLockRole, locked);
-  UpdateFlags(col, row);
+  model->Cell(col - 1, row - 1).locked = locked;
+  model->CellChanged(col - 1, row - 1);
 }
 
 std::int16_t Grid::Impl::TypeAt(std::int32_t col, std::int32_t row) const {
-  const QTableWidgetItem* cell = FindCell(col, row);
-  const QVariant type = cell != nullptr ? cell->data(kTypeRole) : QVariant();
-  return type.isValid() ? static_cast<std::int16_t>(type.toInt()) : std::int16_t{CellTypeEdit};
+  const GridCell* cell = FindCell(col, row);
+  return cell != nullptr ? cell->type : std::int16_t{CellTypeEdit};
 }
 
 void Grid::Impl::SetTypeAt(std::int32_t col, std::int32_t row, std::int16_t type) {
   if (!Inside(col, row) || col == 0 || row == 0) return;
-  const QSignalBlocker blocker(table);
-  Cell(col, row).setData(kTypeRole, type);
-  UpdateFlags(col, row);
+  model->Cell(col - 1, row - 1).type = type;
+  model->CellChanged(col - 1, row - 1);
 }
 
 bool Grid::Impl::Editable(std::int32_t col, std::int32_t row) const {
   return col >= 1 && row >= 1 && Inside(col, row) && !LockAt(col, row) && TypeAt(col, row) != CellTypeStaticText;
 }
 
-void Grid::Impl::UpdateFlags(std::int32_t col, std::int32_t row) {
-  QTableWidgetItem& cell = Cell(col, row);
-  Qt::ItemFlags flags = cell.flags() | Qt::ItemIsEditable;
-  if (!Editable(col, row)) flags &= ~Qt::ItemIsEditable;
-  cell.setFlags(flags);
-}
-
 void Grid::Impl::ShowActive(std::int32_t col, std::int32_t row) {
   ++quiet;
-  if (col >= 1 && row >= 1 && col <= table->columnCount() && row <= table->rowCount()) {
-    table->setCurrentCell(row - 1, col - 1);
+  if (col >= 1 && row >= 1 && Inside(col, row)) {
+    table->setCurrentIndex(model->index(row - 1, col - 1));
   } else {
-    table->setCurrentCell(-1, -1);
+    table->setCurrentIndex({});
   }
   --quiet;
 }

@@ -1,19 +1,23 @@
 #pragma once
-// The Qt side of the grid: a table whose header row and header column are the grid's
-// row 0 and column 0.
+// The Qt side of the grid: a table view over an item model of the grid's own cells, whose
+// header row and header column are the grid's row 0 and column 0. A cell that was never
+// written holds nothing.
 
 #include "platform/ui/grid.h"
 
+#include <QAbstractTableModel>
 #include <QStyledItemDelegate>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace platform::ui {
 
-class GridWidget final : public QTableWidget {
+class GridWidget final : public QTableView {
  public:
   // Ends the editing of the current cell, keeping what was typed.
   void FinishEditing();
@@ -31,8 +35,45 @@ class GridDelegate final : public QStyledItemDelegate {
   Grid& grid_;
 };
 
+struct GridCell {
+  std::string text;
+  std::optional<std::int32_t> back;
+  bool locked = false;
+  std::int16_t type = CellTypeEdit;
+};
+
+// The cells, by row from 0; a row's cells exist once one of them is written.
+class GridModel final : public QAbstractTableModel {
+ public:
+  explicit GridModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+  int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : rows_; }
+  int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : columns_; }
+  QVariant data(const QModelIndex& index, int role) const override;
+  bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+  void Columns(int count);
+  void Rows(int count);
+  // Cells counted from 0; nullptr for a cell never written.
+  const GridCell* Find(int column, int row) const;
+  GridCell& Cell(int column, int row);
+  void CellChanged(int column, int row);
+  const std::optional<std::string>& Header(Qt::Orientation orientation, int section) const;
+  void Header(Qt::Orientation orientation, int section, const std::string& text);
+
+ private:
+  int columns_ = 0;
+  int rows_ = 0;
+  std::vector<std::vector<GridCell>> cells_;
+  std::vector<std::optional<std::string>> column_headers_;
+  std::vector<std::optional<std::string>> row_headers_;
+};
+
 struct Grid::Impl {
   GridWidget* table = nullptr;
+  GridModel* model = nullptr;
   std::string corner;
   bool editing = false;
   std::int32_t edit_col = 0, edit_row = 0;
@@ -54,9 +95,8 @@ struct Grid::Impl {
   void ShowActive(std::int32_t col, std::int32_t row);
 
  private:
-  QTableWidgetItem& Cell(std::int32_t col, std::int32_t row);
-  const QTableWidgetItem* FindCell(std::int32_t col, std::int32_t row) const;
-  void UpdateFlags(std::int32_t col, std::int32_t row);
+  // A data cell (col, row >= 1) of the grid, nullptr when never written.
+  const GridCell* FindCell(std::int32_t col, std::int32_t row) const;
 };
 
 }  // namespace platform::ui

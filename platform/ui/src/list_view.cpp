@@ -2,7 +2,6 @@
 
 #include "geometry.h"
 #include "list_view_widget.h"
-#include "text.h"
 #include "ui_errors.h"
 #include "widget_handle.h"
 
@@ -13,21 +12,15 @@
 namespace platform::ui {
 namespace {
 
-QTreeWidget& TreeOf(const ListView& view) { return detail::WidgetOf<QTreeWidget>(view); }
-
-Qt::Alignment AlignmentOf(std::int16_t alignment) {
-  switch (alignment) {
-    case lvwColumnRight: return Qt::AlignRight | Qt::AlignVCenter;
-    case lvwColumnCenter: return Qt::AlignHCenter | Qt::AlignVCenter;
-    default: return Qt::AlignLeft | Qt::AlignVCenter;
-  }
-}
+QTreeView& TreeOf(const ListView& view) { return detail::WidgetOf<QTreeView>(view); }
 
 }  // namespace
 
 ListView::ListView(Container& parent, std::string name, std::int16_t index)
-    : Control(parent, std::move(name), index, detail::Adopt(new QTreeWidget)) {
-  QTreeWidget& tree = TreeOf(*this);
+    : Control(parent, std::move(name), index, detail::Adopt(new QTreeView)) {
+  QTreeView& tree = TreeOf(*this);
+  model_ = new ListModel(*this, tree);
+  tree.setModel(model_);
   tree.setRootIsDecorated(false);
   tree.setItemsExpandable(false);
   tree.setUniformRowHeights(true);
@@ -39,13 +32,13 @@ ListView::ListView(Container& parent, std::string name, std::int16_t index)
   tree.header()->setStretchLastSection(false);
   tree.header()->setSectionsClickable(true);
   tree.header()->setSectionsMovable(false);
-  ColumnsChanged();
+  tree.setHeaderHidden(true);
   QObject::connect(tree.header(), &QHeaderView::sectionClicked, &Handle().context, [this](int logical) {
     if (logical < columns_.Count() && OnColumnClick) OnColumnClick(columns_(static_cast<std::int16_t>(logical + 1)));
   });
 }
 
-ListView::~ListView() = default;
+ListView::~ListView() { items_.Clear(); }
 
 bool ListView::FullRowSelect() const {
   return TreeOf(*this).selectionBehavior() == QAbstractItemView::SelectRows;
@@ -62,25 +55,20 @@ void ListView::MultiSelect(bool multi) {
 }
 
 ListItem* ListView::SelectedItem() const {
-  const QTreeWidget& tree = TreeOf(*this);
-  if (tree.currentItem() != nullptr && tree.currentItem()->isSelected()) return detail::ListItemOf(tree.currentItem());
-  for (std::int32_t i = 1; i <= items_.Count(); ++i) {
-    if (items_(i).Selected()) return &items_(i);
+  model_->Publish();
+  const QTreeView& tree = TreeOf(*this);
+  const QModelIndex current = tree.currentIndex();
+  if (current.isValid() && tree.selectionModel()->isSelected(current)) return &items_(current.row() + 1);
+  int first = -1;
+  for (const QModelIndex& selected : tree.selectionModel()->selectedIndexes()) {
+    if (first < 0 || selected.row() < first) first = selected.row();
   }
-  return nullptr;
+  return first < 0 ? nullptr : &items_(first + 1);
 }
 
-void ListView::ColumnsChanged() {
-  QTreeWidget& tree = TreeOf(*this);
-  const int count = columns_.Count();
-  tree.setColumnCount(std::max(1, count));
-  tree.setHeaderHidden(count == 0);
-  QTreeWidgetItem* header = tree.headerItem();
-  for (int c = 0; c < count; ++c) {
-    const ColumnHeader& column = columns_(static_cast<std::int16_t>(c + 1));
-    header->setTextAlignment(c, AlignmentOf(column.Alignment()));
-  }
-  for (std::int32_t i = 1; i <= items_.Count(); ++i) items_(i).ShowSubItems();
+void ListView::ColumnsChanged(const std::function<void()>& change) {
+  model_->Reset(change);
+  TreeOf(*this).setHeaderHidden(columns_.Count() == 0);
 }
 
 void ListView::MouseAction(int kind, std::int16_t button, float x, float y) {
@@ -90,20 +78,19 @@ void ListView::MouseAction(int kind, std::int16_t button, float x, float y) {
     return;
   }
   if (kind != 1) return;
-  QTreeWidget& tree = TreeOf(*this);
+  QTreeView& tree = TreeOf(*this);
+  model_->Publish();
   const QPoint at = tree.viewport()->mapFrom(&tree, QPoint(detail::PixelsX(x), detail::PixelsY(y)));
-  if (ListItem* item = detail::ListItemOf(tree.itemAt(at)); item != nullptr && OnItemClick) OnItemClick(*item);
+  const QModelIndex index = tree.indexAt(at);
+  if (index.isValid() && OnItemClick) OnItemClick(items_(index.row() + 1));
   if (OnClick) OnClick();
 }
 
 // Column headers
 
-std::string ColumnHeader::Text() const {
-  return detail::FromQt(TreeOf(view_).headerItem()->text(Index() - 1));
-}
-
 void ColumnHeader::Text(const std::string& text) {
-  TreeOf(view_).headerItem()->setText(Index() - 1, detail::ToQt(text));
+  text_ = text;
+  view_.Model().HeaderChanged(Index() - 1);
 }
 
 std::int32_t ColumnHeader::Width() const {
@@ -119,7 +106,7 @@ void ColumnHeader::Width(std::int32_t twips) {
 
 void ColumnHeader::Alignment(std::int16_t alignment) {
   alignment_ = alignment;
-  TreeOf(view_).headerItem()->setTextAlignment(Index() - 1, AlignmentOf(alignment));
+  view_.Model().HeaderChanged(Index() - 1);
 }
 
 std::int16_t ColumnHeader::Index() const { return view_.ColumnHeaders().IndexOf(*this); }
@@ -131,36 +118,30 @@ ColumnHeader& ColumnHeaderCollection::Add(std::int16_t index, const std::string&
   }
   const int at = index == -1 ? Count() : index - 1;
   if (at < 0 || at > Count()) detail::RaiseIndexOutOfBounds();
-  // Widths and texts of the columns after `at` move one place on.
-  std::vector<std::pair<std::int32_t, std::string>> kept;
-  for (const auto& header : headers_) kept.emplace_back(header->Width(), header->Text());
-  auto inserted = headers_.insert(headers_.begin() + at, std::make_unique<ColumnHeader>(view_, key));
-  (*inserted)->alignment_ = alignment;
-  view_.ColumnsChanged();
-  kept.insert(kept.begin() + at, {width, text});
-  for (std::size_t i = 0; i < headers_.size(); ++i) {
-    headers_[i]->Text(kept[i].second);
-    headers_[i]->Width(kept[i].first);
-  }
-  return **inserted;
+  // A new column makes the view lay its columns out afresh: the widths are set again.
+  std::vector<std::int32_t> widths;
+  for (const auto& header : headers_) widths.push_back(header->Width());
+  auto made = std::make_unique<ColumnHeader>(view_, key);
+  made->text_ = text;
+  made->alignment_ = alignment;
+  ColumnHeader& added = *made;
+  view_.ColumnsChanged([&] { headers_.insert(headers_.begin() + at, std::move(made)); });
+  widths.insert(widths.begin() + at, width);
+  for (std::size_t i = 0; i < headers_.size(); ++i) headers_[i]->Width(widths[i]);
+  return added;
 }
 
 void ColumnHeaderCollection::Remove(std::int16_t index) {
   (*this)(index);
-  std::vector<std::pair<std::int32_t, std::string>> kept;
-  for (const auto& header : headers_) kept.emplace_back(header->Width(), header->Text());
-  headers_.erase(headers_.begin() + (index - 1));
-  kept.erase(kept.begin() + (index - 1));
-  view_.ColumnsChanged();
-  for (std::size_t i = 0; i < headers_.size(); ++i) {
-    headers_[i]->Text(kept[i].second);
-    headers_[i]->Width(kept[i].first);
-  }
+  std::vector<std::int32_t> widths;
+  for (const auto& header : headers_) widths.push_back(header->Width());
+  view_.ColumnsChanged([&] { headers_.erase(headers_.begin() + (index - 1)); });
+  widths.erase(widths.begin() + (index - 1));
+  for (std::size_t i = 0; i < headers_.size(); ++i) headers_[i]->Width(widths[i]);
 }
 
 void ColumnHeaderCollection::Clear() {
-  headers_.clear();
-  view_.ColumnsChanged();
+  view_.ColumnsChanged([&] { headers_.clear(); });
 }
 
 ColumnHeader& ColumnHeaderCollection::operator()(std::int16_t index) const {

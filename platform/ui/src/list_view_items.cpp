@@ -1,24 +1,15 @@
 #include "platform/ui/list_view.h"
 
 #include "list_view_widget.h"
-#include "text.h"
 #include "ui_errors.h"
 #include "widget_handle.h"
 
-#include <QVariant>
+#include <QItemSelectionModel>
 
 namespace platform::ui {
-namespace detail {
-
-ListItem* ListItemOf(const QTreeWidgetItem* item) {
-  return item == nullptr ? nullptr : static_cast<ListItem*>(item->data(0, Qt::UserRole).value<void*>());
-}
-
-}  // namespace detail
-
 namespace {
 
-QTreeWidget& TreeOf(const ListView& view) { return detail::WidgetOf<QTreeWidget>(view); }
+QTreeView& TreeOf(const ListView& view) { return detail::WidgetOf<QTreeView>(view); }
 
 }  // namespace
 
@@ -35,15 +26,15 @@ ListSubItem& ListSubItemCollection::operator()(std::int16_t index) const {
   return *subitems_[static_cast<std::size_t>(index - 1)];
 }
 
-ListItem::ListItem(ListView& view, std::string key, std::unique_ptr<detail::RowItem> row)
-    : view_(view), key_(std::move(key)), row_(std::move(row)) {
-  row_->item->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<void*>(this)));
-}
+ListItem::ListItem(ListView& view, std::string key, std::string text)
+    : view_(view), key_(std::move(key)), text_(std::move(text)) {}
 
 ListItem::~ListItem() = default;
 
-std::string ListItem::Text() const { return detail::FromQt(row_->item->text(0)); }
-void ListItem::Text(const std::string& text) { row_->item->setText(0, detail::ToQt(text)); }
+void ListItem::Text(const std::string& text) {
+  text_ = text;
+  view_.Model().RowChanged(*this);
+}
 
 std::string ListItem::SubItems(std::int16_t index) const {
   if (index < 1 || index >= view_.ColumnHeaders().Count()) detail::RaiseInvalidPropertyValue();
@@ -57,55 +48,70 @@ void ListItem::SubItems(std::int16_t index, const std::string& text) {
   ShowSubItems();
 }
 
-void ListItem::ShowSubItems() {
-  const int columns = view_.ColumnHeaders().Count();
-  for (int c = 1; c < columns; ++c) {
-    const auto index = static_cast<std::int16_t>(c);
-    row_->item->setText(c, index <= subitems_.Count() ? detail::ToQt(subitems_(index).Text()) : QString());
-  }
-}
+void ListItem::ShowSubItems() { view_.Model().RowChanged(*this); }
 
-bool ListItem::Selected() const { return row_->item->isSelected(); }
+bool ListItem::Selected() const {
+  return TreeOf(view_).selectionModel()->isSelected(view_.Model().ShownIndex(*this));
+}
 
 void ListItem::Selected(bool selected) {
-  QTreeWidget& tree = TreeOf(view_);
+  QTreeView& tree = TreeOf(view_);
+  const QModelIndex at = view_.Model().ShownIndex(*this);
   if (selected && !view_.MultiSelect()) {
-    tree.setCurrentItem(row_->item);
-  } else {
-    row_->item->setSelected(selected);
+    tree.setCurrentIndex(at);
+    return;
   }
+  const QItemSelectionModel::SelectionFlags rows =
+      view_.FullRowSelect() ? QItemSelectionModel::Rows : QItemSelectionModel::NoUpdate;
+  tree.selectionModel()->select(at, (selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) | rows);
 }
 
-void ListItem::EnsureVisible() { TreeOf(view_).scrollToItem(row_->item); }
-
-std::int32_t ListItem::Index() const { return view_.ListItems().IndexOf(*this); }
+void ListItem::EnsureVisible() { view_.Model().ScrollTo(*this); }
 
 ListItemCollection::~ListItemCollection() = default;
 
+void ListItemCollection::Renumber(std::size_t from) {
+  for (std::size_t i = from; i < items_.size(); ++i) items_[i]->index_ = static_cast<int>(i);
+}
+
 ListItem& ListItemCollection::Add(std::int32_t index, const std::string& key, const std::string& text) {
-  for (const auto& item : items_) {
-    if (!key.empty() && item->Key() == key) detail::RaiseKeyNotUnique();
-  }
+  if (!key.empty() && by_key_.count(key) != 0) detail::RaiseKeyNotUnique();
   const std::int32_t at = index == -1 ? Count() : index - 1;
   if (at < 0 || at > Count()) detail::RaiseIndexOutOfBounds();
-  auto* row = new QTreeWidgetItem(QStringList(detail::ToQt(text)));
-  TreeOf(view_).insertTopLevelItem(at, row);
-  auto inserted = items_.insert(items_.begin() + at,
-                                std::make_unique<ListItem>(view_, key, std::make_unique<detail::RowItem>(detail::RowItem{row})));
-  return **inserted;
+  auto made = std::make_unique<ListItem>(view_, key, text);
+  ListItem& added = *made;
+  ListModel& model = view_.Model();
+  if (at == Count()) {
+    added.index_ = at;
+    items_.push_back(std::move(made));
+    model.Appended();
+  } else {
+    model.BeginInsert(at);
+    items_.insert(items_.begin() + at, std::move(made));
+    Renumber(static_cast<std::size_t>(at));
+    model.EndInsert();
+  }
+  if (!key.empty()) by_key_.emplace(key, &added);
+  return added;
 }
 
 void ListItemCollection::Remove(std::int32_t index) {
   ListItem& item = (*this)(index);
-  delete item.Row().item;
+  ListModel& model = view_.Model();
+  model.BeginRemove(item);
+  if (!item.Key().empty()) by_key_.erase(item.Key());
   items_.erase(items_.begin() + (index - 1));
+  Renumber(static_cast<std::size_t>(index - 1));
+  model.EndRemove();
 }
 
 void ListItemCollection::Remove(const std::string& key) { Remove((*this)(key).Index()); }
 
 void ListItemCollection::Clear() {
-  TreeOf(view_).clear();
-  items_.clear();
+  view_.Model().Reset([&] {
+    items_.clear();
+    by_key_.clear();
+  });
 }
 
 ListItem& ListItemCollection::operator()(std::int32_t index) const {
@@ -114,17 +120,9 @@ ListItem& ListItemCollection::operator()(std::int32_t index) const {
 }
 
 ListItem& ListItemCollection::operator()(const std::string& key) const {
-  for (const auto& item : items_) {
-    if (!key.empty() && item->Key() == key) return *item;
-  }
-  detail::RaiseElementNotFound();
-}
-
-std::int32_t ListItemCollection::IndexOf(const ListItem& item) const {
-  for (std::size_t i = 0; i < items_.size(); ++i) {
-    if (items_[i].get() == &item) return static_cast<std::int32_t>(i + 1);
-  }
-  return 0;
+  const auto found = by_key_.find(key);
+  if (key.empty() || found == by_key_.end()) detail::RaiseElementNotFound();
+  return *found->second;
 }
 
 }  // namespace platform::ui

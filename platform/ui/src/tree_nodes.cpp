@@ -1,11 +1,10 @@
 #include "platform/ui/tree_view.h"
 
-#include "text.h"
 #include "tree_widget.h"
 #include "ui_errors.h"
 #include "widget_handle.h"
 
-#include <QVariant>
+#include <QItemSelectionModel>
 
 #include <algorithm>
 #include <functional>
@@ -14,8 +13,10 @@
 namespace platform::ui {
 namespace detail {
 
-Node* NodeOf(const QTreeWidgetItem* item) {
-  return item == nullptr ? nullptr : static_cast<Node*>(item->data(0, Qt::UserRole).value<void*>());
+QModelIndex ShownIndex(const Node& node) {
+  TreeModel& model = node.Tree().Model();
+  model.Publish();
+  return model.IndexOf(node);
 }
 
 }  // namespace detail
@@ -24,72 +25,61 @@ namespace {
 
 TreeWidget& TreeOf(const TreeView& view) { return detail::WidgetOf<TreeWidget>(view); }
 
-// The item's siblings: the children of its parent, or the top-level items.
-int SiblingCount(const QTreeWidgetItem& item) {
-  return item.parent() != nullptr ? item.parent()->childCount() : item.treeWidget()->topLevelItemCount();
-}
-int SiblingIndex(const QTreeWidgetItem& item) {
-  return item.parent() != nullptr ? item.parent()->indexOfChild(const_cast<QTreeWidgetItem*>(&item))
-                                  : item.treeWidget()->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(&item));
-}
-Node* Sibling(const QTreeWidgetItem& item, int index) {
-  if (index < 0 || index >= SiblingCount(item)) return nullptr;
-  return detail::NodeOf(item.parent() != nullptr ? item.parent()->child(index)
-                                                 : item.treeWidget()->topLevelItem(index));
-}
-
 }  // namespace
 
-Node::Node(TreeView& tree, std::string key, std::unique_ptr<detail::NodeItem> item)
-    : tree_(tree), key_(std::move(key)), item_(std::move(item)) {
-  item_->item->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<void*>(this)));
-}
+Node::Node(TreeView& tree, std::string key, std::string text, std::int16_t image)
+    : tree_(tree), key_(std::move(key)), text_(std::move(text)), image_(image) {}
 
 Node::~Node() = default;
 
-std::string Node::Text() const { return detail::FromQt(item_->item->text(0)); }
-void Node::Text(const std::string& text) { item_->item->setText(0, detail::ToQt(text)); }
+const detail::Siblings& Node::Brothers() const { return parent_ != nullptr ? parent_->children_ : tree_.Nodes().top_; }
+
+void Node::Text(const std::string& text) {
+  text_ = text;
+  tree_.Model().TextChanged(*this);
+}
 
 void Node::Image(std::int16_t image) {
   image_ = image;
-  tree_.ShowImage(*this);
+  tree_.Model().ImageChanged(*this);
 }
 
-std::int32_t Node::Index() const { return tree_.Nodes().IndexOf(this); }
+Node* Node::Child() const { return children_.nodes.empty() ? nullptr : children_.nodes.front(); }
 
-Node* Node::Parent() const { return detail::NodeOf(item_->item->parent()); }
-Node* Node::Child() const { return item_->item->childCount() > 0 ? detail::NodeOf(item_->item->child(0)) : nullptr; }
-Node* Node::Next() const { return Sibling(*item_->item, SiblingIndex(*item_->item) + 1); }
-Node* Node::Previous() const { return Sibling(*item_->item, SiblingIndex(*item_->item) - 1); }
-Node* Node::FirstSibling() const { return Sibling(*item_->item, 0); }
-Node* Node::LastSibling() const { return Sibling(*item_->item, SiblingCount(*item_->item) - 1); }
-std::int32_t Node::Children() const { return item_->item->childCount(); }
+Node* Node::Next() const {
+  const auto& brothers = Brothers().nodes;
+  return static_cast<std::size_t>(row_ + 1) < brothers.size() ? brothers[static_cast<std::size_t>(row_ + 1)] : nullptr;
+}
+
+Node* Node::Previous() const { return row_ > 0 ? Brothers().nodes[static_cast<std::size_t>(row_ - 1)] : nullptr; }
+Node* Node::FirstSibling() const { return Brothers().nodes.front(); }
+Node* Node::LastSibling() const { return Brothers().nodes.back(); }
 
 Node* Node::Root() const {
-  const QTreeWidgetItem* item = item_->item;
-  while (item->parent() != nullptr) item = item->parent();
-  return detail::NodeOf(item);
+  const Node* node = this;
+  while (node->parent_ != nullptr) node = node->parent_;
+  return const_cast<Node*>(node);
 }
 
 void Node::Expanded(bool expanded) {
   if (expanded_ == expanded) return;
   expanded_ = expanded;
-  {
-    const TreeView::QuietScope quiet(tree_);
-    item_->item->setExpanded(expanded);
-  }
+  tree_.Model().ShowExpanded(*this);
   if (expanded && tree_.OnExpand) tree_.OnExpand(*this);
   if (!expanded && tree_.OnCollapse) tree_.OnCollapse(*this);
 }
 
-bool Node::Selected() const { return item_->item->isSelected(); }
+bool Node::Selected() const {
+  return TreeOf(tree_).selectionModel()->isSelected(detail::ShownIndex(*this));
+}
 
 void Node::Selected(bool selected) {
+  const QModelIndex at = detail::ShownIndex(*this);
   const TreeView::QuietScope quiet(tree_);
   if (selected) {
-    TreeOf(tree_).setCurrentItem(item_->item);
+    TreeOf(tree_).setCurrentIndex(at);
   } else {
-    item_->item->setSelected(false);
+    TreeOf(tree_).selectionModel()->select(at, QItemSelectionModel::Deselect);
   }
 }
 
@@ -97,40 +87,7 @@ void Node::EnsureVisible() {
   std::vector<Node*> parents;
   for (Node* parent = Parent(); parent != nullptr; parent = parent->Parent()) parents.push_back(parent);
   for (auto it = parents.rbegin(); it != parents.rend(); ++it) (*it)->Expanded(true);
-  TreeOf(tree_).scrollToItem(item_->item);
-}
-
-void TreeView::Attach(Node& node, Node* relative, std::int16_t relationship) {
-  const QuietScope quiet(*this);
-  TreeWidget& tree = TreeOf(*this);
-  QTreeWidgetItem* item = node.Item().item;
-  if (relative == nullptr) {
-    if (relationship == tvwFirst) {
-      tree.insertTopLevelItem(0, item);
-    } else {
-      tree.addTopLevelItem(item);
-    }
-    return;
-  }
-  QTreeWidgetItem* other = relative->Item().item;
-  if (relationship == tvwChild) {
-    other->addChild(item);
-    if (relative->Expanded()) other->setExpanded(true);
-    return;
-  }
-  int at = 0;
-  switch (relationship) {
-    case tvwFirst: at = 0; break;
-    case tvwLast: at = SiblingCount(*other); break;
-    case tvwNext: at = SiblingIndex(*other) + 1; break;
-    case tvwPrevious: at = SiblingIndex(*other); break;
-    default: delete item; detail::RaiseInvalidCall();
-  }
-  if (other->parent() != nullptr) {
-    other->parent()->insertChild(at, item);
-  } else {
-    tree.insertTopLevelItem(at, item);
-  }
+  TreeOf(tree_).scrollTo(detail::ShownIndex(*this));
 }
 
 NodeCollection::~NodeCollection() = default;
@@ -147,46 +104,88 @@ Node& NodeCollection::Add(const std::string& relative_key, std::int16_t relation
 Node& NodeCollection::Add(Node* relative, std::int16_t relationship, const std::string& key,
                           const std::string& text, std::int16_t image) {
   if (!key.empty() && by_key_.count(key) != 0) detail::RaiseKeyNotUnique();
-  auto* item = new QTreeWidgetItem(QStringList(detail::ToQt(text)));
-  auto node = std::make_unique<Node>(tree_, key, std::make_unique<detail::NodeItem>(detail::NodeItem{item}));
-  tree_.Attach(*node, relative, relationship);
-  node->image_ = image;
-  tree_.ShowImage(*node);
+  if (relative != nullptr && (relationship < tvwFirst || relationship > tvwChild)) detail::RaiseInvalidCall();
+  auto node = std::make_unique<Node>(tree_, key, text, image);
   Node& added = *node;
+  added.index_ = static_cast<int>(nodes_.size());
   nodes_.push_back(std::move(node));
-  if (!key.empty()) by_key_.emplace(key, &added);
+  if (!key.empty()) by_key_.emplace(added.Key(), &added);
+  Place(added, relative, relationship);
   return added;
+}
+
+void NodeCollection::Place(Node& node, Node* relative, std::int16_t relationship) {
+  Node* parent = nullptr;
+  detail::Siblings* siblings = &top_;
+  std::size_t at = top_.nodes.size();
+  if (relative == nullptr) {
+    if (relationship == tvwFirst) at = 0;
+  } else if (relationship == tvwChild) {
+    parent = relative;
+    siblings = &relative->children_;
+    at = siblings->nodes.size();
+  } else {
+    parent = relative->parent_;
+    siblings = parent != nullptr ? &parent->children_ : &top_;
+    const auto row = static_cast<std::size_t>(relative->row_);
+    switch (relationship) {
+      case tvwFirst: at = 0; break;
+      case tvwNext: at = row + 1; break;
+      case tvwPrevious: at = row; break;
+      default: at = siblings->nodes.size(); break;
+    }
+  }
+  node.parent_ = parent;
+  if (at == siblings->nodes.size()) {
+    node.row_ = static_cast<int>(at);
+    siblings->nodes.push_back(&node);
+    tree_.Model().Appended(node);
+    return;
+  }
+  TreeModel& model = tree_.Model();
+  model.BeginInsert(parent, static_cast<int>(at));
+  siblings->nodes.insert(siblings->nodes.begin() + static_cast<std::ptrdiff_t>(at), &node);
+  for (std::size_t i = at; i < siblings->nodes.size(); ++i) siblings->nodes[i]->row_ = static_cast<int>(i);
+  ++siblings->shown;
+  model.EndInsert();
 }
 
 void NodeCollection::Remove(std::int32_t index) { Remove((*this)(index)); }
 void NodeCollection::Remove(const std::string& key) { Remove((*this)(key)); }
 
 void NodeCollection::Remove(Node& node) {
-  std::unordered_set<const Node*> gone;
-  const std::function<void(const QTreeWidgetItem*)> collect = [&](const QTreeWidgetItem* item) {
-    gone.insert(detail::NodeOf(item));
-    for (int i = 0; i < item->childCount(); ++i) collect(item->child(i));
-  };
-  collect(node.Item().item);
+  TreeModel& model = tree_.Model();
   {
     const TreeView::QuietScope quiet(tree_);
-    delete node.Item().item;
+    model.BeginRemove(node);
+    detail::Siblings& siblings = node.parent_ != nullptr ? node.parent_->children_ : top_;
+    const auto row = static_cast<std::size_t>(node.row_);
+    siblings.nodes.erase(siblings.nodes.begin() + static_cast<std::ptrdiff_t>(row));
+    for (std::size_t i = row; i < siblings.nodes.size(); ++i) siblings.nodes[i]->row_ = static_cast<int>(i);
+    --siblings.shown;
+    model.EndRemove();
   }
-  for (const Node* removed : gone) {
-    if (!removed->Key().empty()) by_key_.erase(removed->Key());
-  }
+  std::unordered_set<const Node*> gone;
+  const std::function<void(const Node&)> collect = [&](const Node& removed) {
+    gone.insert(&removed);
+    if (!removed.Key().empty()) by_key_.erase(removed.Key());
+    for (const Node* child : removed.children_.nodes) collect(*child);
+  };
+  collect(node);
   nodes_.erase(std::remove_if(nodes_.begin(), nodes_.end(),
                               [&](const auto& candidate) { return gone.count(candidate.get()) != 0; }),
                nodes_.end());
+  for (std::size_t i = 0; i < nodes_.size(); ++i) nodes_[i]->index_ = static_cast<int>(i);
 }
 
 void NodeCollection::Clear() {
-  {
-    const TreeView::QuietScope quiet(tree_);
-    TreeOf(tree_).clear();
-  }
+  TreeModel& model = tree_.Model();
+  const TreeView::QuietScope quiet(tree_);
+  model.BeginClear();
   by_key_.clear();
+  top_ = {};
   nodes_.clear();
+  model.EndClear();
 }
 
 Node& NodeCollection::operator()(std::int32_t index) const {

@@ -1,7 +1,6 @@
 #include "platform/ui/tree_view.h"
 
 #include "geometry.h"
-#include "picture_data.h"
 #include "tree_widget.h"
 #include "widget_handle.h"
 #include "platform/app/interaction.h"
@@ -13,13 +12,14 @@ namespace platform::ui {
 
 TreeWidget::TreeWidget() {
   setHeaderHidden(true);
+  setUniformRowHeights(true);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::SingleSelection);
 }
 
 void TreeWidget::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::RightButton) return;
-  QTreeWidget::mousePressEvent(event);
+  QTreeView::mousePressEvent(event);
 }
 
 namespace {
@@ -31,21 +31,25 @@ TreeWidget& TreeOf(const TreeView& view) { return detail::WidgetOf<TreeWidget>(v
 TreeView::TreeView(Container& parent, std::string name, std::int16_t index)
     : Control(parent, std::move(name), index, detail::Adopt(new TreeWidget)) {
   TreeWidget& tree = TreeOf(*this);
-  QObject::connect(&tree, &QTreeWidget::itemExpanded, &Handle().context, [this](QTreeWidgetItem* item) {
-    if (Node* node = detail::NodeOf(item); node != nullptr && !Quiet()) UserExpanded(*node, true);
+  model_ = new TreeModel(*this, tree);
+  tree.setModel(model_);
+  QObject::connect(&tree, &QTreeView::expanded, &Handle().context, [this](const QModelIndex& shown) {
+    if (Node* node = TreeModel::NodeAt(shown); node != nullptr && !Quiet()) UserExpanded(*node, true);
   });
-  QObject::connect(&tree, &QTreeWidget::itemCollapsed, &Handle().context, [this](QTreeWidgetItem* item) {
-    if (Node* node = detail::NodeOf(item); node != nullptr && !Quiet()) UserExpanded(*node, false);
+  QObject::connect(&tree, &QTreeView::collapsed, &Handle().context, [this](const QModelIndex& shown) {
+    if (Node* node = TreeModel::NodeAt(shown); node != nullptr && !Quiet()) UserExpanded(*node, false);
   });
 }
 
 TreeView::~TreeView() {
   if (images_ != nullptr) images_->Unwatch(images_token_);
+  nodes_.Clear();
 }
 
 Node* TreeView::SelectedItem() const {
-  const QList<QTreeWidgetItem*> selected = TreeOf(*this).selectedItems();
-  return selected.isEmpty() ? nullptr : detail::NodeOf(selected.first());
+  model_->Publish();
+  const QModelIndexList selected = TreeOf(*this).selectionModel()->selectedIndexes();
+  return selected.isEmpty() ? nullptr : TreeModel::NodeAt(selected.first());
 }
 
 void TreeView::SelectedItem(Node* node) {
@@ -65,18 +69,10 @@ void TreeView::ImageList(ui::ImageList* images) {
     TreeOf(*this).setIconSize(QSize(images_->ImageWidth(), images_->ImageHeight()));
     images_token_ = images_->Watch([this](bool gone) {
       if (gone) images_ = nullptr;
-      for (std::int32_t i = 1; i <= nodes_.Count(); ++i) ShowImage(nodes_(i));
+      model_->ImagesChanged();
     });
   }
-  for (std::int32_t i = 1; i <= nodes_.Count(); ++i) ShowImage(nodes_(i));
-}
-
-void TreeView::ShowImage(Node& node) {
-  QIcon icon;
-  if (images_ != nullptr && node.Image() >= 1 && node.Image() <= images_->ListImages().Count()) {
-    icon = QIcon(detail::PixmapOf(images_->ListImages()(node.Image()).Picture()));
-  }
-  node.Item().item->setIcon(0, icon);
+  model_->ImagesChanged();
 }
 
 void TreeView::UserExpanded(Node& node, bool expanded) {
@@ -90,7 +86,7 @@ void TreeView::StartLabelEdit() {
   Node* node = SelectedItem();
   if (node == nullptr) return;
   TreeWidget& tree = TreeOf(*this);
-  const QRect area = tree.visualItemRect(node->Item().item);
+  const QRect area = tree.visualRect(detail::ShownIndex(*node));
   const QPoint corner = tree.viewport()->mapToGlobal(area.topLeft());
   const app::ScreenArea where{detail::TwipsX(corner.x()), detail::TwipsY(corner.y()),
                               detail::TwipsX(area.width()), detail::TwipsY(area.height())};
@@ -113,7 +109,8 @@ void TreeView::MouseAction(int kind, std::int16_t button, float x, float y) {
   if (kind != 1) return;
   TreeWidget& tree = TreeOf(*this);
   const QPoint at = tree.viewport()->mapFrom(&tree, QPoint(detail::PixelsX(x), detail::PixelsY(y)));
-  if (Node* node = detail::NodeOf(tree.itemAt(at)); node != nullptr && OnNodeClick) OnNodeClick(*node);
+  model_->Publish();
+  if (Node* node = TreeModel::NodeAt(tree.indexAt(at)); node != nullptr && OnNodeClick) OnNodeClick(*node);
   if (OnClick) OnClick();
 }
 

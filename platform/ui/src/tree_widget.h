@@ -2,30 +2,27 @@
 // The Qt side of the tree view.
 
 #include "platform/ui/tree_view.h"
+#include "tree_model.h"
 
 #include <QMouseEvent>
-#include <QTreeWidget>
+#include <QTreeView>
 
 namespace platform::ui {
 
-namespace detail {
-
-struct NodeItem {
-  QTreeWidgetItem* item;
-};
-
-// The node an item stands for.
-Node* NodeOf(const QTreeWidgetItem* item);
-
-}  // namespace detail
-
 // A right click leaves the selection where it is; texts are edited only on request.
-class TreeWidget final : public QTreeWidget {
+class TreeWidget final : public QTreeView {
  public:
   TreeWidget();
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
 };
+
+namespace detail {
+
+// The node's index in the view, after publishing what was pending.
+QModelIndex ShownIndex(const Node& node);
+
+}  // namespace detail
 
 }  // namespace platform::ui

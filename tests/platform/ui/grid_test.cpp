@@ -4,6 +4,7 @@
 
 #include "platform/ui/form.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/model_watch.h"
 #include "platform/ui/simulated_user.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,7 @@ struct Window : Form {
     vaSpread1.Action(ActionActiveCell);
   }
   Grid vaSpread1{*this, "vaSpread1"};
+  ModelWatch watch{vaSpread1};
   std::vector<std::string> moves;
   bool redirect = false;
   bool refuse = false;
@@ -195,6 +197,24 @@ TEST(GridLayout, ColumnWidthsReadBackInTwips) {
   EXPECT_EQ(window.vaSpread1.ColWidth(0), 600);
   window.vaSpread1.MaxRows(4);
   EXPECT_EQ(window.vaSpread1.MaxRows(), 4);
+}
+
+TEST(GridLayout, ManyRowsComeInOneInsertionAndKeepTheirCells) {
+  Window window;
+  Grid& grid = window.vaSpread1;
+  const int before = window.watch.Insertions();
+  grid.MaxRows(32000);
+  EXPECT_EQ(window.watch.Insertions(), before + 1);
+  grid.Col(5);
+  grid.Row(32000);
+  grid.Text("dernière");
+  grid.MaxCols(3);
+  grid.MaxCols(5);
+  EXPECT_EQ(grid.Text(), "");
+  grid.Text("de nouveau");
+  grid.MaxRows(2);
+  grid.MaxRows(32000);
+  EXPECT_EQ(grid.Text(), "");
 }
 
 }  // namespace

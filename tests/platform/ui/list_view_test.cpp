@@ -4,6 +4,7 @@
 
 #include "platform/ui/form.h"
 #include "platform/ui/list_view.h"
+#include "platform/ui/model_watch.h"
 #include "platform/ui/simulated_user.h"
 #include "platform/vb/error.h"
 
@@ -39,6 +40,7 @@ class List : public ::testing::Test {
     }
   }
   Window window;
+  ModelWatch watch{window.ListView1};
 };
 
 TEST_F(List, ColumnsKeepKeyTextWidthAndTag) {
@@ -98,6 +100,40 @@ TEST_F(List, SelectionFromCodeKeepsOneRowUnlessMultiSelect) {
   EXPECT_TRUE(rows(2).Selected());
   rows(2).Selected(false);
   EXPECT_EQ(window.ListView1.SelectedItem(), &rows(1));
+}
+
+TEST_F(List, AFillOfManyRowsReachesTheViewInOneInsertion) {
+  window.Show();
+  auto& rows = window.ListView1.ListItems();
+  rows.Clear();
+  simulated_user::ProcessEvents();
+  const int before = watch.Insertions();
+  for (int code = 1; code <= 32000; ++code) {
+    ListItem& row = rows.Add(-1, std::to_string(code) + ";", std::to_string(code));
+    row.Tag(std::to_string(code));
+    row.ListSubItems().Add(1, "CS1", "nom");
+    row.ListSubItems().Add(2, "CS2", "H1");
+    row.EnsureVisible();
+  }
+  EXPECT_EQ(watch.Insertions(), before);
+  simulated_user::ProcessEvents();
+  EXPECT_EQ(watch.Insertions(), before + 1);
+  EXPECT_EQ(watch.TopLevelRows(), 32000);
+  EXPECT_EQ(rows("31999;").Index(), 31999);
+  rows(31999).Selected(true);
+  EXPECT_EQ(window.ListView1.SelectedItem()->Tag(), "31999");
+}
+
+TEST_F(List, ColumnsChangedKeepTheRowsAndTheirWidths) {
+  auto& columns = window.ListView1.ColumnHeaders();
+  columns.Add(1, "C0", "Code", 700);
+  EXPECT_EQ(columns(2).Width(), 960);
+  EXPECT_EQ(columns(2).Text(), "Numéro");
+  columns.Remove(1);
+  EXPECT_EQ(columns(1).Width(), 960);
+  EXPECT_EQ(window.ListView1.ListItems()(2).SubItems(1), "Allier");
+  columns.Clear();
+  EXPECT_EQ(window.ListView1.ListItems().Count(), 2);
 }
 
 TEST_F(List, AClickOnAColumnHeaderGivesTheColumn) {

@@ -4,6 +4,7 @@
 
 #include "platform/ui/form.h"
 #include "platform/ui/image_list.h"
+#include "platform/ui/model_watch.h"
 #include "platform/ui/simulated_user.h"
 #include "platform/ui/tree_view.h"
 #include "platform/vb/error.h"
@@ -35,6 +36,7 @@ using test_support::ErrorNumberOf;
 class Tree : public ::testing::Test {
  protected:
   Window window;
+  ModelWatch watch{window.TreeView1};
   NodeCollection& nodes = window.TreeView1.Nodes();
 };
 
@@ -185,6 +187,45 @@ TEST_F(Tree, ALabelEditRenamesTheNodeUnlessTheHandlerCancels) {
   EXPECT_EQ(family.Text(), "Murs");
   window.TreeView1.StartLabelEdit();  // abandoned: no event
   EXPECT_EQ(edits, (std::vector<std::string>{"Murs", "Toits"}));
+}
+
+TEST_F(Tree, AFillOfManyNodesReachesTheViewInOneInsertion) {
+  window.Show();
+  Node& family = nodes.Add("N0C1F1", "Liste complète");
+  simulated_user::ProcessEvents();
+  const int before = watch.Insertions();
+  family.Expanded(true);
+  for (int code = 1; code <= 32000; ++code) {
+    const std::string key = "N0C1F1D" + std::to_string(code);
+    Node& element = nodes.Add(&family, tvwChild, key, "élément " + std::to_string(code), 3);
+    element.Tag(std::to_string(code));
+    nodes.Add(&element, tvwChild, key + "T0", "...").Tag("##...##");
+  }
+  EXPECT_EQ(watch.Insertions(), before);
+  simulated_user::ProcessEvents();
+  EXPECT_EQ(watch.Insertions(), before + 1);
+  EXPECT_EQ(watch.RowsInserted(), 1 + 32000);
+  // Whatever reaches the view afterwards is announced at once.
+  nodes.Remove(nodes("N0C1F1D7").Index());
+  nodes.Add(&nodes("N0C1F1D8"), tvwPrevious, "N0C1F1D7", "de retour");
+  EXPECT_EQ(nodes("N0C1F1D8").Previous()->Text(), "de retour");
+  EXPECT_EQ(watch.Insertions(), before + 2);
+  EXPECT_EQ(nodes.Count(), 1 + 2 * 32000 - 1);
+  EXPECT_TRUE(family.Expanded());
+}
+
+TEST_F(Tree, NodesAddedBeforeTheViewKnowsThemCanBeSelectedAndRemoved) {
+  Node& family = nodes.Add("F1", "famille");
+  Node& element = nodes.Add(&family, tvwChild, "F1D1", "élément");
+  element.Selected(true);
+  EXPECT_EQ(window.TreeView1.SelectedItem(), &element);
+  nodes.Add(&family, tvwChild, "F1D2", "second");
+  nodes.Remove(element.Index());
+  EXPECT_EQ(family.Child()->Key(), "F1D2");
+  const Node* selected = window.TreeView1.SelectedItem();
+  if (selected != nullptr) {
+    EXPECT_NE(nodes.IndexOf(selected), 0);
+  }
 }
 
 TEST_F(Tree, AnImageListThatGoesAwayIsDroppedByTheTree) {

@@ -133,32 +133,32 @@ void Type(Control& control, const std::string& text) {
 
 void ClickNode(TreeView& tree, Node& node, std::int16_t button) {
   auto& widget = detail::WidgetOf<TreeWidget>(tree);
-  widget.scrollToItem(node.Item().item);
-  const QRect area = widget.visualItemRect(node.Item().item);
+  widget.scrollTo(detail::ShownIndex(node));
+  const QRect area = widget.visualRect(detail::ShownIndex(node));
   QTest::mouseClick(widget.viewport(), QtButton(button), {}, area.center());
   ProcessEvents();
 }
 
 void DoubleClickNode(TreeView& tree, Node& node) {
   auto& widget = detail::WidgetOf<TreeWidget>(tree);
-  const QPoint at = widget.visualItemRect(node.Item().item).center();
+  const QPoint at = widget.visualRect(detail::ShownIndex(node)).center();
   QTest::mouseClick(widget.viewport(), Qt::LeftButton, {}, at);
   QTest::mouseDClick(widget.viewport(), Qt::LeftButton, {}, at);
   ProcessEvents();
 }
 
 void ExpandNode(TreeView& tree, Node& node) {
-  detail::WidgetOf<TreeWidget>(tree).expandItem(node.Item().item);
+  detail::WidgetOf<TreeWidget>(tree).expand(detail::ShownIndex(node));
   ProcessEvents();
 }
 
 void CollapseNode(TreeView& tree, Node& node) {
-  detail::WidgetOf<TreeWidget>(tree).collapseItem(node.Item().item);
+  detail::WidgetOf<TreeWidget>(tree).collapse(detail::ShownIndex(node));
   ProcessEvents();
 }
 
 void ClickColumnHeader(ListView& view, std::int16_t column) {
-  QHeaderView& header = *detail::WidgetOf<QTreeWidget>(view).header();
+  QHeaderView& header = *detail::WidgetOf<QTreeView>(view).header();
   const int section = column - 1;
   const QPoint at(header.sectionViewportPosition(section) + header.sectionSize(section) / 2, header.height() / 2);
   QTest::mouseClick(header.viewport(), Qt::LeftButton, {}, at);
@@ -166,9 +166,10 @@ void ClickColumnHeader(ListView& view, std::int16_t column) {
 }
 
 void ClickListItem(ListView& view, ListItem& item, std::int16_t button) {
-  auto& widget = detail::WidgetOf<QTreeWidget>(view);
-  widget.scrollToItem(item.Row().item);
-  const QRect area = widget.visualItemRect(item.Row().item);
+  auto& widget = detail::WidgetOf<QTreeView>(view);
+  const QModelIndex index = view.Model().ShownIndex(item);
+  widget.scrollTo(index);
+  const QRect area = widget.visualRect(index);
   QTest::mouseClick(widget.viewport(), QtButton(button), {}, QPoint(area.left() + 4, area.center().y()));
   ProcessEvents();
 }

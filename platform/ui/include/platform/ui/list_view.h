@@ -2,16 +2,22 @@
 // List view in report view: column headers and rows (list items) with sub-items, one per
 // column after the first. Widths are in twips; a column of width 0 is not seen. Columns
 // and rows are numbered from 1 and optionally keyed. Selecting from code raises no event.
+//
+// The rows are plain objects of ours, shown through an item model: rows appended in a row
+// reach the view together, at the next event-loop turn or the next call that needs the
+// view, so that a fill of many rows raises no signal per row.
 
 #include "platform/ui/control.h"
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace platform::ui {
 
 class ListView;
+class ListModel;
 
 enum ColumnAlignment : std::int16_t {
   lvwColumnLeft = 0,
@@ -23,7 +29,7 @@ class ColumnHeader {
  public:
   ColumnHeader(ListView& view, std::string key) : view_(view), key_(std::move(key)) {}
   const std::string& Key() const { return key_; }
-  std::string Text() const;
+  const std::string& Text() const { return text_; }
   void Text(const std::string& text);
   std::int32_t Width() const;
   void Width(std::int32_t twips);
@@ -36,6 +42,7 @@ class ColumnHeader {
  private:
   ListView& view_;
   std::string key_;
+  std::string text_;
   std::string tag_;
   std::int16_t alignment_ = lvwColumnLeft;
   std::int32_t width_twips_ = 0;
@@ -93,19 +100,15 @@ class ListSubItemCollection {
   std::vector<std::unique_ptr<ListSubItem>> subitems_;
 };
 
-namespace detail {
-struct RowItem;
-}
-
 class ListItem {
  public:
-  ListItem(ListView& view, std::string key, std::unique_ptr<detail::RowItem> row);
+  ListItem(ListView& view, std::string key, std::string text);
   ~ListItem();
   ListItem(const ListItem&) = delete;
   ListItem& operator=(const ListItem&) = delete;
 
   const std::string& Key() const { return key_; }
-  std::string Text() const;
+  const std::string& Text() const { return text_; }
   void Text(const std::string& text);
   const std::string& Tag() const { return tag_; }
   void Tag(const std::string& tag) { tag_ = tag; }
@@ -113,21 +116,23 @@ class ListItem {
   std::string SubItems(std::int16_t index) const;
   void SubItems(std::int16_t index, const std::string& text);
   ListSubItemCollection& ListSubItems() { return subitems_; }
+  const ListSubItemCollection& ListSubItems() const { return subitems_; }
   bool Selected() const;
   void Selected(bool selected);
   void EnsureVisible();
-  std::int32_t Index() const;
+  std::int32_t Index() const { return index_ + 1; }
 
   ListView& View() const { return view_; }
-  detail::RowItem& Row() const { return *row_; }
   void ShowSubItems();
 
  private:
+  friend class ListItemCollection;
   ListView& view_;
   std::string key_;
+  std::string text_;
   std::string tag_;
   ListSubItemCollection subitems_{*this};
-  std::unique_ptr<detail::RowItem> row_;
+  int index_ = 0;  // place in the collection, from 0
 };
 
 class ListItemCollection {
@@ -142,11 +147,14 @@ class ListItemCollection {
   std::int32_t Count() const { return static_cast<std::int32_t>(items_.size()); }
   ListItem& operator()(std::int32_t index) const;
   ListItem& operator()(const std::string& key) const;
-  std::int32_t IndexOf(const ListItem& item) const;
+  std::int32_t IndexOf(const ListItem& item) const { return item.Index(); }
 
  private:
+  void Renumber(std::size_t from);
+
   ListView& view_;
   std::vector<std::unique_ptr<ListItem>> items_;
+  std::unordered_map<std::string, ListItem*> by_key_;
 };
 
 enum ListViewStyle : std::int16_t { lvwIcon = 0, lvwSmallIcon = 1, lvwList = 2, lvwReport = 3 };
@@ -178,9 +186,12 @@ class ListView : public Control {
 
   // For the layer's own sources.
   void MouseAction(int kind, std::int16_t button, float x, float y) override;
-  void ColumnsChanged();
+  // Runs a change of the columns, which the view then shows afresh.
+  void ColumnsChanged(const std::function<void()>& change);
+  ListModel& Model() const { return *model_; }
 
  private:
+  ListModel* model_ = nullptr;  // owned by the widget
   ColumnHeaderCollection columns_{*this};
   ListItemCollection items_{*this};
   std::int16_t view_ = lvwReport;

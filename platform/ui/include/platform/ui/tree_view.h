@@ -6,11 +6,16 @@
 // Setting a node's Expanded raises OnExpand (or OnCollapse) before the setter returns;
 // EnsureVisible expands the node's parents the same way. Selecting from code raises no
 // event. A right click does not move the selection.
+//
+// The nodes are plain objects of ours, shown through an item model: nodes appended in a
+// row reach the view together, at the next event-loop turn or the next call that needs
+// the view, so that a fill of many nodes raises no signal per node.
 
 #include "platform/ui/control.h"
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -19,9 +24,18 @@ namespace platform::ui {
 class ImageList;
 class TreeView;
 
+class Node;
+class TreeModel;
+
 namespace detail {
-struct NodeItem;
-}
+// Children of a node (or the top-level nodes) in order; the first `shown` are known to
+// the view.
+struct Siblings {
+  std::vector<Node*> nodes;
+  int shown = 0;
+  bool queued = false;
+};
+}  // namespace detail
 
 enum TreeRelationship : std::int16_t {
   tvwFirst = 0,
@@ -33,29 +47,29 @@ enum TreeRelationship : std::int16_t {
 
 class Node {
  public:
-  Node(TreeView& tree, std::string key, std::unique_ptr<detail::NodeItem> item);
+  Node(TreeView& tree, std::string key, std::string text, std::int16_t image);
   ~Node();
   Node(const Node&) = delete;
   Node& operator=(const Node&) = delete;
 
   const std::string& Key() const { return key_; }
-  std::string Text() const;
+  const std::string& Text() const { return text_; }
   void Text(const std::string& text);
   const std::string& Tag() const { return tag_; }
   void Tag(const std::string& tag) { tag_ = tag; }
   std::int16_t Image() const { return image_; }
   void Image(std::int16_t image);
-  std::int32_t Index() const;
+  std::int32_t Index() const { return index_ + 1; }
 
   // nullptr where there is none.
-  Node* Parent() const;
+  Node* Parent() const { return parent_; }
   Node* Child() const;
   Node* Next() const;
   Node* Previous() const;
   Node* FirstSibling() const;
   Node* LastSibling() const;
   Node* Root() const;
-  std::int32_t Children() const;
+  std::int32_t Children() const { return static_cast<std::int32_t>(children_.nodes.size()); }
 
   bool Expanded() const { return expanded_; }
   void Expanded(bool expanded);
@@ -68,18 +82,23 @@ class Node {
   void EnsureVisible();
 
   TreeView& Tree() const { return tree_; }
-  detail::NodeItem& Item() const { return *item_; }
 
  private:
   friend class TreeView;
   friend class NodeCollection;
+  friend class TreeModel;
+  const detail::Siblings& Brothers() const;
   TreeView& tree_;
   std::string key_;
+  std::string text_;
   std::string tag_;
   std::int16_t image_ = 0;
   bool expanded_ = false;
   bool sorted_ = false;
-  std::unique_ptr<detail::NodeItem> item_;
+  Node* parent_ = nullptr;
+  int row_ = 0;     // place among its siblings
+  int index_ = 0;   // place in the collection, from 0
+  detail::Siblings children_;
 };
 
 class NodeCollection {
@@ -109,11 +128,15 @@ class NodeCollection {
   std::int32_t IndexOf(const Node* node) const;
 
  private:
+  friend class TreeModel;
+  friend class Node;
   void Remove(Node& node);
+  void Place(Node& node, Node* relative, std::int16_t relationship);
 
   TreeView& tree_;
   std::vector<std::unique_ptr<Node>> nodes_;
-  std::unordered_map<std::string, Node*> by_key_;
+  std::unordered_map<std::string_view, Node*> by_key_;  // views of the nodes' own keys
+  detail::Siblings top_;
 };
 
 class TreeView : public Control {
@@ -145,8 +168,7 @@ class TreeView : public Control {
 
   // For the layer's own sources.
   void MouseAction(int kind, std::int16_t button, float x, float y) override;
-  void Attach(Node& node, Node* relative, std::int16_t relationship);
-  void ShowImage(Node& node);
+  TreeModel& Model() const { return *model_; }
   void UserExpanded(Node& node, bool expanded);
   bool Quiet() const { return quiet_ > 0; }
   struct QuietScope {
@@ -156,6 +178,7 @@ class TreeView : public Control {
   };
 
  private:
+  TreeModel* model_ = nullptr;  // owned by the widget
   NodeCollection nodes_{*this};
   ui::ImageList* images_ = nullptr;
   int images_token_ = 0;

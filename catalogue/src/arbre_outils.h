@@ -1,0 +1,55 @@
+#pragma once
+// What the store's tree sources share: node kinds read from keys and tags, the hidden
+// tree and its restoring on every way out.
+
+#include "catalogue/cls_bib_ouverture.h"
+#include "platform/ui/tree_view.h"
+#include "valeurs.h"
+#include "platform/vb/conversion.h"
+#include "platform/vb/strings.h"
+
+#include <string>
+
+namespace arbre_outils {
+
+inline const std::string kAttente = "##...##";
+
+// A tag read as a number: the number it begins with, 0 when none.
+inline double Nombre(const std::string& tag) { return platform::vb::Val(tag); }
+
+// A catalogue parameter holding a property number.
+inline std::int16_t Parametre_Entier(CLS_Bib_ouverture& store, std::int16_t numero) {
+  return static_cast<std::int16_t>(platform::vb::Val(valeurs::Texte(store.Parametrage_get(numero, 0))));
+}
+
+inline bool Contient(const std::string& texte, const char* morceau) { return texte.find(morceau) != std::string::npos; }
+
+// The number written in a key or a tag: digits without blank or sign for whole numbers.
+inline std::string Chiffres(double valeur) {
+  const auto entier = static_cast<long long>(valeur);
+  if (static_cast<double>(entier) == valeur) return std::to_string(entier);
+  return platform::vb::Trim(platform::vb::CStr(platform::vb::Variant(valeur)));
+}
+
+// The placeholder child standing for children not yet loaded.
+inline platform::ui::Node& Attente_Ajouter(platform::ui::TreeView& arbre, platform::ui::Node& parent,
+                                           const std::string& lettre) {
+  platform::ui::Node& attente = arbre.Nodes().Add(&parent, platform::ui::tvwChild, parent.Key() + lettre + "0", "...");
+  attente.Tag(kAttente);
+  return attente;
+}
+
+// Hides the tree while it changes; shows it again as it was on every way out.
+class Arbre_Cache {
+ public:
+  explicit Arbre_Cache(platform::ui::TreeView& arbre) : arbre_(arbre), visible_(arbre.Visible()) { arbre_.Visible(false); }
+  ~Arbre_Cache() { arbre_.Visible(visible_); }
+  Arbre_Cache(const Arbre_Cache&) = delete;
+  Arbre_Cache& operator=(const Arbre_Cache&) = delete;
+
+ private:
+  platform::ui::TreeView& arbre_;
+  bool visible_;
+};
+
+}  // namespace arbre_outils

@@ -1,0 +1,37 @@
+#pragma once
+// Element lists ("12;13;") looked up many times: the fields once, trimmed, in a set, which
+// answers as GESTDDE::Champ_Position does (spaces around a field do not count).
+
+#include "platform/vb/strings.h"
+
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+namespace liste_codes {
+
+inline std::vector<std::string> Champs(const std::string& liste, char separateur = ';') {
+  std::vector<std::string> champs;
+  std::size_t debut = 0;
+  for (std::size_t fin = liste.find(separateur); fin != std::string::npos; fin = liste.find(separateur, debut)) {
+    champs.push_back(platform::vb::Trim(liste.substr(debut, fin - debut)));
+    debut = fin + 1;
+  }
+  if (debut < liste.size() && !platform::vb::Trim(liste.substr(debut)).empty()) {
+    champs.push_back(platform::vb::Trim(liste.substr(debut)));
+  }
+  return champs;
+}
+
+class Ensemble {
+ public:
+  explicit Ensemble(const std::string& liste) {
+    for (std::string& champ : Champs(liste)) champs_.insert(std::move(champ));
+  }
+  bool Tient(const std::string& champ) const { return champs_.count(platform::vb::Trim(champ)) != 0; }
+
+ private:
+  std::unordered_set<std::string> champs_;
+};
+
+}  // namespace liste_codes

@@ -1,0 +1,214 @@
+// Deletion of elements (from a user family, or definitively from the table file with its
+// cascade to dependent tables) and the insertion of a blank record.
+
+#include "catalogue/cls_bib_ouverture.h"
+
+#include "arbre_outils.h"
+#include "catalogue/type_propriete.h"
+#include "champ_stockage.h"
+#include "framework/gestdde.h"
+#include "framework/gestfich.h"
+#include "framework/gestwin_barre_etat.h"
+#include "liste_codes.h"
+#include "platform/app/interaction.h"
+#include "platform/app/procedure.h"
+#include "platform/files/file_system.h"
+#include "platform/ui/tree_view.h"
+#include "platform/vb/conversion.h"
+#include "platform/vb/strings.h"
+#include "table_donnees.h"
+#include "valeurs.h"
+
+namespace {
+
+using arbre_outils::Contient;
+using platform::ui::Node;
+using platform::ui::TreeView;
+
+// Removes, code by code, the first node that `tenu` accepts and whose tag is one of the
+// codes not yet passed.
+void Retirer_Par_Code(TreeView& arbre, const std::vector<std::string>& codes, const std::function<bool(const Node&)>& tenu) {
+  auto& noeuds = arbre.Nodes();
+  for (std::size_t k = 0; k < codes.size(); ++k) {
+    std::string restants;
+    for (std::size_t j = k; j < codes.size(); ++j) restants += codes[j] + ";";
+    const liste_codes::Ensemble ensemble(restants);
+    for (std::int32_t i = 1; i <= noeuds.Count(); ++i) {
+      if (tenu(noeuds(i)) && ensemble.Tient(noeuds(i).Tag())) {
+        noeuds.Remove(i);
+        break;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+bool CLS_Bib_ouverture::Element_supprime(const std::string& liste, Node* noeud, TreeView* arbre,
+                                         const std::string& filtre, std::int16_t& propriete_filtre) {
+  return platform::app::Procedure(false, [&]() -> bool {
+    const bool integree = noeud == nullptr || (Contient(noeud->Key(), "F") && noeud->Tag().rfind("##", 0) == 0);
+    const std::vector<std::string> codes = liste_codes::Champs(liste);
+    bool reussi = true;
+    if (!filtre.empty() || integree) {
+      if (!Element_supprime_definitif(liste, filtre, propriete_filtre, nullptr, true)) return false;
+      if (arbre != nullptr && noeud != nullptr && (Contient(noeud->Key(), "F") || !filtre.empty())) {
+        const std::string tag = noeud->Tag();
+        const bool standard = Propriete_Standard() != 0;
+        if (!standard && tag != "##1##") {
+          Retirer_Par_Code(*arbre, codes, [](const Node& n) { return n.Parent() != nullptr && n.Parent()->Tag() == "##1##"; });
+        } else if (standard && tag.rfind("##F", 0) != 0) {
+          Retirer_Par_Code(*arbre, codes,
+                           [](const Node& n) { return n.Parent() != nullptr && n.Parent()->Tag().rfind("##F", 0) == 0; });
+        }
+      }
+      GESTWIN::Barre_Etat_Message(nullptr, GESTWIN::Information, "L'élément a été supprimé définitivement du fichier.");
+    } else {
+      std::int16_t position = 0;
+      std::string titre;
+      std::string contenu;
+      const std::string nom = Chemise_suivante(position, titre, contenu, noeud->Tag(), 0);
+      for (const std::string& code : codes) {
+        contenu = GESTDDE::Liste_Retire(contenu, arbre_outils::Chiffres(platform::vb::Val(code)), ";");
+      }
+      reussi = Chemise_Modifie(nom, "EXISTANT", 0, "EXISTANT", contenu, arbre, noeud);
+      GESTWIN::Barre_Etat_Message(nullptr, GESTWIN::Information,
+                                  "L'élément a été supprimé de la famille '" + platform::vb::Trim(noeud->Text()) + "'.");
+    }
+    modifie_ = true;
+    if (arbre != nullptr && noeud != nullptr) {
+      const std::string texte = noeud->Text();
+      const std::string tag = noeud->Tag();
+      Retirer_Par_Code(*arbre, codes, [&](const Node& n) { return n.Parent() != nullptr && n.Parent()->Text() == texte; });
+      if (tag == "##1##" || tag.rfind("##F", 0) == 0) {
+        Retirer_Par_Code(*arbre, codes, [](const Node& n) { return Contient(n.Key(), "D") && !Contient(n.Key(), "T"); });
+      }
+    }
+    return reussi;
+  });
+}
+
+bool CLS_Bib_ouverture::Element_supprime_definitif(const std::string& liste, const std::string& filtre,
+                                                   std::int16_t propriete_filtre, TreeView* arbre, bool) {
+  return platform::app::Procedure(false, [&]() -> bool {
+    if (platform::vb::Trim(liste).empty()) {
+      GESTWIN::Barre_Etat_Message(nullptr, GESTWIN::Alerte, "Aucun élément n'est sélectionné.");
+      return false;
+    }
+    const std::string temporaire = Chemin_Travail("000.CNC");
+    if (!GESTFICH::Fichier_Existe(temporaire).empty()) platform::files::Kill(temporaire);
+    if (!Table_Ouvrir()) return false;
+    std::string supprimes;
+    std::string contenu;
+    const liste_codes::Ensemble codes(liste);
+    const bool avec_filtre = !filtre.empty() && propriete_filtre >= 1;
+    const liste_codes::Ensemble valeurs_filtre(filtre);
+    const std::int32_t nombre = Nombre_Enregistrements();
+    const auto longueur = static_cast<std::size_t>(longueur_);
+    contenu.reserve(static_cast<std::size_t>(nombre) * longueur);
+    bool stocke = false;
+    for (std::int32_t n = 1; n <= nombre; ++n) {
+      const double code = valeurs::Nombre(Champ_Lire(n, 1, stocke));
+      const bool liste_tient = codes.Tient(arbre_outils::Chiffres(code));
+      const bool supprime =
+          avec_filtre ? !liste_tient && !valeurs_filtre.Tient(valeurs::Texte(Champ_Lire(n, propriete_filtre, stocke)))
+                      : liste_tient;
+      if (supprime) {
+        supprimes += platform::vb::Str(code) + ";";
+      } else {
+        contenu += table_->Lire(static_cast<std::int64_t>(n - 1) * longueur_, longueur);
+      }
+    }
+    try {
+      platform::files::WholeFileWriter copie(temporaire);
+      copie.Write(contenu);
+      copie.Commit();
+    } catch (const std::exception&) {
+      platform::app::MsgBox("Err : cls_bib_ouverture / element_supprime / CP 1");
+      return false;
+    }
+    // The table file changes only once its whole new content is safely on disk.
+    if (GESTFICH::Fichier_Existe(temporaire).empty() ||
+        platform::files::FileLen(temporaire) != static_cast<std::int64_t>(contenu.size())) {
+      platform::app::MsgBox("Err : Feuil_Principale / Element_supprime / CP 1");
+      return false;
+    }
+    table_->Remplacer(contenu);
+    platform::files::Kill(temporaire);
+    Prochain_Numero(static_cast<std::int16_t>(-platform::vb::CInt(platform::vb::Val(liste))), 0, false);
+    if (!avec_filtre && (dialecte_.cascade_toutes_bibliotheques || code_bibliotheque_ == "VITRAFES2")) {
+      Cascade_Supprimer(liste);
+    }
+    modifie_ = true;
+    if (arbre != nullptr) {
+      auto& noeuds = arbre->Nodes();
+      for (const std::string& code : liste_codes::Champs(supprimes)) {
+        const double valeur = platform::vb::Val(code);
+        for (std::int32_t i = 1; i <= noeuds.Count(); ++i) {
+          if (Contient(noeuds(i).Key(), "D") && arbre_outils::Nombre(noeuds(i).Tag()) == valeur) {
+            noeuds.Remove(i);
+            break;
+          }
+        }
+      }
+    }
+    return true;
+  });
+}
+
+void CLS_Bib_ouverture::Cascade_Supprimer(const std::string& liste) {
+  struct Lien {
+    std::string table;
+    std::int16_t propriete;
+  };
+  std::vector<Lien> liens;
+  for (std::int16_t k = 1; k <= nombre_proprietes_; ++k) {
+    if (Propriete_type(k) == Type_Lien_Detail) liens.push_back({Propriete_affichage_format(k), Propriete_unite(k)});
+  }
+  const std::string table_courante = nom_table_courante_;
+  const liste_codes::Ensemble codes(liste);
+  for (const Lien& lien : liens) {
+    // A link without its property would take record numbers for owners' codes.
+    if (lien.propriete < 1) continue;
+    std::int16_t numero = -1;
+    if (Fichier_Propriete_charge(lien.table, numero) && Table_Ouvrir()) {
+      std::string dependants;
+      bool stocke = false;
+      const std::int32_t nombre = Nombre_Enregistrements();
+      for (std::int32_t n = 1; n <= nombre; ++n) {
+        if (codes.Tient(valeurs::Texte(Champ_Lire(n, lien.propriete, stocke)))) {
+          dependants += arbre_outils::Chiffres(valeurs::Nombre(Champ_Lire(n, 1, stocke))) + ";";
+        }
+      }
+      if (!dependants.empty()) Element_supprime_definitif(dependants, "", 0, nullptr, true);
+    }
+    std::int16_t courante = -1;
+    Fichier_Propriete_charge(table_courante, courante);
+  }
+}
+
+bool CLS_Bib_ouverture::Element_insere(std::int32_t& code) {
+  if (code <= 0) {
+    GESTWIN::Barre_Etat_Message(nullptr, GESTWIN::Alerte, "Aucun élément n'est sélectionné.");
+    return false;
+  }
+  return platform::app::Procedure(false, [&]() -> bool {
+    if (!Table_Ouvrir()) return false;
+    const auto longueur = static_cast<std::size_t>(longueur_);
+    // The record made room for holds no element: blanks, and code 0.
+    std::string vide(longueur, ' ');
+    const std::string zero = champ_stockage::Encoder(Propriete_type(1), Propriete_position_largeur(1),
+                                                     platform::vb::Variant(std::int16_t{0}), dialecte_);
+    vide.replace(static_cast<std::size_t>(Debut_Champ(1)), zero.size(), zero);
+    std::string contenu;
+    bool stocke = false;
+    const std::int32_t nombre = Nombre_Enregistrements();
+    for (std::int32_t n = 1; n <= nombre; ++n) {
+      if (valeurs::Nombre(Champ_Lire(n, 1, stocke)) == code) contenu += vide;
+      contenu += table_->Lire(static_cast<std::int64_t>(n - 1) * longueur_, longueur);
+    }
+    table_->Remplacer(contenu);
+    modifie_ = true;
+    return true;
+  });
+}

@@ -1,0 +1,166 @@
+// Element nodes of a family tree: the nodes of the elements of a family, the detail lines
+// of an element, and the filling of a node that still holds its placeholder.
+
+#include "catalogue/cls_bib_ouverture.h"
+
+#include "arbre_outils.h"
+#include "catalogue/chargement_fiche.h"
+#include "catalogue/operateur_liste.h"
+#include "catalogue/parametre_catalogue.h"
+#include "catalogue/type_propriete.h"
+#include "framework/gestdde.h"
+#include "liste_codes.h"
+#include "platform/app/interaction.h"
+#include "platform/app/procedure.h"
+#include "platform/vb/conversion.h"
+#include "platform/vb/strings.h"
+#include "table_donnees.h"
+#include "valeurs.h"
+
+namespace {
+
+using arbre_outils::Contient;
+using arbre_outils::Parametre_Entier;
+using platform::vb::Variant;
+
+}  // namespace
+
+std::map<double, std::string> CLS_Bib_ouverture::QCM_Libelles(const std::string& nom) {
+  std::map<double, std::string> libelles;
+  const std::vector<std::string> codes = liste_codes::Champs(QCM_charge(nom, 0, ";"));
+  const std::vector<std::string> textes = liste_codes::Champs(QCM_charge(nom, 1, ";"));
+  for (std::size_t i = 0; i < codes.size() && i < textes.size(); ++i) {
+    libelles.emplace(platform::vb::Val(codes[i]), textes[i]);
+  }
+  return libelles;
+}
+
+std::int16_t CLS_Bib_ouverture::Image_Element() const {
+  return Icone_Num_image(quel_numero_table() == 1 || dialecte_.arbre_ancien ? 3 : 4);
+}
+
+std::string CLS_Bib_ouverture::Texte_Element(std::int32_t n, std::int16_t p1, std::int16_t p2,
+                                             const std::map<double, std::string>* libelles) {
+  bool stocke = false;
+  const auto valeur = [&](std::int16_t p) { return platform::vb::Trim(valeurs::Texte(Champ_Lire(n, p, stocke))); };
+  std::string texte;
+  if (Propriete_type(p1) == Type_Code_Liste) {
+    // A value-list property shows the label of its code.
+    const std::map<double, std::string> lues = libelles == nullptr ? QCM_Libelles(Propriete_affichage_format(p1))
+                                                                   : std::map<double, std::string>();
+    const std::map<double, std::string>& table = libelles == nullptr ? lues : *libelles;
+    const auto trouve = table.find(valeurs::Nombre(Champ_Lire(n, p1, stocke)));
+    texte = trouve != table.end() ? platform::vb::Trim(trouve->second) : "";
+  } else {
+    texte = valeur(p1);
+  }
+  return p2 == 0 ? texte : texte + " / " + valeur(p2);
+}
+
+void CLS_Bib_ouverture::Arbre_Noeud_Element(platform::ui::TreeView& arbre, platform::ui::Node& famille,
+                                            std::int32_t code, const std::string& texte, std::int16_t image,
+                                            bool avec_attente) {
+  platform::ui::Node& element =
+      arbre.Nodes().Add(&famille, platform::ui::tvwChild, famille.Key() + "D" + std::to_string(code), texte, image);
+  element.Tag(std::to_string(code));
+  if (avec_attente) arbre_outils::Attente_Ajouter(arbre, element, "T");
+}
+
+void CLS_Bib_ouverture::Arbre_Element_affiche(platform::ui::TreeView& arbre, std::string& liste,
+                                              platform::ui::Node& noeud) {
+  // The older build lets a fault end the fill; this one shows it and goes on.
+  const auto pas = [&](auto&& corps) {
+    if (dialecte_.arbre_ancien) {
+      corps();
+    } else {
+      platform::app::Procedure(corps);
+    }
+  };
+  if (!Table_Ouvrir()) return;
+  std::int16_t table = quel_numero_table();
+  std::int16_t lien = 0;
+  for (std::int16_t p = 1; p <= nombre_proprietes_ && lien == 0; ++p) {
+    if (Propriete_type(p) == Type_Lien_Detail) lien = p;
+  }
+  if (!Contient(noeud.Key(), "D")) {
+    const bool integree = noeud.Tag() == "##1##" || Contient(noeud.Tag(), "##F");
+    const std::int16_t p5 = Parametre_Entier(*this, Parametre_Libelle_Liste);
+    std::int16_t p1 = integree && p5 != 0 ? p5 : Parametre_Entier(*this, Parametre_Libelle_1);
+    std::int16_t p2 = Parametre_Entier(*this, Parametre_Libelle_2);
+    if (p1 == 0) std::swap(p1, p2);
+    const std::map<double, std::string> libelles =
+        Propriete_type(p1) == Type_Code_Liste ? QCM_Libelles(Propriete_affichage_format(p1)) : std::map<double, std::string>();
+    const liste_codes::Ensemble codes(liste);
+    const std::int16_t image = Image_Element();
+    const std::int32_t nombre = Nombre_Enregistrements();
+    bool stocke = false;
+    for (std::int32_t n = 1; n <= nombre; ++n) {
+      const double code = valeurs::Nombre(Champ_Lire(n, 1, stocke));
+      const std::string chiffres = arbre_outils::Chiffres(code);
+      if (!codes.Tient(chiffres)) continue;
+      pas([&] {
+        Arbre_Noeud_Element(arbre, noeud, static_cast<std::int32_t>(code), Texte_Element(n, p1, p2, &libelles), image,
+                            true);
+      });
+    }
+    return;
+  }
+  if (lien == 0) return;
+  const std::int16_t propriete_lien = Propriete_unite(lien);
+  if (propriete_lien <= 0) return;
+  const std::string nom_table = nom_table_courante_;
+  std::int16_t numero_lie = -1;
+  if (Fichier_Propriete_charge(Propriete_affichage_format(lien), numero_lie)) {
+    const double code = arbre_outils::Nombre(noeud.Tag());
+    const std::int16_t p8 = Parametre_Entier(*this, Parametre_Libelle_Detail);
+    const std::vector<std::string> details =
+        liste_codes::Champs(Element_Liste_Retourne(1, ";", propriete_lien, code, Operateur_Egal, 0, {}, 0));
+    const std::vector<std::string> textes =
+        p8 != 0 ? liste_codes::Champs(Element_Liste_Retourne(p8, ";", propriete_lien, code, Operateur_Egal, 0, {}, 0))
+                : std::vector<std::string>();
+    const bool mat2 = !dialecte_.arbre_ancien && code_bibliotheque_ == "MAT2";
+    for (std::size_t i = 0; i < details.size(); ++i) {
+      pas([&] {
+        std::string texte = i < textes.size() ? textes[i] : "";
+        if (mat2) texte += " cm / R = " + details[i];
+        platform::ui::Node& ligne =
+            arbre.Nodes().Add(&noeud, platform::ui::tvwChild, noeud.Key() + "T" + details[i], texte, Icone_Num_image(4));
+        ligne.Tag(details[i]);
+      });
+    }
+  }
+  Fichier_Propriete_charge(nom_table, table);
+}
+
+void CLS_Bib_ouverture::Arbre_Chemise_MAJ(platform::ui::TreeView& arbre, platform::ui::Node* noeud) {
+  if (noeud == nullptr) return;
+  const arbre_outils::Arbre_Cache cache(arbre);
+  const Chargement_Fiche_Garde chargement;
+  platform::app::Procedure([&] {
+    if (platform::ui::Node* premier = noeud->Child(); premier != nullptr && premier->Tag() == arbre_outils::kAttente) {
+      arbre.Nodes().Remove(premier->Index());
+    }
+    std::string liste;
+    const std::string& tag = noeud->Tag();
+    if (Contient(noeud->Key(), "D")) {
+      liste = tag;
+    } else if (tag == "##1##") {
+      if (!Table_Ouvrir()) return;
+      liste = Element_Liste_Retourne(1, ";", 1, std::int16_t{0}, Operateur_Superieur, 0, {}, 0);
+    } else if (!Contient(tag, "##F")) {
+      std::int16_t position = 0;
+      std::string titre;
+      if (Chemise_suivante(position, titre, liste, tag, 0).empty()) return;
+    } else {
+      if (!Table_Ouvrir()) return;
+      const std::int16_t s = Propriete_Standard();
+      if (s == 0) {
+        platform::app::MsgBox("Err : CLs_bib_puverture / Arbre_Chemise_Maj / CP 01");
+        return;
+      }
+      const double v = platform::vb::Val(platform::vb::Mid(tag, 4));
+      liste = Element_Liste_Retourne(1, ";", s, v, Operateur_Egal, 0, {}, 0);
+    }
+    Arbre_Element_affiche(arbre, liste, *noeud);
+  });
+}

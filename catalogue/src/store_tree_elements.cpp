@@ -1,0 +1,142 @@
+// The tree half of element creation and saving: the node of a new element and its copy
+// where it also belongs, the move of an element to the automatic family of its new
+// "STANDARD" value, and the texts of its nodes.
+
+#include "catalogue/cls_bib_ouverture.h"
+
+#include "arbre_outils.h"
+#include "catalogue/chargement_fiche.h"
+#include "catalogue/parametre_catalogue.h"
+#include "platform/ui/tree_view.h"
+#include "platform/vb/conversion.h"
+#include "platform/vb/strings.h"
+#include "valeurs.h"
+
+namespace {
+
+using arbre_outils::Contient;
+using arbre_outils::Parametre_Entier;
+using platform::ui::Node;
+using platform::ui::TreeView;
+using platform::ui::tvwChild;
+
+bool Integree(const std::string& tag) { return tag == "##1##" || tag.rfind("##F", 0) == 0; }
+
+}  // namespace
+
+void CLS_Bib_ouverture::Arbre_Element_Nouveau(TreeView& arbre, Node*& famille, std::int32_t n, std::int32_t code,
+                                              const std::string& libelle) {
+  auto& noeuds = arbre.Nodes();
+  if (famille == nullptr) {
+    for (std::int32_t i = 1; i <= noeuds.Count() && famille == nullptr; ++i) {
+      if (noeuds(i).Tag() == "##1##" || Contient(noeuds(i).Tag(), "##F")) famille = &noeuds(i);
+    }
+  }
+  if (famille == nullptr) return;
+  const std::int16_t s = Propriete_Standard();
+  if (famille->Tag().rfind("##F", 0) == 0 && s != 0) {
+    platform::vb::Variant valeur = platform::vb::Val(platform::vb::Mid(famille->Tag(), 4));
+    Element_Sauve(code, s, valeur, nullptr, n);
+  }
+  const bool table_1 = quel_numero_table() == 1;
+  const std::string chiffres = std::to_string(code);
+  const bool ancien = dialecte_.arbre_ancien;
+  const auto ajouter = [&](Node& parent, const std::string& lettre, const std::string& texte, std::int16_t genre,
+                           bool copie) {
+    Node& noeud = noeuds.Add(&parent, tvwChild, parent.Key() + lettre + chiffres, texte,
+                             ancien && !copie ? std::int16_t{0} : Icone_Num_image(genre));
+    if (!(ancien && copie)) noeud.Tag(chiffres);
+  };
+  if (table_1) {
+    ajouter(*famille, "D", libelle + " / ", 3, false);
+  } else {
+    ajouter(*famille, "T", libelle, 4, false);
+  }
+  if (famille->Parent() == nullptr) return;
+  if (table_1 && !Integree(famille->Tag())) {
+    if (s == 0) return;
+    std::int32_t numero = n;
+    const std::string tag = "##F" + arbre_outils::Chiffres(valeurs::Nombre(Element_Charge(s, code, numero))) + "##";
+    for (std::int32_t i = 1; i <= noeuds.Count(); ++i) {
+      if (noeuds(i).Tag().rfind("##CAT", 0) != 0) continue;
+      for (Node* enfant = noeuds(i).Child(); enfant != nullptr; enfant = enfant->Next()) {
+        if (enfant->Tag() != tag) continue;
+        ajouter(*enfant, "D", libelle + " / ", 3, true);
+        return;
+      }
+    }
+  } else if (!table_1 && quel_numero_table() == 2 && Contient(famille->Key(), "D") &&
+             !Integree(famille->Parent()->Tag())) {
+    for (std::int32_t i = 1; i <= noeuds.Count(); ++i) {
+      if (!Integree(noeuds(i).Tag())) continue;
+      for (Node* enfant = noeuds(i).Child(); enfant != nullptr; enfant = ancien ? nullptr : enfant->Next()) {
+        if (enfant->Tag() != famille->Tag()) continue;
+        ajouter(*enfant, "T", libelle + " / ", 4, true);
+        return;
+      }
+    }
+  }
+}
+
+void CLS_Bib_ouverture::Arbre_Element_Deplace(TreeView& arbre, std::int32_t n, std::int32_t code) {
+  auto& noeuds = arbre.Nodes();
+  if (noeuds.Count() == 0) return;
+  const std::int16_t s = Propriete_Standard();
+  std::int32_t numero = n;
+  const std::string tag = "##F" + arbre_outils::Chiffres(valeurs::Nombre(Element_Charge(s, code, numero))) + "##";
+  Node& premier = noeuds(1);
+  std::string texte;
+  {
+    const Chargement_Fiche_Garde chargement;
+    Node* ancien = nullptr;
+    for (Node* famille = premier.Child(); famille != nullptr && ancien == nullptr; famille = famille->Next()) {
+      if (famille->Tag().rfind("##F", 0) != 0) continue;
+      for (Node* element = famille->Child(); element != nullptr && ancien == nullptr; element = element->Next()) {
+        if (arbre_outils::Nombre(element->Tag()) == code) ancien = element;
+      }
+    }
+    if (ancien != nullptr) {
+      texte = ancien->Text();
+      noeuds.Remove(ancien->Index());
+    }
+  }
+  Node* nouvelle = nullptr;
+  for (Node* famille = premier.Child(); famille != nullptr && nouvelle == nullptr; famille = famille->Next()) {
+    if (famille->Tag() == tag) nouvelle = famille;
+  }
+  if (nouvelle == nullptr) return;
+  const bool chargee = nouvelle->Child() == nullptr || nouvelle->Child()->Tag() != arbre_outils::kAttente;
+  if (!nouvelle->Expanded()) {
+    const Chargement_Fiche_Garde chargement;
+    nouvelle->Expanded(true);
+  }
+  if (!chargee) return;
+  const std::string cle = nouvelle->Key() + "D" + std::to_string(code);
+  Node& element = noeuds.Add(nouvelle, tvwChild, cle, texte, Icone_Num_image(3));
+  element.Tag(std::to_string(code));
+  arbre_outils::Attente_Ajouter(arbre, element, "T");
+}
+
+void CLS_Bib_ouverture::Arbre_Textes_Rafraichir(TreeView& arbre, std::int32_t n, std::int32_t code, std::int16_t p) {
+  const bool table_1 = quel_numero_table() == 1;
+  std::int16_t a = 0;
+  std::int16_t b = 0;
+  if (table_1) {
+    a = Parametre_Entier(*this, Parametre_Libelle_1);
+    b = Parametre_Entier(*this, Parametre_Libelle_2);
+    if (a == 0) std::swap(a, b);
+  } else {
+    a = Parametre_Entier(*this, Parametre_Libelle_Detail);
+  }
+  if (p != a && (b == 0 || p != b)) return;
+  if (!table_1 && quel_numero_table() != 2) return;
+  // The same text as the fill gives the element's nodes.
+  const std::string texte = Texte_Element(n, a, b, nullptr);
+  auto& noeuds = arbre.Nodes();
+  for (std::int32_t i = 1; i <= noeuds.Count(); ++i) {
+    Node& noeud = noeuds(i);
+    if (arbre_outils::Nombre(noeud.Tag()) != code) continue;
+    const bool element = table_1 ? Contient(noeud.Key(), "D") && !Contient(noeud.Key(), "T") : Contient(noeud.Key(), "T");
+    if (element) noeud.Text(texte);
+  }
+}

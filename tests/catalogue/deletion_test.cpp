@@ -1,0 +1,122 @@
+// Deletion out of a user family and definitive deletion with its cascade; insertion.
+
+#include "store_fixture.h"
+
+#include "platform/ui/form.h"
+#include "platform/ui/tree_view.h"
+#include "test_support/tree_outline.h"
+
+#include <filesystem>
+
+namespace {
+
+using platform::ui::Node;
+using platform::vb::Variant;
+using test_support::CatalogueBuilder;
+
+// Table 1 "PAROI" owns layers in table 2 "COUCHE" through property 3 (type 200) whose
+// link property is `link`.
+CatalogueBuilder Walls(const std::string& code, std::int16_t link) {
+  CatalogueBuilder catalogue(code);
+  catalogue.Table(1, "PAROI")
+      .Property({.number = 1, .type = 1, .width = 2})
+      .Property({.number = 2, .type = 8, .width = 10})
+      .Property({.number = 3, .type = 200, .width = 2, .format = "COUCHE", .unit = link})
+      .Record(1, {std::int16_t{1}, "MUR"})
+      .Record(1, {std::int16_t{2}, "TOIT"})
+      .Table(2, "COUCHE")
+      .Property({.number = 1, .type = 1, .width = 2})
+      .Property({.number = 2, .type = 1, .width = 2})
+      .Record(2, {std::int16_t{1}, std::int16_t{1}})
+      .Record(2, {std::int16_t{2}, std::int16_t{2}})
+      .Record(2, {std::int16_t{3}, std::int16_t{1}})
+      .Parameter(6, "2")
+      .Parameter(16, "Paroi")
+      .Families("\r\n[CHEMISE]\r\nA\r\n\r\n1\r\n[DONNEES]\r\n1;2;\r\n");
+  return catalogue;
+}
+
+class StoreDeletion : public StoreTest {
+ protected:
+  std::size_t Records(CLS_Bib_ouverture& store, std::int16_t table) {
+    return ReadTemp(store.Fichier_Nom_temporaire() + "DON" + std::to_string(table) + ".CNC").size() /
+           (table == 1 ? 14u : 4u);
+  }
+  void Fill(CLS_Bib_ouverture& store) {
+    bool at_once = true;
+    std::string tag;
+    store.Arbre_Chemise_affiche(tree, "", nullptr, 0, true, at_once, tag);
+  }
+  platform::ui::Form window{"principale"};
+  platform::ui::TreeView tree{window, "TreeView1", 0};
+  std::int16_t no_filter = 0;
+};
+
+TEST_F(StoreDeletion, FromAUserFamilyTheElementStaysInTheCatalogue) {
+  CLS_Bib_ouverture store;
+  Open(store, Walls("PAROIS", 2));
+  Fill(store);
+  ASSERT_TRUE(store.Element_supprime("1;", &tree.Nodes()("N0C1F2"), &tree, "", no_filter));
+  EXPECT_EQ(Records(store, 1), 2u);
+  std::int16_t position = 0;
+  std::string title;
+  std::string list;
+  store.Chemise_suivante(position, title, list, "A", 0);
+  EXPECT_EQ(list, "2;");
+  EXPECT_EQ(test_support::Outline(tree),
+            "+N0C1 | Paroi | ##CAT PAROIS##\n"
+            "  N0C1F1 | Liste complète | ##1##\n    N0C1F1D1 | MUR | 1\n      N0C1F1D1T0 | ... | ##...##\n"
+            "    N0C1F1D2 | TOIT | 2\n      N0C1F1D2T0 | ... | ##...##\n"
+            "  N0C1F2 | A | A\n    N0C1F2D2 | TOIT |  2\n");
+}
+
+TEST_F(StoreDeletion, DefinitiveDeletionCascadesAsEachProgramDoes) {
+  struct Case {
+    const char* what;
+    Dialecte_Catalogue dialect;
+    std::string code;
+    std::int16_t link;
+    std::size_t layers_left;
+  };
+  const std::vector<Case> cases = {
+      {"Dovrane, another catalogue", Dialecte_Dovrane(), "PAROIS", 2, 3},
+      {"Dovrane, VITRAFES2", Dialecte_Dovrane(), "VITRAFES2", 2, 1},
+      {"Hexolar, any catalogue", Dialecte_Hexolar(), "PAROIS", 2, 1},
+      {"link property 0", Dialecte_Hexolar(), "PAROIS", 0, 3},
+  };
+  for (const Case& c : cases) {
+    CLS_Bib_ouverture store(c.dialect);
+    Open(store, Walls(c.code, c.link), std::string(c.what).substr(0, 3) + std::to_string(c.link) + c.code + ".CAT");
+    Fill(store);
+    ASSERT_TRUE(store.Element_supprime("1;", &tree.Nodes()("N0C1F1"), &tree, "", no_filter)) << c.what;
+    EXPECT_EQ(Records(store, 1), 1u) << c.what;
+    EXPECT_EQ(Records(store, 2), c.layers_left) << c.what;
+    EXPECT_THROW(tree.Nodes()("N0C1F1D1"), std::exception) << c.what;
+    EXPECT_TRUE(store.Fichier_modifie()) << c.what;
+  }
+}
+
+TEST_F(StoreDeletion, AFailedRewriteLeavesTheCatalogueAsItWas) {
+  CLS_Bib_ouverture store;
+  Open(store, Walls("PAROIS", 2));
+  Fill(store);
+  std::filesystem::create_directory(folder.host() / "TMP" / (store.Fichier_Nom_temporaire() + "000.CNC"));
+  boxes.ExpectBoxStartingWith("");
+  EXPECT_FALSE(store.Element_supprime("1;", &tree.Nodes()("N0C1F1"), &tree, "", no_filter));
+  EXPECT_EQ(Records(store, 1), 2u);
+  EXPECT_FALSE(store.Fichier_modifie());
+  EXPECT_NO_THROW(tree.Nodes()("N0C1F1D1"));
+}
+
+TEST_F(StoreDeletion, AnEmptyListDeletesNothingAndInsertionMakesRoom) {
+  CLS_Bib_ouverture store;
+  Open(store, Walls("PAROIS", 2));
+  EXPECT_FALSE(store.Element_supprime(" ", nullptr, nullptr, "", no_filter));
+  std::int32_t code = 2;
+  ASSERT_TRUE(store.Element_insere(code));
+  EXPECT_EQ(Records(store, 1), 3u);
+  std::int32_t n = 0;
+  EXPECT_EQ(store.Element_Charge(0, std::int16_t{2}, n), Variant(std::int32_t{3}));
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+// The families file: reading by position and by name, new families with unique names,
+// renaming, deletion, and the names that could not be read back.
+
+#include "store_fixture.h"
+
+#include "platform/ui/form.h"
+#include "platform/ui/tree_view.h"
+#include "test_support/tree_outline.h"
+
+namespace {
+
+using test_support::CatalogueBuilder;
+
+class StoreFamilies : public StoreTest {
+ protected:
+  std::string File() { return ReadTemp(store.Fichier_Nom_temporaire() + "CHE.CNC"); }
+  CLS_Bib_ouverture store;
+};
+
+TEST_F(StoreFamilies, IterationByPositionStopsAtTheFirstBlockOfAnotherLevel) {
+  CatalogueBuilder catalogue = Departements();
+  catalogue.Families(
+      "\r\n[CHEMISE]\r\nA\r\nTitre A\r\n1\r\n[DONNEES]\r\n1;2;\r\n3;\r\n"
+      "[CHEMISE]\r\nB\r\nTitre B\r\n 1 \r\n"
+      "[CHEMISE]\r\nC\r\nTitre C\r\n2\r\n[DONNEES]\r\n4;\r\n"
+      "[CHEMISE]\r\nD\r\nTitre D\r\n1\r\n[DONNEES]\r\n5;\r\n");
+  Open(store, catalogue);
+  std::int16_t position = 0;
+  std::string title;
+  std::string list;
+  std::vector<std::string> read;
+  for (std::string name = store.Chemise_suivante(position, title, list, "", 1); !name.empty();
+       name = store.Chemise_suivante(position, title, list, "", 1)) {
+    read.push_back(name + "|" + title + "|" + list);
+  }
+  EXPECT_EQ(read, (std::vector<std::string>{"A|Titre A|1;2;3;", "B|Titre B|"}));
+  position = 0;
+  EXPECT_EQ(store.Chemise_suivante(position, title, list, "D", 0), "D");
+  EXPECT_EQ(position, 4);
+  EXPECT_EQ(list, "5;");
+  EXPECT_EQ(store.Chemise_suivante(position, title, list, "d", 0), "");
+  EXPECT_EQ(store.Chemise_suivante(position, title, list, "##1##", 0), "Liste complète");
+  EXPECT_EQ(title, "Liste exhaustive des éléments présents");
+}
+
+TEST_F(StoreFamilies, NewAndRenamedFamiliesGetUniqueNamesThatReadBack) {
+  Open(store, Departements());
+  EXPECT_EQ(store.Chemise_Nouvelle("", "", 1, "", nullptr, nullptr), "Nouvelle chemise");
+  EXPECT_EQ(store.Chemise_Nouvelle("", "", 1, "", nullptr, nullptr), "Nouvelle chemise (1)");
+  EXPECT_EQ(store.Chemise_Nouvelle("Murs", "", 1, "", nullptr, nullptr), "Murs");
+  EXPECT_EQ(store.Chemise_Nouvelle("[CHEMISE]\r\nFaux", "ligne\r\ncoupée", 1, "1;\r\n2;", nullptr, nullptr),
+            "CHEMISE]Faux");
+  EXPECT_EQ(store.Chemise_Nouvelle("##1##", "", 1, "", nullptr, nullptr), "1##");
+  EXPECT_TRUE(store.Chemise_Modifie("Murs", "Nouvelle chemise", 0, "EXISTANT", "EXISTANT", nullptr, nullptr));
+  EXPECT_EQ(File(),
+            "\r\n[CHEMISE]\r\nNouvelle chemise\r\n\r\n 1 \r\n[DONNEES]\r\n\r\n"
+            "\r\n[CHEMISE]\r\nNouvelle chemise (1)\r\n\r\n 1 \r\n[DONNEES]\r\n\r\n"
+            "\r\n[CHEMISE]\r\nNouvelle chemise (2)\r\n\r\n 1 \r\n[DONNEES]\r\n\r\n"
+            "\r\n[CHEMISE]\r\nCHEMISE]Faux\r\nlignecoup\xE9" "e\r\n 1 \r\n[DONNEES]\r\n1;2;\r\n"
+            "\r\n[CHEMISE]\r\n1##\r\n\r\n 1 \r\n[DONNEES]\r\n\r\n");
+  EXPECT_TRUE(store.Fichier_modifie());
+}
+
+TEST_F(StoreFamilies, DeletingAFamilyDropsItsBlockAndItsNodes) {
+  CatalogueBuilder catalogue = Departements();
+  catalogue.Record(1, {std::int16_t{1}, "AIN", std::int16_t{0}})
+      .Parameter(6, "2")
+      .Families("\r\n[CHEMISE]\r\nA\r\n\r\n1\r\n[DONNEES]\r\n1;\r\n\r\n[CHEMISE]\r\nB\r\n\r\n1\r\n[DONNEES]\r\n1;\r\n");
+  Open(store, catalogue);
+  platform::ui::Form window("principale");
+  platform::ui::TreeView tree(window, "TreeView1", 0);
+  bool at_once = true;
+  std::string tag;
+  store.Arbre_Chemise_affiche(tree, "", nullptr, 0, true, at_once, tag);
+  std::string name = " B ";
+  ASSERT_TRUE(store.Chemise_Supprime(name, 1, &tree, &tree.Nodes()("N0C1F4")));
+  EXPECT_EQ(name, "B");
+  EXPECT_EQ(File(), "\r\n[CHEMISE]\r\nA\r\n\r\n1\r\n[DONNEES]\r\n1;\r\n\r\n");
+  EXPECT_EQ(test_support::Outline(tree).find("N0C1F4"), std::string::npos);
+  EXPECT_NE(test_support::Outline(tree).find("N0C1F3D1 | AIN"), std::string::npos);
+}
+
+}  // namespace

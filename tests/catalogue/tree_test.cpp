@@ -1,0 +1,222 @@
+// The store on real trees: the family tree with its built-in and user families, lazy
+// filling on expansion, selection of a remembered element, elements moved and created.
+
+#include "store_fixture.h"
+
+#include "catalogue/chargement_fiche.h"
+#include "platform/ui/form.h"
+#include "platform/ui/tree_view.h"
+#include "test_support/tree_outline.h"
+
+namespace {
+
+using platform::ui::Node;
+using platform::vb::Variant;
+using test_support::CatalogueBuilder;
+using test_support::Outline;
+
+// The main window's tree, with its expand handler: a family still holding its placeholder
+// is filled by the store.
+struct Window : platform::ui::Form {
+  explicit Window(CLS_Bib_ouverture& store) : Form("principale"), store_(store) {
+    TreeView1.OnExpand = [this](Node& node) {
+      flag_seen = Chargement_Fiche;
+      if (node.Child() != nullptr && node.Child()->Tag() == "##...##") store_.Arbre_Chemise_MAJ(TreeView1, &node);
+    };
+  }
+  void Fill() {
+    bool at_once = false;
+    std::string tag;
+    store_.Arbre_Chemise_affiche(TreeView1, "", nullptr, 0, true, at_once, tag);
+  }
+  CLS_Bib_ouverture& store_;
+  platform::ui::TreeView TreeView1{*this, "TreeView1", 0};
+  std::int16_t flag_seen = 0;
+};
+
+class StoreTree : public StoreTest {
+ protected:
+  // Départements with zones 0, 1, 2 ("H1", "H2", "H3") as automatic families.
+  static CatalogueBuilder Zones() {
+    CatalogueBuilder catalogue = Departements();
+    catalogue.Record(1, {std::int16_t{1}, "AIN", std::int16_t{0}})
+        .Record(1, {std::int16_t{5}, "HAUTES-ALPES", std::int16_t{2}})
+        .Record(1, {std::int16_t{3}, "ALLIER", std::int16_t{0}})
+        .Parameter(6, "2")
+        .Parameter(7, "0");
+    return catalogue;
+  }
+  CLS_Bib_ouverture store;
+};
+
+TEST_F(StoreTree, ACatalogueWithoutStandardShowsTheCompleteListFromOneElementOn) {
+  struct Case {
+    int records;
+    std::string outline;
+  };
+  const std::vector<Case> cases = {
+      {0, "+N0C1 | Département | ##CAT DEPARTEMENTS##\n  N0C1F1 | Liste complète | ##1##\n"},
+      {1, "+N0C1 | Département | ##CAT DEPARTEMENTS##\n  N0C1F1 | Liste complète | ##1##\n"
+          "    N0C1F1D0 | ... | ##...##\n"},
+  };
+  for (const Case& c : cases) {
+    CatalogueBuilder catalogue("DEPARTEMENTS");
+    catalogue.Table(1, "DEPARTEMENT")
+        .Property({.number = 1, .type = 1, .width = 2})
+        .Property({.number = 2, .type = 8, .width = 10})
+        .Parameter(16, "Département")
+        .Parameter(6, "2");
+    for (int i = 1; i <= c.records; ++i) catalogue.Record(1, {std::int16_t(i), "UN"});
+    CLS_Bib_ouverture one;
+    Open(one, catalogue, "C" + std::to_string(c.records) + ".CAT");
+    Window window(one);
+    window.Fill();
+    EXPECT_EQ(Outline(window.TreeView1), c.outline) << c.records << " records";
+    EXPECT_EQ(Chargement_Fiche, 0);
+    EXPECT_EQ(window.flag_seen, -1) << "the fill's own expansion is flagged";
+  }
+}
+
+TEST_F(StoreTree, AutomaticAndUserFamiliesFillOnExpansion) {
+  CatalogueBuilder catalogue = Zones();
+  catalogue.Families("\r\n[CHEMISE]\r\nMontagne\r\nDépartements de montagne\r\n1\r\n[DONNEES]\r\n5;3;\r\n");
+  Open(store, catalogue);
+  Window window(store);
+  window.Fill();
+  EXPECT_EQ(Outline(window.TreeView1),
+            "+N0C1 | Département | ##CAT DEPARTEMENTS##\n"
+            "  N0C1F0 | H1 | ##F0##\n    N0C1F0D0 | ... | ##...##\n"
+            "  N0C1F1 | H2 | ##F1##\n    N0C1F1D0 | ... | ##...##\n"
+            "  N0C1F2 | H3 | ##F2##\n    N0C1F2D0 | ... | ##...##\n"
+            "  N0C1F3 | Montagne | Montagne\n    N0C1F3D0 | ... | ##...##\n");
+  auto& nodes = window.TreeView1.Nodes();
+  nodes("N0C1F0").Expanded(true);
+  nodes("N0C1F3").Expanded(true);
+  nodes("N0C1F0D1").Expanded(true);  // no detail lines: only the placeholder goes
+  EXPECT_EQ(Outline(window.TreeView1),
+            "+N0C1 | Département | ##CAT DEPARTEMENTS##\n"
+            "  +N0C1F0 | H1 | ##F0##\n"
+            "    +N0C1F0D1 | AIN | 1\n"
+            "    N0C1F0D3 | ALLIER | 3\n      N0C1F0D3T0 | ... | ##...##\n"
+            "  N0C1F1 | H2 | ##F1##\n    N0C1F1D0 | ... | ##...##\n"
+            "  N0C1F2 | H3 | ##F2##\n    N0C1F2D0 | ... | ##...##\n"
+            "  +N0C1F3 | Montagne | Montagne\n"
+            "    N0C1F3D5 | HAUTES-ALPES | 5\n      N0C1F3D5T0 | ... | ##...##\n"
+            "    N0C1F3D3 | ALLIER | 3\n      N0C1F3D3T0 | ... | ##...##\n");
+  EXPECT_EQ(Chargement_Fiche, 0);
+}
+
+TEST_F(StoreTree, AValueListPropertyShowsTheLabelOfItsCode) {
+  // Codes 0 and 2: the label of code 2 is the second of the list.
+  CatalogueBuilder zones("DEPARTEMENTS");
+  zones.ValueList("CLIMAT", {{"0", "Doux"}, {"2", "Rude"}})
+      .Table(1, "DEPARTEMENT")
+      .Property({.number = 1, .type = 1, .width = 2})
+      .Property({.number = 2, .type = 20, .width = 2, .format = "CLIMAT"})
+      .Record(1, {std::int16_t{1}, std::int16_t{2}})
+      .Record(1, {std::int16_t{2}, std::int16_t{0}})
+      .Parameter(16, "Département")
+      .Parameter(6, "2");
+  Open(store, zones);
+  Window window(store);
+  window.Fill();
+  window.TreeView1.Nodes()("N0C1F1").Expanded(true);
+  EXPECT_EQ(window.TreeView1.Nodes()("N0C1F1D1").Text(), "Rude");
+  EXPECT_EQ(window.TreeView1.Nodes()("N0C1F1D2").Text(), "Doux");
+}
+
+TEST_F(StoreTree, AutomaticFamiliesComeFromALinkOfEitherKind) {
+  for (const std::int32_t type : {200, 210}) {
+    CatalogueBuilder catalogue("STATIONS");
+    catalogue.Table(1, "STATION")
+        .Property({.number = 1, .type = 1, .width = 2})
+        .Property({.number = 2, .type = 8, .width = 10})
+        .Property({.number = 3, .type = type, .width = 4, .formula = "STANDARD", .format = "REGION"})
+        .Record(1, {std::int16_t{1}, "BREST", std::int32_t{29}})
+        .Table(2, "REGION")
+        .Property({.number = 1, .type = 1, .width = 2})
+        .Property({.number = 2, .type = 8, .width = 10})
+        .Record(2, {std::int16_t{29}, "FINISTERE"})
+        .Record(2, {std::int16_t{22}, "ARMOR"})
+        .Parameter(16, "Station")
+        .Parameter(6, "2");
+    CLS_Bib_ouverture stations;
+    Open(stations, catalogue, "S" + std::to_string(type) + ".CAT");
+    Window window(stations);
+    window.Fill();
+    window.TreeView1.Nodes()("N0C1F29").Expanded(true);
+    EXPECT_EQ(Outline(window.TreeView1),
+              "+N0C1 | Station | ##CAT STATIONS##\n"
+              "  +N0C1F29 | FINISTERE | ##F29##\n    N0C1F29D1 | BREST | 1\n      N0C1F29D1T0 | ... | ##...##\n"
+              "  N0C1F22 | ARMOR | ##F22##\n    N0C1F22D0 | ... | ##...##\n")
+        << "type " << type;
+  }
+}
+
+TEST_F(StoreTree, ActiveLineSelectsTheRememberedElementAndStoresIt) {
+  Open(store, Zones());
+  Window window(store);
+  window.Fill();
+  std::int16_t code = 5;
+  std::string family = "##F2##";
+  const std::int16_t index = store.Arbre_active_ligne(window.TreeView1, code, family);
+  ASSERT_GT(index, 0);
+  EXPECT_EQ(window.TreeView1.Nodes()(index).Key(), "N0C1F2D5");
+  EXPECT_EQ(window.TreeView1.SelectedItem()->Key(), "N0C1F2D5");
+  EXPECT_EQ(store.Parametrage_get(17, 0), Variant("##F2##"));
+  EXPECT_EQ(store.Parametrage_get(23, 0), Variant(std::int32_t{5}));
+  family.clear();
+  code = 3;
+  EXPECT_EQ(store.Arbre_active_ligne(window.TreeView1, code, family), 0) << "a family not yet filled has no node of it";
+  code = 5;
+  EXPECT_EQ(window.TreeView1.Nodes()(store.Arbre_active_ligne(window.TreeView1, code, family)).Key(), "N0C1F2D5");
+  EXPECT_EQ(store.Parametrage_get(17, 0), Variant(""));
+}
+
+TEST_F(StoreTree, AChangedStandardValueMovesTheElementToItsNewFamily) {
+  Open(store, Zones());
+  Window window(store);
+  window.Fill();
+  auto& nodes = window.TreeView1.Nodes();
+  nodes("N0C1F0").Expanded(true);
+  nodes("N0C1F2").Expanded(true);
+  Variant zone = std::int16_t{2};
+  ASSERT_TRUE(store.Element_Sauve(std::int16_t{3}, 3, zone, &window.TreeView1, 0));
+  EXPECT_EQ(Outline(window.TreeView1),
+            "+N0C1 | Département | ##CAT DEPARTEMENTS##\n"
+            "  +N0C1F0 | H1 | ##F0##\n    N0C1F0D1 | AIN | 1\n      N0C1F0D1T0 | ... | ##...##\n"
+            "  N0C1F1 | H2 | ##F1##\n    N0C1F1D0 | ... | ##...##\n"
+            "  +N0C1F2 | H3 | ##F2##\n    N0C1F2D5 | HAUTES-ALPES | 5\n      N0C1F2D5T0 | ... | ##...##\n"
+            "    N0C1F2D3 | ALLIER | 3\n      N0C1F2D3T0 | ... | ##...##\n");
+  // Into a family still holding its placeholder: the family is expanded, which fills it.
+  zone = std::int16_t{1};
+  ASSERT_TRUE(store.Element_Sauve(std::int16_t{1}, 3, zone, &window.TreeView1, 0));
+  EXPECT_TRUE(nodes("N0C1F1").Expanded());
+  EXPECT_EQ(nodes("N0C1F1").Child()->Key(), "N0C1F1D1");
+  EXPECT_EQ(nodes("N0C1F1").Children(), 1);
+  Variant name = "AIN-NOUVEAU";
+  store.Element_Sauve(std::int16_t{1}, 2, name, &window.TreeView1, 0);
+  EXPECT_EQ(nodes("N0C1F1D1").Text(), "AIN-NOUVEAU");
+  EXPECT_EQ(Chargement_Fiche, 0);
+}
+
+TEST_F(StoreTree, ANewElementInAUserFamilyAlsoShowsUnderItsAutomaticFamily) {
+  CatalogueBuilder catalogue = Zones();
+  catalogue.Families("\r\n[CHEMISE]\r\nMontagne\r\n\r\n1\r\n[DONNEES]\r\n5;\r\n");
+  Open(store, catalogue);
+  Window window(store);
+  window.Fill();
+  auto& nodes = window.TreeView1.Nodes();
+  nodes("N0C1F0").Expanded(true);
+  Node* family = &nodes("N0C1F3");
+  std::int32_t record = 0;
+  const Variant code = store.Element_nouveau(std::int16_t{0}, &window.TreeView1, family, record);
+  ASSERT_EQ(code, Variant(std::int16_t{4}));
+  EXPECT_EQ(nodes("N0C1F3D4").Text(), "01 / ");
+  EXPECT_EQ(nodes("N0C1F0D4").Tag(), "4");
+  Node* none = nullptr;
+  store.Element_nouveau(std::int16_t{0}, &window.TreeView1, none, record);
+  EXPECT_EQ(none, &nodes("N0C1F0"));
+}
+
+}  // namespace
