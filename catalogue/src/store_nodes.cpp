@@ -4,7 +4,7 @@
 #include "catalogue/cls_bib_ouverture.h"
 
 #include "arbre_outils.h"
-#include "catalogue/chargement_fiche.h"
+#include "framework/drapeaux_programme.h"
 #include "catalogue/operateur_liste.h"
 #include "catalogue/parametre_catalogue.h"
 #include "catalogue/type_propriete.h"

@@ -5,7 +5,7 @@
 #include "catalogue/cls_bib_ouverture.h"
 
 #include "arbre_outils.h"
-#include "catalogue/chargement_fiche.h"
+#include "framework/drapeaux_programme.h"
 #include "catalogue/parametre_catalogue.h"
 #include "platform/ui/tree_view.h"
 #include "platform/vb/conversion.h"

@@ -3,7 +3,7 @@
 
 #include "store_fixture.h"
 
-#include "catalogue/chargement_fiche.h"
+#include "framework/drapeaux_programme.h"
 #include "platform/ui/form.h"
 #include "platform/ui/tree_view.h"
 #include "test_support/tree_outline.h"

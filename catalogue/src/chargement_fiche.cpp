@@ -1,3 +1,0 @@
-#include "catalogue/chargement_fiche.h"
-
-std::int16_t Chargement_Fiche = 0;
