@@ -85,6 +85,7 @@ bool principale::Premiere_Activation() {
   Programme().Application_sortie(GESTDDE::Champ_Extrait(ligne, 4, ";"));
   const std::string titre = Trim(GESTDDE::Champ_Extrait(ligne, 2, ";"));
   CLS_Bib_ouverture& magasin = *Bib_Ouverte[0];
+  Fiche_Services->Fiche_init(magasin);
   if (!titre.empty()) magasin.Parametrage_Set(Parametre_Titre, Variant(titre), 0);
   Caption(Texte_Parametre(magasin, Parametre_Titre));
   Lbl_titre.Caption(platform::app::Identity().title);
@@ -138,6 +139,10 @@ void principale::Affiche_icone(std::int16_t& pane) {
 void principale::Affiche_donnee(std::int16_t& pane) {
   if (Bib_Ouverte[static_cast<std::size_t>(pane)] == nullptr) return;
   if (Mode_Affichage_Lu(pane) == Affichage_Tableau) ListView1(pane).ListItems().Clear();
+  if (Mode_Affichage_Lu(pane) == Affichage_Fiche && pane == 0) {
+    std::int16_t element = Element_Numero();
+    Fiche_Services->Fiche_Affiche(pane, element, Famille_Courante[0], Table_Courante[0], *Bib_Ouverte[0]);
+  }
 }
 
 void principale::appel_intro_bib() {
