@@ -24,6 +24,7 @@ principale::principale(Profil_Bibliotheque profil) : Form("principale"), profil_
   KeyPreview(true);
   Controles_Creer();
   Barres_Creer();
+  Fiche_Services = std::make_unique<Fiche>(Controles_Fiche());
   Evenements_Relier();
 }
 
@@ -93,22 +94,18 @@ void principale::Panneaux_Creer() {
   Line2.Load(1, fond_saisie);
 }
 
+std::vector<Onglet_Dessin> principale::Onglets_Dessin() {
+  return {{"Techniques", "Techniques", "Permet de saisir les informations techniques de l'élément"},
+          {"Graphique", "Graphique", "Permet de modifier sa représentation"},
+          {"Rechercher", "rechercher", "Permet d'effectuer une recherche avec critères"}};
+}
+
 void principale::Fiche_Creer() {
   platform::ui::Frame& sheet_frame = fond(0);
   onglet = std::make_unique<platform::ui::TabStrip>(sheet_frame, "onglet");
   onglet->Move(3150, 700, 2200, 6000);
   onglet->Visible(false);
-  struct Onglet_Dessin {
-    const char* legende;
-    const char* cle;
-    const char* bulle;
-  };
-  for (const Onglet_Dessin& o :
-       {Onglet_Dessin{"Techniques", "Techniques", "Permet de saisir les informations techniques de l'élément"},
-        Onglet_Dessin{"Graphique", "Graphique", "Permet de modifier sa représentation"},
-        Onglet_Dessin{"Rechercher", "rechercher", "Permet d'effectuer une recherche avec critères"}}) {
-    onglet->Tabs().Add(-1, o.cle, o.legende).ToolTipText(o.bulle);
-  }
+  for (const Onglet_Dessin& o : Onglets_Dessin()) onglet->Tabs().Add(-1, o.cle, o.legende).ToolTipText(o.bulle);
   for (std::int16_t k = 0; k <= 6; ++k) fiche.Load(k, sheet_frame).Visible(false);
   Fiche_intro = std::make_unique<platform::ui::Frame>(sheet_frame, "Fiche_intro");
   Fiche_intro->Visible(false);
@@ -124,11 +121,13 @@ void principale::Fiche_Creer() {
       {&fiche(6), "Saisie des coefficients d'ensolleilement :"}};
   for (std::int16_t k = 0; k < 8; ++k) Label1.Load(k, *titres[k].first).Caption(titres[k].second);
 
-  const char* tags_fiche[13] = {"", "2", "3", "4", "5", "", "", "", "", "", "7", "", "6"};
+  const char* tags_fiche[13] = {"", "2", "3", "4", "5", "16", "", "", "", "", "7", "", "6"};
   for (std::int16_t k = 0; k <= 12; ++k) {
     const bool devis = k >= 6 && k <= 9;
     Champ(Saisie1, k, devis ? fiche(2) : fiche(0), "Désignation", tags_fiche[k]);
   }
+  // The captions of the value-list combos.
+  for (std::int16_t k : {3, 4, 5}) Saisie1(k).style_titre(true);
   Saisie1(0).Intitule("N° d'ordre");
   Saisie1(1).Intitule("Code");
   Saisie1(6).Intitule("Code Article");
@@ -139,7 +138,7 @@ void principale::Fiche_Creer() {
   Saisie1(9).unite("h.");
   fiche_combo.Load(0, fiche(0)).Tag("4");
   fiche_combo.Load(1, fiche(0)).Tag("5");
-  fiche_combo.Load(2, fiche(0));
+  fiche_combo.Load(2, fiche(0)).Tag("16");
   Fiche_Check.Load(0, fiche(0)).Caption("...");
   Fiche_Check.Load(1, fiche(0)).Caption("...");
   Fiche_Check(1).Tag("8");
@@ -217,4 +216,6 @@ void principale::Evenements_Relier() {
   TreeView1.On(&platform::ui::TreeView::OnExpand,
                [this](std::int16_t pane, platform::ui::Node& noeud) { TreeView1_Expand(pane, noeud); });
   Image1.OnClick = [this] { Image1_Click(); };
+  Fiche_Relier();
+  Recherche_Relier();
 }

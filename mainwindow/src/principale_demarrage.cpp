@@ -86,6 +86,7 @@ bool principale::Premiere_Activation() {
   Programme().Application_sortie(GESTDDE::Champ_Extrait(ligne, 4, ";"));
   const std::string titre = Trim(GESTDDE::Champ_Extrait(ligne, 2, ";"));
   CLS_Bib_ouverture& magasin = *Bib_Ouverte[0];
+  Fiche_Services->Fiche_init(magasin);
   if (!titre.empty()) magasin.Parametrage_Set(Parametre_Titre, Variant(titre), 0);
   Caption(Texte_Parametre(magasin, Parametre_Titre));
   Lbl_titre.Caption(platform::app::Identity().title);
@@ -162,14 +163,18 @@ void principale::Affiche_donnee(std::int16_t& pane) {
   const auto i = static_cast<std::size_t>(pane);
   CLS_Bib_ouverture* magasin = Bib_Ouverte[i].get();
   if (magasin == nullptr) return;
-  if (Mode_Affichage_Lu(pane) != Affichage_Tableau) return;
-  std::string liste;
-  if (!Famille_Courante[i].empty()) {
-    std::int16_t position = 0;
-    std::string titre;
-    magasin->Chemise_suivante(position, titre, liste, Famille_Courante[i], Table_Courante[i]);
+  if (Mode_Affichage_Lu(pane) == Affichage_Tableau) {
+    std::string liste;
+    if (!Famille_Courante[i].empty()) {
+      std::int16_t position = 0;
+      std::string titre;
+      magasin->Chemise_suivante(position, titre, liste, Famille_Courante[i], Table_Courante[i]);
+    }
+    magasin->Tableau_Affiche(ListView1(pane), liste);
+  } else if (Mode_Affichage_Lu(pane) == Affichage_Fiche && pane == 0) {
+    std::int16_t element = Element_Numero();
+    Fiche_Services->Fiche_Affiche(pane, element, Famille_Courante[0], Table_Courante[0], *magasin);
   }
-  magasin->Tableau_Affiche(ListView1(pane), liste);
 }
 
 void principale::appel_intro_bib() {

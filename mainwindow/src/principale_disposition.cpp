@@ -120,6 +120,7 @@ void principale::Resize_base(std::int16_t& Index, std::int32_t& /*Left*/, std::i
       }
       arbre.Width(Taille(Largeur_Arbre(arbre)));
       Fiche_Disposer(Twips(W), Twips(H), Twips(X));
+      Fiche_Services->fiche_resize(Page_Fiche);
       break;
     default:
       break;

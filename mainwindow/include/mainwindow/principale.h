@@ -38,6 +38,7 @@
 #include "platform/ui/text_box.h"
 #include "platform/ui/toolbar.h"
 #include "platform/ui/tree_view.h"
+#include "recordsheet/fiche.h"
 
 #include <array>
 #include <cstdint>
@@ -173,6 +174,9 @@ class principale : public platform::ui::Form {
   std::int32_t Tache_Importation = 0;
   std::array<std::int16_t, 2> Element_Memorise{0, 0};
   std::array<float, 4> Position_Souris{0, 0, 0, 0};
+  // The record-sheet services on the controls above; Hexolar's and Mistrel's windows put
+  // their own in their constructors.
+  std::unique_ptr<Fiche> Fiche_Services;
 
   // Start-up and display (principale_demarrage.cpp).
   virtual void Form_Load();
@@ -211,10 +215,30 @@ class principale : public platform::ui::Form {
   // The print request (principale_impression.cpp).
   virtual void Impression_demande();
 
+  // Record-sheet handlers (principale_fiche.cpp) and the element search (principale_recherche.cpp).
+  void Saisie1_GotFocus(std::int16_t i);
+  void Saisie1_Valider(std::int16_t i);
+  void fiche_combo_Change(std::int16_t i);
+  void Fiche_Check_Click(std::int16_t i);
+  void fiche_text_Valider();
+  void onglet_Click();
+  void Toolbar_dessin_ButtonClick(Button& bouton);
+  void aide_ss_Valider();
+  void rech_Combo_Change(std::int16_t i);
+  void rech_Touche(std::int16_t i, std::int16_t& KeyCode);
+  void fiche_rech_c_Click(std::int16_t i);
+
  protected:
   // The library object of the program's variant, and a store of the same variant.
   std::unique_ptr<CLS_Bibliotheque> Bibliotheque_Nouvelle() const;
   std::unique_ptr<CLS_Bib_ouverture> Magasin_Nouveau() const;
+
+  // The record-sheet controls, as the sheet's services take them.
+  Fiche_Controles Controles_Fiche();
+  // The design's tabs of the record sheet.
+  static std::vector<Onglet_Dessin> Onglets_Dessin();
+  // The numeric value of pane 0's current element.
+  std::int16_t Element_Numero() const;
 
   // The display mode of a pane, from its program parameter.
   static std::int16_t Mode_Affichage_Lu(std::int16_t pane);
@@ -229,6 +253,8 @@ class principale : public platform::ui::Form {
   void Fiche_Creer();
   void Barres_Creer();
   void Evenements_Relier();
+  void Fiche_Relier();
+  void Recherche_Relier();
   void Images_Placer();
 
   void Transfert_Quitter();
@@ -249,6 +275,10 @@ class principale : public platform::ui::Form {
 
   Profil_Bibliotheque profil_;
   bool fermeture_demandee_ = false;
+  // An entry typed but not yet committed.
+  bool saisie_modifiee_ = false;
+  bool texte_modifie_ = false;
+  bool famille_modifiee_ = false;
 };
 
 // The button after the one of that key (the separators carry no key).

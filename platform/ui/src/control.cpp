@@ -125,9 +125,11 @@ void Control::ToolTipText(const std::string& text) {
   handle_->widget->setToolTip(QString::fromStdString(text));
 }
 
+bool Control::CanTakeFocus() const { return handle_->widget->isVisible() && handle_->widget->isEnabled(); }
+
 void Control::SetFocus() {
   QWidget& widget = *handle_->widget;
-  if (!widget.isVisible() || !widget.isEnabled()) detail::RaiseInvalidCall();
+  if (!CanTakeFocus()) detail::RaiseInvalidCall();
   widget.setFocus(Qt::OtherFocusReason);
 }
 

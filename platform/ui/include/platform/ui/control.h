@@ -71,6 +71,8 @@ class Control : public Member {
 
   // Error 5 when the control cannot take the focus (hidden or disabled).
   void SetFocus();
+  // Shown on the screen (its containers too) and enabled, so that SetFocus succeeds.
+  bool CanTakeFocus() const;
   bool HasFocus() const;
 
   std::int16_t MousePointer() const { return mouse_pointer_; }

@@ -1,0 +1,295 @@
+// The record-sheet handlers of the main window: which control and which event runs which
+// service of the sheet. An entry is saved when it is committed (Enter, Tab, leaving the
+// field), never at each keystroke.
+#include "mainwindow/principale.h"
+
+#include "framework/cls_programme.h"
+#include "framework/drapeaux_programme.h"
+#include "framework/gestdde.h"
+#include "framework/gestwin_barre_etat.h"
+#include "platform/app/interaction.h"
+#include "platform/app/program_identity.h"
+#include "platform/files/paths.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/screen.h"
+#include "platform/vb/conversion.h"
+#include "platform/vb/strings.h"
+
+namespace {
+
+using platform::vb::Variant;
+
+constexpr std::int32_t Couleur_Saisie = 0x6FFFFF;
+constexpr std::int32_t Couleur_Blanc = 0xFFFFFF;
+constexpr std::int32_t Couleur_Verrou = 0xC0C0C0;
+
+}  // namespace
+
+Fiche_Controles principale::Controles_Fiche() {
+  return Fiche_Controles{*this,        TreeView1,         *onglet,       Onglets_Dessin(),   fiche,
+                         *Fiche_intro, Saisie1,           fiche_combo,   Fiche_Check,        *fiche_text,
+                         saisie_c,     Line1,             *fiche_dessin_fond, *fiche_dessin, *vaSpread1,
+                         *detail_total, rech_Combo,       rech_ss,       param_c,            param_Combo,
+                         param_ss,     divers1_combo,     c_aide,        aide_ss,            aide_lbl,
+                         Menu_rien0};
+}
+
+std::int16_t principale::Element_Numero() const {
+  return static_cast<std::int16_t>(platform::vb::Val(Element_Courant[0]));
+}
+
+void principale::Fiche_Relier() {
+  using platform::ui::CheckBox;
+  using platform::ui::ComboBox;
+  using platform::ui::Control;
+  using platform::ui::Saisie;
+  using platform::ui::TextBox;
+  const auto touche_basse = [this](Control& controle, std::int16_t& code, std::int16_t shift) {
+    Touche_Acceptee = Fiche_Services->SaisieTexte_keydown(controle, code, shift);
+  };
+  const auto touche_frappee = [](std::int16_t& caractere) {
+    if (Touche_Acceptee == 0) caractere = 0;
+  };
+  Saisie1.On(&Saisie::OnChange, [this](std::int16_t) {
+    if (Chargement_Fiche == 0) saisie_modifiee_ = true;
+  });
+  Saisie1.On(&Control::OnGotFocus, [this](std::int16_t i) { Saisie1_GotFocus(i); });
+  Saisie1.On(&Control::OnLostFocus, [this](std::int16_t i) {
+    Saisie1(i).BackColor(Couleur_Blanc);
+    Saisie1_Valider(i);
+  });
+  Saisie1.On(&Control::OnKeyDown, [this, touche_basse](std::int16_t i, std::int16_t& code, std::int16_t shift) {
+    if (code == platform::ui::vbKeyReturn) Saisie1_Valider(i);
+    touche_basse(Saisie1(i), code, shift);
+  });
+  Saisie1.On(&Control::OnKeyPress, [touche_frappee](std::int16_t, std::int16_t& c) { touche_frappee(c); });
+
+  fiche_combo.On(&ComboBox::OnClick, [this](std::int16_t i) { fiche_combo_Change(i); });
+  fiche_combo.On(&Control::OnGotFocus, [this](std::int16_t i) {
+    ComboBox& combo = fiche_combo(i);
+    if (combo.BackColor() != Couleur_Verrou) combo.BackColor(Couleur_Saisie);
+    const std::int16_t n = Tag_Numero(combo.Tag());
+    if (n > 0 && Bib_Ouverte[0] != nullptr && Propriete_Existe(*Bib_Ouverte[0], n)) {
+      GESTWIN::Barre_Etat_Message(*this, GESTWIN::Information,
+                                  "Sélectionnez une nouvelle valeur pour la propriété '" +
+                                      Bib_Ouverte[0]->Propriete_designation(n) + "' de l'élément sélectionné...");
+    }
+  });
+  fiche_combo.On(&Control::OnLostFocus, [this](std::int16_t i) {
+    if (fiche_combo(i).BackColor() != Couleur_Verrou) fiche_combo(i).BackColor(Couleur_Blanc);
+  });
+  fiche_combo.On(&Control::OnKeyDown, [this, touche_basse](std::int16_t i, std::int16_t& code, std::int16_t shift) {
+    touche_basse(fiche_combo(i), code, shift);
+  });
+  fiche_combo.On(&Control::OnKeyPress, [touche_frappee](std::int16_t, std::int16_t& c) { touche_frappee(c); });
+
+  Fiche_Check.On(&CheckBox::OnClick, [this](std::int16_t i) { Fiche_Check_Click(i); });
+  Fiche_Check.On(&Control::OnKeyDown, [this, touche_basse](std::int16_t i, std::int16_t& code, std::int16_t shift) {
+    touche_basse(Fiche_Check(i), code, shift);
+  });
+  Fiche_Check.On(&Control::OnKeyPress, [touche_frappee](std::int16_t, std::int16_t& c) { touche_frappee(c); });
+
+  fiche_text->OnChange = [this] {
+    if (Chargement_Fiche == 0) texte_modifie_ = true;
+  };
+  fiche_text->OnGotFocus = [this] { fiche_text->BackColor(Couleur_Saisie); };
+  fiche_text->OnLostFocus = [this] {
+    fiche_text->BackColor(Couleur_Blanc);
+    fiche_text_Valider();
+  };
+  fiche_text->OnKeyDown = [this, touche_basse](std::int16_t& code, std::int16_t shift) {
+    touche_basse(*fiche_text, code, shift);
+  };
+  fiche_text->OnKeyPress = touche_frappee;
+
+  onglet->OnClick = [this] { onglet_Click(); };
+  Toolbar_dessin->OnButtonClick = [this](Button& bouton) { Toolbar_dessin_ButtonClick(bouton); };
+
+  aide_ss.On(&TextBox::OnChange, [this](std::int16_t) {
+    if (Chargement_Fiche == 0) famille_modifiee_ = true;
+  });
+  aide_ss.On(&Control::OnGotFocus, [this](std::int16_t i) { aide_ss(i).BackColor(Couleur_Saisie); });
+  aide_ss.On(&Control::OnLostFocus, [this](std::int16_t i) {
+    aide_ss(i).BackColor(Couleur_Blanc);
+    aide_ss_Valider();
+  });
+  aide_ss.On(&Control::OnKeyDown, [this](std::int16_t i, std::int16_t& code, std::int16_t) {
+    if (code == platform::ui::vbKeyReturn && !aide_ss(i).MultiLine()) aide_ss_Valider();
+  });
+  aide_ss.On(&Control::OnKeyPress, [](std::int16_t, std::int16_t& c) {
+    if (c == '#') c = 0;
+  });
+  c_aide.On(&platform::ui::CommandButton::OnClick, [this](std::int16_t i) {
+    Toolbar_reseau_ButtonClick(0, Toolbar_reseau(0).Buttons()(i == 0 ? 1 : 8));
+  });
+  param_Combo.On(&ComboBox::OnClick, [this](std::int16_t i) {
+    if (Chargement_Fiche == 0 && Bib_Ouverte[0] != nullptr) Fiche_Services->Parametre_Liste_Affiche(i, *Bib_Ouverte[0]);
+  });
+  param_ss.On(&Saisie::OnChange, [this](std::int16_t) { Fiche_Services->Parametre_Saisie_Change(); });
+  divers1_combo.On(&ComboBox::OnClick, [this](std::int16_t i) {
+    if (Bib_Ouverte[0] != nullptr) Fiche_Services->Divers_Combo_Change(i, *Bib_Ouverte[0]);
+  });
+}
+
+void principale::Saisie1_GotFocus(std::int16_t i) {
+  if (Bib_Ouverte[0] == nullptr) return;
+  CLS_Bib_ouverture& bib = *Bib_Ouverte[0];
+  Saisie1(i).BackColor(Couleur_Saisie);
+  saisie_modifiee_ = false;
+  std::int32_t enregistrement = 0;
+  const std::string code = platform::vb::Trim(platform::vb::CStr(bib.Element_Charge(2, Variant(Element_Numero()), enregistrement)));
+  bib.Fichier_Memo("Modification de l'élément de code '" + code + "'", &Toolbar_principale.Buttons()(1),
+                   &Toolbar_principale.Buttons()(2));
+  const std::int16_t n = Tag_Numero(Saisie1(i).Tag());
+  if (n > 0 && Propriete_Existe(bib, n)) {
+    GESTWIN::Barre_Etat_Message(*this, GESTWIN::Information,
+                                "Modifier la propriété '" + bib.Propriete_designation(n) + "' de l'élément sélectionné...");
+  }
+}
+
+void principale::Saisie1_Valider(std::int16_t i) {
+  if (!saisie_modifiee_ || Chargement_Fiche != 0 || Bib_Ouverte[0] == nullptr) return;
+  saisie_modifiee_ = false;
+  if (Tag_Numero(Saisie1(i).Tag()) <= 0) {
+    platform::app::MsgBox("Err : Principale / Saisie1 / index =" + platform::vb::Str(Variant(i)) +
+                          " / N° champ non précisé sur Tag");
+    return;
+  }
+  std::int16_t element = Element_Numero();
+  Fiche_Services->Fiche_Saisie_Enregistre(*Bib_Ouverte[0], Saisie1(i), element);
+}
+
+void principale::fiche_combo_Change(std::int16_t i) {
+  if (Chargement_Fiche != 0 || Bib_Ouverte[0] == nullptr) return;
+  if (Tag_Numero(fiche_combo(i).Tag()) == 0) {
+    platform::app::MsgBox("Err : Principale / fiche_combo / N° champ non précisé sur Tag");
+    return;
+  }
+  std::int16_t element = Element_Numero();
+  Fiche_Services->Fiche_Saisie_Enregistre(*Bib_Ouverte[0], fiche_combo(i), element);
+  Fiche_Services->Element_Affiche(0, element, Famille_Courante[0], Table_Courante[0], *Bib_Ouverte[0]);
+}
+
+void principale::Fiche_Check_Click(std::int16_t i) {
+  if (Chargement_Fiche != 0 || Bib_Ouverte[0] == nullptr) return;
+  if (Tag_Numero(Fiche_Check(i).Tag()) <= 0) {
+    platform::app::MsgBox("Err : Principale / Fiche_Check / Click / N° champ non précisé sur Tag");
+    return;
+  }
+  std::int16_t element = Element_Numero();
+  Fiche_Services->Fiche_Check_Enregistre(*Bib_Ouverte[0], Fiche_Check(i), element);
+}
+
+void principale::fiche_text_Valider() {
+  if (!texte_modifie_ || Chargement_Fiche != 0 || Bib_Ouverte[0] == nullptr) return;
+  texte_modifie_ = false;
+  const std::int16_t n = Tag_Numero(fiche_text->Tag());
+  if (n <= 0) {
+    platform::app::MsgBox("Err : Principale / fiche_text / N° champ non précisé sur Tag");
+    return;
+  }
+  Variant valeur(fiche_text->Text());
+  Bib_Ouverte[0]->Element_Sauve(Variant(Element_Courant[0]), n, valeur, nullptr, 0);
+}
+
+void principale::onglet_Click() {
+  platform::ui::Tab* choisi = onglet->SelectedItem();
+  if (choisi == nullptr) return;
+  const std::string& cle = choisi->Key();
+  if (cle != "Techniques") SSPanel1.Visible(false);
+  fiche(Page_Fiche).Visible(false);
+  static const std::pair<const char*, std::int16_t> pages[] = {{"Techniques", 0}, {"Graphique", 1}, {"Devis", 2},
+                                                               {"rechercher", 3}, {"Parametre", 5}, {"divers1", 6}};
+  if (cle == "Details") return;
+  bool trouvee = false;
+  for (const auto& [page_cle, page] : pages) {
+    if (cle == page_cle) {
+      fiche(page).Visible(true);
+      Page_Fiche = page;
+      trouvee = true;
+    }
+  }
+  if (!trouvee) platform::app::MsgBox("Err : Feuil_Principale / Onglet_click / CP 1");
+  Fiche_Services->fiche_resize(Page_Fiche);
+  if (Chargement_Fiche == 0 && Bib_Ouverte[0] != nullptr) {
+    std::int16_t element = Element_Numero();
+    Fiche_Services->Onglet_Affiche(choisi->Index(), *Bib_Ouverte[0], element, Famille_Courante[0]);
+  }
+}
+
+void principale::Toolbar_dessin_ButtonClick(Button& bouton) {
+  if (Bib_Ouverte[0] == nullptr) return;
+  CLS_Bib_ouverture& bib = *Bib_Ouverte[0];
+  std::int16_t image = 0;
+  for (std::int16_t p = 1; p <= bib.Propriete_Nombre(); ++p) {
+    if (bib.Propriete_type(p) == 100) image = p;
+  }
+  if (image == 0) {
+    platform::app::MsgBox("Aucune image ne peut être associé à ce catalogue.", platform::app::Buttons::OK,
+                          platform::app::Icon::Information, platform::app::Identity().title);
+    return;
+  }
+  const std::string& cle = bouton.Key();
+  std::int16_t element = Element_Numero();
+  Variant valeur;
+  if (cle == "selection") {
+    CLS_Fenetre* choix = Programme().fenetre(4);
+    if (choix == nullptr) return;
+    choix->Commande(Variant(platform::files::CurDir() + "\\;*.BMP;"));
+    choix->Ouvrir(true);
+    const std::string reponse = platform::vb::CStr(choix->Commande());
+    if (reponse.empty()) return;
+    valeur = Variant(GESTDDE::Champ_Extrait(reponse, 1, ";"));
+    bib.Element_Sauve(Variant(element), image, valeur, nullptr, 0);
+  } else if (cle == "stretch") {
+    const bool etire = bouton.Value() == platform::ui::tbrPressed;
+    fiche_dessin->Stretch(etire);
+    if (etire) {
+      fiche_dessin->Width(fiche_dessin_fond->Width() - 50);
+      fiche_dessin->Height(fiche_dessin_fond->Height() - 50);
+    }
+    return;
+  } else if (cle == "efface") {
+    valeur = Variant(std::string());
+    if (!bib.Element_Sauve(Variant(element), image, valeur, nullptr, 0)) return;
+  } else {
+    return;
+  }
+  Fiche_Services->Fiche_Affiche(0, element, Famille_Courante[0], Table_Courante[0], bib);
+}
+
+// A family is renamed when its name is committed; an empty name, or the name of another
+// family, is refused and the stored one comes back.
+void principale::aide_ss_Valider() {
+  if (!famille_modifiee_ || Chargement_Fiche != 0 || Bib_Ouverte[0] == nullptr) return;
+  famille_modifiee_ = false;
+  CLS_Bib_ouverture& bib = *Bib_Ouverte[0];
+  const std::string nom = platform::vb::Trim(aide_ss(0).Text());
+  if (Famille_Courante[0].empty()) {
+    bib.Parametrage_Set(16, Variant(aide_ss(0).Text()), 0);
+    bib.Parametrage_Set(15, Variant(aide_ss(1).Text()), 0);
+    return;
+  }
+  platform::ui::Node* noeud = nullptr;
+  for (std::int32_t k = 1; k <= TreeView1(0).Nodes().Count() && noeud == nullptr; ++k) {
+    if (TreeView1(0).Nodes()(k).Tag() == Famille_Courante[0]) noeud = &TreeView1(0).Nodes()(k);
+  }
+  if (noeud != nullptr) {
+    std::int16_t position = 0;
+    std::string titre, liste;
+    const bool autre = nom != platform::vb::Trim(Famille_Courante[0]) &&
+                       !bib.Chemise_suivante(position, titre, liste, nom, 0).empty();
+    const bool refuse = nom.empty() || autre ||
+                        !bib.Chemise_Modifie(Famille_Courante[0], nom, Table_Courante[0], aide_ss(1).Text(),
+                                             "EXISTANT", &TreeView1(0), noeud);
+    if (refuse) {
+      GESTWIN::Barre_Etat_Message(*this, GESTWIN::Alerte,
+                                  "Impossible de modifier le nom et la description de cette famille...");
+      std::int16_t element = Element_Numero();
+      Fiche_Services->Fiche_Affiche(0, element, Famille_Courante[0], Table_Courante[0], bib);
+    } else if (Famille_Courante[0].rfind("##", 0) != 0) {
+      Famille_Courante[0] = nom;
+    }
+  }
+  platform::ui::Screen::MousePointer(platform::ui::vbArrow);
+}

@@ -1,0 +1,92 @@
+#pragma once
+// The record-sheet services: the build of the sheet from the catalogue's definitions
+// (fiche_init.cpp), its display (fiche_affiche.cpp, fiche_intro.cpp), the save of a field
+// (fiche_saisie.cpp), the keyboard moves between fields (fiche_navigation.cpp) and the
+// sizing of a page (fiche_resize.cpp). Hexolar and Mistrel replace the virtual ones.
+//
+// The properties that play a special role are kept between two builds: the display, the
+// detail grid and the element exchange read them.
+
+#include "catalogue/cls_bib_ouverture.h"
+#include "recordsheet/fiche_controles.h"
+
+#include <cstdint>
+#include <string>
+
+class Fiche {
+ public:
+  explicit Fiche(Fiche_Controles controles);
+  virtual ~Fiche();
+  Fiche(const Fiche&) = delete;
+  Fiche& operator=(const Fiche&) = delete;
+
+  Fiche_Controles& Controles() { return c_; }
+
+  // Build.
+  virtual void Fiche_init(CLS_Bib_ouverture& bib);
+  virtual void Saisie_Champs_init(Fiche_Controles::Tableau<platform::ui::Saisie>& controles, CLS_Bib_ouverture& bib);
+  virtual void Fiche_Combo_init(Fiche_Controles::Tableau<platform::ui::ComboBox>& controles, CLS_Bib_ouverture& bib);
+  virtual void Fiche_Check_init(Fiche_Controles::Tableau<platform::ui::CheckBox>& controles, CLS_Bib_ouverture& bib);
+
+  // Display.
+  virtual void Fiche_Affiche(std::int16_t pane, std::int16_t& element, const std::string& famille,
+                             std::int16_t table, CLS_Bib_ouverture& bib);
+  virtual void Element_Affiche(std::int16_t pane, std::int16_t& element, const std::string& famille,
+                               std::int16_t table, CLS_Bib_ouverture& bib);
+  void Intro_Affiche(std::int16_t pane, CLS_Bib_ouverture& bib);
+  void Saisie_Champs_Affiche(CLS_Bib_ouverture& bib, std::int32_t& enregistrement,
+                             Fiche_Controles::Tableau<platform::ui::Saisie>& controles);
+  // Writes the stored value of the field's property into that one field.
+  void Saisie_Champ_Affiche(CLS_Bib_ouverture& bib, std::int32_t enregistrement, platform::ui::Saisie& champ);
+  virtual void Fiche_Combo_Affiche(platform::ui::ComboBox& combo, CLS_Bib_ouverture& bib, std::int16_t element,
+                                   std::int32_t enregistrement);
+  void Fiche_Dessin_Affiche(CLS_Bib_ouverture& bib, platform::ui::Image& image, std::int16_t element,
+                            std::int16_t propriete);
+  void Details_Affiche();
+  void Onglet_Affiche(std::int16_t position, CLS_Bib_ouverture& bib, std::int16_t& element,
+                      const std::string& famille);
+  void Parametre_Liste_Affiche(std::int16_t combo, CLS_Bib_ouverture& bib);
+
+  // Field entry: false when the value was refused (the field then shows the stored one).
+  bool Fiche_Saisie_Enregistre(CLS_Bib_ouverture& bib, platform::ui::Saisie& champ, std::int16_t& element);
+  bool Fiche_Saisie_Enregistre(CLS_Bib_ouverture& bib, platform::ui::ComboBox& combo, std::int16_t& element);
+  bool Fiche_Check_Enregistre(CLS_Bib_ouverture& bib, platform::ui::CheckBox& case_, std::int16_t& element);
+  void Parametre_Saisie_Change() {}
+  void Divers_Combo_Change(std::int16_t /*index*/, CLS_Bib_ouverture& /*bib*/) {}
+
+  // Keyboard moves between the fields; the result goes to Touche_Acceptee.
+  std::int16_t SaisieTexte_keydown(platform::ui::Control& controle, std::int16_t& KeyCode, std::int16_t Shift);
+
+  // Resizing of one page.
+  virtual void fiche_resize(std::int16_t& page);
+
+  // Set by Fiche_init.
+  std::int16_t Liaison_Detail = 0;
+  std::int16_t Liaison_Detail2 = 0;
+  std::int16_t Liaison_Famille = 0;
+  std::int16_t Liaison_Famille2 = 0;
+  std::int16_t Propriete_Image = 0;
+  std::int16_t Propriete_Prix = 0;
+  std::string Entete_Detail;
+
+ protected:
+  void Onglets_Retablir();
+  void Onglets_Retirer();
+  void Recherche_Liste_Remplir(CLS_Bib_ouverture& bib);
+  void Entete_Detail_Construire(CLS_Bib_ouverture& bib);
+  void Parametre_Liste_Remplir(CLS_Bib_ouverture& bib);
+  void Modification_Multiple_Montrer(CLS_Bib_ouverture& bib);
+  bool Enregistrer(CLS_Bib_ouverture& bib, std::int16_t element, std::int16_t propriete,
+                   const platform::vb::Variant& valeur, bool avec_arbre);
+  // The field, combo or text box of the property, for the keyboard moves.
+  std::int16_t Deplacer_Vers(std::int16_t position, std::int16_t& KeyCode, std::int16_t Shift);
+
+  Fiche_Controles c_;
+};
+
+// A control's Tag read as a number: its leading number, 0 when none.
+std::int16_t Tag_Numero(const std::string& tag);
+// Gives the control the focus when it can take it (a page not shown cannot).
+void Focus_Donner(platform::ui::Control& controle);
+// Whether the number names a property of the current table.
+bool Propriete_Existe(CLS_Bib_ouverture& bib, std::int16_t n);

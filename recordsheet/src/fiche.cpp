@@ -1,0 +1,17 @@
+#include "recordsheet/fiche.h"
+
+#include "platform/vb/conversion.h"
+
+#include <utility>
+
+Fiche::Fiche(Fiche_Controles controles) : c_(std::move(controles)) {}
+
+Fiche::~Fiche() = default;
+
+std::int16_t Tag_Numero(const std::string& tag) { return static_cast<std::int16_t>(platform::vb::Val(tag)); }
+
+bool Propriete_Existe(CLS_Bib_ouverture& bib, std::int16_t n) { return n >= 1 && n <= bib.Propriete_Nombre(); }
+
+void Focus_Donner(platform::ui::Control& controle) {
+  if (controle.CanTakeFocus()) controle.SetFocus();
+}
