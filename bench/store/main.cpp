@@ -167,6 +167,13 @@ int main() {
   std::printf("\nsame codes: %s, same query result: %s, same order after the sort: %s, property sums %.0f / %.0f\n",
               same_codes ? "yes" : "NO", same_query ? "yes" : "NO", same_sort ? "yes" : "NO", store_sum, sqlite_sum);
   std::printf("every operation no slower than SQLite: %s\n", all ? "yes" : "no");
+  std::printf("save durability: the store fsyncs its new .CAT and the folder; SQLite: %s\n", kSaveDurability);
+  const auto ratio = [&](const char* operation) {
+    const auto r = std::find_if(results.begin(), results.end(), [&](const Result& x) { return std::string(x.operation) == operation; });
+    return r->store / r->sqlite;
+  };
+  std::printf("goals: open + first listing %.2f (<= 0.6), open %.2f (<= 6), save %.2f (<= 0.75)\n",
+              ratio("open + first listing"), ratio("open"), ratio("save"));
   std::printf("\nwith %d picture members besides: open %.2f ms, save %.2f ms\n", kPictures, open_pictures, save_pictures);
   Print_View_Rows(*store, root);
   Print_Transfer_Row(root);

@@ -110,6 +110,8 @@ void Sqlite_Catalogue::Save(const std::string& path) {
   std::filesystem::remove(path);
   sqlite3* target = nullptr;
   Check(sqlite3_open(path.c_str(), &target), target);
+  // Durable as the store's save is (the new file and its folder flushed to the disk).
+  Check(sqlite3_exec(target, kSaveDurability, nullptr, nullptr, nullptr), target);
   sqlite3_backup* backup = sqlite3_backup_init(target, "main", db_, "main");
   if (!backup) throw std::runtime_error(sqlite3_errmsg(target));
   sqlite3_backup_step(backup, -1);

@@ -10,6 +10,9 @@
 
 namespace bench_store {
 
+// The durability of SQLite's save, printed with the results.
+inline constexpr char kSaveDurability[] = "PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL;";
+
 class Sqlite_Catalogue {
  public:
   // Writes the rows into a new database file (not timed).

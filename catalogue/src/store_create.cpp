@@ -8,6 +8,7 @@
 #include "champ_stockage.h"
 #include "framework/gestdde.h"
 #include "framework/gestfich.h"
+#include "framework/gestfich_conteneur.h"
 #include "framework/gestwin.h"
 #include "framework/gestwin_barre_etat.h"
 #include "platform/app/interaction.h"
@@ -35,6 +36,11 @@ bool CLS_Bib_ouverture::Fichier_base_Creer(const std::string& fichier, const std
                                            const std::string& fichier_definition) {
   try {
     const platform::app::ProgramIdentity& programme = platform::app::Identity();
+    // The code names files of the shared folder, as at the opening.
+    if (code.empty() || !Code_Bibliotheque_Sur(code)) {
+      GESTFICH::Conteneur_Refus_Afficher();
+      return false;
+    }
     code_bibliotheque_ = code;
     if (!GESTFICH::Fichier_Existe(fichier).empty()) platform::files::Kill(fichier);
     chemin_stockage_ = fichier;

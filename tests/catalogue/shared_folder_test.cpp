@@ -58,12 +58,38 @@ TEST_P(UnsafeLibraryCode, IsRefusedWithTheReaderBoxAndTouchesNoOtherStore) {
   EXPECT_TRUE(other.Fichier_base_enregistre(Study("AUTRE.CAT")));
 }
 
+TEST_P(UnsafeLibraryCode, IsRefusedByTheCreationBeforeAnythingIsDeleted) {
+  CLS_Bib_ouverture other;
+  Open(other, Departements(), "AUTRE.CAT");
+  folder.Write("PARAMETR\\DEPARTEMENTS_DEF.DAT", Departements().Definition());
+  folder.Write("ETUDES\\VIERGE.CAT", "old");
+  const std::vector<std::string> before = TempFiles();
+
+  boxes.ExpectBox(kRefused);
+  CLS_Bib_ouverture maker;
+  EXPECT_FALSE(maker.Fichier_base_Creer(Study("VIERGE.CAT"), GetParam().code, Settings("DEPARTEMENTS_DEF.DAT")));
+  EXPECT_EQ(TempFiles(), before);
+  EXPECT_EQ(folder.Read("ETUDES\\VIERGE.CAT"), "old");
+  EXPECT_TRUE(other.Fichier_base_enregistre(Study("AUTRE.CAT")));
+}
+
 INSTANTIATE_TEST_SUITE_P(Codes, UnsafeLibraryCode,
                          testing::Values(UnsafeCode{"Star", "*"}, UnsafeCode{"Question", "DEP?"},
                                          UnsafeCode{"Bracket", "[D]"}, UnsafeCode{"Hash", "#"},
                                          UnsafeCode{"Backslash", "A\\B"}, UnsafeCode{"Slash", "A/B"},
                                          UnsafeCode{"Colon", "C:"}, UnsafeCode{"Control", "A\x01"}),
                          [](const testing::TestParamInfo<UnsafeCode>& row) { return std::string(row.param.label); });
+
+// An empty code would name every ".CNC" file of the folder.
+TEST_F(SharedFolder, CreationWithoutACodeIsRefusedAndTouchesNoOtherStore) {
+  CLS_Bib_ouverture other;
+  Open(other, Departements(), "AUTRE.CAT");
+  const std::vector<std::string> before = TempFiles();
+  boxes.ExpectBox(kRefused);
+  CLS_Bib_ouverture maker;
+  EXPECT_FALSE(maker.Fichier_base_Creer(Study("VIERGE.CAT"), "", Settings("DEPARTEMENTS_DEF.DAT")));
+  EXPECT_EQ(TempFiles(), before);
+}
 
 TEST_F(SharedFolder, SavingWithoutTheDefinitionFileFailsWithTheWriterBox) {
   CLS_Bib_ouverture store;

@@ -19,19 +19,7 @@ class Chargement_Fiche_Garde {
  private:
   std::int16_t avant_;
 };
+
 // The key code a key-down handler lets through, 0 for a key it used itself; the matching
 // key-press handler drops the character while it is 0.
 extern std::int32_t Touche_Acceptee;
-
-// Sets Chargement_Fiche for its lifetime and puts back the value it found on every way out,
-// so that a fill inside another fill leaves the outer one flagged.
-class Chargement_Fiche_Garde {
- public:
-  Chargement_Fiche_Garde() : avant_(Chargement_Fiche) { Chargement_Fiche = -1; }
-  ~Chargement_Fiche_Garde() { Chargement_Fiche = avant_; }
-  Chargement_Fiche_Garde(const Chargement_Fiche_Garde&) = delete;
-  Chargement_Fiche_Garde& operator=(const Chargement_Fiche_Garde&) = delete;
-
- private:
-  std::int16_t avant_;
-};

@@ -48,10 +48,21 @@ bool Matches(std::u32string_view name, std::u32string_view pattern) {
          MatchesWildcards(name, pattern.substr(0, pattern.size() - 2));
 }
 
-bool Listed(const fs::directory_entry& entry, int attributes) {
-  std::error_code error;
-  if (entry.is_regular_file(error)) return true;
-  return (attributes & kDirectory) != 0 && entry.is_directory(error);
+bool Listed(const fs::file_status& status, int attributes) {
+  if (fs::is_regular_file(status)) return true;
+  return (attributes & kDirectory) != 0 && fs::is_directory(status);
+}
+
+bool HasWildcards(const std::string& name) { return name.find_first_of("*?") != std::string::npos; }
+
+// A name without wildcards can match one entry only, the one the path resolves to: found
+// without listing its folder, so that testing or deleting each of many files stays linear.
+std::vector<std::string> LiteralEntry(const std::string& path, const std::string& name, int attributes) {
+  if (name.front() == '.') return {};
+  const fs::path host = HostPath(path);
+  std::error_code unreadable;
+  if (!Listed(fs::status(host, unreadable), attributes)) return {};
+  return {host.filename().string()};
 }
 
 struct Continuation {
@@ -68,6 +79,7 @@ Continuation& LastListing() {
 
 std::vector<std::string> DirList(const std::string& path, int attributes) {
   const auto parts = detail::SplitLastComponent(path);
+  if (!parts.name.empty() && !HasWildcards(parts.name)) return LiteralEntry(path, parts.name, attributes);
   const std::u32string pattern = Folded(parts.name.empty() ? "*" : parts.name);
 
   std::vector<std::pair<std::string, std::string>> found;  // upper-cased name, name
@@ -75,7 +87,8 @@ std::vector<std::string> DirList(const std::string& path, int attributes) {
   for (fs::directory_iterator it(HostPath(parts.folder), error), end; !error && it != end;
        it.increment(error)) {
     std::string name = it->path().filename().string();
-    if (name.front() == '.' || !Listed(*it, attributes)) continue;
+    std::error_code unreadable;
+    if (name.front() == '.' || !Listed(it->status(unreadable), attributes)) continue;
     std::string key = vb::UCase(name);
     if (Matches(ansi::DecodeUtf8(key), pattern)) found.emplace_back(std::move(key), std::move(name));
   }

@@ -1,5 +1,7 @@
 #include "platform/files/listing.h"
 
+#include "platform/files/file_system.h"
+
 #include "files_fixture.h"
 
 #include <vector>
@@ -38,12 +40,24 @@ TEST_F(ListingTest, MatchesWildcardsWithoutRegardToCaseSortedByName) {
       {"parametr", kDirectory, {"PARAMETR"}},
       {"parametr", kNormal, {}},
       {"?", kNormal, {}},
+      {".hidden.cat", kNormal, {}},
+      {"sub.cat", kNormal, {}},
+      {"SUB.CAT\\INNER.cat", kNormal, {"inner.cat"}},
+      {"missing\\inner.cat", kNormal, {}},
       {"sub.CAT\\*.cat", kNormal, {"inner.cat"}},
       {"missing\\*.cat", kDirectory, {}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(DirList(folder_.windows(c.pattern), c.attributes), c.expected) << c.pattern;
   }
+}
+
+TEST_F(ListingTest, NameWithoutWildcardsFindsAFileMadeAfterItsFolderWasRead) {
+  EXPECT_EQ(DirList(folder_.windows("late.cat")), Names{});
+  MakeFile("late.cat");
+  EXPECT_EQ(DirList(folder_.windows("late.cat")), Names{"late.cat"});
+  Kill(folder_.windows("late.cat"));
+  EXPECT_EQ(DirList(folder_.windows("late.cat")), Names{});
 }
 
 TEST_F(ListingTest, DirGoesOnThroughTheSameListing) {

@@ -2,7 +2,9 @@
 // Directory listing (Dir). Wildcards "*" and "?" apply to the last component, compared
 // without regard to case ("*.*" also matches names without a dot). A path ending with "\"
 // lists the folder's entries. Names come sorted by name, so the first match is stable.
-// Hidden entries (host names starting with ".") are never listed.
+// Hidden entries (host names starting with ".") are never listed. A name without wildcards
+// is looked up, not listed: it finds the one entry that HostPath resolves it to (of names
+// differing only by case, the exact one, else the first by name).
 
 #include <string>
 #include <vector>
