@@ -42,7 +42,10 @@ std::int16_t CLS_Bib_ouverture::Image_Element() const {
 std::string CLS_Bib_ouverture::Texte_Element(std::int32_t n, std::int16_t p1, std::int16_t p2,
                                              const std::map<double, std::string>* libelles) {
   bool stocke = false;
-  const auto valeur = [&](std::int16_t p) { return platform::vb::Trim(valeurs::Texte(Champ_Lire(n, p, stocke))); };
+  const auto valeur = [&](std::int16_t p) {
+    const Variant lue = Champ_Lire(n, p, stocke);
+    return platform::vb::Trim(lue.IsString() ? lue.StringValue() : valeurs::Texte(lue));
+  };
   std::string texte;
   if (Propriete_type(p1) == Type_Code_Liste) {
     // A value-list property shows the label of its code.
@@ -54,7 +57,8 @@ std::string CLS_Bib_ouverture::Texte_Element(std::int32_t n, std::int16_t p1, st
   } else {
     texte = valeur(p1);
   }
-  return p2 == 0 ? texte : texte + " / " + valeur(p2);
+  if (p2 != 0) texte.append(" / ").append(valeur(p2));
+  return texte;
 }
 
 void CLS_Bib_ouverture::Arbre_Noeud_Element(platform::ui::TreeView& arbre, platform::ui::Node& famille,

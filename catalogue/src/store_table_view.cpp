@@ -55,8 +55,10 @@ void CLS_Bib_ouverture::Tableau_Affiche(ListView& vue, std::string liste) {
     if (!Table_Ouvrir()) return;
     auto& colonnes = vue.ColumnHeaders();
     std::vector<std::int16_t> proprietes;
+    std::vector<std::string> cles;  // of the sub-items, the same on every row
     for (std::int16_t c = 2; c <= colonnes.Count(); ++c) {
       proprietes.push_back(static_cast<std::int16_t>(platform::vb::Val(colonnes(c).Tag())));
+      cles.push_back("CS" + std::to_string(c - 1));
     }
     std::map<std::string, std::map<double, std::string>> listes;
     std::int32_t rang = 0;
@@ -67,7 +69,7 @@ void CLS_Bib_ouverture::Tableau_Affiche(ListView& vue, std::string liste) {
       auto& sous = rangee.ListSubItems();
       for (std::size_t c = 0; c < proprietes.size(); ++c) {
         const auto k = static_cast<std::int16_t>(c + 1);
-        sous.Add(k, "CS" + std::to_string(k), Cellule_Tableau(n, proprietes[c], listes));
+        sous.Add(k, cles[c], Cellule_Tableau(n, proprietes[c], listes));
       }
       rangee.EnsureVisible();
     };

@@ -1,10 +1,13 @@
 #include "platform/ui/list_view.h"
 
+#include "list_store.h"
 #include "list_view_widget.h"
 #include "ui_errors.h"
 #include "widget_handle.h"
 
 #include <QItemSelectionModel>
+
+#include <algorithm>
 
 namespace platform::ui {
 namespace {
@@ -13,12 +16,32 @@ QTreeView& TreeOf(const ListView& view) { return detail::WidgetOf<QTreeView>(vie
 
 }  // namespace
 
+ListSubItemCollection::~ListSubItemCollection() {
+  auto& pool = item_.View().ListItems().store_->subitems;
+  for (ListSubItem* subitem : subitems_) pool.Destroy(*subitem);
+}
+
+ListSubItem& ListSubItemCollection::Insert(std::size_t at, const std::string& key, const std::string& text) {
+  ListView& view = item_.View();
+  auto& pool = view.ListItems().store_->subitems;
+  // Room for a sub-item per column at once, rather than growing to it.
+  if (subitems_.capacity() == 0) subitems_.reserve(static_cast<std::size_t>(std::max(1, view.ColumnHeaders().Count() - 1)));
+  ListSubItem& added = pool.Make(key, text);
+  try {
+    subitems_.insert(subitems_.begin() + static_cast<std::ptrdiff_t>(at), &added);
+  } catch (...) {
+    pool.Destroy(added);
+    throw;
+  }
+  return added;
+}
+
 ListSubItem& ListSubItemCollection::Add(std::int16_t index, const std::string& key, const std::string& text) {
   const int at = index == -1 ? Count() : index - 1;
   if (at < 0 || at > Count()) detail::RaiseIndexOutOfBounds();
-  auto inserted = subitems_.insert(subitems_.begin() + at, std::make_unique<ListSubItem>(key, text));
+  ListSubItem& added = Insert(static_cast<std::size_t>(at), key, text);
   item_.ShowSubItems();
-  return **inserted;
+  return added;
 }
 
 ListSubItem& ListSubItemCollection::operator()(std::int16_t index) const {
@@ -43,7 +66,7 @@ std::string ListItem::SubItems(std::int16_t index) const {
 
 void ListItem::SubItems(std::int16_t index, const std::string& text) {
   if (index < 1 || index >= view_.ColumnHeaders().Count()) detail::RaiseInvalidPropertyValue();
-  while (subitems_.Count() < index) subitems_.subitems_.push_back(std::make_unique<ListSubItem>("", ""));
+  while (subitems_.Count() < index) subitems_.Insert(subitems_.subitems_.size(), "", "");
   subitems_(index).text_ = text;
   ShowSubItems();
 }
@@ -68,7 +91,12 @@ void ListItem::Selected(bool selected) {
 
 void ListItem::EnsureVisible() { view_.Model().ScrollTo(*this); }
 
-ListItemCollection::~ListItemCollection() = default;
+ListItemCollection::ListItemCollection(ListView& view) : view_(view), store_(std::make_unique<detail::ListStore>()) {}
+
+// The view clears its rows first, while its model is there to hear of it.
+ListItemCollection::~ListItemCollection() {
+  for (ListItem* item : items_) store_->items.Destroy(*item);
+}
 
 void ListItemCollection::Renumber(std::size_t from) {
   for (std::size_t i = from; i < items_.size(); ++i) items_[i]->index_ = static_cast<int>(i);
@@ -78,18 +106,22 @@ ListItem& ListItemCollection::Add(std::int32_t index, const std::string& key, co
   if (!key.empty() && by_key_.count(key) != 0) detail::RaiseKeyNotUnique();
   const std::int32_t at = index == -1 ? Count() : index - 1;
   if (at < 0 || at > Count()) detail::RaiseIndexOutOfBounds();
-  auto made = std::make_unique<ListItem>(view_, key, text);
-  ListItem& added = *made;
+  ListItem& added = store_->items.Make(view_, key, text);
   ListModel& model = view_.Model();
-  if (at == Count()) {
-    added.index_ = at;
-    items_.push_back(std::move(made));
-    model.Appended();
-  } else {
-    model.BeginInsert(at);
-    items_.insert(items_.begin() + at, std::move(made));
-    Renumber(static_cast<std::size_t>(at));
-    model.EndInsert();
+  try {
+    if (at == Count()) {
+      added.index_ = at;
+      items_.push_back(&added);
+      model.Appended();
+    } else {
+      model.BeginInsert(at);
+      items_.insert(items_.begin() + at, &added);
+      Renumber(static_cast<std::size_t>(at));
+      model.EndInsert();
+    }
+  } catch (...) {
+    store_->items.Destroy(added);
+    throw;
   }
   if (!key.empty()) by_key_.emplace(key, &added);
   return added;
@@ -101,6 +133,7 @@ void ListItemCollection::Remove(std::int32_t index) {
   model.BeginRemove(item);
   if (!item.Key().empty()) by_key_.erase(item.Key());
   items_.erase(items_.begin() + (index - 1));
+  store_->items.Destroy(item);
   Renumber(static_cast<std::size_t>(index - 1));
   model.EndRemove();
 }
@@ -109,8 +142,11 @@ void ListItemCollection::Remove(const std::string& key) { Remove((*this)(key).In
 
 void ListItemCollection::Clear() {
   view_.Model().Reset([&] {
+    for (ListItem* item : items_) store_->items.Destroy(*item);
     items_.clear();
     by_key_.clear();
+    store_->items.Reset();
+    store_->subitems.Reset();
   });
 }
 

@@ -1,14 +1,12 @@
 #include "platform/ui/tree_view.h"
 
+#include "node_store.h"
 #include "tree_widget.h"
 #include "ui_errors.h"
 #include "widget_handle.h"
 
 #include <QItemSelectionModel>
 
-#include <algorithm>
-#include <functional>
-#include <unordered_set>
 
 namespace platform::ui {
 namespace detail {
@@ -31,6 +29,8 @@ Node::Node(TreeView& tree, std::string key, std::string text, std::int16_t image
     : tree_(tree), key_(std::move(key)), text_(std::move(text)), image_(image) {}
 
 Node::~Node() = default;
+
+std::int32_t Node::Index() const { return tree_.Nodes().nodes_->IndexOf(*this); }
 
 const detail::Siblings& Node::Brothers() const { return parent_ != nullptr ? parent_->children_ : tree_.Nodes().top_; }
 
@@ -90,7 +90,11 @@ void Node::EnsureVisible() {
   TreeOf(tree_).scrollTo(detail::ShownIndex(*this));
 }
 
+NodeCollection::NodeCollection(TreeView& tree) : tree_(tree), nodes_(std::make_unique<detail::NodeStore>()) {}
+
 NodeCollection::~NodeCollection() = default;
+
+std::int32_t NodeCollection::Count() const { return nodes_->Count(); }
 
 Node& NodeCollection::Add(const std::string& key, const std::string& text, std::int16_t image) {
   return Add(nullptr, tvwLast, key, text, image);
@@ -105,10 +109,7 @@ Node& NodeCollection::Add(Node* relative, std::int16_t relationship, const std::
                           const std::string& text, std::int16_t image) {
   if (!key.empty() && by_key_.count(key) != 0) detail::RaiseKeyNotUnique();
   if (relative != nullptr && (relationship < tvwFirst || relationship > tvwChild)) detail::RaiseInvalidCall();
-  auto node = std::make_unique<Node>(tree_, key, text, image);
-  Node& added = *node;
-  added.index_ = static_cast<int>(nodes_.size());
-  nodes_.push_back(std::move(node));
+  Node& added = nodes_->Make(tree_, key, text, image);
   if (!key.empty()) by_key_.emplace(added.Key(), &added);
   Place(added, relative, relationship);
   return added;
@@ -165,17 +166,19 @@ void NodeCollection::Remove(Node& node) {
     --siblings.shown;
     model.EndRemove();
   }
-  std::unordered_set<const Node*> gone;
-  const std::function<void(const Node&)> collect = [&](const Node& removed) {
-    gone.insert(&removed);
-    if (!removed.Key().empty()) by_key_.erase(removed.Key());
-    for (const Node* child : removed.children_.nodes) collect(*child);
-  };
-  collect(node);
-  nodes_.erase(std::remove_if(nodes_.begin(), nodes_.end(),
-                              [&](const auto& candidate) { return gone.count(candidate.get()) != 0; }),
-               nodes_.end());
-  for (std::size_t i = 0; i < nodes_.size(); ++i) nodes_[i]->index_ = static_cast<int>(i);
+  // The subtree goes children first; none of it is reached from the tree any more.
+  std::vector<Node*> pending{&node};
+  while (!pending.empty()) {
+    Node* removed = pending.back();
+    if (!removed->children_.nodes.empty()) {
+      pending.insert(pending.end(), removed->children_.nodes.begin(), removed->children_.nodes.end());
+      removed->children_.nodes.clear();
+      continue;
+    }
+    pending.pop_back();
+    if (!removed->Key().empty()) by_key_.erase(removed->Key());
+    nodes_->Destroy(*removed);
+  }
 }
 
 void NodeCollection::Clear() {
@@ -184,13 +187,13 @@ void NodeCollection::Clear() {
   model.BeginClear();
   by_key_.clear();
   top_ = {};
-  nodes_.clear();
+  nodes_->Clear();
   model.EndClear();
 }
 
 Node& NodeCollection::operator()(std::int32_t index) const {
   if (index < 1 || index > Count()) detail::RaiseIndexOutOfBounds();
-  return *nodes_[static_cast<std::size_t>(index - 1)];
+  return nodes_->At(index);
 }
 
 Node& NodeCollection::operator()(const std::string& key) const {
@@ -199,11 +202,6 @@ Node& NodeCollection::operator()(const std::string& key) const {
   return *found->second;
 }
 
-std::int32_t NodeCollection::IndexOf(const Node* node) const {
-  for (std::size_t i = 0; i < nodes_.size(); ++i) {
-    if (nodes_[i].get() == node) return static_cast<std::int32_t>(i + 1);
-  }
-  return 0;
-}
+std::int32_t NodeCollection::IndexOf(const Node* node) const { return nodes_->Find(node); }
 
 }  // namespace platform::ui

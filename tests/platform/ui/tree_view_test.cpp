@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,40 @@ TEST_F(Tree, RemovingANodeTakesItsChildrenAndRenumbersTheLaterNodes) {
   nodes.Clear();
   EXPECT_EQ(nodes.Count(), 0);
   EXPECT_EQ(window.TreeView1.SelectedItem(), nullptr);
+}
+
+// Removed nodes leave holes that later lookups must step over: indexes, the node at an
+// index and the keys stay those of a plain list of the nodes in creation order.
+TEST_F(Tree, IndexesStayInCreationOrderThroughManyRemovalsAndAdditions) {
+  std::vector<std::string> expected;  // keys in creation order
+  const auto add = [&](Node* parent, const std::string& key) {
+    nodes.Add(parent, parent != nullptr ? tvwChild : tvwLast, key, key);
+    expected.push_back(key);
+  };
+  for (int f = 0; f < 60; ++f) {
+    const std::string family = "F" + std::to_string(f);
+    add(nullptr, family);
+    for (int e = 0; e < 4; ++e) add(&nodes(family), family + "E" + std::to_string(e));
+  }
+  unsigned seed = 7;
+  const auto next = [&](std::size_t below) {
+    seed = seed * 1103515245U + 12345U;
+    return static_cast<std::int32_t>((seed >> 8) % below) + 1;
+  };
+  for (int step = 0; step < 200 && nodes.Count() > 0; ++step) {
+    Node& removed = nodes(next(static_cast<std::size_t>(nodes.Count())));
+    std::vector<std::string> gone{removed.Key()};
+    for (const Node* child = removed.Child(); child != nullptr; child = child->Next()) gone.push_back(child->Key());
+    nodes.Remove(removed.Index());
+    std::erase_if(expected, [&](const std::string& key) { return std::find(gone.begin(), gone.end(), key) != gone.end(); });
+    if (step % 3 == 0) add(nullptr, "A" + std::to_string(step));
+    ASSERT_EQ(nodes.Count(), static_cast<std::int32_t>(expected.size())) << "step " << step;
+    for (std::int32_t i = 1; i <= nodes.Count(); ++i) {
+      ASSERT_EQ(nodes(i).Key(), expected[static_cast<std::size_t>(i - 1)]) << "step " << step;
+      ASSERT_EQ(nodes(expected[static_cast<std::size_t>(i - 1)]).Index(), i) << "step " << step;
+    }
+  }
+  EXPECT_EQ(nodes.IndexOf(nullptr), 0);
 }
 
 TEST_F(Tree, SettingExpandedRunsTheExpandHandlerBeforeReturning) {

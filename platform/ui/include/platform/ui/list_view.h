@@ -19,6 +19,10 @@ namespace platform::ui {
 class ListView;
 class ListModel;
 
+namespace detail {
+class ListStore;
+}  // namespace detail
+
 enum ColumnAlignment : std::int16_t {
   lvwColumnLeft = 0,
   lvwColumnRight = 1,
@@ -89,6 +93,9 @@ class ListItem;
 class ListSubItemCollection {
  public:
   explicit ListSubItemCollection(ListItem& item) : item_(item) {}
+  ~ListSubItemCollection();
+  ListSubItemCollection(const ListSubItemCollection&) = delete;
+  ListSubItemCollection& operator=(const ListSubItemCollection&) = delete;
   // Inserts at `index` (1-based) or appends when it is -1.
   ListSubItem& Add(std::int16_t index, const std::string& key, const std::string& text);
   std::int16_t Count() const { return static_cast<std::int16_t>(subitems_.size()); }
@@ -96,8 +103,9 @@ class ListSubItemCollection {
 
  private:
   friend class ListItem;
+  ListSubItem& Insert(std::size_t at, const std::string& key, const std::string& text);
   ListItem& item_;
-  std::vector<std::unique_ptr<ListSubItem>> subitems_;
+  std::vector<ListSubItem*> subitems_;  // kept in the view's store
 };
 
 class ListItem {
@@ -137,8 +145,10 @@ class ListItem {
 
 class ListItemCollection {
  public:
-  explicit ListItemCollection(ListView& view) : view_(view) {}
+  explicit ListItemCollection(ListView& view);
   ~ListItemCollection();
+  ListItemCollection(const ListItemCollection&) = delete;
+  ListItemCollection& operator=(const ListItemCollection&) = delete;
   // Inserts at `index` (1-based) or appends when it is -1. Error 35602 for a key in use.
   ListItem& Add(std::int32_t index, const std::string& key, const std::string& text);
   void Remove(std::int32_t index);
@@ -150,10 +160,12 @@ class ListItemCollection {
   std::int32_t IndexOf(const ListItem& item) const { return item.Index(); }
 
  private:
+  friend class ListSubItemCollection;
   void Renumber(std::size_t from);
 
   ListView& view_;
-  std::vector<std::unique_ptr<ListItem>> items_;
+  std::unique_ptr<detail::ListStore> store_;  // the rows and their sub-items
+  std::vector<ListItem*> items_;
   std::unordered_map<std::string, ListItem*> by_key_;
 };
 

@@ -28,6 +28,8 @@ class Node;
 class TreeModel;
 
 namespace detail {
+class NodeStore;
+
 // Children of a node (or the top-level nodes) in order; the first `shown` are known to
 // the view.
 struct Siblings {
@@ -59,7 +61,7 @@ class Node {
   void Tag(const std::string& tag) { tag_ = tag; }
   std::int16_t Image() const { return image_; }
   void Image(std::int16_t image);
-  std::int32_t Index() const { return index_ + 1; }
+  std::int32_t Index() const;
 
   // nullptr where there is none.
   Node* Parent() const { return parent_; }
@@ -87,6 +89,7 @@ class Node {
   friend class TreeView;
   friend class NodeCollection;
   friend class TreeModel;
+  friend class detail::NodeStore;
   const detail::Siblings& Brothers() const;
   TreeView& tree_;
   std::string key_;
@@ -97,13 +100,13 @@ class Node {
   bool sorted_ = false;
   Node* parent_ = nullptr;
   int row_ = 0;     // place among its siblings
-  int index_ = 0;   // place in the collection, from 0
+  int slot_ = 0;    // place in the store's order of creation
   detail::Siblings children_;
 };
 
 class NodeCollection {
  public:
-  explicit NodeCollection(TreeView& tree) : tree_(tree) {}
+  explicit NodeCollection(TreeView& tree);
   ~NodeCollection();
 
   // A top-level node, added last.
@@ -119,7 +122,7 @@ class NodeCollection {
   void Remove(std::int32_t index);
   void Remove(const std::string& key);
   void Clear();
-  std::int32_t Count() const { return static_cast<std::int32_t>(nodes_.size()); }
+  std::int32_t Count() const;
   // Error 35600 outside 1 .. Count, 35601 for an unknown key.
   Node& operator()(std::int32_t index) const;
   Node& operator()(const std::string& key) const;
@@ -134,7 +137,7 @@ class NodeCollection {
   void Place(Node& node, Node* relative, std::int16_t relationship);
 
   TreeView& tree_;
-  std::vector<std::unique_ptr<Node>> nodes_;
+  std::unique_ptr<detail::NodeStore> nodes_;
   std::unordered_map<std::string_view, Node*> by_key_;  // views of the nodes' own keys
   detail::Siblings top_;
 };
