@@ -12,6 +12,7 @@
 #include "framework/gestwin.h"
 #include "framework/gestwin_barre_etat.h"
 #include "platform/app/interaction.h"
+#include "platform/app/procedure.h"
 #include "platform/app/program_identity.h"
 #include "platform/files/file_system.h"
 #include "platform/ui/screen.h"
@@ -34,7 +35,7 @@ using platform::vb::Variant;
 
 bool CLS_Bib_ouverture::Fichier_base_Creer(const std::string& fichier, const std::string& code,
                                            const std::string& fichier_definition) {
-  try {
+  return platform::app::Procedure(false, [&]() -> bool {
     const platform::app::ProgramIdentity& programme = platform::app::Identity();
     // The code names files of the shared folder, as at the opening.
     if (code.empty() || !Code_Bibliotheque_Sur(code)) {
@@ -86,14 +87,11 @@ bool CLS_Bib_ouverture::Fichier_base_Creer(const std::string& fichier, const std
     const bool enregistre = Fichier_base_enregistre("");
     Fichier_base_ferme();
     return enregistre;
-  } catch (const std::exception& erreur) {
-    MsgBox(erreur.what());
-    return false;
-  }
+  });
 }
 
 bool CLS_Bib_ouverture::Fichier_base_definition_init(const std::string& source) {
-  try {
+  return platform::app::Procedure(false, [&]() -> bool {
     if (GESTFICH::Fichier_Existe(source).empty()) {
       MsgBox("La base source qui contient le nouveau paramètrage est inacessible...\rL'initialisation est annulée.",
              Buttons::OK, Icon::Stop);
@@ -132,10 +130,7 @@ bool CLS_Bib_ouverture::Fichier_base_definition_init(const std::string& source) 
     Fichier_Propriete_charge("", premiere);
     GESTWIN::Barre_Etat_Message(nullptr, GESTWIN::Progression, "0");
     return complete;
-  } catch (const std::exception& erreur) {
-    MsgBox(erreur.what());
-    return false;
-  }
+  });
 }
 
 // Rewrites the records of table t (loaded in both stores) in the layout of the other store.

@@ -7,6 +7,7 @@
 #include "framework/gestfich_conteneur.h"
 #include "catalogue/verrou_prefixe.h"
 #include "platform/app/interaction.h"
+#include "platform/app/procedure.h"
 #include "platform/app/program_identity.h"
 #include "platform/files/file_system.h"
 #include "platform/files/file_table.h"
@@ -38,7 +39,7 @@ void Fichier_Vide_Creer(const std::string& chemin) {
 
 bool CLS_Bib_ouverture::Fichier_base_ouvre(std::string& fichier, const std::string& code,
                                            bool demander) {
-  try {
+  return platform::app::Procedure(false, [&]() -> bool {
     const platform::app::ProgramIdentity& programme = platform::app::Identity();
     const bool etoile = fichier.find('*') != std::string::npos;
     const bool vide = platform::vb::Trim(fichier).empty();
@@ -129,8 +130,5 @@ bool CLS_Bib_ouverture::Fichier_base_ouvre(std::string& fichier, const std::stri
     std::int16_t table = 0;
     const bool definition = Fichier_Propriete_charge("", table);
     return parametres && definition;
-  } catch (const std::exception& erreur) {
-    MsgBox(erreur.what());
-    return false;
-  }
+  });
 }

@@ -7,6 +7,7 @@
 #include "framework/gestfich.h"
 #include "framework/gestfich_conteneur.h"
 #include "platform/app/interaction.h"
+#include "platform/app/procedure.h"
 #include "platform/files/file_system.h"
 #include "platform/files/listing.h"
 #include "platform/vb/strings.h"
@@ -62,7 +63,7 @@ bool CLS_Bib_ouverture::Fichier_base_Initialise(const std::string& standard, con
                                                 const std::string& titre, bool garder_chemises,
                                                 std::int16_t masque_tables,
                                                 const std::string& proprietes_cachees) {
-  try {
+  return platform::app::Procedure(false, [&]() -> bool {
     if (!code_bibliotheque_.empty()) {
       platform::app::MsgBox("Err : Cls_bib_ouverture / Fichier_base_Initialise / CP 01 : Base déjà ouverte");
       return false;
@@ -89,8 +90,5 @@ bool CLS_Bib_ouverture::Fichier_base_Initialise(const std::string& standard, con
     const bool enregistre = Fichier_base_enregistre("");
     Fichier_base_ferme();
     return enregistre;
-  } catch (const std::exception& erreur) {
-    platform::app::MsgBox(erreur.what());
-    return false;
-  }
+  });
 }
