@@ -14,6 +14,7 @@
 #include "platform/vb/strings.h"
 
 #include <exception>
+#include <optional>
 
 namespace {
 
@@ -68,8 +69,14 @@ bool CLS_Bib_ouverture::Fichier_base_ouvre(std::string& fichier, const std::stri
       }
     }
 
-    code_bibliotheque_ =
-        platform::vb::UCase(GESTDDE::Champ_Extrait(GESTFICH::Fichier_Commentaire(fichier), 1, "\t"));
+    // The container is opened and its trailer read once for the whole opening.
+    std::optional<GESTFICH::Conteneur_Lu> conteneur;
+    const auto lu = [&]() -> GESTFICH::Conteneur_Lu& {
+      if (!conteneur) conteneur.emplace(fichier);
+      return *conteneur;
+    };
+    const std::string commentaire = GESTFICH::Fichier_Existe(fichier).empty() ? "" : lu().Commentaire();
+    code_bibliotheque_ = platform::vb::UCase(GESTDDE::Champ_Extrait(commentaire, 1, "\t"));
     if (!code.empty()) code_bibliotheque_ = code;
     if (code_bibliotheque_.empty()) {
       MsgBox("Ouverture impossible, le code de la bibliothèque est nécessaire...");
@@ -94,7 +101,7 @@ bool CLS_Bib_ouverture::Fichier_base_ouvre(std::string& fichier, const std::stri
     Fichiers_Code_Supprimer();
 
     if (!GESTFICH::Fichier_Existe(fichier).empty()) {
-      if (GESTFICH::Fichier_Version(fichier) < 1.1f) {
+      if (lu().Version() < 1.1f) {
         if (MsgBox("La présente bibliothèque possède un numéro de version antérieur à celui du "
                    "programme...\rVoulez-vous mettre à jour cette bibliothèque ?\r( Attention, la "
                    "lecture par un programme antérieure ne sera plus valide. Un copie de sécurité de "
@@ -105,10 +112,9 @@ bool CLS_Bib_ouverture::Fichier_base_ouvre(std::string& fichier, const std::stri
         }
         platform::files::FileCopy(fichier, Chemin_Travail(".BAK"));
         platform::files::FileCopy(fichier, chemin_tempo_ + code_bibliotheque_ + "DON0.CNC");
-      } else if (!GESTFICH::Fichier_Conteneur_Lit(fichier, chemin_tempo_,
-                                                  [autres = Prefixes_D_Autres()](const std::string& nom) {
-                                                    return Commence_Par_Un(nom, autres);
-                                                  })) {
+      } else if (!lu().Lit(chemin_tempo_, [autres = Prefixes_D_Autres()](const std::string& nom) {
+                   return Commence_Par_Un(nom, autres);
+                 })) {
         // A container that cannot be unpacked is no old single data file: importing it
         // whole would only make a table of garbage.
         MsgBox("La lecture de la bibliothèque est impossible sous cette version du programme...",

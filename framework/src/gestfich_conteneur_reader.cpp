@@ -51,8 +51,8 @@ std::optional<std::vector<Member>> ReadMembers(conteneur::BackwardReader& reader
                                                const std::function<bool(const std::string&)>& nom_interdit) {
   std::vector<std::pair<std::string, std::string>> entries;  // name, length
   for (std::int64_t i = 0; i < count; ++i) {
-    std::string length = *reader.Field();
-    std::string name = platform::ansi::ToUtf8(*reader.Field());
+    std::string length = reader.Field();
+    std::string name = platform::ansi::ToUtf8(reader.Field());
     entries.emplace_back(std::move(name), std::move(length));
   }
   std::vector<Member> members;
@@ -68,28 +68,11 @@ std::optional<std::vector<Member>> ReadMembers(conteneur::BackwardReader& reader
   return members;
 }
 
-// The members of the container, or nothing when its trailer cannot be trusted.
-std::optional<std::vector<Member>> ReadTrailer(std::int16_t container,
-                                               const std::function<bool(const std::string&)>& nom_interdit,
-                                               float& version) {
-  try {
-    conteneur::BackwardReader reader(container);
-    const auto value = conteneur::VersionValue(*reader.Field());
-    if (!value || *value < 1.0f) return std::nullopt;
-    version = *value;
-    if (version >= 1.1f) reader.Field();  // the comment
-    const auto count = Decimal(*reader.Field(), kMaximum_Members);
-    if (!count) return std::nullopt;
-    return ReadMembers(reader, *count, nom_interdit);
-  } catch (const platform::vb::Error&) {
-    return std::nullopt;  // the start of the file reached inside the trailer
-  }
-}
-
 // Writes one member into the folder, replacing whatever entry bears its name; false when
 // the user keeps the existing file or the file cannot be written.
 bool ExtractMember(std::int16_t container, const Member& member, const std::string& dossier,
-                   std::set<std::string>& present) {
+                   std::set<std::string>& present,
+                   const std::function<void(const std::string&, std::string)>& membre_ecrit) {
   const std::string path = dossier + member.name;
   if (present.count(platform::vb::UCase(member.name)) > 0 &&
       MsgBox("Voulez-vous écraser le fichier '" + path + "' ?", Buttons::YesNo, Icon::None,
@@ -98,10 +81,13 @@ bool ExtractMember(std::int16_t container, const Member& member, const std::stri
   }
   try {
     platform::files::WholeFileWriter out(path, platform::files::Durability::Working);
+    std::string bytes;
     if (member.length > 0) {
-      out.Write(platform::files::GetBytes(container, member.start + 1, static_cast<std::size_t>(member.length)));
+      bytes = platform::files::GetBytes(container, member.start + 1, static_cast<std::size_t>(member.length));
+      out.Write(bytes);
     }
     out.Commit();
+    if (membre_ecrit) membre_ecrit(member.name, std::move(bytes));
   } catch (const std::exception&) {
     MsgBox(
         "Le poste de travail est saturé.\rLa mémoire disponible est insuffisante. "
@@ -115,17 +101,70 @@ bool ExtractMember(std::int16_t container, const Member& member, const std::stri
 
 }  // namespace
 
-bool Fichier_Conteneur_Lit(const std::string& fichier, std::string dossier,
-                           const std::function<bool(const std::string&)>& nom_interdit) {
+struct Conteneur_Lu::Etat {
+  explicit Etat(const std::string& fichier) : file(fichier, Binaire) {}
+
+  conteneur::OpenedFile file;
+  std::optional<conteneur::BackwardReader> reader;
+  std::optional<std::string> version;  // the field as it stands, nothing when unread
+  std::optional<std::string> comment;  // read from version 1.1
+  bool truncated = false;              // the start of the file reached inside the trailer
+  bool failed = false;                 // the file could not be read
+  bool read = false;                   // Lit has been called
+};
+
+Conteneur_Lu::Conteneur_Lu(const std::string& fichier) : etat_(std::make_unique<Etat>(fichier)) {
+  if (etat_->file.number() == 0) return;
+  try {
+    etat_->reader.emplace(etat_->file.number());
+    etat_->version = etat_->reader->Field();
+    const auto value = conteneur::VersionValue(*etat_->version);
+    if (value && *value >= 1.1f) etat_->comment = etat_->reader->Field();
+  } catch (const platform::vb::Error&) {
+    etat_->truncated = true;
+  } catch (const std::exception&) {
+    etat_->failed = true;
+  }
+}
+
+Conteneur_Lu::~Conteneur_Lu() = default;
+
+float Conteneur_Lu::Version() const {
+  if (!etat_->version || etat_->version->size() > conteneur::kVersionFieldMaximum) return 0;
+  return conteneur::VersionValue(*etat_->version).value_or(0.0f);
+}
+
+std::string Conteneur_Lu::Commentaire() const {
+  if (Version() < 1.1f || !etat_->comment) return "";
+  return platform::ansi::ToUtf8(*etat_->comment);
+}
+
+bool Conteneur_Lu::Lit(std::string dossier, const std::function<bool(const std::string&)>& nom_interdit,
+                       const std::function<void(const std::string&, std::string)>& membre_ecrit) {
+  Etat& etat = *etat_;
+  if (etat.read) return false;
+  etat.read = true;
   try {
     const bool with_archive = Conteneur_Avec_Archive();
     if (with_archive) conteneur::DeleteTemporaryArchive();
     if (dossier.empty() || dossier.back() != '\\') dossier += '\\';
-    const conteneur::OpenedFile container(fichier, Binaire);
-    if (container.number() == 0) return false;
+    if (etat.file.number() == 0 || etat.failed) return false;
 
+    // The members of the container, or nothing when its trailer cannot be trusted.
+    std::optional<std::vector<Member>> members;
     float version = 0;
-    const auto members = ReadTrailer(container.number(), nom_interdit, version);
+    if (!etat.truncated) {
+      try {
+        const auto value = conteneur::VersionValue(*etat.version);
+        if (value && *value >= 1.0f) {
+          version = *value;
+          const auto count = Decimal(etat.reader->Field(), kMaximum_Members);
+          if (count) members = ReadMembers(*etat.reader, *count, nom_interdit);
+        }
+      } catch (const platform::vb::Error&) {
+        members.reset();
+      }
+    }
     if (!members) {
       Conteneur_Refus_Afficher();
       return false;
@@ -135,7 +174,7 @@ bool Fichier_Conteneur_Lit(const std::string& fichier, std::string dossier,
     std::set<std::string> present;
     for (const std::string& name : platform::files::DirList(dossier)) present.insert(platform::vb::UCase(name));
     for (const Member& member : *members) {
-      if (!ExtractMember(container.number(), member, dossier, present)) return false;
+      if (!ExtractMember(etat.file.number(), member, dossier, present, membre_ecrit)) return false;
     }
 
     if (with_archive && version >= conteneur::kArchiveVersion &&
@@ -145,6 +184,16 @@ bool Fichier_Conteneur_Lit(const std::string& fichier, std::string dossier,
     }
     if (with_archive) conteneur::DeleteTemporaryArchive();
     return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+bool Fichier_Conteneur_Lit(const std::string& fichier, std::string dossier,
+                           const std::function<bool(const std::string&)>& nom_interdit) {
+  try {
+    Conteneur_Lu container(fichier);
+    return container.Lit(std::move(dossier), nom_interdit);
   } catch (const std::exception&) {
     return false;
   }

@@ -46,12 +46,11 @@ char BackwardReader::Previous() {
   return block_[static_cast<std::size_t>(position_ - block_start_)];
 }
 
-std::optional<std::string> BackwardReader::Field(std::size_t limit) {
+std::string BackwardReader::Field() {
   std::string gathered;  // last byte first
   while (true) {
     const char byte = Previous();
     gathered.push_back(byte);
-    if (limit != 0 && gathered.size() >= limit) return std::nullopt;
     if (byte == ';') break;
   }
   gathered.pop_back();
@@ -66,19 +65,7 @@ std::optional<float> VersionValue(const std::string& field) {
   }
 }
 
-
 }  // namespace conteneur
-
-namespace {
-
-// The version field of an existing container, nothing when there is none.
-std::optional<float> ReadVersion(conteneur::BackwardReader& reader) {
-  const auto field = reader.Field(conteneur::kVersionFieldLimit);
-  if (!field) return std::nullopt;
-  return conteneur::VersionValue(*field);
-}
-
-}  // namespace
 
 void Conteneur_Refus_Afficher() {
   platform::app::MsgBox("Le numero de version de ce fichier est incompatible.\rSon chargement est annulé.");
@@ -87,10 +74,7 @@ void Conteneur_Refus_Afficher() {
 float Fichier_Version(const std::string& fichier) {
   try {
     if (Fichier_Existe(fichier).empty()) return 0;
-    const conteneur::OpenedFile file(fichier, Binaire);
-    if (file.number() == 0) return 0;
-    conteneur::BackwardReader reader(file.number());
-    return ReadVersion(reader).value_or(0.0f);
+    return Conteneur_Lu(fichier).Version();
   } catch (const std::exception&) {
     return 0;
   }
@@ -99,12 +83,7 @@ float Fichier_Version(const std::string& fichier) {
 std::string Fichier_Commentaire(const std::string& fichier) {
   try {
     if (Fichier_Existe(fichier).empty()) return "";
-    const conteneur::OpenedFile file(fichier, Binaire);
-    if (file.number() == 0) return "";
-    conteneur::BackwardReader reader(file.number());
-    const auto version = ReadVersion(reader);
-    if (!version || *version < 1.1f) return "";
-    return platform::ansi::ToUtf8(*reader.Field());
+    return Conteneur_Lu(fichier).Commentaire();
   } catch (const std::exception&) {
     return "";
   }

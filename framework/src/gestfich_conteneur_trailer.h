@@ -30,9 +30,8 @@ class BackwardReader {
   explicit BackwardReader(std::int16_t number);
 
   // The bytes (Windows-1252) that follow the next ";" met going back; that ";" is read
-  // too. With a limit, nothing once the text gathered, its ";" included, reaches `limit`
-  // bytes. Reaching the start of the file first throws.
-  std::optional<std::string> Field(std::size_t limit = 0);
+  // too. Reaching the start of the file first throws.
+  std::string Field();
 
   // How many bytes of the file lie before the next byte to read.
   std::int64_t Position() const { return position_; }
@@ -50,8 +49,7 @@ class BackwardReader {
 // separator); nothing when it holds none that fits.
 std::optional<float> VersionValue(const std::string& field);
 
-// The version field as Fichier_Version and Fichier_Commentaire read it: at most 9
-// characters; nothing when it is longer.
-inline constexpr std::size_t kVersionFieldLimit = 11;
+// The longest version field Fichier_Version and Fichier_Commentaire take.
+inline constexpr std::size_t kVersionFieldMaximum = 9;
 
 }  // namespace GESTFICH::conteneur

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace GESTFICH {
@@ -34,6 +35,29 @@ std::int16_t Fichier_Conteneur_Ecrit(const std::string& membres, const std::stri
 // them). The archive may unpack to a bounded size only.
 bool Fichier_Conteneur_Lit(const std::string& fichier, std::string dossier,
                            const std::function<bool(const std::string&)>& nom_interdit = {});
+
+// A container opened once (through Fichier_Ouvre, whose box tells why it cannot be) and
+// its trailer read once: the version, the comment and the members of one opening without
+// opening or reading it again.
+class Conteneur_Lu {
+ public:
+  explicit Conteneur_Lu(const std::string& fichier);
+  ~Conteneur_Lu();
+  Conteneur_Lu(const Conteneur_Lu&) = delete;
+  Conteneur_Lu& operator=(const Conteneur_Lu&) = delete;
+
+  // As Fichier_Version and Fichier_Commentaire give them.
+  float Version() const;
+  std::string Commentaire() const;
+  // As Fichier_Conteneur_Lit, once per object. `membre_ecrit` receives each member's name
+  // and bytes once they are written.
+  bool Lit(std::string dossier, const std::function<bool(const std::string&)>& nom_interdit = {},
+           const std::function<void(const std::string&, std::string)>& membre_ecrit = {});
+
+ private:
+  struct Etat;
+  std::unique_ptr<Etat> etat_;
+};
 
 // The reader's box, for a container that cannot be read by this program.
 void Conteneur_Refus_Afficher();
