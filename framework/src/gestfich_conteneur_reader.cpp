@@ -71,8 +71,7 @@ std::optional<std::vector<Member>> ReadMembers(conteneur::BackwardReader& reader
 // Writes one member into the folder, replacing whatever entry bears its name; false when
 // the user keeps the existing file or the file cannot be written.
 bool ExtractMember(std::int16_t container, const Member& member, const std::string& dossier,
-                   std::set<std::string>& present,
-                   const std::function<void(const std::string&, std::string)>& membre_ecrit) {
+                   std::set<std::string>& present) {
   const std::string path = dossier + member.name;
   if (present.count(platform::vb::UCase(member.name)) > 0 &&
       MsgBox("Voulez-vous écraser le fichier '" + path + "' ?", Buttons::YesNo, Icon::None,
@@ -81,13 +80,10 @@ bool ExtractMember(std::int16_t container, const Member& member, const std::stri
   }
   try {
     platform::files::WholeFileWriter out(path, platform::files::Durability::Working);
-    std::string bytes;
     if (member.length > 0) {
-      bytes = platform::files::GetBytes(container, member.start + 1, static_cast<std::size_t>(member.length));
-      out.Write(bytes);
+      out.Write(platform::files::GetBytes(container, member.start + 1, static_cast<std::size_t>(member.length)));
     }
     out.Commit();
-    if (membre_ecrit) membre_ecrit(member.name, std::move(bytes));
   } catch (const std::exception&) {
     MsgBox(
         "Le poste de travail est saturé.\rLa mémoire disponible est insuffisante. "
@@ -139,8 +135,7 @@ std::string Conteneur_Lu::Commentaire() const {
   return platform::ansi::ToUtf8(*etat_->comment);
 }
 
-bool Conteneur_Lu::Lit(std::string dossier, const std::function<bool(const std::string&)>& nom_interdit,
-                       const std::function<void(const std::string&, std::string)>& membre_ecrit) {
+bool Conteneur_Lu::Lit(std::string dossier, const std::function<bool(const std::string&)>& nom_interdit) {
   Etat& etat = *etat_;
   if (etat.read) return false;
   etat.read = true;
@@ -174,7 +169,7 @@ bool Conteneur_Lu::Lit(std::string dossier, const std::function<bool(const std::
     std::set<std::string> present;
     for (const std::string& name : platform::files::DirList(dossier)) present.insert(platform::vb::UCase(name));
     for (const Member& member : *members) {
-      if (!ExtractMember(etat.file.number(), member, dossier, present, membre_ecrit)) return false;
+      if (!ExtractMember(etat.file.number(), member, dossier, present)) return false;
     }
 
     if (with_archive && version >= conteneur::kArchiveVersion &&

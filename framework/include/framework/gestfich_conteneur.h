@@ -49,10 +49,8 @@ class Conteneur_Lu {
   // As Fichier_Version and Fichier_Commentaire give them.
   float Version() const;
   std::string Commentaire() const;
-  // As Fichier_Conteneur_Lit, once per object. `membre_ecrit` receives each member's name
-  // and bytes once they are written.
-  bool Lit(std::string dossier, const std::function<bool(const std::string&)>& nom_interdit = {},
-           const std::function<void(const std::string&, std::string)>& membre_ecrit = {});
+  // As Fichier_Conteneur_Lit, once per object.
+  bool Lit(std::string dossier, const std::function<bool(const std::string&)>& nom_interdit = {});
 
  private:
   struct Etat;
