@@ -288,7 +288,8 @@ void principale::aide_ss_Valider() {
       std::int16_t element = Element_Numero();
       Fiche_Services->Fiche_Affiche(0, element, Famille_Courante[0], Table_Courante[0], bib);
     } else if (Famille_Courante[0].rfind("##", 0) != 0) {
-      Famille_Courante[0] = nom;
+      // The store may clean the name: go on with the one it wrote into the node.
+      Famille_Courante[0] = noeud->Tag();
     }
   }
   platform::ui::Screen::MousePointer(platform::ui::vbArrow);

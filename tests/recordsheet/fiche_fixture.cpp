@@ -32,6 +32,12 @@ void FicheTest::Afficher(std::int16_t code) {
   sheet->Fiche_Affiche(0, element, "##1##", 1, *bib);
 }
 
+void FicheTest::Arbre_Afficher() {
+  bool en_une_fois = false;
+  std::string etiquette;
+  bib->Arbre_Chemise_affiche(fenetre->TreeView1(0), "", nullptr, 0, false, en_une_fois, etiquette);
+}
+
 platform::vb::Variant FicheTest::Valeur(std::int16_t code, std::int16_t propriete) {
   std::int32_t enregistrement = 0;
   return bib->Element_Charge(propriete, platform::vb::Variant(code), enregistrement);

@@ -15,6 +15,8 @@ class FicheTest : public SuiteTest {
 
   // Builds the sheet and shows the département of that code.
   void Afficher(std::int16_t code);
+  // Fills pane 0's tree with the catalogue and its families.
+  void Arbre_Afficher();
   platform::vb::Variant Valeur(std::int16_t code, std::int16_t propriete);
   std::string Etat() const { return fenetre->StatusBar1.Panels()(3).Text(); }
 

@@ -9,9 +9,7 @@ class RechercheTest : public FicheTest {
  protected:
   void SetUp() override {
     Afficher(2);
-    bool en_une_fois = false;
-    std::string etiquette;
-    bib->Arbre_Chemise_affiche(fenetre->TreeView1(0), "", nullptr, 0, false, en_une_fois, etiquette);
+    Arbre_Afficher();
   }
   // Chooses the property of that designation and the operator or value at that position.
   void Choisir(const std::string& designation, std::int16_t operateur) {
