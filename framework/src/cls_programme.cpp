@@ -58,6 +58,12 @@ CLS_Programme& Programme() {
 
 CLS_Programme* Programme_Existant() { return Actuel().get(); }
 
+platform::ui::Form* Feuille_Principale_Existante() {
+  const CLS_Programme* programme = Programme_Existant();
+  const CLS_Fenetre* entree = programme ? programme->fenetre(1) : nullptr;
+  return entree ? entree->FeuilleVB() : nullptr;
+}
+
 void Programme_Liberer() {
   if (Actuel()) Libere() = std::move(Actuel());
 }

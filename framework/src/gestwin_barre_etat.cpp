@@ -14,12 +14,6 @@ using platform::ui::Form;
 using platform::ui::ProgressBar;
 using platform::ui::StatusBar;
 
-platform::ui::Form* Fenetre_Principale() {
-  const CLS_Programme* programme = Programme_Existant();
-  const CLS_Fenetre* entree = programme ? programme->fenetre(1) : nullptr;
-  return entree ? entree->FeuilleVB() : nullptr;
-}
-
 // The status bar of the window, with the three panels the messages use.
 StatusBar* Barre(const Form& fenetre) {
   StatusBar* barre = fenetre.Find<StatusBar>("StatusBar1");
@@ -38,7 +32,7 @@ void Message(Form& fenetre, std::int16_t niveau, const std::string& texte) {
 }
 
 void Progression_Montrer(const std::string& texte) {
-  Form* principale = Fenetre_Principale();
+  Form* principale = Feuille_Principale_Existante();
   if (principale == nullptr || !principale->Visible()) return;
   StatusBar* barre = Barre(*principale);
   ProgressBar* jauge = principale->Find<ProgressBar>("gauge");
@@ -70,7 +64,7 @@ void Barre_Etat_Message(Form*& fenetre, std::int16_t niveau, const std::string& 
     Progression_Montrer(texte);
     return;
   }
-  if (fenetre == nullptr) fenetre = Fenetre_Principale();
+  if (fenetre == nullptr) fenetre = Feuille_Principale_Existante();
   if ((niveau == Information || niveau == Alerte) && fenetre != nullptr) Message(*fenetre, niveau, texte);
 }
 

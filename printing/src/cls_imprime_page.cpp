@@ -20,12 +20,6 @@
 
 namespace {
 
-platform::ui::Form* Feuille_Principale() {
-  const CLS_Programme* programme = Programme_Existant();
-  const CLS_Fenetre* entree = programme ? programme->fenetre(1) : nullptr;
-  return entree ? entree->FeuilleVB() : nullptr;
-}
-
 // Runs a font setting; false when it was refused.
 template <typename Reglage>
 bool Essayer(Reglage reglage) {
@@ -83,7 +77,7 @@ void CLS_Imprime::Dimensions_Page_utile_lecture(std::int32_t& hauteur, std::int3
 }
 
 void CLS_Imprime::Largeur_texte(const std::string& texte, std::int32_t style, std::int32_t& largeur) const {
-  platform::ui::Form* principale = Feuille_Principale();
+  platform::ui::Form* principale = Feuille_Principale_Existante();
   if (principale == nullptr) return;
   Enregistrement_Impression e = Style_lecture(style);
   e.Texte = texte;

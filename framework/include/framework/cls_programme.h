@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+namespace platform::ui {
+class Form;
+}
+
 class CLS_Programme {
  public:
   // The values of a new object; Class_Initialize runs the start.
@@ -91,5 +95,7 @@ class CLS_Programme {
 CLS_Programme& Programme();
 // The program object when it exists, without making it.
 CLS_Programme* Programme_Existant();
+// The main window's form (window 1) when the program object exists and has it, else nullptr.
+platform::ui::Form* Feuille_Principale_Existante();
 // Lets go of the program object, as the exit does; a test starts afresh with it.
 void Programme_Liberer();
