@@ -85,7 +85,12 @@ void principale::Impression_demande() {
       liste = noeud->Tag() + ";";
     }
 
-    const bool reussi = Base_Departement::Departement_Imprime(document, liste, magasin);
+    bool reussi = false;
+    if (GESTDDE::Champ_Extrait(reponse, 3, ";") == "TAB") {
+      magasin.Imprime_tableau(document, liste, reussi);
+    } else {
+      reussi = Base_Departement::Departement_Imprime(document, liste, magasin);
+    }
     if (reussi) {
       document.Document_Envoi(Mode_Envoi(GESTDDE::Champ_Extrait(reponse, 1, ";")), false, 1,
                               Bibliotheque_Courante->titre(), true, 0, nullptr);

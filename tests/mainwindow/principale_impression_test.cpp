@@ -148,7 +148,9 @@ TEST_F(ImpressionDemande, AnElementSheetReachesTheSpoolerRecordByRecord) {
     SCOPED_TRACE("record " + std::to_string(k + 1) + " " + a.texte);
     EXPECT_EQ(lus[k].nature, a.nature);
     EXPECT_EQ(lus[k].sous_nature, a.sous_nature);
-    if (a.nature != 5 || a.sous_nature != 1) EXPECT_EQ(lus[k].texte, a.texte);
+    if (a.nature != 5 || a.sous_nature != 1) {
+      EXPECT_EQ(lus[k].texte, a.texte);
+    }
     EXPECT_EQ(lus[k].x, a.x);
     EXPECT_EQ(lus[k].mode, a.mode);
     EXPECT_EQ(lus[k].attributs, a.attributs);
@@ -200,6 +202,21 @@ INSTANTIATE_TEST_SUITE_P(
         Cas_Demande{"AFamilyWithTheElementChosenPrintsTheFamilyAllTheSame", "Bretagne", "", 0, "visu", "V",
                     kBretagne}),
     [](const auto& cas) { return std::string(cas.param.nom); });
+
+TEST_F(ImpressionDemande, AFamilyAsATableIsPrintedByTheStoreAndSentAsTheSheetsAre) {
+  Ouvrir_Demo();
+  Imprimer(&Famille("Bretagne"), [&] { Repondre(1, 1, "imprime"); });
+  ASSERT_TRUE(spooler.WaitForCommandLines(1));
+  EXPECT_EQ(spooler.CommandLines()[0], "A;1;I;3;Gestion des Départements; 1;1.223;");
+  const std::vector<Lu> lus = impression_essai::Decoder(Lire(suite_->principal + "TMP\\~~IMPA1.TMP"));
+  EXPECT_TRUE(Titres(lus).empty());
+  // Column 2 of the table holds the names.
+  std::vector<std::string> cellules;
+  for (const Lu& lu : lus) {
+    if (lu.nature == 3 && lu.sous_nature == 2) cellules.push_back(lu.texte);
+  }
+  EXPECT_EQ(cellules, (std::vector<std::string>{"Côtes-d'Armor", "Finistère", "Ille-et-Vilaine", "Morbihan"}));
+}
 
 TEST_F(ImpressionDemande, WithoutAFamilyOrAnElementSelectedTheUserIsToldAndNothingOpens) {
   Ouvrir_Demo();
