@@ -1,5 +1,100 @@
-// The print request of the main window: F7 and the main toolbar's "imprime".
+// The print request of the main window: F7 and the main toolbar's "imprime". It prints
+// what is selected in pane 0's tree, as the print dialog chooses.
+#include "framework/cls_programme.h"
+#include "framework/gestdde.h"
+#include "framework/gestwin_barre_etat.h"
 #include "mainwindow/principale.h"
+#include "platform/app/procedure.h"
+#include "platform/app/program_identity.h"
+#include "platform/ui/screen.h"
+#include "platform/vb/conversion.h"
+#include "printing/cls_imprime.h"
+#include "recordsheet/departement_impression.h"
 
-// The print dialog and the print document are not part of the program yet.
-void principale::Impression_demande() {}
+namespace {
+
+using platform::ui::Node;
+
+constexpr std::int16_t kFenetre_Impression = 2;
+
+bool Contient(const std::string& cle, char lettre) { return cle.find(lettre) != std::string::npos; }
+
+// The family or element node to print: a detail line stands for its element; the root and
+// the catalogue node print nothing.
+Node* Noeud_Imprimable(Node* noeud) {
+  if (noeud == nullptr) return nullptr;
+  const std::string& cle = noeud->Key();
+  if (Contient(cle, 'F') && !Contient(cle, 'D')) return noeud;
+  if (Contient(cle, 'T')) return noeud->Parent();
+  return Contient(cle, 'D') ? noeud : nullptr;
+}
+
+std::int16_t Mode_Envoi(const std::string& action) {
+  if (action == "EXPORTE") return 2;
+  if (action == "VISU") return 0;
+  return 1;
+}
+
+}  // namespace
+
+std::string principale::Titre_Bibliotheque() const {
+  return Bibliotheque_Courante ? Bibliotheque_Courante->titre() : "";
+}
+
+void principale::Impression_demande() {
+  platform::app::Procedure([&] {
+    Node* noeud = Noeud_Imprimable(TreeView1(0).SelectedItem());
+    if (noeud == nullptr) {
+      platform::app::MsgBox("Sélectionnez une famille ou un élément à imprimer...", platform::app::Buttons::OK,
+                            platform::app::Icon::Information, platform::app::Identity().title);
+      return;
+    }
+    CLS_Bib_ouverture& magasin = *Bib_Ouverte[0];
+    const std::string etude = platform::vb::CStr(magasin.Parametrage_get(14, 0));
+    std::string mise_en_forme;
+    std::string demande = ";;";
+    if (!etude.empty()) {
+      const std::shared_ptr<CLS_Fichier> parametres = Bibliotheque_Courante->Fichier_Etude(2);
+      mise_en_forme = parametres->Chemin_Travail() + parametres->Nom_Travail();
+      demande = "Pagination de l'étude " + etude + ";" + mise_en_forme + ";";
+    }
+
+    CLS_Programme& programme = Programme();
+    CLS_Fenetre& dialogue = *programme.fenetre(kFenetre_Impression);
+    dialogue.Commande(platform::vb::Variant(demande));
+    if (!dialogue.Ouvrir(true)) return;
+    const CLS_Fenetre* origine = programme.fenetre(dialogue.Fenetre_Precedente());
+    const std::string reponse = origine != nullptr ? platform::vb::CStr(origine->Commande()) : "";
+    if (reponse.empty()) {
+      GESTWIN::Barre_Etat_Message(nullptr, GESTWIN::Alerte, "Impression du document annulée.");
+      return;
+    }
+
+    CLS_Imprime document;
+    if (!document.Document_Debut(mise_en_forme)) return;
+    platform::ui::Screen::MousePointer(platform::ui::vbHourglass);
+    GESTWIN::Barre_Etat_Message(nullptr, GESTWIN::Information, "Préparation du document...");
+
+    std::string liste;
+    if (GESTDDE::Champ_Extrait(reponse, 2, ";") == "CHEMISE" || !Contient(noeud->Key(), 'D')) {
+      if (Contient(noeud->Key(), 'D')) noeud = noeud->Parent();
+      std::int16_t position = 0;
+      std::string titre;
+      magasin.Chemise_suivante(position, titre, liste, noeud->Tag(), 0);
+    } else {
+      liste = noeud->Tag() + ";";
+    }
+
+    bool reussi = false;
+    if (GESTDDE::Champ_Extrait(reponse, 3, ";") == "TAB") {
+      magasin.Imprime_tableau(document, liste, reussi);
+    } else {
+      reussi = Base_Departement::Departement_Imprime(document, liste, magasin);
+    }
+    if (reussi) {
+      document.Document_Envoi(Mode_Envoi(GESTDDE::Champ_Extrait(reponse, 1, ";")), false, 1,
+                              Bibliotheque_Courante->titre(), true, 0, nullptr);
+    }
+    platform::ui::Screen::MousePointer(platform::ui::vbArrow);
+  });
+}

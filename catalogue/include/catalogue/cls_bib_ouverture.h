@@ -20,6 +20,7 @@
 #include <vector>
 
 class CLS_Fichier_Sequentiel;
+class CLS_Imprime;
 class Table_Donnees;
 class Verrou_Prefixe;
 
@@ -211,6 +212,13 @@ class CLS_Bib_ouverture {
   void Fichier_Donnees_Ferme();
   void Fichier_Designation_interne(std::string& designation) const;
 
+  // ---- Printed table of elements ----
+  // Appends the listed elements (codes each followed by ";") as one table to a document that
+  // the caller has started and sends. False when the table file could not be opened.
+  void Imprime_tableau(CLS_Imprime& document, std::string liste, bool& resultat);
+  // The older build's form: a title other than "" stands in for the catalogue's title.
+  void Imprime_tableau(CLS_Imprime& document, std::string liste, const std::string& titre, bool& resultat);
+
  private:
   struct Propriete_Definition {  // one "[PROPRIETE]" block of the current table
     std::int32_t type = 0;
@@ -328,6 +336,15 @@ class CLS_Bib_ouverture {
   void Copies_Retirer(const std::vector<Lien_Transfert>& liens, std::int16_t table, const std::set<double>& codes,
                       platform::ui::TreeView* arbre);
   void Enregistrements_Retirer(std::int16_t propriete, const std::set<double>& valeurs);
+
+  // Printed table of elements.
+  struct Colonne_Imprimee;
+  std::vector<Colonne_Imprimee> Colonnes_Imprimees() const;
+  void Entetes_Imprimer(CLS_Imprime& document, const std::vector<Colonne_Imprimee>& colonnes);
+  // The rows of the listed elements; their number.
+  std::int16_t Rangees_Imprimer(CLS_Imprime& document, const std::string& liste,
+                                std::vector<Colonne_Imprimee>& colonnes);
+  void Legende_Imprimer(CLS_Imprime& document, const std::vector<Colonne_Imprimee>& colonnes);
 
   // Undo and redo.
   void Instantane_Prendre(const std::string& extension);

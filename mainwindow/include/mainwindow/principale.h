@@ -14,6 +14,7 @@
 
 #include "bibliotheque/cls_bibliotheque.h"
 #include "catalogue/cls_bib_ouverture.h"
+#include "dialogs/feuille_bibliotheque.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
@@ -51,7 +52,7 @@ enum Mode_Execution : std::int32_t { Mode_Saisie = 0, Mode_Selection = 1, Mode_T
 // Display modes of a pane, kept as text in program parameter 1 (pane 0) and 2 (pane 1).
 enum Mode_Affichage : std::int16_t { Affichage_Arbre = 0, Affichage_Fiche = 1, Affichage_Tableau = 2 };
 
-class principale : public platform::ui::Form {
+class principale : public platform::ui::Form, public Feuille_Bibliotheque {
  public:
   template <class T>
   using Tableau = platform::ui::ControlArray<T>;
@@ -214,6 +215,8 @@ class principale : public platform::ui::Form {
 
   // The print request (principale_impression.cpp).
   virtual void Impression_demande();
+  // The print dialog's title (principale_impression.cpp).
+  std::string Titre_Bibliotheque() const override;
 
   // Record-sheet handlers (principale_fiche.cpp) and the element search (principale_recherche.cpp).
   void Saisie1_GotFocus(std::int16_t i);

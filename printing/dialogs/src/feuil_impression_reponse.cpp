@@ -1,0 +1,55 @@
+// The print dialog's reply, and the page-layout utility on the layout of the request.
+#include "dialogs/feuil_impression.h"
+
+#include "framework/cls_programme.h"
+#include "framework/gestdde.h"
+#include "platform/app/procedure.h"
+#include "platform/vb/variant.h"
+#include "printing/cls_imprime.h"
+
+namespace {
+
+constexpr std::int16_t kFenetre = 2;
+
+// The action word of a button of the toolbar; none for a button that does not answer.
+const char* Action(const std::string& cle) {
+  if (cle == "imprime") return "IMPRIME;";
+  if (cle == "visu") return "VISU;";
+  if (cle == "exporte") return "EXPORTE;";
+  if (cle == "quitter") return "";
+  return nullptr;
+}
+
+}  // namespace
+
+void feuil_impression::Toolbar_principale_ButtonClick(platform::ui::Button& Button) {
+  CLS_Programme& programme = Programme();
+  std::string corps;
+  if (opt_select(0).Value()) {
+    programme.Parametre_Set(4, "0");
+    corps = "ELEMENT;FICH;";
+  } else {
+    programme.Parametre_Set(4, "1");
+    const bool tableau = opt_imp(1).Value();
+    programme.Parametre_Set(5, tableau ? "1" : "0");
+    corps = std::string("CHEMISE;") + (tableau ? "TAB;" : "FICH;");
+  }
+
+  const char* action = Action(Button.Key());
+  if (action == nullptr) return;
+  const std::string reponse = *action == '\0' ? "" : action + corps;
+  CLS_Fenetre& entree = *programme.fenetre(kFenetre);
+  entree.Fermer(false);
+  if (CLS_Fenetre* origine = programme.fenetre(entree.Fenetre_Precedente())) {
+    origine->Commande(platform::vb::Variant(reponse));
+  }
+}
+
+// Opens the layout that the request names, the standard one when it names none.
+void feuil_impression::Document_c_Click() {
+  platform::app::Procedure([&] {
+    std::string fichier = GESTDDE::Champ_Extrait(Demande(), 2, ";");
+    CLS_Imprime document;
+    if (document.Document_Debut(fichier)) document.pagination_demande(fichier, "");
+  });
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The table of a département's detail lines on its sheet.
+
+#include <cstdint>
+
+class CLS_Bib_ouverture;
+class CLS_Imprime;
+
+namespace Base_Departement {
+
+// Makes the detail table current while it reads it, then the first table again.
+void Details_Ecrire(CLS_Imprime& document, CLS_Bib_ouverture& magasin, std::int16_t code);
+
+}  // namespace Base_Departement
