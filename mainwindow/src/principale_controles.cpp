@@ -218,4 +218,6 @@ void principale::Evenements_Relier() {
   Image1.OnClick = [this] { Image1_Click(); };
   Fiche_Relier();
   Recherche_Relier();
+  // Family trees, their context menu and the element and family commands.
+  Arbres_Relier();
 }
