@@ -37,6 +37,10 @@ void principale::Toolbar_reseau_ButtonClick(std::int16_t Index, Button& bouton) 
     if (CLS_Bib_ouverture* magasin = Bib_Ouverte[static_cast<std::size_t>(Index)].get()) {
       Menu_Contextuel_Affiche(Index, X, Y, *magasin);
     }
+  } else if (cle == "plus2") {
+    const auto X = static_cast<std::int32_t>(std::lround(static_cast<float>(ListView1(Index).Left()) +
+                                                         static_cast<float>(barre.Left()) + static_cast<float>(cadre.Left())));
+    Menu_Tableau_prepare(Index, X, Y);
   } else {
     platform::app::MsgBox("Err");
   }

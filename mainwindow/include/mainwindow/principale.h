@@ -116,7 +116,7 @@ class principale : public platform::ui::Form {
 
   // In-place editor of the table.
   platform::ui::Panel3D fond_saisie{*this, "fond_saisie"};
-  platform::ui::ComboBox saisie_titre{fond_saisie, "saisie_titre"};
+  platform::ui::ComboBox saisie_titre{fond_saisie, "saisie_titre", -1, platform::ui::vbComboDropdownList};
   platform::ui::Saisie Saisie_texte{fond_saisie, "Saisie_texte"};
   platform::ui::ListBox Saisie_List{fond_saisie, "Saisie_List"};
   platform::ui::Label Saisie_lbl{fond_saisie, "Saisie_lbl"};
@@ -240,6 +240,25 @@ class principale : public platform::ui::Form {
   void Menu_Contextuel_Affiche(std::int16_t pane, std::int32_t X, std::int32_t Y, CLS_Bib_ouverture& magasin);
   // Selects the last child of a family node and follows it in the window.
   void Noeud_Dernier_Active(platform::ui::Node* noeud);
+  // Table view and its column menu (principale_tableau.cpp, principale_tableau_menu.cpp).
+  void ListView1_ColumnClick(std::int16_t Index, platform::ui::ColumnHeader& colonne);
+  void ListView1_MouseDown(std::int16_t Index, std::int16_t Button, std::int16_t Shift, float x, float y);
+  void ListView1_MouseUp(std::int16_t Index, std::int16_t Button, std::int16_t Shift, float x, float y);
+  void Menu_Tableau_Modifier_Click();
+  void Menu_Tableau_Trier_Click();
+  void Menu_Tableau_Colonne_cache_Click();
+  void Menu_Tableau_Colonne_Montre_Click();
+  void Menu_Tableau_Colonne_Enregistrer_Click();
+
+  // In-place editor of the table (principale_editeur.cpp, principale_editeur_valider.cpp),
+  // always on pane 0: the pane argument is taken for the callers' form.
+  void Saisie_init(std::int16_t pane, std::int16_t colonne, std::int16_t ligne);
+  void saisie_titre_Change();
+  void saisie_titre_Click();
+  void Saisie_texte_Change();
+  void Check1_Click();
+  void c_saisie_Click(std::int16_t Index);
+  void fond_saisie_MouseMove(std::int16_t Button, std::int16_t Shift, float x, float y);
 
  protected:
   // The library object of the program's variant, and a store of the same variant.
@@ -305,6 +324,19 @@ class principale : public platform::ui::Form {
   void Legendes_Ajuster();
   void Fiche_Disposer(std::int32_t W, std::int32_t H, std::int32_t X);
   void Stations_Disposer();
+
+  // Table view, its column menu and the in-place editor.
+  void Tableau_Relier();
+  void Tableau_Menu_Relier();
+  void Editeur_Relier();
+  // The menu opens at the anchor (window coordinates), on the column found at the anchor's
+  // distance from the table's left edge.
+  void Menu_Tableau_prepare(std::int16_t pane, std::int32_t X, std::int32_t Y);
+  void Tableau_Trier(std::int16_t pane, std::int16_t propriete);
+  // The column under a position x (twips from the table's left edge), 0 for none.
+  static std::int16_t Colonne_Sous(platform::ui::ListView& vue, std::int32_t x);
+  void Cellule_Ecrire(std::int16_t colonne, std::int16_t ligne, const std::string& texte);
+  void Saisie_Enregistrer();
 
   Profil_Bibliotheque profil_;
   bool fermeture_demandee_ = false;

@@ -1,0 +1,156 @@
+// The in-place editor of pane 0's table: opening it on a cell, the properties it offers,
+// and its preparation for the chosen property (a value box, or the choices of a list).
+#include "mainwindow/principale.h"
+
+#include "catalogue/type_propriete.h"
+#include "framework/drapeaux_programme.h"
+#include "framework/gestdde.h"
+#include "framework/gestwin.h"
+#include "platform/vb/conversion.h"
+#include "platform/vb/events.h"
+#include "platform/vb/strings.h"
+
+namespace {
+
+using platform::vb::Variant;
+
+constexpr std::size_t Longueur_Libelle = 30;
+
+void Focus_Si_Possible(platform::ui::Control& controle) {
+  if (controle.CanTakeFocus()) controle.SetFocus();
+}
+
+}  // namespace
+
+void principale::Editeur_Relier() {
+  using platform::ui::Control;
+  {
+    const Chargement_Fiche_Garde chargement;
+    Check1.Value(platform::ui::vbChecked);
+  }
+  Check1.OnClick = [this] { Check1_Click(); };
+  saisie_titre.OnClick = [this] { saisie_titre_Click(); };
+  Saisie_texte.OnChange = [this] { Saisie_texte_Change(); };
+  const auto ligne_quittee = [this] {
+    platform::vb::DoEvents();
+    ListView1(0).Tag("");
+  };
+  Saisie_texte.OnGotFocus = ligne_quittee;
+  Saisie_List.OnGotFocus = ligne_quittee;
+  Saisie_List.OnDblClick = [this] { Check1_Click(); };
+  c_saisie.On(&platform::ui::Button3D::OnClick, [this](std::int16_t i) { c_saisie_Click(i); });
+  // A press on a button or on the panel is no commit.
+  const auto bloquer = [this](std::int16_t) { Check1.Enabled(false); };
+  c_saisie.On(&Control::OnGotFocus, bloquer);
+  c_saisie.On(&Control::OnMouseDown, [this](std::int16_t, std::int16_t, std::int16_t, float, float) {
+    Check1.Enabled(false);
+  });
+  c_saisie.On(&Control::OnMouseUp, [this](std::int16_t, std::int16_t, std::int16_t, float, float) {
+    Check1.Enabled(true);
+  });
+  fond_saisie.OnMouseDown = [this](std::int16_t, std::int16_t, float, float) { Check1.Enabled(false); };
+  fond_saisie.OnMouseUp = [this](std::int16_t, std::int16_t, float, float) { Check1.Enabled(true); };
+  fond_saisie.OnMouseMove = [this](std::int16_t bouton, std::int16_t shift, float x, float y) {
+    fond_saisie_MouseMove(bouton, shift, x, y);
+  };
+}
+
+void principale::Saisie_init(std::int16_t, std::int16_t colonne, std::int16_t ligne) {
+  CLS_Bib_ouverture* magasin = Bib_Ouverte[0].get();
+  platform::ui::ListView& vue = ListView1(0);
+  if (magasin == nullptr || ligne < 1 || ligne > vue.ListItems().Count()) return;
+  const Variant code(static_cast<std::int16_t>(platform::vb::Val(vue.ListItems()(ligne).Tag())));
+  std::int32_t enregistrement = 0;
+  std::string libelle = platform::vb::CStr(magasin->Element_Charge(2, code, enregistrement));
+  if (magasin->Propriete_Nombre() >= 3) {
+    enregistrement = 0;
+    libelle += " / " + platform::vb::CStr(magasin->Element_Charge(3, code, enregistrement));
+  }
+  if (platform::vb::Len(libelle) > Longueur_Libelle) libelle = platform::vb::Left(libelle, Longueur_Libelle) + "...";
+  Saisie_lbl.Caption(libelle);
+
+  if (fond_saisie.Left() + fond_saisie.Width() > Width()) fond_saisie.Left(Width() - fond_saisie.Width() - 200);
+  if (fond_saisie.Top() + fond_saisie.Height() > Height()) fond_saisie.Top(Height() - fond_saisie.Height() - 200);
+  Saisie_texte.Tag(platform::vb::Str(Variant(ligne)));
+
+  platform::ui::ColumnHeaderCollection& colonnes = vue.ColumnHeaders();
+  std::int16_t choisi = 0;
+  {
+    const Chargement_Fiche_Garde chargement;
+    saisie_titre.Clear();
+    for (std::int16_t k = 1; k <= colonnes.Count(); ++k) {
+      const auto p = static_cast<std::int16_t>(platform::vb::Val(colonnes(k).Tag()));
+      if (colonnes(k).Width() <= 0 || magasin->Propriete_saisie(p) < 0) continue;
+      saisie_titre.AddItem(colonnes(k).Text());
+      if (k <= colonne) ++choisi;
+    }
+    saisie_titre.ListIndex(static_cast<std::int16_t>(choisi - 1));
+  }
+  saisie_titre_Change();
+}
+
+void principale::saisie_titre_Click() {
+  if (Chargement_Fiche != 0) return;
+  saisie_titre_Change();
+  if (Saisie_texte.Visible()) {
+    Focus_Si_Possible(Saisie_texte);
+  } else if (Saisie_List.Visible()) {
+    Focus_Si_Possible(Saisie_List);
+  }
+}
+
+void principale::saisie_titre_Change() {
+  CLS_Bib_ouverture* magasin = Bib_Ouverte[0].get();
+  if (Chargement_Fiche != 0 || magasin == nullptr) return;
+  platform::ui::ListView& vue = ListView1(0);
+  platform::ui::ColumnHeaderCollection& colonnes = vue.ColumnHeaders();
+  std::int16_t colonne = 0;
+  if (saisie_titre.ListIndex() >= 0) {
+    const std::string choix = saisie_titre.Text();
+    for (std::int16_t k = 1; k <= colonnes.Count() && colonne == 0; ++k) {
+      if (colonnes(k).Text() == choix) colonne = k;
+    }
+  }
+  saisie_titre.Tag(platform::vb::Str(Variant(colonne)));
+  const auto ligne = static_cast<std::int16_t>(platform::vb::Val(Saisie_texte.Tag()));
+  // No property offered before the clicked column: the panel opens on the list of
+  // properties alone, and the user picks one.
+  if (colonne == 0 || ligne < 1 || ligne > vue.ListItems().Count()) {
+    Saisie_texte.Visible(false);
+    Saisie_List.Visible(false);
+    fond_saisie.Visible(true);
+    return;
+  }
+  platform::ui::ListItem& rangee = vue.ListItems()(ligne);
+  const auto p = static_cast<std::int16_t>(platform::vb::Val(colonnes(colonne).Tag()));
+  const Chargement_Fiche_Garde chargement;
+  if (magasin->Propriete_type(p) != Type_Code_Liste) {
+    Saisie_List.Visible(false);
+    Saisie_texte.Visible(true);
+    fond_saisie.Visible(true);
+    platform::vb::DoEvents();
+    Saisie_texte.Format_affichage(magasin->Propriete_affichage_format(p));
+    Saisie_texte.Format(magasin->Propriete_saisie(p));
+    Saisie_texte.unite(GESTWIN::Unite_lbl(magasin->Propriete_unite(p)));
+    Saisie_texte.ToolTipText(magasin->Propriete_designation_longue(p));
+    Saisie_texte.Text(colonne == 1 ? rangee.Text() : rangee.SubItems(static_cast<std::int16_t>(colonne - 1)));
+    Focus_Si_Possible(Saisie_texte);
+    return;
+  }
+  Saisie_List.Visible(true);
+  Saisie_List.Clear();
+  const std::string nom = magasin->Propriete_affichage_format(p);
+  const std::string libelles = magasin->QCM_charge(nom, 1, ";");
+  for (std::int16_t k = 1; k <= GESTDDE::Champ_Nombre(libelles, ";"); ++k) {
+    Saisie_List.AddItem(GESTDDE::Champ_Extrait(libelles, k, ";"));
+  }
+  const std::string codes = magasin->QCM_charge(nom, 0, ";");
+  std::int32_t enregistrement = 0;
+  const Variant code(static_cast<std::int16_t>(platform::vb::Val(rangee.Tag())));
+  const std::string valeur = platform::vb::CStr(magasin->Element_Charge(p, code, enregistrement));
+  Saisie_List.ListIndex(static_cast<std::int16_t>(GESTDDE::Champ_Position(codes, valeur, ";") - 1));
+  Saisie_texte.Visible(false);
+  fond_saisie.Visible(true);
+  platform::vb::DoEvents();
+  Focus_Si_Possible(Saisie_List);
+}

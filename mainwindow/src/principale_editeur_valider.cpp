@@ -1,0 +1,129 @@
+// What the in-place editor does with a value: its echo in the table and the tree while it
+// is typed, the commit into the catalogue, the moves to the previous and next rows, and
+// the drag of the panel.
+#include "mainwindow/principale.h"
+
+#include "catalogue/type_propriete.h"
+#include "framework/drapeaux_programme.h"
+#include "framework/gestdde.h"
+#include "framework/gestwin_barre_etat.h"
+#include "platform/vb/conversion.h"
+#include "platform/vb/strings.h"
+
+namespace {
+
+using platform::vb::Variant;
+
+std::int16_t Numero(const std::string& texte) { return static_cast<std::int16_t>(platform::vb::Val(texte)); }
+
+}  // namespace
+
+void principale::Cellule_Ecrire(std::int16_t colonne, std::int16_t ligne, const std::string& texte) {
+  platform::ui::ListView& vue = ListView1(0);
+  if (colonne < 1 || ligne < 1 || ligne > vue.ListItems().Count()) return;
+  platform::ui::ListItem& rangee = vue.ListItems()(ligne);
+  if (colonne == 1) {
+    rangee.Text(texte);
+  } else {
+    rangee.SubItems(static_cast<std::int16_t>(colonne - 1), texte);
+  }
+}
+
+void principale::Saisie_texte_Change() {
+  CLS_Bib_ouverture* magasin = Bib_Ouverte[0].get();
+  if (Chargement_Fiche != 0 || magasin == nullptr) return;
+  const std::int16_t colonne = Numero(saisie_titre.Tag());
+  const std::int16_t ligne = Numero(Saisie_texte.Tag());
+  const std::string texte = Saisie_texte.Text();
+  Cellule_Ecrire(colonne, ligne, texte);
+  if (colonne != 1 && colonne != 2) return;
+  platform::ui::ListView& vue = ListView1(0);
+  if (ligne < 1 || ligne > vue.ListItems().Count()) return;
+  const Variant code(Numero(vue.ListItems()(ligne).Tag()));
+  const auto stockee = [&](std::int16_t p) {
+    std::int32_t enregistrement = 0;
+    return platform::vb::CStr(magasin->Element_Charge(p, code, enregistrement));
+  };
+  const std::string noeud_texte = (colonne == 1 ? texte : stockee(2)) + "/" + (colonne == 2 ? texte : stockee(3));
+  platform::ui::TreeView& arbre = TreeView1(0);
+  for (std::int32_t k = 1; k <= arbre.Nodes().Count(); ++k) {
+    if (arbre.Nodes()(k).Selected()) arbre.Nodes()(k).Text(noeud_texte);
+  }
+  arbre.Refresh();
+}
+
+// The edited value into the catalogue, after the undo snapshot. The cell shows what the
+// store kept: a choice by its label, a text replaced by the store's unique value.
+void principale::Saisie_Enregistrer() {
+  CLS_Bib_ouverture* magasin = Bib_Ouverte[0].get();
+  const std::int16_t colonne = Numero(saisie_titre.Tag());
+  const std::int16_t ligne = Numero(Saisie_texte.Tag());
+  platform::ui::ListView& vue = ListView1(0);
+  if (magasin == nullptr || colonne < 1 || colonne > vue.ColumnHeaders().Count() || ligne < 1 ||
+      ligne > vue.ListItems().Count()) {
+    return;
+  }
+  const std::int16_t p = Numero(vue.ColumnHeaders()(colonne).Tag());
+  const Variant code(Numero(vue.ListItems()(ligne).Tag()));
+  const auto instantane = [&] {
+    std::int32_t enregistrement = 0;
+    const std::string nom = platform::vb::Trim(platform::vb::CStr(magasin->Element_Charge(2, code, enregistrement)));
+    magasin->Fichier_Memo("Modification de l'élément de code '" + nom + "'", &Toolbar_principale.Buttons()(1),
+                          &Toolbar_principale.Buttons()(2));
+  };
+  if (magasin->Propriete_type(p) != Type_Code_Liste) {
+    Variant valeur(Saisie_texte.Text());
+    Cellule_Ecrire(colonne, ligne, Saisie_texte.Text());
+    instantane();
+    if (magasin->Element_Sauve(code, p, valeur, nullptr, 0)) Cellule_Ecrire(colonne, ligne, platform::vb::CStr(valeur));
+    return;
+  }
+  const std::int16_t k = Saisie_List.ListIndex();
+  if (k < 0) return;
+  const std::string codes = magasin->QCM_charge(magasin->Propriete_affichage_format(p), 0, ";");
+  Variant valeur(Numero(GESTDDE::Champ_Extrait(codes, static_cast<std::int16_t>(k + 1), ";")));
+  instantane();
+  if (magasin->Element_Sauve(code, p, valeur, &TreeView1(0), 0)) Cellule_Ecrire(colonne, ligne, Saisie_List.List(k));
+}
+
+void principale::Check1_Click() {
+  if (Chargement_Fiche != 0) return;
+  fond_saisie.Visible(false);
+  {
+    const Chargement_Fiche_Garde chargement;
+    Check1.Value(platform::ui::vbChecked);
+  }
+  Saisie_Enregistrer();
+}
+
+void principale::c_saisie_Click(std::int16_t Index) {
+  Saisie_Enregistrer();
+  platform::ui::ListView& vue = ListView1(0);
+  const std::int32_t nombre = vue.ListItems().Count();
+  std::int32_t cible = Numero(Saisie_texte.Tag()) + (Index == 0 ? -1 : 1);
+  if (cible < 1) cible = nombre;
+  if (cible > nombre) cible = 1;
+  std::int16_t rangee = 0;
+  if (cible >= 1 && Bib_Ouverte[0] != nullptr) {
+    const std::string code = vue.ListItems()(cible).Tag();
+    std::int16_t numero = Numero(code);
+    if (Bib_Ouverte[0]->Arbre_active_ligne(TreeView1(0), numero, Famille_Courante[0]) > 0) {
+      rangee = Bib_Ouverte[0]->Tableau_active_ligne(vue, " " + code + ";");
+    }
+  }
+  if (rangee > 0) {
+    Saisie_init(0, Numero(saisie_titre.Tag()), rangee);
+  } else {
+    GESTWIN::Barre_Etat_Message(*this, GESTWIN::Alerte, "Activez un élément avant de le modifier...");
+  }
+}
+
+void principale::fond_saisie_MouseMove(std::int16_t Button, std::int16_t, float x, float y) {
+  if (Button != 0) {
+    fond_saisie.Left(static_cast<std::int32_t>(static_cast<float>(fond_saisie.Left()) + x - Position_Souris[0]));
+    fond_saisie.Top(static_cast<std::int32_t>(static_cast<float>(fond_saisie.Top()) + y - Position_Souris[1]));
+  } else {
+    Position_Souris[0] = x;
+    Position_Souris[1] = y;
+  }
+}

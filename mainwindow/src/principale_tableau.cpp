@@ -1,0 +1,104 @@
+// The table of each pane: sorting by a column, a row click that makes its element current,
+// and the second click on the current row that opens the in-place editor (pane 0 only).
+#include "mainwindow/principale.h"
+
+#include "framework/gestdde.h"
+#include "framework/gestwin_barre_etat.h"
+#include "platform/vb/conversion.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+constexpr const char* Ligne_Courante = "saisie OK";
+
+std::int32_t Twips(double valeur) { return static_cast<std::int32_t>(platform::vb::RoundHalfEven(valeur)); }
+
+}  // namespace
+
+std::int16_t principale::Colonne_Sous(platform::ui::ListView& vue, std::int32_t x) {
+  platform::ui::ColumnHeaderCollection& colonnes = vue.ColumnHeaders();
+  std::int32_t total = 0;
+  for (std::int16_t c = 1; c <= colonnes.Count(); ++c) {
+    total += colonnes(c).Width();
+    if (total > x) return c;
+  }
+  return 0;
+}
+
+void principale::Tableau_Relier() {
+  using platform::ui::Control;
+  using platform::ui::ListView;
+  ListView1.On(&ListView::OnColumnClick, [this](std::int16_t pane, platform::ui::ColumnHeader& colonne) {
+    ListView1_ColumnClick(pane, colonne);
+  });
+  ListView1.On(&Control::OnMouseDown, [this](std::int16_t pane, std::int16_t bouton, std::int16_t shift, float x,
+                                             float y) { ListView1_MouseDown(pane, bouton, shift, x, y); });
+  ListView1.On(&Control::OnMouseUp, [this](std::int16_t pane, std::int16_t bouton, std::int16_t shift, float x,
+                                           float y) { ListView1_MouseUp(pane, bouton, shift, x, y); });
+}
+
+void principale::ListView1_ColumnClick(std::int16_t Index, platform::ui::ColumnHeader& colonne) {
+  Tableau_Trier(Index, static_cast<std::int16_t>(platform::vb::Val(colonne.Tag())));
+}
+
+// A second sort by the same property reverses the order, a third restores it.
+void principale::Tableau_Trier(std::int16_t pane, std::int16_t propriete) {
+  CLS_Bib_ouverture* magasin = Bib_Ouverte[static_cast<std::size_t>(pane)].get();
+  if (magasin == nullptr || propriete <= 0) return;
+  std::int16_t& tri = Colonne_Tri[static_cast<std::size_t>(pane)];
+  const std::int16_t cle = propriete == std::abs(tri) ? static_cast<std::int16_t>(-tri) : propriete;
+  magasin->Fichier_tri(cle);
+  tri = cle;
+  affiche_bibli(pane);
+  Affiche_donnee(pane);
+}
+
+void principale::ListView1_MouseDown(std::int16_t Index, std::int16_t Button, std::int16_t, float x, float y) {
+  if (fond_saisie.Visible()) Check1_Click();
+  if (Button != platform::ui::vbRightButton) return;
+  platform::ui::ListView& vue = ListView1(Index);
+  Menu_Tableau_prepare(Index, Twips(vue.Left() + fond(Index).Left() + x), Twips(vue.Top() + fond(Index).Top() + y));
+}
+
+void principale::ListView1_MouseUp(std::int16_t Index, std::int16_t Button, std::int16_t, float x, float y) {
+  if (Button == 0) return;
+  const auto i = static_cast<std::size_t>(Index);
+  platform::ui::ListView& vue = ListView1(Index);
+  if (platform::ui::ListItem* rangee = vue.SelectedItem()) {
+    if (GESTDDE::Champ_Position(Element_Courant[i], rangee->Tag(), ";") > 0) {
+      vue.Tag(Ligne_Courante);
+    } else {
+      std::int16_t code = static_cast<std::int16_t>(platform::vb::Val(rangee->Tag()));
+      if (CLS_Bib_ouverture* magasin = Bib_Ouverte[i].get()) {
+        magasin->Arbre_active_ligne(TreeView1(Index), code, Famille_Courante[i]);
+      }
+      Element_Courant[i] = " " + rangee->Tag() + ";";
+      vue.Tag("");
+    }
+  }
+  const auto indice = [this](const std::string& texte) {
+    GESTWIN::Barre_Etat_Message(*this, GESTWIN::Information, texte);
+  };
+  if (platform::vb::Val(Element_Courant[i]) <= 0) {
+    indice("Pour sélectionner une élément, il suffit d'un clic sur l'une de ses lignes comportant ses données.");
+    vue.Tag("");
+  } else if (Index == 1) {
+    indice("Cliquez sur la commande 'Saisie' de la partie Bibliothéque Standard pour modifier ces donnée.");
+    vue.Tag("");
+  } else if (vue.Tag().empty()) {
+    indice("Un simple clic sur une donnée de la ligne sélectionnée permet de modifier la donnée concernée.");
+  } else {
+    fond_saisie.Move(Twips(vue.Left() + fond(0).Left() + x), Twips(vue.Top() + fond(0).Top() + y),
+                     fond_saisie.Width(), fond_saisie.Height());
+    const std::int16_t colonne = Colonne_Sous(vue, Twips(x));
+    if (colonne == 0) {
+      indice("Un clic sur une colonne permet de modifier la donnée concernée.");
+      return;
+    }
+    platform::ui::ListItem* rangee = vue.SelectedItem();
+    if (rangee == nullptr) return;
+    Saisie_init(0, colonne, static_cast<std::int16_t>(rangee->Index()));
+  }
+}
