@@ -51,6 +51,9 @@ void principale::Element_Ajouter(std::int16_t pane, Button& bouton) {
     bouton.Enabled(true);
     return;
   }
+  // The new element's node joins the family's nodes: a family not yet filled is filled
+  // first, or its later filling would add that node a second time.
+  if (!noeud->Expanded()) noeud->Expanded(true);
   const platform::ui::Screen::HourglassPointer sablier;
   famille = noeud->Tag();
   std::int32_t enregistrement = 0;
