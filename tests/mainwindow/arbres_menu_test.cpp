@@ -115,7 +115,8 @@ TEST_P(RenommerTest, TheNodeThePaneAndTheFamiliesFileAgreeOnTheName) {
 
   Cliquer("annule");
   EXPECT_EQ(Famille_Stockee("Bretagne"), kBretagne);
-  EXPECT_EQ(Famille_Stockee(cas.texte), std::nullopt);
+  EXPECT_EQ(Famille_Stockee(cas.texte), std::nullopt);  Cliquer("retablie");
+  EXPECT_EQ(Famille_Stockee(cas.texte), kBretagne);
 }
 
 INSTANTIATE_TEST_SUITE_P(

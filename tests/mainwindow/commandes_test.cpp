@@ -77,6 +77,9 @@ TEST_P(AjoutTest, ANewElementGoesAtTheHeadOfTheUserFamilyAndTheUndoTakesItBack) 
   Cliquer("annule");
   EXPECT_FALSE(Contient(code));
   EXPECT_EQ(Famille_Stockee("Bretagne"), kBretagne);
+  Cliquer("retablie");
+  EXPECT_TRUE(Contient(code));
+  EXPECT_EQ(Famille_Stockee("Bretagne"), " " + std::to_string(code) + ";" + kBretagne);
 }
 
 INSTANTIATE_TEST_SUITE_P(Entrees, AjoutTest,
@@ -159,6 +162,8 @@ TEST_P(SuppressionTest, TheElementLeavesItsFamilyOrTheCatalogueAndTheUndoBringsI
   Cliquer("annule");
   EXPECT_TRUE(Contient(22));
   EXPECT_EQ(Famille_Stockee("Bretagne"), kBretagne);
+  Cliquer("retablie");
+  EXPECT_EQ(Contient(22), !cas.definitive);
 }
 
 const std::string kDeLaFamille = std::string("Voulez-vous supprimer l'élément '22 \\ Côtes-d'Armor' de la famille en cours ?") +
@@ -213,6 +218,8 @@ TEST_P(Suppression_FamilleTest, AUserFamilyGoesItsElementsStayAndTheUndoBringsIt
 
   Cliquer("annule");
   EXPECT_EQ(Famille_Stockee("Bretagne"), kBretagne);
+  Cliquer("retablie");
+  EXPECT_EQ(Famille_Stockee("Bretagne"), std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(Entrees, Suppression_FamilleTest,
@@ -248,6 +255,8 @@ TEST_P(ChemiseTest, ANewFamilyComesUnderTheCatalogueNodeWithAUniqueName) {
   Cliquer("annule");
   EXPECT_EQ(Famille_Stockee("Nouvelle chemise (1)"), std::nullopt);
   EXPECT_EQ(Famille_Stockee("Nouvelle chemise"), "");
+  Cliquer("retablie");
+  EXPECT_EQ(Famille_Stockee("Nouvelle chemise (1)"), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Entrees, ChemiseTest,
