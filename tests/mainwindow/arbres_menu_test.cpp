@@ -78,6 +78,15 @@ TEST_F(ArbresTest, ARightClickActsOnTheSelectedNodeNotOnTheOneUnderTheMouse) {
   EXPECT_EQ(Famille_Stockee("Bretagne"), kBretagne);
 }
 
+TEST_F(ArbresTest, TheDetailItemsOfTheSecondLibraryOnlySayWhereTheyWork) {
+  Demarrer_Demo(Etude() + ";;DEMO;;TRANSFERT");
+  ASSERT_EQ(fenetre->Mode_Courant, Mode_Transfert);
+  Choisir(Noeud_Element("Bretagne", 22, 1), 1);
+  boxes.ExpectMenuChoice("Ajouter un détail");
+  fenetre->TreeView1_MouseDown(1, platform::ui::vbRightButton, 0, 100, 100);
+  EXPECT_EQ(Etat(), "Cette fonction est disponible uniquement en mode saisie...");
+}
+
 struct Renommer_Cas {
   std::string nom;
   std::string famille;  // the family node renamed
