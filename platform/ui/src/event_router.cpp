@@ -7,9 +7,11 @@
 #include "widget_handle.h"
 #include "platform/ui/form.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/list_view.h"
 #include "platform/vb/strings.h"
 
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
@@ -79,6 +81,14 @@ bool RouteKeyRelease(QWidget* widget, Form& form, Control* control, const QKeyEv
   return guard.isNull() || (original_code != 0 && code == 0);
 }
 
+bool OnListViewHeader(const QWidget* widget, const Control& control) {
+  if (dynamic_cast<const ListView*>(&control) == nullptr) return false;
+  for (; widget != nullptr && widget != control.Handle().widget; widget = widget->parentWidget()) {
+    if (qobject_cast<const QHeaderView*>(widget) != nullptr) return true;
+  }
+  return false;
+}
+
 bool RouteMouse(QWidget* widget, QEvent::Type type, const QMouseEvent& event) {
   Form* form = FormOf(widget);
   if (form == nullptr) return false;
@@ -89,6 +99,8 @@ bool RouteMouse(QWidget* widget, QEvent::Type type, const QMouseEvent& event) {
   Control* control = ControlOf(widget);
   if (control == nullptr || guard.isNull()) return guard.isNull();
   if (!control->Handle().widget->isEnabled()) return false;  // the mouse does nothing to it
+  // A list view's column headers raise their column click alone.
+  if (OnListViewHeader(widget, *control)) return false;
   const QPointF local = control->Handle().widget->mapFromGlobal(event.globalPosition());
   const float x = static_cast<float>(local.x() * TwipsPerPixelX());
   const float y = static_cast<float>(local.y() * TwipsPerPixelY());
