@@ -218,6 +218,8 @@ void principale::Evenements_Relier() {
   Image1.OnClick = [this] { Image1_Click(); };
   Fiche_Relier();
   Recherche_Relier();
+  // Family trees, their context menu and the element and family commands.
+  Arbres_Relier();
   // Table view, its column menu and the in-place editor.
   Tableau_Relier();
   Tableau_Menu_Relier();

@@ -21,9 +21,6 @@ PrincipaleTest::~PrincipaleTest() {
 }
 
 void PrincipaleTest::Demarrer(const std::string& ligne_commande) {
-  platform::app::ProgramIdentity identite = platform::app::Identity();
-  identite.command_line = ligne_commande;
-  platform::app::SetIdentity(identite);
   catalogue.Table(1, "DEPARTEMENT")
       .Property({.number = 1, .type = 1, .width = 2, .designation = "Code"})
       .Property({.number = 2, .type = 8, .width = 30, .designation = "Nom"})
@@ -32,7 +29,13 @@ void PrincipaleTest::Demarrer(const std::string& ligne_commande) {
       .Parameter(15, "Liste des Départements");
   catalogue.WriteContainer(Standard());
   catalogue.WriteContainer(Etude());
+  Lancer(ligne_commande);
+}
 
+void PrincipaleTest::Lancer(const std::string& ligne_commande) {
+  platform::app::ProgramIdentity identite = platform::app::Identity();
+  identite.command_line = ligne_commande;
+  platform::app::SetIdentity(identite);
   fenetre = std::make_unique<principale>(Profil_Bibliotheque_Dovrane());
   Profil_Programme profil = Profil_Dovrane();
   for (Fenetre_Declaree& declaree : profil.fenetres) {

@@ -21,6 +21,8 @@ class PrincipaleTest : public testing::Test {
   // Writes the catalogue as the standard library and as the study's file, then starts the
   // window on that command line.
   void Demarrer(const std::string& ligne_commande = "RIEN");
+  // Starts the window on the catalogue files already written.
+  void Lancer(const std::string& ligne_commande);
   std::string Standard() const { return suite_->principal + "PARAMETR\\DEPARTEMENTS_STD.CAT"; }
   std::string Etude() const { return suite_->principal + "ETUDE.CAT"; }
   std::string Lire(const std::string& chemin) const;

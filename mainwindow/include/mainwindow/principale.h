@@ -231,6 +231,18 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   void rech_Touche(std::int16_t i, std::int16_t& KeyCode);
   void fiche_rech_c_Click(std::int16_t i);
 
+  // Family tree handlers, context menu, element and family commands, clipboard
+  // (principale_arbres*.cpp, principale_commandes*.cpp, principale_presse_papiers.cpp).
+  void TreeView1_Click(std::int16_t Index);
+  void TreeView1_DblClick(std::int16_t Index);
+  void TreeView1_KeyDown(std::int16_t Index, std::int16_t& KeyCode, std::int16_t Shift);
+  void TreeView1_KeyUp(std::int16_t Index, std::int16_t& KeyCode, std::int16_t Shift);
+  void TreeView1_MouseDown(std::int16_t Index, std::int16_t Button, std::int16_t Shift, float x, float y);
+  void TreeView1_MouseMove(std::int16_t Index, std::int16_t Button, std::int16_t Shift, float x, float y);
+  void TreeView1_AfterLabelEdit(std::int16_t Index, std::int16_t& Cancel, std::string& NewString);
+  void Menu_Contextuel_Affiche(std::int16_t pane, std::int32_t X, std::int32_t Y, CLS_Bib_ouverture& magasin);
+  // Selects the last child of a family node and follows it in the window.
+  void Noeud_Dernier_Active(platform::ui::Node* noeud);
   // Table view and its column menu (principale_tableau.cpp, principale_tableau_menu.cpp).
   void ListView1_ColumnClick(std::int16_t Index, platform::ui::ColumnHeader& colonne);
   void ListView1_MouseDown(std::int16_t Index, std::int16_t Button, std::int16_t Shift, float x, float y);
@@ -291,6 +303,26 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   void Selection_Retourner();
   void Annuler_Retablir(bool annuler);
   void Execute_Accepter(const std::string& verbe);
+
+  // Family trees and the element and family commands.
+  void Arbres_Relier();
+  void Menus_Relier();
+  std::int16_t Menu_Pane() const;
+  void Menu_Bouton_Cliquer(std::int16_t position);
+  bool Catalogue_Changer(std::int16_t pane, const std::string& code);
+  void Selection_Memoriser(std::int16_t pane);
+  void Memo_Prendre(std::int16_t pane, const std::string& libelle);
+  platform::ui::Node* Famille_Rederiver(std::int16_t pane);
+  platform::ui::Node* Famille_Noeud(std::int16_t pane);
+  std::string Element_Nom(std::int16_t pane, std::int16_t code);
+  void Element_Ajouter(std::int16_t pane, Button& bouton);
+  void Element_Supprimer(std::int16_t pane);
+  bool Famille_Supprimer(std::int16_t pane, platform::ui::Node& famille);
+  bool Element_Retirer(std::int16_t pane, platform::ui::Node& famille);
+  void Chemise_Creer(std::int16_t pane);
+  void Elements_Copier(std::int16_t pane);
+  void Elements_Couper(std::int16_t pane);
+  void Elements_Coller(std::int16_t pane);
 
   void Legendes_Ajuster();
   void Fiche_Disposer(std::int32_t W, std::int32_t H, std::int32_t X);

@@ -1,0 +1,24 @@
+#pragma once
+// Look-ups in a family tree, in node order (the order of creation).
+
+#include "platform/ui/tree_view.h"
+
+#include <string>
+
+// The first node that the test accepts; nullptr when none does.
+template <class Test>
+platform::ui::Node* Premier_Noeud(platform::ui::TreeView& arbre, Test test) {
+  platform::ui::NodeCollection& noeuds = arbre.Nodes();
+  for (std::int32_t k = 1; k <= noeuds.Count(); ++k) {
+    if (test(noeuds(k))) return &noeuds(k);
+  }
+  return nullptr;
+}
+
+inline platform::ui::Node* Noeud_Etiquette(platform::ui::TreeView& arbre, const std::string& etiquette) {
+  return Premier_Noeud(arbre, [&](const platform::ui::Node& n) { return n.Tag() == etiquette; });
+}
+
+inline platform::ui::Node* Noeud_Cle(platform::ui::TreeView& arbre, const std::string& cle) {
+  return Premier_Noeud(arbre, [&](const platform::ui::Node& n) { return n.Key() == cle; });
+}

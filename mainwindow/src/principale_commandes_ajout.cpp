@@ -1,0 +1,110 @@
+// The commands that add: a new element in the pane's family, a new family under the root.
+#include "mainwindow/principale.h"
+
+#include "framework/gestwin_barre_etat.h"
+#include "noeuds_arbre.h"
+#include "platform/app/interaction.h"
+#include "platform/ui/screen.h"
+#include "platform/vb/conversion.h"
+
+namespace {
+
+using platform::vb::Variant;
+
+bool Catalogue_A_Familles_Automatiques(const CLS_Bib_ouverture& magasin) {
+  for (std::int16_t p = 1; p <= magasin.Propriete_Nombre(); ++p) {
+    if (magasin.Propriete_formule(p) == "STANDARD") return true;
+  }
+  return false;
+}
+
+bool Famille_Utilisateur(const std::string& famille) {
+  return !famille.empty() && famille != "##1##" && famille.rfind("##F", 0) != 0;
+}
+
+}  // namespace
+
+void principale::Element_Ajouter(std::int16_t pane, Button& bouton) {
+  const auto i = static_cast<std::size_t>(pane);
+  CLS_Bib_ouverture& magasin = *Bib_Ouverte[i];
+  platform::ui::TreeView& arbre = TreeView1(pane);
+  std::string& famille = Famille_Courante[i];
+  bouton.Enabled(false);
+  Mode_Affichage_Change(pane, Affichage_Fiche);
+  Memo_Prendre(pane, "Ajout d'un élément");
+  if (platform::ui::Node* choisi = arbre.SelectedItem();
+      choisi != nullptr && choisi->Key().find('F') != std::string::npos && !choisi->Expanded()) {
+    choisi->Expanded(true);
+  }
+  if (famille.empty() || famille.rfind("##CAT", 0) == 0) famille = "##1##";
+  // With automatic families an element always belongs to one of them.
+  if (famille == "##1##" && Catalogue_A_Familles_Automatiques(magasin)) famille.clear();
+  if (famille.empty()) {
+    platform::app::MsgBox("Pour créer un nouveau élément, il est nécessaire de sélectionner une famille...",
+                          platform::app::Buttons::OK, platform::app::Icon::Information,
+                          Bibliotheque_Courante->titre() + " : Ajout d'un élément");
+    bouton.Enabled(true);
+    return;
+  }
+  platform::ui::Node* noeud = Famille_Rederiver(pane);
+  if (noeud == nullptr) {
+    bouton.Enabled(true);
+    return;
+  }
+  // The new element's node joins the family's nodes: a family not yet filled is filled
+  // first, or its later filling would add that node a second time.
+  if (!noeud->Expanded()) noeud->Expanded(true);
+  const platform::ui::Screen::HourglassPointer sablier;
+  famille = noeud->Tag();
+  std::int32_t enregistrement = 0;
+  const auto code = static_cast<std::int16_t>(platform::vb::Val(platform::vb::CStr(
+      magasin.Element_nouveau(Variant(std::int16_t{0}), &arbre, noeud, enregistrement))));
+  // Without a new element there is nothing to put at the head of the family.
+  if (code > 0) {
+    Element_Courant[i] = platform::vb::Str(Variant(code)) + ";";
+    if (Famille_Utilisateur(famille)) {
+      std::int16_t position = 0;
+      std::string titre;
+      std::string liste;
+      magasin.Chemise_suivante(position, titre, liste, famille, 1);
+      magasin.Chemise_Modifie(famille, "EXISTANT", 0, "EXISTANT", Element_Courant[i] + liste, &arbre, noeud);
+    }
+  }
+  std::int16_t numero = static_cast<std::int16_t>(platform::vb::Val(Element_Courant[i]));
+  magasin.Arbre_active_ligne(arbre, numero, famille);
+  const std::string sans_separateur = platform::vb::Str(Variant(numero));
+  Element_Courant[i] = sans_separateur;
+  onglet->Tabs()(1).Selected(true);
+  Affiche_donnee(pane);
+  Element_Courant[i] = sans_separateur;
+  if (code > 0) {
+    if (Mode_Affichage_Lu(pane) == Affichage_Fiche) {
+      onglet->Tabs()(1).Selected(true);
+    } else {
+      Focus_Donner(pane, ListView1(pane));
+    }
+  }
+  bouton.Enabled(true);
+}
+
+void principale::Chemise_Creer(std::int16_t pane) {
+  const auto i = static_cast<std::size_t>(pane);
+  platform::ui::TreeView& arbre = TreeView1(pane);
+  const platform::ui::Screen::HourglassPointer sablier;
+  platform::ui::Node* racine = Premier_Noeud(arbre, [](const platform::ui::Node& n) { return n.Parent() == nullptr; });
+  if (racine == nullptr || Bib_Ouverte[i] == nullptr) {
+    GESTWIN::Barre_Etat_Message(*this, GESTWIN::Alerte,
+                                "Pour ajouter une nouvelle famille il est nécessaire de sélectionner la famille "
+                                "existante qui la contiendra...");
+    return;
+  }
+  CLS_Bib_ouverture& magasin = *Bib_Ouverte[i];
+  Memo_Prendre(pane, "Ajout d'une nouvelle famille");
+  Famille_Courante[i] = magasin.Chemise_Nouvelle("", "", 1, "", &arbre, racine);
+  std::int16_t aucun = 0;
+  if (magasin.Arbre_active_ligne(arbre, aucun, Famille_Courante[i]) > 0 && ListView1(pane).Visible()) {
+    Focus_Donner(pane, ListView1(pane));
+  }
+  Element_Courant[i].clear();
+  TreeView1_Click(pane);
+}

@@ -1,0 +1,90 @@
+// Copy, cut and paste of elements through the clipboard catalogue of the temporary
+// folder. A paste into a user family of the pane that made the clipboard's copy adds a
+// reference to the element instead of a duplicate.
+#include "mainwindow/principale.h"
+
+#include "framework/gestdde.h"
+#include "platform/app/interaction.h"
+#include "platform/app/program_identity.h"
+#include "platform/ui/screen.h"
+#include "platform/vb/conversion.h"
+
+namespace {
+
+using platform::vb::Variant;
+
+std::int16_t Premier_Code(const std::string& liste) { return static_cast<std::int16_t>(platform::vb::Val(liste)); }
+
+}  // namespace
+
+// The clipboard holds one copy at a time: a copy or a cut in either pane replaces what the
+// other pane copied, so only the pane of the last copy remembers its element.
+void principale::Elements_Copier(std::int16_t pane) {
+  const auto i = static_cast<std::size_t>(pane);
+  const platform::ui::Screen::HourglassPointer sablier;
+  Element_Memorise = {0, 0};
+  std::string famille = Famille_Courante[i];
+  std::string liste = Element_Courant[i];
+  if (Bib_Ouverte[i]->Element_Copie(famille, liste)) Element_Memorise[i] = Premier_Code(Element_Courant[i]);
+}
+
+void principale::Elements_Couper(std::int16_t pane) {
+  const auto i = static_cast<std::size_t>(pane);
+  CLS_Bib_ouverture& magasin = *Bib_Ouverte[i];
+  if (Bibliotheque_Courante->Element_Proteger(Variant(Premier_Code(Element_Courant[i])))) {
+    platform::app::MsgBox("L'élément sélectionné est utilisé par l'étude, sa suppression est impossible !",
+                          platform::app::Buttons::OK, platform::app::Icon::Information,
+                          Bibliotheque_Courante->titre() + " : Suppression d'un élément");
+    return;
+  }
+  const platform::ui::Screen::HourglassPointer sablier;
+  Element_Memorise = {0, 0};
+  Memo_Prendre(pane, "Couper les éléments sélectionnés");
+  std::string famille = Famille_Courante[i];
+  std::string liste = Element_Courant[i];
+  if (!magasin.Element_Copie(famille, liste)) return;
+  platform::ui::Node* noeud = Famille_Noeud(pane);
+  std::int16_t filtre = 0;
+  if (magasin.Element_supprime(Element_Courant[i], noeud, &TreeView1(pane), "", filtre)) Element_Courant[i].clear();
+  Noeud_Dernier_Active(noeud);
+}
+
+void principale::Elements_Coller(std::int16_t pane) {
+  const auto i = static_cast<std::size_t>(pane);
+  CLS_Bib_ouverture& magasin = *Bib_Ouverte[i];
+  const std::string& famille = Famille_Courante[i];
+  platform::ui::Node* noeud = nullptr;
+  {
+    const platform::ui::Screen::HourglassPointer sablier;
+    Memo_Prendre(pane, "Coller les éléments mémorisés");
+    noeud = Famille_Noeud(pane);
+  }
+  if (noeud == nullptr) return;
+  const std::int16_t memorise = Element_Memorise[i];
+  std::int32_t enregistrement = 0;
+  bool nouvelle = famille.find("##F") != std::string::npos || famille == "##1##" || memorise <= 0 ||
+                  platform::vb::Val(platform::vb::CStr(magasin.Element_Charge(1, Variant(memorise), enregistrement))) <= 0;
+  if (!nouvelle) {
+    std::int16_t position = 0;
+    std::string titre;
+    std::string liste;
+    if (magasin.Chemise_suivante(position, titre, liste, famille, 0).empty()) return;
+    if (GESTDDE::Champ_Position(liste, platform::vb::CStr(Variant(memorise)), ";") >= 1) {
+      const platform::app::Answer reponse = platform::app::MsgBox(
+          std::string("L'élément à coller est déjà visible par cette fammille.") + "\r" +
+              "Demander de l'ajouter à nouveau créera un nouvel élément dans le fichier..." + "\r" + "Voulez-vous l'ajouter ?",
+          platform::app::Buttons::YesNo, platform::app::Icon::Information, platform::app::Identity().title);
+      if (reponse != platform::app::Answer::Yes) return;
+      nouvelle = true;
+    } else {
+      const platform::ui::Screen::HourglassPointer sablier;
+      magasin.Chemise_Modifie(famille, "EXISTANT", 0, "EXISTANT", liste + platform::vb::Str(Variant(memorise)) + ";",
+                              &TreeView1(pane), noeud);
+    }
+  }
+  if (!nouvelle) return;
+  const platform::ui::Screen::HourglassPointer sablier;
+  if (!magasin.Element_Colle(&TreeView1(pane), noeud, Premier_Code(Element_Courant[i]), famille).empty()) {
+    Noeud_Dernier_Active(noeud);
+  }
+}
