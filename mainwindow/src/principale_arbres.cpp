@@ -1,6 +1,7 @@
 // Handlers of the family trees of the two panes: a click or a key makes the node's family
 // and element the pane's current ones and shows them; an expansion fills a family.
 #include "mainwindow/principale.h"
+#include "numero_texte.h"
 
 #include "framework/cls_programme.h"
 #include "framework/drapeaux_programme.h"
@@ -26,8 +27,6 @@ Genre_Noeud Genre(const std::string& cle) {
   if (cle.find('C') != std::string::npos || cle == "N0") return Genre_Noeud::Catalogue;
   return Genre_Noeud::Autre;
 }
-
-std::int16_t Numero(const std::string& texte) { return static_cast<std::int16_t>(platform::vb::Val(texte)); }
 
 // "##CAT DEPARTEMENTS##" gives "DEPARTEMENTS".
 std::string Code_Catalogue(const std::string& etiquette) {

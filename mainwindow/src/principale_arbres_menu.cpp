@@ -1,6 +1,7 @@
 // The family tree's context menu: its items are enabled for the pane and the selected
 // node, and each one clicks the matching button of that pane's element toolbar.
 #include "mainwindow/principale.h"
+#include "numero_texte.h"
 
 #include "framework/gestwin_barre_etat.h"
 #include "platform/vb/conversion.h"
@@ -25,7 +26,7 @@ void principale::Menu_Contextuel_Affiche(std::int16_t pane, std::int32_t X, std:
   PopupMenu(Menu_context, static_cast<float>(X), static_cast<float>(Y));
 }
 
-std::int16_t principale::Menu_Pane() const { return static_cast<std::int16_t>(platform::vb::Val(Menu_rien0.Tag())); }
+std::int16_t principale::Menu_Pane() const { return Numero(Menu_rien0.Tag()); }
 
 void principale::Menu_Bouton_Cliquer(std::int16_t position) {
   const std::int16_t pane = Menu_Pane();

@@ -1,5 +1,6 @@
 // The commands that add: a new element in the pane's family, a new family under the root.
 #include "mainwindow/principale.h"
+#include "numero_texte.h"
 
 #include "framework/gestwin_barre_etat.h"
 #include "noeuds_arbre.h"
@@ -70,7 +71,7 @@ void principale::Element_Ajouter(std::int16_t pane, Button& bouton) {
       magasin.Chemise_Modifie(famille, "EXISTANT", 0, "EXISTANT", Element_Courant[i] + liste, &arbre, noeud);
     }
   }
-  std::int16_t numero = static_cast<std::int16_t>(platform::vb::Val(Element_Courant[i]));
+  std::int16_t numero = Numero(Element_Courant[i]);
   magasin.Arbre_active_ligne(arbre, numero, famille);
   const std::string sans_separateur = platform::vb::Str(Variant(numero));
   Element_Courant[i] = sans_separateur;

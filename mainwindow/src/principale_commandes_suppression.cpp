@@ -1,6 +1,7 @@
 // The delete command of pane 0: the current element, or the whole family when no element
 // is current, after a question; elements the study uses are never deleted.
 #include "mainwindow/principale.h"
+#include "numero_texte.h"
 
 #include "framework/gestdde.h"
 #include "framework/gestwin_barre_etat.h"
@@ -31,7 +32,7 @@ void principale::Element_Supprimer(std::int16_t pane) {
   const bool acheve = platform::vb::Val(Element_Courant[i]) <= 0 ? Famille_Supprimer(pane, *famille)
                                                                   : Element_Retirer(pane, *famille);
   if (!acheve) return;
-  std::int16_t element = static_cast<std::int16_t>(platform::vb::Val(Element_Courant[i]));
+  std::int16_t element = Numero(Element_Courant[i]);
   Bib_Ouverte[i]->Arbre_active_ligne(TreeView1(pane), element, Famille_Courante[i]);
   TreeView1_Click(0);
   platform::ui::Screen::MousePointer(platform::ui::vbArrow);
@@ -89,7 +90,7 @@ bool principale::Famille_Supprimer(std::int16_t pane, platform::ui::Node& famill
 bool principale::Element_Retirer(std::int16_t pane, platform::ui::Node& famille) {
   const auto i = static_cast<std::size_t>(pane);
   const std::string& etiquette = Famille_Courante[i];
-  const auto code = static_cast<std::int16_t>(platform::vb::Val(Element_Courant[i]));
+  const auto code = Numero(Element_Courant[i]);
   const std::string nom = Trim(Element_Nom(pane, code));
   const std::string titre = Bibliotheque_Courante->titre() + " : Suppression d'un élément";
   if (Bibliotheque_Courante->Element_Proteger(platform::vb::Variant(code))) {

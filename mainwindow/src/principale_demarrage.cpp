@@ -1,6 +1,7 @@
 // Load, activation, the first activation on the command line, and the display services
 // that redraw a pane.
 #include "mainwindow/principale.h"
+#include "numero_texte.h"
 
 #include "framework/cls_programme.h"
 #include "framework/declaration.h"
@@ -41,7 +42,7 @@ std::unique_ptr<CLS_Bib_ouverture> principale::Magasin_Nouveau() const {
 }
 
 std::int16_t principale::Mode_Affichage_Lu(std::int16_t pane) {
-  return static_cast<std::int16_t>(platform::vb::Val(Programme().Parametre_Get(pane == 0 ? 1 : 2)));
+  return Numero(Programme().Parametre_Get(pane == 0 ? 1 : 2));
 }
 
 void principale::Form_Load() {
@@ -108,7 +109,7 @@ bool principale::Premiere_Activation() {
 
   Famille_Courante[0] = Texte_Parametre(magasin, Parametre_Famille);
   Element_Courant[0] = Texte_Parametre(magasin, Parametre_Element);
-  std::int16_t element = static_cast<std::int16_t>(platform::vb::Val(Element_Courant[0]));
+  std::int16_t element = Numero(Element_Courant[0]);
   magasin.Arbre_active_ligne(TreeView1(0), element, Famille_Courante[0]);
   Affiche_donnee(pane);
   return true;

@@ -1,6 +1,7 @@
 // The in-place editor of pane 0's table: opening it on a cell, the properties it offers,
 // and its preparation for the chosen property (a value box, or the choices of a list).
 #include "mainwindow/principale.h"
+#include "numero_texte.h"
 
 #include "catalogue/type_propriete.h"
 #include "framework/drapeaux_programme.h"
@@ -59,7 +60,7 @@ void principale::Saisie_init(std::int16_t, std::int16_t colonne, std::int16_t li
   CLS_Bib_ouverture* magasin = Bib_Ouverte[0].get();
   platform::ui::ListView& vue = ListView1(0);
   if (magasin == nullptr || ligne < 1 || ligne > vue.ListItems().Count()) return;
-  const Variant code(static_cast<std::int16_t>(platform::vb::Val(vue.ListItems()(ligne).Tag())));
+  const Variant code(Numero(vue.ListItems()(ligne).Tag()));
   std::int32_t enregistrement = 0;
   std::string libelle = platform::vb::CStr(magasin->Element_Charge(2, code, enregistrement));
   if (magasin->Propriete_Nombre() >= 3) {
@@ -79,7 +80,7 @@ void principale::Saisie_init(std::int16_t, std::int16_t colonne, std::int16_t li
     const Chargement_Fiche_Garde chargement;
     saisie_titre.Clear();
     for (std::int16_t k = 1; k <= colonnes.Count(); ++k) {
-      const auto p = static_cast<std::int16_t>(platform::vb::Val(colonnes(k).Tag()));
+      const auto p = Numero(colonnes(k).Tag());
       if (colonnes(k).Width() <= 0 || magasin->Propriete_saisie(p) < 0) continue;
       saisie_titre.AddItem(colonnes(k).Text());
       if (k <= colonne) ++choisi;
@@ -112,7 +113,7 @@ void principale::saisie_titre_Change() {
     }
   }
   saisie_titre.Tag(platform::vb::Str(Variant(colonne)));
-  const auto ligne = static_cast<std::int16_t>(platform::vb::Val(Saisie_texte.Tag()));
+  const auto ligne = Numero(Saisie_texte.Tag());
   // No property offered before the clicked column: the panel opens on the list of
   // properties alone, and the user picks one.
   if (colonne == 0 || ligne < 1 || ligne > vue.ListItems().Count()) {
@@ -122,7 +123,7 @@ void principale::saisie_titre_Change() {
     return;
   }
   platform::ui::ListItem& rangee = vue.ListItems()(ligne);
-  const auto p = static_cast<std::int16_t>(platform::vb::Val(colonnes(colonne).Tag()));
+  const auto p = Numero(colonnes(colonne).Tag());
   const Chargement_Fiche_Garde chargement;
   if (magasin->Propriete_type(p) != Type_Code_Liste) {
     Saisie_List.Visible(false);
@@ -146,7 +147,7 @@ void principale::saisie_titre_Change() {
   }
   const std::string codes = magasin->QCM_charge(nom, 0, ";");
   std::int32_t enregistrement = 0;
-  const Variant code(static_cast<std::int16_t>(platform::vb::Val(rangee.Tag())));
+  const Variant code(Numero(rangee.Tag()));
   const std::string valeur = platform::vb::CStr(magasin->Element_Charge(p, code, enregistrement));
   Saisie_List.ListIndex(static_cast<std::int16_t>(GESTDDE::Champ_Position(codes, valeur, ";") - 1));
   Saisie_texte.Visible(false);

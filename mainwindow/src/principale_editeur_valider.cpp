@@ -2,6 +2,7 @@
 // is typed, the commit into the catalogue, the moves to the previous and next rows, and
 // the drag of the panel.
 #include "mainwindow/principale.h"
+#include "numero_texte.h"
 
 #include "catalogue/type_propriete.h"
 #include "framework/drapeaux_programme.h"
@@ -13,8 +14,6 @@
 namespace {
 
 using platform::vb::Variant;
-
-std::int16_t Numero(const std::string& texte) { return static_cast<std::int16_t>(platform::vb::Val(texte)); }
 
 }  // namespace
 

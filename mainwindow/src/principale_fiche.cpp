@@ -2,6 +2,7 @@
 // service of the sheet. An entry is saved when it is committed (Enter, Tab, leaving the
 // field), never at each keystroke.
 #include "mainwindow/principale.h"
+#include "numero_texte.h"
 
 #include "framework/cls_programme.h"
 #include "framework/drapeaux_programme.h"
@@ -35,7 +36,7 @@ Fiche_Controles principale::Controles_Fiche() {
 }
 
 std::int16_t principale::Element_Numero() const {
-  return static_cast<std::int16_t>(platform::vb::Val(Element_Courant[0]));
+  return Numero(Element_Courant[0]);
 }
 
 void principale::Fiche_Relier() {

@@ -2,6 +2,7 @@
 // folder. A paste into a user family of the pane that made the clipboard's copy adds a
 // reference to the element instead of a duplicate.
 #include "mainwindow/principale.h"
+#include "numero_texte.h"
 
 #include "framework/gestdde.h"
 #include "platform/app/interaction.h"
@@ -13,8 +14,6 @@ namespace {
 
 using platform::vb::Variant;
 
-std::int16_t Premier_Code(const std::string& liste) { return static_cast<std::int16_t>(platform::vb::Val(liste)); }
-
 }  // namespace
 
 // The clipboard holds one copy at a time: a copy or a cut in either pane replaces what the
@@ -25,13 +24,13 @@ void principale::Elements_Copier(std::int16_t pane) {
   Element_Memorise = {0, 0};
   std::string famille = Famille_Courante[i];
   std::string liste = Element_Courant[i];
-  if (Bib_Ouverte[i]->Element_Copie(famille, liste)) Element_Memorise[i] = Premier_Code(Element_Courant[i]);
+  if (Bib_Ouverte[i]->Element_Copie(famille, liste)) Element_Memorise[i] = Numero(Element_Courant[i]);
 }
 
 void principale::Elements_Couper(std::int16_t pane) {
   const auto i = static_cast<std::size_t>(pane);
   CLS_Bib_ouverture& magasin = *Bib_Ouverte[i];
-  if (Bibliotheque_Courante->Element_Proteger(Variant(Premier_Code(Element_Courant[i])))) {
+  if (Bibliotheque_Courante->Element_Proteger(Variant(Numero(Element_Courant[i])))) {
     platform::app::MsgBox("L'élément sélectionné est utilisé par l'étude, sa suppression est impossible !",
                           platform::app::Buttons::OK, platform::app::Icon::Information,
                           Bibliotheque_Courante->titre() + " : Suppression d'un élément");
@@ -84,7 +83,7 @@ void principale::Elements_Coller(std::int16_t pane) {
   }
   if (!nouvelle) return;
   const platform::ui::Screen::HourglassPointer sablier;
-  if (!magasin.Element_Colle(&TreeView1(pane), noeud, Premier_Code(Element_Courant[i]), famille).empty()) {
+  if (!magasin.Element_Colle(&TreeView1(pane), noeud, Numero(Element_Courant[i]), famille).empty()) {
     Noeud_Dernier_Active(noeud);
   }
 }

@@ -1,6 +1,7 @@
 // The table of each pane: sorting by a column, a row click that makes its element current,
 // and the second click on the current row that opens the in-place editor (pane 0 only).
 #include "mainwindow/principale.h"
+#include "numero_texte.h"
 
 #include "framework/gestdde.h"
 #include "framework/gestwin_barre_etat.h"
@@ -40,7 +41,7 @@ void principale::Tableau_Relier() {
 }
 
 void principale::ListView1_ColumnClick(std::int16_t Index, platform::ui::ColumnHeader& colonne) {
-  Tableau_Trier(Index, static_cast<std::int16_t>(platform::vb::Val(colonne.Tag())));
+  Tableau_Trier(Index, Numero(colonne.Tag()));
 }
 
 // A second sort by the same property reverses the order, a third restores it.
@@ -70,7 +71,7 @@ void principale::ListView1_MouseUp(std::int16_t Index, std::int16_t Button, std:
     if (GESTDDE::Champ_Position(Element_Courant[i], rangee->Tag(), ";") > 0) {
       vue.Tag(Ligne_Courante);
     } else {
-      std::int16_t code = static_cast<std::int16_t>(platform::vb::Val(rangee->Tag()));
+      std::int16_t code = Numero(rangee->Tag());
       if (CLS_Bib_ouverture* magasin = Bib_Ouverte[i].get()) {
         magasin->Arbre_active_ligne(TreeView1(Index), code, Famille_Courante[i]);
       }

@@ -1,6 +1,7 @@
 // The column menu of the tables: modify the property under the pointer, sort by it, hide
 // its column, show the hidden columns again, store the widths for the table prints.
 #include "mainwindow/principale.h"
+#include "numero_texte.h"
 
 #include "framework/gestwin_barre_etat.h"
 #include "platform/app/interaction.h"
@@ -9,12 +10,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-
-namespace {
-
-std::int16_t Numero(const std::string& texte) { return static_cast<std::int16_t>(platform::vb::Val(texte)); }
-
-}  // namespace
 
 void principale::Tableau_Menu_Relier() {
   Menu_Tableau_Modifier.OnClick = [this] { Menu_Tableau_Modifier_Click(); };
