@@ -10,11 +10,16 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 class Objet_Etude;
+
+namespace impression {
+class Ecrivain_Enregistrements;
+}
 
 class CLS_Imprime {
  public:
@@ -105,8 +110,9 @@ class CLS_Imprime {
                      const platform::vb::Variant& = {}, const platform::vb::Variant& = {},
                      const platform::vb::Variant& = {});
 
-  // The temporary files of the document.
-  const std::string& Fichier_Impression() const { return fichier_impression_; }
+  // The temporary files of the document. The print data file's records held back are
+  // written first, so that the file is whole for whoever reads it.
+  const std::string& Fichier_Impression() const;
   const std::string& Fichier_Mise_en_Forme() const { return mise_en_forme_; }
 
  private:
@@ -131,6 +137,8 @@ class CLS_Imprime {
   std::int32_t Mise_en_Forme_prepare(std::int16_t fichier, bool sections, const Objet_Etude* etude);
   std::optional<Enregistrement_Impression> Marges_Lire();
   void Fichier_Impression_Fermer();
+  // Writes the records held back; false when the print data file is missing or a write failed.
+  bool Impression_Vider() const;
 
   std::int32_t largeur_page_ = 0;
   std::int32_t hauteur_page_ = 0;
@@ -145,5 +153,6 @@ class CLS_Imprime {
   std::string fichier_impression_;
   std::string mise_en_forme_;
   std::int16_t numero_impression_ = 0;
+  std::unique_ptr<impression::Ecrivain_Enregistrements> ecrivain_;
   bool opt_recherche_dimensions_maxi_ = false;
 };
