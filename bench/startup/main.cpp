@@ -107,6 +107,7 @@ std::string Suite(const fs::path& racine, const fs::path& catalogues) {
   options.sources.catalogues = catalogues;
   options.sources.icones = DEMO_ICONES_DIR;
   options.parametrage_suite = fs::path(DEMO_SOURCES_DIR) / "suite" / "zoltwin.par";
+  options.mise_en_forme = fs::path(DEMO_SOURCES_DIR) / "suite" / "imp_std.csv";
   options.programmes["DOVRANE.EXE"] = DOVRANE_PROGRAM;
   const demo::Rapport_Suite rapport = demo::Suite_Construire(options);
   for (const std::string& erreur : rapport.erreurs) std::fprintf(stderr, "%s\n", erreur.c_str());

@@ -1,6 +1,7 @@
 #include "dossier_suite.h"
 
 #include "boites_rapportees.h"
+#include "mise_en_forme_demo.h"
 #include "platform/app/program_identity.h"
 #include "platform/files/paths.h"
 #include "platform/vb/strings.h"
@@ -76,7 +77,9 @@ bool Catalogues_Construire(const Options_Suite& options, Boites_Rapportees& boit
   }
   const bool ecrit =
       Texte_Ecrire(parametrage + "ZOLTWIN.PAR", Lignes_Lire(options.parametrage_suite));
-  return Etape(ecrit, "PARAMETR\\ZOLTWIN.PAR", boites, rapport);
+  if (!Etape(ecrit, "PARAMETR\\ZOLTWIN.PAR", boites, rapport)) return false;
+  return Etape(Mise_en_Forme_Construire(options.mise_en_forme, parametrage + "IMP_STD.DAT", rapport.erreurs),
+               "PARAMETR\\IMP_STD.DAT", boites, rapport);
 }
 
 void Programmes_Installer(const Options_Suite& options, Rapport_Suite& rapport) {

@@ -1,8 +1,8 @@
 #pragma once
 // Lays out a suite folder: the main folder with the programs under their suite names,
-// "PARAMETR\" with the standard catalogues and the suite settings file, "TMP\", and the
-// demo study "DOSSIERS\DEMO\" holding the study's copy of each catalogue. Nothing outside
-// the main folder is touched.
+// "PARAMETR\" with the standard catalogues, the suite settings file and the standard print
+// layout, "TMP\", and the demo study "DOSSIERS\DEMO\" holding the study's copy of each
+// catalogue. Nothing outside the main folder is touched.
 
 #include "construction_catalogue.h"
 
@@ -18,6 +18,7 @@ struct Options_Suite {
   bool remplacer = false;         // empty a folder that is not empty
   Sources_Suite sources;
   std::filesystem::path parametrage_suite;  // source of "ZOLTWIN.PAR"
+  std::filesystem::path mise_en_forme;      // source of the standard print layout "IMP_STD.DAT"
   // Program binaries by suite name ("DOVRANE.EXE"); a program without one is skipped.
   std::map<std::string, std::filesystem::path> programmes;
 };

@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
   if (options.dossier.empty()) return Usage(argv[0]);
   options.sources.catalogues = sources / "catalogues";
   options.parametrage_suite = sources / "suite" / "zoltwin.par";
+  options.mise_en_forme = sources / "suite" / "imp_std.csv";
 
   const demo::Rapport_Suite rapport = demo::Suite_Construire(options);
   for (const std::string& ligne : rapport.construit) std::printf("construit : %s\n", ligne.c_str());

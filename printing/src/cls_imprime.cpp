@@ -16,6 +16,7 @@ CLS_Imprime::CLS_Imprime() {
     fichier_impression_ = impression::Fichier_Temporaire_Reserver();
     if (fichier_impression_.empty()) return;
     numero_impression_ = impression::Fichier_Enregistrements_Ouvrir(fichier_impression_);
+    if (numero_impression_ != 0) ecrivain_ = std::make_unique<impression::Ecrivain_Enregistrements>(numero_impression_);
   });
 }
 
@@ -29,16 +30,32 @@ CLS_Imprime::~CLS_Imprime() {
   donnees_.clear();
 }
 
+const std::string& CLS_Imprime::Fichier_Impression() const {
+  Impression_Vider();
+  return fichier_impression_;
+}
+
+bool CLS_Imprime::Impression_Vider() const {
+  if (!ecrivain_) return false;
+  return platform::app::Procedure(false, [&] {
+    ecrivain_->Vider();
+    return !ecrivain_->Echec();
+  });
+}
+
 void CLS_Imprime::Fichier_Impression_Fermer() {
+  Impression_Vider();
+  ecrivain_.reset();
   if (numero_impression_ != 0) platform::files::Close(numero_impression_);
   numero_impression_ = 0;
 }
 
-// A document whose data file could not be made, or that was sent, writes nothing more.
+// A document whose data file could not be made, whose writing failed, or that was sent,
+// writes nothing more.
 void CLS_Imprime::Ajouter() {
-  if (numero_impression_ == 0) return;
+  if (!ecrivain_ || ecrivain_->Echec()) return;
   platform::app::Procedure([&] {
-    impression::Enregistrement_Ecrire(numero_impression_, prochain_, courant_);
+    ecrivain_->Ajouter(prochain_, courant_);
     ++prochain_;
   });
 }

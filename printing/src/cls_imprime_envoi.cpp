@@ -64,7 +64,7 @@ bool CLS_Imprime::Document_Envoi(std::int16_t mode, bool sections, std::int16_t 
   const platform::app::ProgramIdentity& programme = platform::app::Identity();
   std::string travail;
   const bool envoye = platform::app::Procedure(false, [&] {
-    if (numero_impression_ == 0 || mise_en_forme_.empty()) return false;
+    if (numero_impression_ == 0 || mise_en_forme_.empty() || !Impression_Vider()) return false;
     travail = impression::Fichier_Temporaire_Reserver();
     if (travail.empty()) return false;
     platform::files::FileCopy(mise_en_forme_, travail);
@@ -79,10 +79,7 @@ bool CLS_Imprime::Document_Envoi(std::int16_t mode, bool sections, std::int16_t 
         separateur.Attributs = saut ? 1 : 0;
         impression::Enregistrement_Ecrire(job, dernier, separateur);
       }
-      for (std::int32_t numero = 1; numero <= enregistrements; ++numero) {
-        impression::Enregistrement_Ecrire(job, dernier + numero,
-                                          impression::Enregistrement_Lire(numero_impression_, numero));
-      }
+      impression::Enregistrements_Copier(numero_impression_, enregistrements, job, dernier + 1);
       return true;
     });
     Fichier_Impression_Fermer();

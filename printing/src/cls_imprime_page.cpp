@@ -14,9 +14,11 @@
 #include "platform/ui/form.h"
 #include "platform/ui/printer.h"
 #include "platform/ui/screen.h"
+#include "platform/vb/error.h"
 #include "platform/vb/strings.h"
 
 #include <exception>
+#include <limits>
 
 namespace {
 
@@ -65,15 +67,24 @@ void CLS_Imprime::Marge_lecture(std::int32_t& marge1, std::int32_t& marge2, std:
   marge4 = marges->Remplissage;
 }
 
-// The margins turn with the page when it lies wider than high.
+// The margins turn with the page when it lies wider than high. Margins so large that a size
+// leaves the 32-bit range are the overflow error, the sizes left as they were.
 void CLS_Imprime::Dimensions_Page_utile_lecture(std::int32_t& hauteur, std::int32_t& largeur) {
   const auto marges = Marges_Lire();
   if (!marges) return;
-  const std::int32_t horizontales = marges->X + marges->Y;
-  const std::int32_t verticales = marges->Attributs + marges->Remplissage;
-  const bool debout = orientation_ == 1;
-  hauteur = hauteur_page_ - (debout ? verticales : horizontales);
-  largeur = largeur_page_ - (debout ? horizontales : verticales);
+  platform::app::Procedure([&] {
+    const std::int64_t horizontales = std::int64_t{marges->X} + marges->Y;
+    const std::int64_t verticales = std::int64_t{marges->Attributs} + marges->Remplissage;
+    const bool debout = orientation_ == 1;
+    const std::int64_t h = hauteur_page_ - (debout ? verticales : horizontales);
+    const std::int64_t l = largeur_page_ - (debout ? horizontales : verticales);
+    const auto hors_limites = [](std::int64_t v) {
+      return v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max();
+    };
+    if (hors_limites(h) || hors_limites(l)) platform::vb::Raise(platform::vb::kOverflow);
+    hauteur = static_cast<std::int32_t>(h);
+    largeur = static_cast<std::int32_t>(l);
+  });
 }
 
 void CLS_Imprime::Largeur_texte(const std::string& texte, std::int32_t style, std::int32_t& largeur) const {

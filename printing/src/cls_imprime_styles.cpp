@@ -25,6 +25,7 @@ constexpr std::int32_t kDernier_Numero_Mise_en_Forme = 998;
 
 // Record of each style flag, counted from the first record after the third separator.
 constexpr std::pair<std::int32_t, std::int32_t> kRangs_Styles[] = {{1, 0}, {2, 0}, {4, 4}, {8, 3}, {16, 2}, {32, 1}};
+constexpr std::int32_t kNombre_Styles_Lus = 5;
 
 bool Reconstituer(const std::string& question, const std::string& action) {
   return platform::app::MsgBox(question, Buttons::YesNo, Icon::Question,
@@ -60,16 +61,21 @@ bool CLS_Imprime::Document_Debut(const std::string& mise_en_forme) {
     const std::string copie = impression::Fichier_Temporaire_Reserver(kDernier_Numero_Mise_en_Forme);
     if (copie.empty()) return false;
     impression::Fichier_Supprimer(std::exchange(mise_en_forme_, copie));
+    styles_mise_en_forme_.reset();
     platform::files::FileCopy(modele, mise_en_forme_);
     Style_initialise(kTous_Styles);
     return true;
   });
 }
 
-void CLS_Imprime::Style_initialise(std::int32_t masque) {
-  if (mise_en_forme_.empty() || GESTFICH::Fichier_Existe(mise_en_forme_).empty()) return;
+// The working copy is the document's own and nothing writes it after Document_Debut, so its
+// style records are read once: a table reloads its cell style for every cell.
+const std::vector<Enregistrement_Impression>& CLS_Imprime::Styles_Mise_en_Forme() {
+  if (styles_mise_en_forme_) return *styles_mise_en_forme_;
+  std::vector<Enregistrement_Impression> styles;
+  if (mise_en_forme_.empty() || GESTFICH::Fichier_Existe(mise_en_forme_).empty()) return styles_mise_en_forme_.emplace();
   const std::int16_t fichier = impression::Fichier_Enregistrements_Ouvrir(mise_en_forme_);
-  if (fichier == 0) return;
+  if (fichier == 0) return styles_mise_en_forme_.emplace();
   platform::app::Procedure([&] {
     const std::int32_t n = impression::Nombre_Enregistrements(fichier);
     if (n == 0) return;
@@ -77,15 +83,24 @@ void CLS_Imprime::Style_initialise(std::int32_t masque) {
     for (int separateurs = 0; separateurs < 3 && premier_style <= n; ++premier_style) {
       if (impression::Enregistrement_Lire(fichier, premier_style).Separateur()) ++separateurs;
     }
-    for (const auto& [style, rang] : kRangs_Styles) {
-      if ((masque & style) == 0) continue;
-      courant_ = impression::Enregistrement_Lire(fichier, premier_style + rang);
-      courant_.X = 0;
-      if (style == 2) courant_.Attributs = static_cast<std::int16_t>(courant_.Attributs | 1);
-      Style_ecriture(style, courant_);
+    for (std::int32_t rang = 0; rang < kNombre_Styles_Lus; ++rang) {
+      styles.push_back(impression::Enregistrement_Lire(fichier, premier_style + rang));
     }
   });
   platform::files::Close(fichier);
+  return styles_mise_en_forme_.emplace(std::move(styles));
+}
+
+void CLS_Imprime::Style_initialise(std::int32_t masque) {
+  const std::vector<Enregistrement_Impression>& lus = Styles_Mise_en_Forme();
+  if (lus.empty()) return;
+  for (const auto& [style, rang] : kRangs_Styles) {
+    if ((masque & style) == 0) continue;
+    courant_ = lus[static_cast<std::size_t>(rang)];
+    courant_.X = 0;
+    if (style == 2) courant_.Attributs = static_cast<std::int16_t>(courant_.Attributs | 1);
+    Style_ecriture(style, courant_);
+  }
 }
 
 void CLS_Imprime::Style_definir(std::int32_t masque, std::int32_t x, std::int16_t mode, std::int16_t attributs,

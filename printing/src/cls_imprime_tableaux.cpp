@@ -26,7 +26,7 @@ void CLS_Imprime::Tableau_Creation(std::int32_t style, std::int16_t colonnes, st
   donnees_.assign(1, Enregistrement_Impression{});
 }
 
-void CLS_Imprime::Cellule_Ranger(std::vector<Enregistrement_Impression>& tampon, std::int16_t ligne,
+void CLS_Imprime::Cellule_Ranger(Cellules& tampon, std::int16_t ligne,
                                  std::int16_t colonne) {
   const std::size_t fin = static_cast<std::size_t>(ligne) * static_cast<std::size_t>(colonnes_);
   if (tampon.size() < fin + 1) tampon.resize(fin + 1);
@@ -69,7 +69,7 @@ void CLS_Imprime::Tableau_Donnee(std::int16_t ligne, std::int16_t colonne, const
   Cellule_Ranger(donnees_, ligne, colonne);
 }
 
-void CLS_Imprime::Rangees_Ecrire(std::vector<Enregistrement_Impression>& tampon, std::int16_t nature) {
+void CLS_Imprime::Rangees_Ecrire(Cellules& tampon, std::int16_t nature) {
   const std::size_t colonnes = static_cast<std::size_t>(colonnes_);
   for (std::size_t debut = 1; debut < tampon.size(); debut += colonnes) {
     for (std::size_t colonne = 1; colonne <= colonnes && debut + colonne - 1 < tampon.size(); ++colonne) {

@@ -14,6 +14,7 @@ demo::Options_Suite Options_Demo(const fs::path& principal) {
   options.sources.catalogues = fs::path(DEMO_SOURCES_DIR) / "catalogues";
   options.sources.icones = DEMO_ICONES_DIR;
   options.parametrage_suite = fs::path(DEMO_SOURCES_DIR) / "suite" / "zoltwin.par";
+  options.mise_en_forme = fs::path(DEMO_SOURCES_DIR) / "suite" / "imp_std.csv";
   return options;
 }
 

@@ -35,11 +35,11 @@ std::vector<std::string> Noms(const std::map<std::string, std::string>& fichiers
 
 using SuiteFolderTest = SuiteTest;
 
-TEST_F(SuiteFolderTest, HoldsTheStandardCataloguesTheSettingsTheStudyAndAnEmptyTemporaryFolder) {
+TEST_F(SuiteFolderTest, HoldsTheStandardCataloguesTheSettingsTheLayoutTheStudyAndAnEmptyTemporaryFolder) {
   EXPECT_EQ(Noms(Fichiers(Suite_Demo())),
             (std::vector<std::string>{"DOSSIERS/DEMO/DEPARTEMENTS.CAT", "DOSSIERS/DEMO/PAC.CAT",
                                       "DOSSIERS/DEMO/SITES.CAT", "DOSSIERS/DEMO/STATIONS.CAT",
-                                      "PARAMETR/DEPARTEMENTS_STD.CAT", "PARAMETR/PAC_STD.CAT",
+                                      "PARAMETR/DEPARTEMENTS_STD.CAT", "PARAMETR/IMP_STD.DAT", "PARAMETR/PAC_STD.CAT",
                                       "PARAMETR/SITES_STD.CAT", "PARAMETR/STATIONS_STD.CAT",
                                       "PARAMETR/ZOLTWIN.PAR"}));
   EXPECT_TRUE(fs::is_directory(Suite_Demo() / "TMP"));

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using impression_essai::ImpressionTest;
@@ -28,6 +30,19 @@ TEST_F(Page, TheMarginsComeFromTheLayoutAndTheUsefulPageOfAnUprightPageLosesThem
   EXPECT_EQ(largeur, document.Imprimante_Largeur() - 1800);
   // The scratch copy is gone: the data file and the layout copy are all that is left.
   EXPECT_EQ(platform::files::DirList(Temp("~*")).size(), 2U);
+}
+
+TEST_F(Page, MarginsBeyondTheIntegerRangeAreAnOverflowAndLeaveTheUsefulPage) {
+  auto mise_en_forme = impression_essai::Mise_en_Forme_Standard();
+  mise_en_forme[1].X = std::numeric_limits<std::int32_t>::max();
+  mise_en_forme[1].Y = std::numeric_limits<std::int32_t>::max();
+  Ecrire_Standard(mise_en_forme);
+  CLS_Imprime document;
+  ASSERT_TRUE(document.Document_Debut(""));
+  boxes.ExpectBox("Dépassement de capacité");
+  std::int32_t hauteur = 7, largeur = 7;
+  document.Dimensions_Page_utile_lecture(hauteur, largeur);
+  EXPECT_EQ(hauteur + largeur, 14);
 }
 
 TEST_F(Page, MarginsAskedBeforeALayoutShowTheirBoxAndLeaveTheOutputs) {

@@ -99,6 +99,20 @@ TEST_F(Styles, ALayoutOfItsOwnIsCopiedAndTheLayoutItselfIsLeftAlone) {
   EXPECT_EQ(suite.Lire("ETUDES\\MAISON.IMP"), avant);
 }
 
+TEST_F(Styles, StartingAgainOnAnotherLayoutLoadsItsStyles) {
+  Ecrire_Standard();
+  auto autre = impression_essai::Mise_en_Forme_Standard();
+  autre[10].Remplissage = 7;  // style 16
+  suite.Ecrire("ETUDES\\AUTRE.IMP", impression_essai::Octets(autre));
+  CLS_Imprime document;
+  ASSERT_TRUE(document.Document_Debut(""));
+  EXPECT_EQ(document.Style_Get_Propriete(3, 16), Variant(std::int16_t{5}));
+  ASSERT_TRUE(document.Document_Debut(suite.principal + "ETUDES\\AUTRE.IMP"));
+  EXPECT_EQ(document.Style_Get_Propriete(3, 16), Variant(std::int16_t{7}));
+  document.Style_definir(16, 100);
+  EXPECT_EQ(document.Style_Get_Propriete(3, 16), Variant(std::int16_t{7}));
+}
+
 TEST_F(Styles, WithEveryWorkingCopyNameTakenTheDocumentDoesNotStart) {
   Ecrire_Standard();
   CLS_Imprime document;  // takes number 1

@@ -32,6 +32,7 @@ Dovrane_Suite::Dovrane_Suite() {
   options.sources.catalogues = fs::path(DEMO_SOURCES_DIR) / "catalogues";
   options.sources.icones = DEMO_ICONES_DIR;
   options.parametrage_suite = fs::path(DEMO_SOURCES_DIR) / "suite" / "zoltwin.par";
+  options.mise_en_forme = fs::path(DEMO_SOURCES_DIR) / "suite" / "imp_std.csv";
   options.programmes["DOVRANE.EXE"] = DOVRANE_PROGRAM;
   const demo::Rapport_Suite rapport = demo::Suite_Construire(options);
   EXPECT_TRUE(rapport.reussi);

@@ -10,11 +10,17 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 class Objet_Etude;
+
+namespace impression {
+class Ecrivain_Enregistrements;
+}
 
 class CLS_Imprime {
  public:
@@ -105,8 +111,9 @@ class CLS_Imprime {
                      const platform::vb::Variant& = {}, const platform::vb::Variant& = {},
                      const platform::vb::Variant& = {});
 
-  // The temporary files of the document.
-  const std::string& Fichier_Impression() const { return fichier_impression_; }
+  // The temporary files of the document. The print data file's records held back are
+  // written first, so that the file is whole for whoever reads it.
+  const std::string& Fichier_Impression() const;
   const std::string& Fichier_Mise_en_Forme() const { return mise_en_forme_; }
 
  private:
@@ -121,16 +128,23 @@ class CLS_Imprime {
   static void Appliquer(Enregistrement_Impression& e, const Surcharges& s);
 
   void Ajouter();
+  // The five style records after the layout's third separator; none when the working copy
+  // is missing or empty.
+  const std::vector<Enregistrement_Impression>& Styles_Mise_en_Forme();
   static std::int16_t Style_indice(std::int32_t style);
   Enregistrement_Impression Style_lecture(std::int32_t style) const;
   bool Style_ecriture(std::int32_t style, const Enregistrement_Impression& e);
-  void Cellule_Ranger(std::vector<Enregistrement_Impression>& tampon, std::int16_t ligne, std::int16_t colonne);
-  void Rangees_Ecrire(std::vector<Enregistrement_Impression>& tampon, std::int16_t nature);
+  // A table's cells; a deque, so that a table of many rows grows without moving its cells.
+  using Cellules = std::deque<Enregistrement_Impression>;
+  void Cellule_Ranger(Cellules& tampon, std::int16_t ligne, std::int16_t colonne);
+  void Rangees_Ecrire(Cellules& tampon, std::int16_t nature);
   std::string Champ_valeur(std::int32_t numero, const Objet_Etude* etude) const;
   std::string Texte_Rempli(const std::string& texte, const Objet_Etude* etude) const;
   std::int32_t Mise_en_Forme_prepare(std::int16_t fichier, bool sections, const Objet_Etude* etude);
   std::optional<Enregistrement_Impression> Marges_Lire();
   void Fichier_Impression_Fermer();
+  // Writes the records held back; false when the print data file is missing or a write failed.
+  bool Impression_Vider() const;
 
   std::int32_t largeur_page_ = 0;
   std::int32_t hauteur_page_ = 0;
@@ -140,10 +154,12 @@ class CLS_Imprime {
   Enregistrement_Impression courant_;
   std::array<std::optional<Enregistrement_Impression>, 6> styles_;
   std::int16_t colonnes_ = 0;
-  std::vector<Enregistrement_Impression> titres_;
-  std::vector<Enregistrement_Impression> donnees_;
+  Cellules titres_;
+  Cellules donnees_;
   std::string fichier_impression_;
   std::string mise_en_forme_;
+  std::optional<std::vector<Enregistrement_Impression>> styles_mise_en_forme_;
   std::int16_t numero_impression_ = 0;
+  std::unique_ptr<impression::Ecrivain_Enregistrements> ecrivain_;
   bool opt_recherche_dimensions_maxi_ = false;
 };

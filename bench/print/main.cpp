@@ -1,0 +1,194 @@
+// bench_print: the store prints the table of 32000 elements of 15 columns into a print data
+// file (records flushed to the file), against writing as many 341-byte records with one
+// buffered write each; best of a few runs, and the ratio of the two.
+
+#include "catalogue/cls_bib_ouverture.h"
+#include "platform/app/program_identity.h"
+#include "platform/files/paths.h"
+#include "printing/cls_imprime.h"
+#include "printing/enregistrement_impression.h"
+
+#include <algorithm>
+#include <bit>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kElements = 32000;
+constexpr int kRuns = 3;
+
+double Best(const std::function<void()>& work) {
+  double best = 1e300;
+  for (int run = 0; run < kRuns; ++run) {
+    const auto start = Clock::now();
+    work();
+    best = std::min(best, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+  }
+  return best;
+}
+
+// The 15 printed properties (2 to 16): type, storage width, display format or value list,
+// and whether a value-list property prints its code.
+struct Colonne {
+  int type;
+  int largeur;
+  const char* format;
+  bool codes;
+};
+constexpr Colonne kColonnes[] = {
+    {8, 30, "", false},     {20, 2, "ZONE", false}, {2, 4, "0.0", false},  {3, 4, "0.00", false},
+    {9, 4, "0", false},     {1, 2, "0", false},     {8, 12, "", false},    {2, 4, "0.0", false},
+    {300, 2, "", false},    {8, 20, "", false},     {9, 4, "0", false},    {2, 4, "0.0", false},
+    {20, 2, "ZONE", true},  {4, 2, "", false},      {8, 8, "", false},
+};
+
+std::string Petit_Boutien(std::uint64_t valeur, int octets) {
+  std::string sortie(static_cast<std::size_t>(octets), '\0');
+  for (int i = 0; i < octets; ++i, valeur >>= 8) sortie[static_cast<std::size_t>(i)] = static_cast<char>(valeur & 0xFF);
+  return sortie;
+}
+
+std::string Definition() {
+  std::string texte = "[QCM]\r\nZONE\r\nZones\r\nPARAMETRABLE\r\n";
+  for (int code = 0; code < 10; ++code) {
+    texte += "[PROPRIETE]\r\n" + std::to_string(code) + "\r\nZone " + std::to_string(code) + "\r\n";
+  }
+  texte += "[TABLE]\r\n1\r\nBENCH\r\n[PROPRIETE]\r\n1\r\n1\r\n0\r\n0\r\n\r\n2\r\n100\r\nCode\r\n\r\n\r\n0|||\r\n0\r\n";
+  int numero = 2;
+  for (const Colonne& c : kColonnes) {
+    const std::string n = std::to_string(numero++);
+    texte += "[PROPRIETE]\r\n" + n + "\r\n" + std::to_string(c.type) + "\r\n11\r\n0\r\n" + c.format + "\r\n" +
+             std::to_string(c.largeur) + "\r\n1000\r\nP" + n + "\r\n\r\n\r\n" + n + "|Titre " + n + "|ligne|" +
+             (c.codes ? "1" : "0") + "\r\n0\r\n";
+  }
+  return texte;
+}
+
+std::string Enregistrement(int code) {
+  std::string octets = Petit_Boutien(static_cast<std::uint16_t>(code), 2);
+  for (const Colonne& c : kColonnes) {
+    const auto v = static_cast<std::uint32_t>(code * 37 + c.largeur);
+    switch (c.type) {
+      case 8: {
+        std::string texte = "Texte " + std::to_string(v);
+        texte.resize(static_cast<std::size_t>(c.largeur), ' ');
+        octets += texte;
+        break;
+      }
+      case 2:
+      case 3:
+        octets += Petit_Boutien(std::bit_cast<std::uint32_t>(static_cast<float>(v % 3000) / 7.0F), 4);
+        break;
+      case 20:
+        octets += Petit_Boutien(code % 10, 2);
+        break;
+      case 4:
+        octets += Petit_Boutien(code % 2, 2);
+        break;
+      default:
+        octets += Petit_Boutien(v % 30000, c.largeur);
+    }
+  }
+  return octets;
+}
+
+void Ecrire_Catalogue(const fs::path& chemin) {
+  std::string table;
+  for (int code = 1; code <= kElements; ++code) table += Enregistrement(code);
+  const std::vector<std::pair<std::string, std::string>> membres = {
+      {"BENCHCHE.CNC", ""}, {"BENCHDEF.CNC", Definition()}, {"BENCHDON1.CNC", table}};
+  std::string donnees;
+  std::string entrees;
+  for (const auto& [nom, octets] : membres) {
+    donnees += octets;
+    entrees += ";" + nom + ";" + std::to_string(octets.size());
+  }
+  std::ofstream sortie(chemin, std::ios::binary | std::ios::trunc);
+  sortie << donnees << entrees << ";" << membres.size() << ";BENCH\tBanc d'impression\t;1.1";
+  if (!sortie) throw std::runtime_error("cannot write " + chemin.string());
+}
+
+// Header, margins, three sections and the five styles.
+void Ecrire_Mise_en_Forme(const fs::path& chemin) {
+  std::string octets;
+  const auto ajouter = [&](std::int16_t nature, std::int16_t sous_nature, float taille) {
+    Enregistrement_Impression e;
+    e.Nature = nature;
+    e.Sous_Nature = sous_nature;
+    e.Police = "Arial";
+    e.Taille = taille;
+    e.Remplissage = 3;
+    octets += e.Octets();
+  };
+  ajouter(9, 0, 0);
+  ajouter(9, 0, 0);
+  for (int section = 0; section < 3; ++section) {
+    ajouter(Nature_Ligne, 0, 10);
+    ajouter(Nature_Saut, 0, 0);
+  }
+  for (const float taille : {10.0F, 9.0F, 8.0F, 12.0F, 14.0F}) ajouter(Nature_Ligne, 0, taille);
+  std::ofstream(chemin, std::ios::binary | std::ios::trunc) << octets;
+}
+
+}  // namespace
+
+int main() {
+  const fs::path racine = fs::temp_directory_path() / ("bench_print_" + std::to_string(::getpid()));
+  fs::create_directories(racine / "TMP");
+  fs::create_directories(racine / "PARAMETR");
+  platform::app::ProgramIdentity identite;
+  identite.title = "bench_print";
+  identite.file_name = "BENCH";
+  identite.product_word = "BENCH";
+  identite.temp_folder = platform::files::WindowsPath(racine / "TMP") + "\\";
+  identite.settings_folder = platform::files::WindowsPath(racine / "PARAMETR") + "\\";
+  platform::app::SetIdentity(identite);
+  Ecrire_Catalogue(racine / "BENCH.CAT");
+  Ecrire_Mise_en_Forme(racine / "PARAMETR" / "IMP_STD.DAT");
+
+  CLS_Bib_ouverture store;
+  std::string fichier = platform::files::WindowsPath(racine / "BENCH.CAT");
+  if (!store.Fichier_base_ouvre(fichier, "", false)) return 1;
+  std::string liste;
+  for (int code = 1; code <= kElements; ++code) liste += std::to_string(code) + ";";
+
+  std::uintmax_t octets = 0;
+  const double impression = Best([&] {
+    CLS_Imprime document;
+    if (!document.Document_Debut("")) std::exit(1);
+    bool resultat = false;
+    store.Imprime_tableau(document, liste, resultat);
+    if (!resultat) std::exit(1);
+    octets = fs::file_size(platform::files::HostPath(document.Fichier_Impression()));
+  });
+  const std::uintmax_t enregistrements = octets / Enregistrement_Impression::kLongueur;
+
+  const fs::path base = racine / "TMP" / "base.dat";
+  const std::string enregistrement(Enregistrement_Impression::kLongueur, 'x');
+  const double reference = Best([&] {
+    std::FILE* sortie = std::fopen(base.c_str(), "wb");
+    if (sortie == nullptr) std::exit(1);
+    for (std::uintmax_t k = 0; k < enregistrements; ++k) std::fwrite(enregistrement.data(), 1, enregistrement.size(), sortie);
+    std::fclose(sortie);
+    fs::remove(base);
+  });
+
+  std::printf("table of %d elements, 15 columns: %ju records\n", kElements, enregistrements);
+  std::printf("%-34s %10.1f ms\n", "printed table", impression);
+  std::printf("%-34s %10.1f ms\n", "records, one buffered write each", reference);
+  std::printf("ratio %.2f (goal: at most 3)\n", impression / reference);
+  fs::remove_all(racine);
+  return 0;
+}
