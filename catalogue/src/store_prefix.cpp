@@ -11,6 +11,7 @@
 #include "platform/vb/dates.h"
 #include "platform/vb/strings.h"
 #include "catalogue/verrou_prefixe.h"
+#include "table_donnees.h"
 
 #include <algorithm>
 #include <exception>
@@ -114,6 +115,15 @@ bool CLS_Bib_ouverture::Fichiers_Code_Renommer(const std::string& procedure) {
     presents.insert(platform::vb::UCase(prefixe_ + suffixe));
   }
   return true;
+}
+
+void CLS_Bib_ouverture::Table_Recue(const std::string& membre, std::string& octets) {
+  if (platform::vb::UCase(membre).rfind(platform::vb::UCase(code_bibliotheque_), 0) != 0) return;
+  // The name Fichiers_Code_Renommer gives the file.
+  const std::string suffixe = platform::vb::Mid(membre, platform::vb::Len(code_bibliotheque_) + 1);
+  const std::string majuscules = platform::vb::UCase(suffixe);
+  if (majuscules.size() != 8 || majuscules.rfind("DON", 0) != 0 || platform::vb::Right(majuscules, 4) != ".CNC") return;
+  table_->Image_Recue(Chemin_Travail(suffixe), std::move(octets));
 }
 
 bool CLS_Bib_ouverture::Code_Bibliotheque_Sur(const std::string& code) {

@@ -238,6 +238,9 @@ class CLS_Bib_ouverture {
   bool Prefixe_Nettoyer(const std::string& procedure);
   void Fichiers_Code_Supprimer() const;
   bool Fichiers_Code_Renommer(const std::string& procedure);
+  // A member just extracted under the library code: the bytes of a table file become the
+  // image of its working file, so that the opening does not read them back.
+  void Table_Recue(const std::string& membre, std::string& octets);
   // Names (without folder) of the working files that match prefix + motif.
   std::vector<std::string> Fichiers_Travail(const std::string& motif) const;
   void Fichiers_Travail_Supprimer(const std::string& motif) const;
