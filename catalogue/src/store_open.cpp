@@ -41,6 +41,7 @@ void Fichier_Vide_Creer(const std::string& chemin) {
 
 bool CLS_Bib_ouverture::Fichier_base_ouvre(std::string& fichier, const std::string& code,
                                            bool demander) {
+  const Tenus_Lus_Une_Fois tenus(*this);
   const bool ouvert = platform::app::Procedure(false, [&]() -> bool {
     const platform::app::ProgramIdentity& programme = platform::app::Identity();
     const bool etoile = fichier.find('*') != std::string::npos;

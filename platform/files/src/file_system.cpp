@@ -88,7 +88,9 @@ void Kill(const std::string& pattern) {
 
 void Name(const std::string& from, const std::string& to) {
   const fs::path old_host = HostPath(from);
-  if (!EntryExists(old_host)) ThrowSystemError(ENOENT, old_host);
+  std::error_code ignored;
+  const fs::file_status old_status = fs::symlink_status(old_host, ignored);
+  if (!fs::exists(old_status)) ThrowSystemError(ENOENT, old_host);
   const fs::path existing = HostPath(to);
   // Only a change of case may name an entry that exists: the entry itself.
   if (EntryExists(existing) && !SameEntry(existing, old_host)) vb::Raise(vb::kFileAlreadyExists);
@@ -98,12 +100,14 @@ void Name(const std::string& from, const std::string& to) {
   if (::rename(old_host.c_str(), new_host.c_str()) != 0) ThrowSystemError(errno, new_host);
   detail::NoteRemoved(old_host);
   detail::NoteCreated(new_host);
+  if (fs::is_directory(old_status)) detail::ForgetResolvedFolders();
 }
 
 void MkDir(const std::string& path) {
   const fs::path host = HostPath(path);
   if (::mkdir(host.c_str(), 0777) == 0) {
     detail::NoteCreated(host);
+    detail::ForgetResolvedFolders();
     return;
   }
   if (errno == EEXIST) vb::Raise(vb::kPathFileAccessError);
@@ -114,6 +118,7 @@ void RmDir(const std::string& path) {
   const fs::path host = HostPath(path);
   if (::rmdir(host.c_str()) == 0) {
     detail::NoteRemoved(host);
+    detail::ForgetResolvedFolders();
     return;
   }
   if (errno == ENOENT) vb::Raise(vb::kPathNotFound);
