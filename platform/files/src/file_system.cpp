@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <ctime>
 #include <optional>
@@ -48,9 +49,12 @@ void FileCopy(const std::string& source, const std::string& target, Durability d
   const PosixFile from(HostPath(source), O_RDONLY);
   if (from.IsFolder()) vb::Raise(vb::kPathFileAccessError);
   WholeFileWriter to(target, durability);
+  // The whole file in one read and one write, unless it is larger than a block.
+  constexpr std::int64_t kBlock = std::int64_t{16} << 20;
+  const auto block = static_cast<std::size_t>(std::clamp<std::int64_t>(from.Size(), 1, kBlock));
   std::string chunk;
   for (std::int64_t offset = 0;; offset += static_cast<std::int64_t>(chunk.size())) {
-    chunk.resize(1 << 16);
+    chunk.resize(block);
     chunk.resize(from.ReadAt(offset, chunk.data(), chunk.size()));
     if (chunk.empty()) break;
     to.Write(chunk);
