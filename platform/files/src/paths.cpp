@@ -86,8 +86,9 @@ namespace {
 // of a folder already met costs no look-up of its components. Our own changes of folders
 // forget them all; a change made by another program is not seen.
 std::unordered_map<std::string, fs::path>& ResolvedFolders() {
-  static std::unordered_map<std::string, fs::path> folders;
-  return folders;
+  // Never destroyed: objects released at exit still resolve their paths.
+  static auto* folders = new std::unordered_map<std::string, fs::path>;
+  return *folders;
 }
 
 // The host path, and whether every component of it was found.
