@@ -1,7 +1,9 @@
 // Writing and reading a container of 20 members totalling 50 MB, against copying the same
 // files with cp, and the writer against one write and fsync of the same bytes (what any
 // durable save of them costs at least). Goals: reading at least half the speed of cp,
-// writing at most 1.3 times the durable single write.
+// writing at most 1.3 times the durable single write. Like the writer, which replaces the
+// container of the previous round, the single write replaces a file of the same bytes: the
+// old bytes are freed within the timed call on both sides.
 //   bench_container [folder]   (a fresh folder in /tmp by default)
 
 #include "framework/gestfich_conteneur.h"
@@ -112,13 +114,13 @@ int main(int argc, char** argv) {
              std::string comment = "BENCH\tConteneur\t";
              return GESTFICH::Fichier_Conteneur_Ecrit(list, target, comment, 0, "|") == kMembers;
            });
-  // The same bytes as the container, in one write made durable.
+  // The same bytes as the container, in one write made durable over the old ones.
   std::string bytes;
   {
     std::ifstream container(root / "cible.CAT", std::ios::binary);
     bytes.assign(std::istreambuf_iterator<char>(container), {});
   }
-  const double single = Best([&] { fs::remove(root / "single.bin"); },
+  const double single = Best([&] { Write_And_Sync(root / "single.bin", bytes); },
                              [&] { return Write_And_Sync(root / "single.bin", bytes); });
   const double read =
       Best([&] { Empty(root / "out"); },
@@ -128,7 +130,7 @@ int main(int argc, char** argv) {
   const double read_ratio = copy / read;
   std::printf("container of %d members, %zu bytes (best of %d)\n", kMembers, kTotalBytes, kRounds);
   std::printf("cp of the members            %8.1f ms\n", copy * 1000);
-  std::printf("one write + fsync, same bytes %7.1f ms\n", single * 1000);
+  std::printf("one write + fsync over the old %6.1f ms\n", single * 1000);
   std::printf("writing (Ecrit)              %8.1f ms   %.2f x the durable single write (goal <= 1.3)\n",
               write * 1000, write_ratio);
   std::printf("reading (Lit)                %8.1f ms   %.2f x the speed of cp (goal >= 0.5)\n", read * 1000,

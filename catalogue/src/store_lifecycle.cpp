@@ -50,7 +50,7 @@ std::string CLS_Bib_ouverture::fichier_donnees() const {
 std::vector<std::string> CLS_Bib_ouverture::Fichiers_Travail(const std::string& motif) const {
   std::vector<std::string> noms = platform::files::DirList(chemin_tempo_ + prefixe_ + motif);
   // Files of a longer prefix held by another store match the pattern too: leave them alone.
-  std::vector<std::string> autres = Verrou_Prefixe::Tenus(chemin_tempo_);
+  std::vector<std::string> autres = Tenus(Verrou_Prefixe::kMagasin);
   const std::string mien = platform::vb::UCase(prefixe_);
   std::erase_if(autres, [&](const std::string& autre) { return autre.size() <= mien.size() || autre.rfind(mien, 0) != 0; });
   if (autres.empty()) return noms;
@@ -69,6 +69,7 @@ void CLS_Bib_ouverture::Fichiers_Travail_Supprimer(const std::string& motif) con
 }
 
 void CLS_Bib_ouverture::Fichier_base_ferme() {
+  const Tenus_Lus_Une_Fois tenus(*this);
   table_->Fermer();
   parametres_.reset();
   if (!verrou_) return;
@@ -76,5 +77,6 @@ void CLS_Bib_ouverture::Fichier_base_ferme() {
   Fichiers_Travail_Supprimer("*.REDO");
   Fichiers_Travail_Supprimer("*.UNDO");
   verrou_.reset();
+  if (tenus_) tenus_->clear();
   prefixe_.clear();
 }

@@ -6,6 +6,7 @@
 #include "framework/gestfich.h"
 #include "framework/gestfich_conteneur.h"
 #include "catalogue/verrou_prefixe.h"
+#include "table_donnees.h"
 #include "platform/app/interaction.h"
 #include "platform/app/procedure.h"
 #include "platform/app/program_identity.h"
@@ -40,7 +41,8 @@ void Fichier_Vide_Creer(const std::string& chemin) {
 
 bool CLS_Bib_ouverture::Fichier_base_ouvre(std::string& fichier, const std::string& code,
                                            bool demander) {
-  return platform::app::Procedure(false, [&]() -> bool {
+  const Tenus_Lus_Une_Fois tenus(*this);
+  const bool ouvert = platform::app::Procedure(false, [&]() -> bool {
     const platform::app::ProgramIdentity& programme = platform::app::Identity();
     const bool etoile = fichier.find('*') != std::string::npos;
     const bool vide = platform::vb::Trim(fichier).empty();
@@ -112,9 +114,10 @@ bool CLS_Bib_ouverture::Fichier_base_ouvre(std::string& fichier, const std::stri
         }
         platform::files::FileCopy(fichier, Chemin_Travail(".BAK"));
         platform::files::FileCopy(fichier, chemin_tempo_ + code_bibliotheque_ + "DON0.CNC");
-      } else if (!lu().Lit(chemin_tempo_, [autres = Prefixes_D_Autres()](const std::string& nom) {
-                   return Commence_Par_Un(nom, autres);
-                 })) {
+      } else if (!lu().Lit(
+                     chemin_tempo_,
+                     [autres = Prefixes_D_Autres()](const std::string& nom) { return Commence_Par_Un(nom, autres); },
+                     [this](const std::string& nom, std::string& octets) { Table_Recue(nom, octets); })) {
         // A container that cannot be unpacked is no old single data file: importing it
         // whole would only make a table of garbage.
         MsgBox("La lecture de la bibliothèque est impossible sous cette version du programme...",
@@ -137,4 +140,6 @@ bool CLS_Bib_ouverture::Fichier_base_ouvre(std::string& fichier, const std::stri
     const bool definition = Fichier_Propriete_charge("", table);
     return parametres && definition;
   });
+  table_->Recues_Oublier();
+  return ouvert;
 }

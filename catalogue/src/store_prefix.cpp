@@ -11,6 +11,7 @@
 #include "platform/vb/dates.h"
 #include "platform/vb/strings.h"
 #include "catalogue/verrou_prefixe.h"
+#include "table_donnees.h"
 
 #include <algorithm>
 #include <exception>
@@ -42,7 +43,7 @@ bool CLS_Bib_ouverture::Prefixe_Choisir(const std::string& base, const std::stri
   // Working files older than a day belong to no live store (unless a lock says otherwise):
   // only the opening takes their letter again.
   const bool reprend_anciens = motif_occupe == "*.CNC";
-  const std::vector<std::string> tenus = Verrou_Prefixe::Tenus(chemin_tempo_);
+  const std::vector<std::string> tenus = Tenus(Verrou_Prefixe::kMagasin);
   for (char lettre = 'A'; lettre <= 'Z'; ++lettre) {
     const std::string candidat = base + lettre;
     // A prefix that begins another live one, or that another live one begins, would share
@@ -59,6 +60,8 @@ bool CLS_Bib_ouverture::Prefixe_Choisir(const std::string& base, const std::stri
     }
     if (libre) verrou_ = Verrou_Prefixe::Prendre(chemin_tempo_, prefixe_);
     if (verrou_) {
+      // Read the locks again: another program may have taken one before ours stood.
+      if (tenus_) tenus_->clear();
       if (CLS_Programme* programme = Programme_Existant()) programme->extension(std::string(1, lettre));
       return true;
     }
@@ -116,6 +119,15 @@ bool CLS_Bib_ouverture::Fichiers_Code_Renommer(const std::string& procedure) {
   return true;
 }
 
+void CLS_Bib_ouverture::Table_Recue(const std::string& membre, std::string& octets) {
+  if (platform::vb::UCase(membre).rfind(platform::vb::UCase(code_bibliotheque_), 0) != 0) return;
+  // The name Fichiers_Code_Renommer gives the file.
+  const std::string suffixe = platform::vb::Mid(membre, platform::vb::Len(code_bibliotheque_) + 1);
+  const std::string majuscules = platform::vb::UCase(suffixe);
+  if (majuscules.size() != 8 || majuscules.rfind("DON", 0) != 0 || platform::vb::Right(majuscules, 4) != ".CNC") return;
+  table_->Image_Recue(Chemin_Travail(suffixe), std::move(octets));
+}
+
 bool CLS_Bib_ouverture::Code_Bibliotheque_Sur(const std::string& code) {
   return std::none_of(code.begin(), code.end(), [](char c) {
     return std::string_view("*?[#\\/:").find(c) != std::string_view::npos || static_cast<unsigned char>(c) < 32;
@@ -126,9 +138,16 @@ std::vector<std::string> CLS_Bib_ouverture::Prefixes_D_Autres() const {
   std::vector<std::string> autres;
   const std::string mien = platform::vb::UCase(prefixe_);
   for (const char* extension : {Verrou_Prefixe::kMagasin, Verrou_Prefixe::kBibliotheque}) {
-    for (std::string& tenu : Verrou_Prefixe::Tenus(chemin_tempo_, extension)) {
+    for (std::string tenu : Tenus(extension)) {
       if (tenu != mien) autres.push_back(std::move(tenu));
     }
   }
   return autres;
+}
+
+std::vector<std::string> CLS_Bib_ouverture::Tenus(const char* extension) const {
+  if (!tenus_) return Verrou_Prefixe::Tenus(chemin_tempo_, extension);
+  const auto lus = tenus_->find(extension);
+  if (lus != tenus_->end()) return lus->second;
+  return tenus_->emplace(extension, Verrou_Prefixe::Tenus(chemin_tempo_, extension)).first->second;
 }

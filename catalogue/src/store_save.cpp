@@ -17,6 +17,7 @@
 #include <exception>
 
 bool CLS_Bib_ouverture::Fichier_base_enregistre(const std::string& fichier, std::int16_t) {
+  const Tenus_Lus_Une_Fois tenus(*this);
   try {
     const std::string cible = fichier.empty() ? chemin_stockage_ : fichier;
     Prochain_Numero(0, 0, true);

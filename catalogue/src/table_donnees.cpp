@@ -6,6 +6,7 @@
 #include "platform/files/file_system.h"
 #include "platform/files/file_table.h"
 #include "platform/vb/error.h"
+#include "platform/vb/strings.h"
 
 #include <algorithm>
 
@@ -29,6 +30,16 @@ void Table_Donnees::Chemin(const std::string& chemin) {
   Fermer();
   Oublier();
   chemin_ = chemin;
+  const auto recue = recues_.find(platform::vb::UCase(chemin));
+  if (recue == recues_.end()) return;
+  // Ouvrir() still reads the file when its length tells the bytes are no longer its own.
+  image_ = std::move(recue->second);
+  image_chargee_ = true;
+  recues_.erase(recue);
+}
+
+void Table_Donnees::Image_Recue(const std::string& chemin, std::string octets) {
+  recues_[platform::vb::UCase(chemin)] = std::move(octets);
 }
 
 void Table_Donnees::Longueur_Enregistrement(std::int32_t longueur) {

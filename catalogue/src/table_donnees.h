@@ -6,6 +6,7 @@
 // whoever changes it other than through Ecrire (a copy over it, a rewrite) calls Oublier().
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,8 +15,13 @@ class Table_Donnees {
  public:
   ~Table_Donnees();
 
-  // A new file: the open one is closed and the image forgotten.
+  // A new file: the open one is closed and the image forgotten, or taken from the bytes
+  // handed over for that file.
   void Chemin(const std::string& chemin);
+  // Bytes just written to the file `chemin`: its image once it becomes the current file,
+  // so that it is not read back. Kept until it is taken or Recues_Oublier() is called.
+  void Image_Recue(const std::string& chemin, std::string octets);
+  void Recues_Oublier() { recues_.clear(); }
   const std::string& Chemin() const { return chemin_; }
   void Longueur_Enregistrement(std::int32_t longueur);
   std::int32_t Longueur_Enregistrement() const { return longueur_; }
@@ -59,4 +65,5 @@ class Table_Donnees {
   bool image_chargee_ = false;
   std::string image_;
   std::vector<std::int32_t> premier_;  // by code + 32768: first record holding it, 0 none
+  std::map<std::string, std::string> recues_;  // by upper-cased path
 };

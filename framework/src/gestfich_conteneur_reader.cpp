@@ -71,17 +71,19 @@ std::optional<std::vector<Member>> ReadMembers(conteneur::BackwardReader& reader
 // Writes one member into the folder, replacing whatever entry bears its name; false when
 // the user keeps the existing file or the file cannot be written.
 bool ExtractMember(std::int16_t container, const Member& member, const std::string& dossier,
-                   std::set<std::string>& present) {
+                   std::set<std::string>& present, const Conteneur_Lu::Membre_Ecrit& ecrit) {
   const std::string path = dossier + member.name;
   if (present.count(platform::vb::UCase(member.name)) > 0 &&
       MsgBox("Voulez-vous écraser le fichier '" + path + "' ?", Buttons::YesNo, Icon::None,
              "Ouverture fichier ZOLTWIN") == Answer::No) {
     return false;
   }
+  std::string bytes;
   try {
     platform::files::WholeFileWriter out(path, platform::files::Durability::Working);
     if (member.length > 0) {
-      out.Write(platform::files::GetBytes(container, member.start + 1, static_cast<std::size_t>(member.length)));
+      bytes = platform::files::GetBytes(container, member.start + 1, static_cast<std::size_t>(member.length));
+      out.Write(bytes);
     }
     out.Commit();
   } catch (const std::exception&) {
@@ -92,6 +94,7 @@ bool ExtractMember(std::int16_t container, const Member& member, const std::stri
     return false;
   }
   present.insert(platform::vb::UCase(member.name));
+  if (ecrit) ecrit(member.name, bytes);
   return true;
 }
 
@@ -135,7 +138,8 @@ std::string Conteneur_Lu::Commentaire() const {
   return platform::ansi::ToUtf8(*etat_->comment);
 }
 
-bool Conteneur_Lu::Lit(std::string dossier, const std::function<bool(const std::string&)>& nom_interdit) {
+bool Conteneur_Lu::Lit(std::string dossier, const std::function<bool(const std::string&)>& nom_interdit,
+                       const Membre_Ecrit& ecrit) {
   Etat& etat = *etat_;
   if (etat.read) return false;
   etat.read = true;
@@ -169,7 +173,7 @@ bool Conteneur_Lu::Lit(std::string dossier, const std::function<bool(const std::
     std::set<std::string> present;
     for (const std::string& name : platform::files::DirList(dossier)) present.insert(platform::vb::UCase(name));
     for (const Member& member : *members) {
-      if (!ExtractMember(etat.file.number(), member, dossier, present)) return false;
+      if (!ExtractMember(etat.file.number(), member, dossier, present, ecrit)) return false;
     }
 
     if (with_archive && version >= conteneur::kArchiveVersion &&

@@ -17,9 +17,11 @@
 namespace GESTFICH {
 namespace {
 
-constexpr std::int64_t kWriteBlock = 10000;
+// A member is read and written whole, in one system call each; only a member larger than
+// this is cut, so that the memory taken stays bounded.
+constexpr std::int64_t kWriteBlock = std::int64_t{16} << 20;
 
-// Appends the bytes of an open member to the new container, block by block.
+// Appends the bytes of an open member to the new container.
 void CopyMember(std::int16_t member, std::int64_t length, platform::files::WholeFileWriter& out) {
   for (std::int64_t done = 0; done < length; done += kWriteBlock) {
     const auto count = static_cast<std::size_t>(std::min(kWriteBlock, length - done));

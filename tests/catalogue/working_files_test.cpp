@@ -208,6 +208,26 @@ TEST_F(StoreWorkingFiles, OpenSaveReopenIsByteExactAndKeepsAccentedTexts) {
   EXPECT_EQ(folder.Read("ETUDES\\UN.CAT"), folder.Read("ETUDES\\DEUX.CAT"));
 }
 
+TEST_F(StoreWorkingFiles, TableMemberSpelledInLowerCaseOpensWithItsRecordsAndTakesWrites) {
+  const auto catalogue = Departements().Record(1, {std::int16_t{1}, "AIN"}).Record(1, {std::int16_t{2}, "AISNE"});
+  std::string bytes = catalogue.Container();
+  bytes.replace(bytes.find(";DEPARTEMENTSDON1.CNC;") + 13, 8, "don1.cnc");
+  folder.Write("ETUDES\\BAS.CAT", bytes);
+  CLS_Bib_ouverture store;
+  std::string file = Study("BAS.CAT");
+  ASSERT_TRUE(store.Fichier_base_ouvre(file, "", false));
+
+  std::int32_t n = 0;
+  EXPECT_EQ(store.Element_Charge(2, std::int16_t{2}, n), Variant("AISNE"));
+  Variant name = "AUBE";
+  ASSERT_TRUE(store.Element_Sauve(std::int16_t{2}, 2, name, nullptr, 0));
+  EXPECT_EQ(store.Element_Charge(2, std::int16_t{2}, n), Variant("AUBE"));
+  const std::string table = ReadTemp(store.Fichier_Nom_temporaire() + "don1.cnc");
+  EXPECT_EQ(table.size(), catalogue.TableBytes(1).size());
+  EXPECT_NE(table.find("AUBE"), std::string::npos);
+  EXPECT_EQ(table.find("AISNE"), std::string::npos);
+}
+
 TEST_F(StoreWorkingFiles, ReleaseDeletesWorkingFilesSnapshotsAndLockOnly) {
   folder.Write("TMP\\AUTRE.TXT", "x");
   {

@@ -51,6 +51,21 @@ TEST_F(ReaderTest, EveryMemberComesBackByteForByteWhateverItsSize) {
   EXPECT_EQ(Tree("out").size(), members.size());
 }
 
+TEST_F(ReaderTest, EachMemberWrittenIsHandedOverWithTheBytesOfItsFile) {
+  const std::vector<std::pair<std::string, std::string>> members = {
+      {"TOUS.CNC", EveryByte(3)}, {"VIDE.CNC", ""}, {"GRAND.CNC", Pattern(100001)}};
+  Pack(members);
+  std::vector<std::pair<std::string, std::string>> handed;
+
+  GESTFICH::Conteneur_Lu container(Target());
+  ASSERT_TRUE(container.Lit(Out(), {}, [&](const std::string& name, std::string& bytes) {
+    handed.emplace_back(name, std::move(bytes));
+  }));
+
+  ASSERT_EQ(handed.size(), members.size());
+  for (const auto& [name, bytes] : handed) EXPECT_EQ(bytes, ReadOut(name)) << name;
+}
+
 TEST_F(ReaderTest, AContainerWithoutMembersIsReadAndGivesNothing) {
   Pack({});
   EXPECT_TRUE(Fichier_Conteneur_Lit(Target(), Out()));

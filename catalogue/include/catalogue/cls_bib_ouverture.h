@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -246,6 +247,9 @@ class CLS_Bib_ouverture {
   bool Prefixe_Nettoyer(const std::string& procedure);
   void Fichiers_Code_Supprimer() const;
   bool Fichiers_Code_Renommer(const std::string& procedure);
+  // A member just extracted under the library code: the bytes of a table file become the
+  // image of its working file, so that the opening does not read them back.
+  void Table_Recue(const std::string& membre, std::string& octets);
   // Names (without folder) of the working files that match prefix + motif.
   std::vector<std::string> Fichiers_Travail(const std::string& motif) const;
   void Fichiers_Travail_Supprimer(const std::string& motif) const;
@@ -289,6 +293,26 @@ class CLS_Bib_ouverture {
   static bool Code_Bibliotheque_Sur(const std::string& code);
   // The prefixes of the other live stores and library objects, in upper case.
   std::vector<std::string> Prefixes_D_Autres() const;
+  // The prefixes that live processes hold under a lock extension, in upper case. Opening,
+  // saving and releasing read each kind of lock once (again once the store has taken its
+  // own) rather than at every listing: a live store never takes a prefix that nests with
+  // a held one.
+  std::vector<std::string> Tenus(const char* extension) const;
+  class Tenus_Lus_Une_Fois {
+   public:
+    explicit Tenus_Lus_Une_Fois(const CLS_Bib_ouverture& magasin) : magasin_(magasin), actif_(!magasin.tenus_) {
+      if (actif_) magasin_.tenus_.emplace();
+    }
+    ~Tenus_Lus_Une_Fois() {
+      if (actif_) magasin_.tenus_.reset();
+    }
+    Tenus_Lus_Une_Fois(const Tenus_Lus_Une_Fois&) = delete;
+    Tenus_Lus_Une_Fois& operator=(const Tenus_Lus_Une_Fois&) = delete;
+
+   private:
+    const CLS_Bib_ouverture& magasin_;
+    bool actif_;
+  };
 
   // Families, tree, table view, deletion.
   std::string Familles_Chemin() const { return Chemin_Travail("CHE.CNC"); }
@@ -369,4 +393,6 @@ class CLS_Bib_ouverture {
   int remplissages_ = 0;  // nested fills of Arbre_Chemise_affiche under way
   std::unique_ptr<Table_Donnees> table_;
   std::unique_ptr<Verrou_Prefixe> verrou_;
+  // By lock extension, while an opening, saving or release runs.
+  mutable std::optional<std::map<std::string, std::vector<std::string>>> tenus_;
 };

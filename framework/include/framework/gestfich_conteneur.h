@@ -49,8 +49,13 @@ class Conteneur_Lu {
   // As Fichier_Version and Fichier_Commentaire give them.
   float Version() const;
   std::string Commentaire() const;
-  // As Fichier_Conteneur_Lit, once per object.
-  bool Lit(std::string dossier, const std::function<bool(const std::string&)>& nom_interdit = {});
+  // The bytes of a member just written into the folder, under its trailer name; the
+  // callee may take them (move them out), so that they need not be read back.
+  using Membre_Ecrit = std::function<void(const std::string& nom, std::string& octets)>;
+
+  // As Fichier_Conteneur_Lit, once per object; `ecrit` hears of every member written.
+  bool Lit(std::string dossier, const std::function<bool(const std::string&)>& nom_interdit = {},
+           const Membre_Ecrit& ecrit = {});
 
  private:
   struct Etat;

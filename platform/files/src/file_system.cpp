@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <ctime>
 #include <optional>
@@ -48,9 +49,12 @@ void FileCopy(const std::string& source, const std::string& target, Durability d
   const PosixFile from(HostPath(source), O_RDONLY);
   if (from.IsFolder()) vb::Raise(vb::kPathFileAccessError);
   WholeFileWriter to(target, durability);
+  // The whole file in one read and one write, unless it is larger than a block.
+  constexpr std::int64_t kBlock = std::int64_t{16} << 20;
+  const auto block = static_cast<std::size_t>(std::clamp<std::int64_t>(from.Size(), 1, kBlock));
   std::string chunk;
   for (std::int64_t offset = 0;; offset += static_cast<std::int64_t>(chunk.size())) {
-    chunk.resize(1 << 16);
+    chunk.resize(block);
     chunk.resize(from.ReadAt(offset, chunk.data(), chunk.size()));
     if (chunk.empty()) break;
     to.Write(chunk);
@@ -88,7 +92,9 @@ void Kill(const std::string& pattern) {
 
 void Name(const std::string& from, const std::string& to) {
   const fs::path old_host = HostPath(from);
-  if (!EntryExists(old_host)) ThrowSystemError(ENOENT, old_host);
+  std::error_code ignored;
+  const fs::file_status old_status = fs::symlink_status(old_host, ignored);
+  if (!fs::exists(old_status)) ThrowSystemError(ENOENT, old_host);
   const fs::path existing = HostPath(to);
   // Only a change of case may name an entry that exists: the entry itself.
   if (EntryExists(existing) && !SameEntry(existing, old_host)) vb::Raise(vb::kFileAlreadyExists);
@@ -98,12 +104,14 @@ void Name(const std::string& from, const std::string& to) {
   if (::rename(old_host.c_str(), new_host.c_str()) != 0) ThrowSystemError(errno, new_host);
   detail::NoteRemoved(old_host);
   detail::NoteCreated(new_host);
+  if (fs::is_directory(old_status)) detail::ForgetResolvedFolders();
 }
 
 void MkDir(const std::string& path) {
   const fs::path host = HostPath(path);
   if (::mkdir(host.c_str(), 0777) == 0) {
     detail::NoteCreated(host);
+    detail::ForgetResolvedFolders();
     return;
   }
   if (errno == EEXIST) vb::Raise(vb::kPathFileAccessError);
@@ -114,6 +122,7 @@ void RmDir(const std::string& path) {
   const fs::path host = HostPath(path);
   if (::rmdir(host.c_str()) == 0) {
     detail::NoteRemoved(host);
+    detail::ForgetResolvedFolders();
     return;
   }
   if (errno == ENOENT) vb::Raise(vb::kPathNotFound);

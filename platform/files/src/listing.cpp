@@ -53,6 +53,13 @@ bool Listed(const fs::file_status& status, int attributes) {
   return (attributes & kDirectory) != 0 && fs::is_directory(status);
 }
 
+// The kind that the folder's listing gives: no look-up of the entry, unless it is a link.
+bool Listed(const fs::directory_entry& entry, int attributes) {
+  std::error_code unreadable;
+  if (entry.is_regular_file(unreadable)) return true;
+  return (attributes & kDirectory) != 0 && entry.is_directory(unreadable);
+}
+
 bool HasWildcards(const std::string& name) { return name.find_first_of("*?") != std::string::npos; }
 
 // A name without wildcards can match one entry only, the one the path resolves to: found
@@ -87,10 +94,11 @@ std::vector<std::string> DirList(const std::string& path, int attributes) {
   for (fs::directory_iterator it(HostPath(parts.folder), error), end; !error && it != end;
        it.increment(error)) {
     std::string name = it->path().filename().string();
-    std::error_code unreadable;
-    if (name.front() == '.' || !Listed(it->status(unreadable), attributes)) continue;
+    if (name.front() == '.') continue;
     std::string key = vb::UCase(name);
-    if (Matches(ansi::DecodeUtf8(key), pattern)) found.emplace_back(std::move(key), std::move(name));
+    if (Matches(ansi::DecodeUtf8(key), pattern) && Listed(*it, attributes)) {
+      found.emplace_back(std::move(key), std::move(name));
+    }
   }
   std::sort(found.begin(), found.end());
 

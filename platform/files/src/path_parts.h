@@ -16,4 +16,8 @@ struct PathParts {
 // "x". An empty folder stands for the current folder, as HostPath reads it.
 PathParts SplitLastComponent(const std::string& windows_path);
 
+// HostPath remembers the host folders it resolved: this layer calls this once it has
+// created, renamed or removed a folder.
+void ForgetResolvedFolders();
+
 }  // namespace platform::files::detail

@@ -7,6 +7,8 @@
 #include <cctype>
 #include <cstdlib>
 #include <map>
+#include <unordered_map>
+#include <utility>
 #include <system_error>
 #include <vector>
 
@@ -78,7 +80,19 @@ PathParts SplitLastComponent(const std::string& windows_path) {
 
 }  // namespace detail
 
-fs::path HostPath(const std::string& windows_path) {
+namespace {
+
+// Host folders of Windows-form folders that every component was found for, so that a path
+// of a folder already met costs no look-up of its components. Our own changes of folders
+// forget them all; a change made by another program is not seen.
+std::unordered_map<std::string, fs::path>& ResolvedFolders() {
+  // Never destroyed: objects released at exit still resolve their paths.
+  static auto* folders = new std::unordered_map<std::string, fs::path>;
+  return *folders;
+}
+
+// The host path, and whether every component of it was found.
+std::pair<fs::path, bool> Resolve(const std::string& windows_path) {
   fs::path resolved;
   std::string rest = windows_path;
   const bool relative = !StartsWithDrive(rest) && (rest.empty() || !detail::IsSeparator(rest[0]));
@@ -109,6 +123,37 @@ fs::path HostPath(const std::string& windows_path) {
     }
     resolved /= component;
   }
+  return {resolved, found_so_far};
+}
+
+bool Absolute(const std::string& path) { return StartsWithDrive(path) || (!path.empty() && detail::IsSeparator(path[0])); }
+
+bool Special(const std::string& name) { return name == "." || name == ".."; }
+
+}  // namespace
+
+namespace detail {
+
+void ForgetResolvedFolders() { ResolvedFolders().clear(); }
+
+}  // namespace detail
+
+fs::path HostPath(const std::string& windows_path) {
+  const auto parts = detail::SplitLastComponent(windows_path);
+  if (!Absolute(parts.folder) || Special(parts.name)) return Resolve(windows_path).first;
+  auto known = ResolvedFolders().find(parts.folder);
+  if (known == ResolvedFolders().end()) {
+    auto [folder, found] = Resolve(parts.folder);
+    if (!found) return Resolve(windows_path).first;
+    known = ResolvedFolders().emplace(parts.folder, std::move(folder)).first;
+  }
+  if (parts.name.empty()) return known->second;
+  fs::path resolved = known->second / parts.name;
+  if (!EntryExists(resolved)) {
+    if (const auto other_case = detail::FindIgnoringCase(known->second, parts.name)) {
+      resolved = known->second / *other_case;
+    }
+  }
   return resolved;
 }
 
@@ -119,6 +164,7 @@ std::string WindowsPath(const fs::path& host_path) {
 }
 
 void SetDriveFolder(char drive, const fs::path& host_folder) {
+  detail::ForgetResolvedFolders();
   if (host_folder.empty()) {
     DriveFolders().erase(DriveKey(drive));
   } else {

@@ -2,6 +2,7 @@
 
 #include "test_support/expect_error.h"
 #include "files_fixture.h"
+#include "platform/files/file_system.h"
 #include "platform/files/listing.h"
 
 #include <cstdlib>
@@ -45,6 +46,20 @@ TEST_F(PathsTest, TheExactNameWinsOverAnotherCase) {
   EXPECT_EQ(HostPath(folder_.windows("ABC")), folder_.host() / "ABC");
   // Neither spelt so: the first by name, the same every time.
   EXPECT_EQ(HostPath(folder_.windows("Abc")), folder_.host() / "ABC");
+}
+
+TEST_F(PathsTest, AFolderRenamedOrMadeAgainThroughThisLayerIsResolvedAfresh) {
+  const std::string file = folder_.windows("vestralon\\zoltwin\\tmp\\stations_std.cat");
+  ASSERT_EQ(HostPath(file), folder_.host() / "Vestralon/ZoltWin/TMP/STATIONS_STD.CAT");
+
+  Name(folder_.windows("Vestralon\\ZoltWin\\TMP"), folder_.windows("Vestralon\\ZoltWin\\Tmp2"));
+  Name(folder_.windows("Vestralon\\ZoltWin\\Tmp2"), folder_.windows("Vestralon\\ZoltWin\\tmp"));
+  EXPECT_EQ(HostPath(file), folder_.host() / "Vestralon/ZoltWin/tmp/STATIONS_STD.CAT");
+
+  Kill(file);
+  RmDir(folder_.windows("Vestralon\\ZoltWin\\tmp"));
+  MkDir(folder_.windows("Vestralon\\ZoltWin\\TMP"));
+  EXPECT_EQ(HostPath(file), folder_.host() / "Vestralon/ZoltWin/TMP/stations_std.cat");
 }
 
 TEST_F(PathsTest, ADriveLetterMapsToItsFolder) {
