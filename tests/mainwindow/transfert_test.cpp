@@ -43,6 +43,8 @@ class TransfertSensTest : public TransfertTest, public testing::WithParamInterfa
 TEST_P(TransfertSensTest, CopiesTheSelectedElementIntoTheOtherPanesFamilyAndUndoTakesItBack) {
   const Sens_Cas& cas = GetParam();
   Entrer();
+  // The tooltips name the sides: the catalogue on the left, the library on the right.
+  EXPECT_LT(fenetre->fond(0).Left(), fenetre->fond(1).Left());
   EXPECT_EQ(fenetre->c_transfert(cas.bouton).ToolTipText(), cas.bulle);
   Choisir(Noeud_Element("Bretagne", 22, cas.source), cas.source);
   Choisir(Noeud("Bretagne", cas.destination), cas.destination);
