@@ -59,11 +59,14 @@ void principale::Annuler_Retablir(bool annuler) {
     }
   };
   const std::int16_t derniere = Mode_Courant == Mode_Transfert ? 1 : 0;
+  // The first store of the last change carries its label on the toolbar's buttons.
+  bool boutons_donnes = false;
   for (std::int16_t pane = 0; pane <= derniere; ++pane) {
     CLS_Bib_ouverture* magasin = Bib_Ouverte[static_cast<std::size_t>(pane)].get();
-    if (magasin == nullptr) continue;
-    if (pane == 0) {
+    if (magasin == nullptr || !panes_modifies_[static_cast<std::size_t>(pane)]) continue;
+    if (!boutons_donnes) {
       revenir(*magasin, &Toolbar_principale.Buttons()("annule"), &Toolbar_principale.Buttons()("retablie"));
+      boutons_donnes = true;
     } else {
       revenir(*magasin, nullptr, nullptr);
     }

@@ -53,10 +53,11 @@ void principale::Controles_Creer() {
 void principale::Panneaux_Creer() {
   transfert_fond.Move(5700, 2500, 600, 1500);
   transfert_fond.Visible(false);
+  // The catalogue is on the left, the library on the right.
   c_transfert.Load(0, transfert_fond)
-      .ToolTipText("Déplace une copie de l'élément sélectionné  à gauche vers la liste de droite");
-  c_transfert.Load(1, transfert_fond)
       .ToolTipText("Déplace une copie de l'élément sélectionné  à droite vers la liste de gauche");
+  c_transfert.Load(1, transfert_fond)
+      .ToolTipText("Déplace une copie de l'élément sélectionné  à gauche vers la liste de droite");
   c_transfert(0).Move(60, 300, 480, 400);
   c_transfert(1).Move(60, 800, 480, 400);
   ImageList1.Load(2, *this);
@@ -216,6 +217,7 @@ void principale::Evenements_Relier() {
   TreeView1.On(&platform::ui::TreeView::OnExpand,
                [this](std::int16_t pane, platform::ui::Node& noeud) { TreeView1_Expand(pane, noeud); });
   Image1.OnClick = [this] { Image1_Click(); };
+  c_transfert.On(&platform::ui::CommandButton::OnClick, [this](std::int16_t i) { c_transfert_Click(i); });
   Fiche_Relier();
   Recherche_Relier();
   // Family trees, their context menu and the element and family commands.

@@ -67,8 +67,7 @@ void principale::Saisie_Enregistrer() {
   const auto instantane = [&] {
     std::int32_t enregistrement = 0;
     const std::string nom = platform::vb::Trim(platform::vb::CStr(magasin->Element_Charge(2, code, enregistrement)));
-    magasin->Fichier_Memo("Modification de l'élément de code '" + nom + "'", &Toolbar_principale.Buttons()(1),
-                          &Toolbar_principale.Buttons()(2));
+    Memo_Prendre(0, "Modification de l'élément de code '" + nom + "'");
   };
   if (magasin->Propriete_type(p) != Type_Code_Liste) {
     Variant valeur(Saisie_texte.Text());

@@ -187,7 +187,7 @@ void principale::fiche_rech_c_Click(std::int16_t i) {
   if (Bib_Ouverte[0] == nullptr) return;
   CLS_Bib_ouverture& bib = *Bib_Ouverte[0];
   platform::ui::TreeView& arbre = TreeView1(0);
-  bib.Fichier_Memo("Recherche d'une famille", &Toolbar_principale.Buttons()(1), &Toolbar_principale.Buttons()(2));
+  Memo_Prendre(0, "Recherche d'une famille");
   for (std::int32_t k = 1; k <= arbre.Nodes().Count(); ++k) {
     if (arbre.Nodes()(k).Tag() == "Recherche") {
       std::string nom = "Recherche";

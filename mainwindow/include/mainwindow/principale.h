@@ -263,6 +263,9 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   void c_saisie_Click(std::int16_t Index);
   void fond_saisie_MouseMove(std::int16_t Button, std::int16_t Shift, float x, float y);
 
+  // Transfer between the catalogue and the second library (principale_transfert.cpp).
+  void c_transfert_Click(std::int16_t Index);
+
  protected:
   // The library object of the program's variant, and a store of the same variant.
   std::unique_ptr<CLS_Bibliotheque> Bibliotheque_Nouvelle() const;
@@ -347,6 +350,9 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   bool saisie_modifiee_ = false;
   bool texte_modifie_ = false;
   bool famille_modifiee_ = false;
+  // The panes whose stores took the snapshot of the last change: undo and redo restore
+  // only those.
+  std::array<bool, 2> panes_modifies_{true, false};
 };
 
 // The button after the one of that key (the separators carry no key).

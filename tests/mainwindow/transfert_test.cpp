@@ -1,0 +1,209 @@
+// The transfer between the catalogue (pane 0) and the second library (pane 1) in run mode
+// TRANSFERT, on the demo départements catalogue: both directions, the questions of an
+// automatic family, the automatic family found from the other side, and undo.
+#include "arbres_fixture.h"
+
+#include "platform/vb/conversion.h"
+
+namespace {
+
+using platform::app::Answer;
+
+constexpr std::size_t kElements = 101;
+
+struct Sens_Cas {
+  std::string nom;
+  std::int16_t bouton;
+  std::int16_t source;
+  std::int16_t destination;
+  std::string bulle;
+  std::string etat;
+  std::string annulation;
+};
+
+class TransfertTest : public ArbresTest {
+ protected:
+  void Entrer() {
+    Demarrer_Demo(Etude() + ";;DEMO;;TRANSFERT");
+    ASSERT_EQ(fenetre->Mode_Courant, Mode_Transfert);
+  }
+  void Transferer(std::int16_t bouton) { fenetre->c_transfert(bouton).Value(true); }
+  std::int16_t Zone(std::int16_t code, std::int16_t pane) {
+    std::int32_t enregistrement = 0;
+    return static_cast<std::int16_t>(platform::vb::Val(
+        platform::vb::CStr(Magasin(pane).Element_Charge(4, platform::vb::Variant(code), enregistrement))));
+  }
+  std::string Bulle(const std::string& cle) const { return fenetre->Toolbar_principale.Buttons()(cle).ToolTipText(); }
+};
+
+class TransfertSensTest : public TransfertTest, public testing::WithParamInterface<Sens_Cas> {};
+
+}  // namespace
+
+TEST_P(TransfertSensTest, CopiesTheSelectedElementIntoTheOtherPanesFamilyAndUndoTakesItBack) {
+  const Sens_Cas& cas = GetParam();
+  Entrer();
+  // The tooltips name the sides: the catalogue on the left, the library on the right.
+  EXPECT_LT(fenetre->fond(0).Left(), fenetre->fond(1).Left());
+  EXPECT_EQ(fenetre->c_transfert(cas.bouton).ToolTipText(), cas.bulle);
+  Choisir(Noeud_Element("Bretagne", 22, cas.source), cas.source);
+  Choisir(Noeud("Bretagne", cas.destination), cas.destination);
+
+  Transferer(cas.bouton);
+  ASSERT_EQ(Codes(cas.destination).size(), kElements + 1);
+  const std::int16_t copie = Codes(cas.destination).back();
+  EXPECT_EQ(Nom_Element(copie, cas.destination), "Côtes-d'Armor");
+  EXPECT_EQ(Famille_Stockee("Bretagne", cas.destination), kBretagne + " " + std::to_string(copie) + ";");
+  EXPECT_EQ(Codes(cas.source).size(), kElements);
+  EXPECT_EQ(Etat(), cas.etat);
+  EXPECT_EQ(Bulle("annule"), "Annule la dernière action : " + cas.annulation);
+
+  Cliquer("annule");
+  EXPECT_EQ(Codes(cas.destination).size(), kElements);
+  EXPECT_EQ(Famille_Stockee("Bretagne", cas.destination), kBretagne);
+  EXPECT_EQ(Codes(cas.source).size(), kElements);
+  Cliquer("retablie");
+  EXPECT_EQ(Codes(cas.destination).size(), kElements + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sens, TransfertSensTest,
+    testing::Values(
+        Sens_Cas{"Importation", 0, 1, 0, "Déplace une copie de l'élément sélectionné  à droite vers la liste de gauche",
+                 "Les éléments sélectionnés de la bibliothéque ont été copiés dans le catalogue de l'étude.",
+                 "Importation d'un élément"},
+        Sens_Cas{"Exportation", 1, 0, 1, "Déplace une copie de l'élément sélectionné  à gauche vers la liste de droite",
+                 "Les éléments sélectionnés du catalogue ont été copiés dans la bibliothéque.",
+                 "Exportation d'un élément"}),
+    [](const testing::TestParamInfo<Sens_Cas>& cas) { return cas.param.nom; });
+
+namespace {
+
+struct Question_Cas {
+  std::string nom;
+  std::int16_t bouton;
+  Answer reponse;
+  bool copie;
+  std::int16_t zone;
+};
+
+class TransfertQuestionTest : public TransfertTest, public testing::WithParamInterface<Question_Cas> {};
+
+}  // namespace
+
+// Côtes-d'Armor (zone 1) copied into the automatic family of zone 0.
+TEST_P(TransfertQuestionTest, TheAnswerAboutTheAutomaticFamilysValueDecidesTheCopy) {
+  const Question_Cas& cas = GetParam();
+  Entrer();
+  const std::int16_t source = cas.bouton == 0 ? 1 : 0;
+  const std::int16_t destination = 1 - source;
+  Choisir(Noeud_Element("Bretagne", 22, source), source);
+  Choisir(Noeud("##F0##", destination), destination);
+
+  boxes.ExpectBoxStartingWith("Attention, le déplacement de l'élément 22 dans à la chemise ", cas.reponse);
+  Transferer(cas.bouton);
+  ASSERT_EQ(Codes(destination).size(), kElements + (cas.copie ? 1 : 0));
+  if (cas.copie) {
+    EXPECT_EQ(Zone(Codes(destination).back(), destination), cas.zone);
+    EXPECT_EQ(Etat().find("Les éléments sélectionnés "), 0u);
+  } else {
+    // A copy that stopped is not reported as done.
+    EXPECT_EQ(Etat(), "Les éléments sélectionnés n'ont pas tous été copiés.");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Reponses, TransfertQuestionTest,
+                         testing::Values(Question_Cas{"ImportationGardeSaValeur", 0, Answer::Yes, true, 1},
+                                         Question_Cas{"ImportationPrendLaValeurDeLaFamille", 0, Answer::No, true, 0},
+                                         Question_Cas{"ImportationAbandonnee", 0, Answer::Cancel, false, 0},
+                                         Question_Cas{"ExportationPrendLaValeurDeLaFamille", 1, Answer::No, true, 0},
+                                         Question_Cas{"ExportationAbandonnee", 1, Answer::Cancel, false, 0}),
+                         [](const testing::TestParamInfo<Question_Cas>& cas) { return cas.param.nom; });
+
+TEST_F(TransfertTest, WithoutAFamilyInTheDestinationTheElementGoesIntoTheAutomaticFamilyOfItsValue) {
+  Entrer();
+  Choisir(Noeud_Element("Bretagne", 22, 1), 1);
+  fenetre->Famille_Courante[0].clear();
+  fenetre->Element_Courant[0].clear();
+
+  Transferer(0);
+  EXPECT_EQ(fenetre->Famille_Courante[0], "##F1##");
+  ASSERT_EQ(Codes(0).size(), kElements + 1);
+  EXPECT_EQ(Zone(Codes(0).back(), 0), 1);
+}
+
+TEST_F(TransfertTest, WithNoFamilyInTheSourceItsRootFamilyIsCopied) {
+  Entrer();
+  Choisir(Noeud("Bretagne", 0), 0);
+  fenetre->Famille_Courante[1].clear();
+  fenetre->Element_Courant[1].clear();
+
+  Transferer(0);
+  EXPECT_EQ(Codes(0).size(), 2 * kElements);
+}
+
+TEST_F(TransfertTest, AnElementOutsideTheSelectedFamilyStillLetsTheFamilyBeCopied) {
+  Entrer();
+  Choisir(Noeud_Element("Bretagne", 22, 1), 1);
+  fenetre->Element_Courant[1] = " 75;";  // Paris is not in the family "Bretagne"
+  Choisir(Noeud("Bretagne", 0), 0);
+
+  Transferer(0);
+  ASSERT_EQ(Codes(0).size(), kElements + 1);
+  EXPECT_EQ(Nom_Element(Codes(0).back(), 0), "Paris");
+}
+
+TEST_F(TransfertTest, ASourceFamilyWithoutANodeAsksForASelectionAndTakesNoSnapshot) {
+  Entrer();
+  Choisir(Noeud("Bretagne", 0), 0);
+  const std::string bulle = Bulle("annule");
+  fenetre->Famille_Courante[1] = "Absente";
+
+  boxes.ExpectBoxStartingWith("Sélectionnez un élément de la liste '");
+  Transferer(0);
+  EXPECT_EQ(Codes(0).size(), kElements);
+  EXPECT_EQ(Bulle("annule"), bulle);
+}
+
+namespace {
+
+struct Annulation_Cas {
+  std::string nom;
+  std::int16_t bouton;
+  std::int16_t pane_suivant;
+};
+
+class TransfertAnnulationTest : public TransfertTest, public testing::WithParamInterface<Annulation_Cas> {};
+
+}  // namespace
+
+// After a transfer, a change in one pane alone: undo takes back that change and leaves the
+// other pane's transfer as it is.
+TEST_P(TransfertAnnulationTest, UndoRestoresOnlyTheStoresOfTheLastChange) {
+  const Annulation_Cas& cas = GetParam();
+  Entrer();
+  const std::int16_t source = cas.bouton == 0 ? 1 : 0;
+  const std::int16_t destination = 1 - source;
+  Choisir(Noeud_Element("Bretagne", 22, source), source);
+  Choisir(Noeud("Bretagne", destination), destination);
+  Transferer(cas.bouton);
+  ASSERT_EQ(Codes(destination).size(), kElements + 1);
+
+  const std::int16_t autre = 1 - cas.pane_suivant;
+  const std::size_t avant = Codes(cas.pane_suivant).size();
+  const std::size_t autre_apres = Codes(autre).size();
+  Choisir(Noeud_Element("Bretagne", 29, cas.pane_suivant), cas.pane_suivant);
+  Bouton(cas.pane_suivant, "copie");
+  Choisir(Noeud("##F1##", cas.pane_suivant), cas.pane_suivant);  // the zone of Finistère: no question
+  Bouton(cas.pane_suivant, "coller");
+  ASSERT_EQ(Codes(cas.pane_suivant).size(), avant + 1);
+
+  Cliquer("annule");
+  EXPECT_EQ(Codes(cas.pane_suivant).size(), avant);
+  EXPECT_EQ(Codes(autre).size(), autre_apres);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changements, TransfertAnnulationTest,
+                         testing::Values(Annulation_Cas{"CollageDansLaBibliothequeApresImportation", 0, 1},
+                                         Annulation_Cas{"CollageDansLeCatalogueApresExportation", 1, 0}),
+                         [](const testing::TestParamInfo<Annulation_Cas>& cas) { return cas.param.nom; });
