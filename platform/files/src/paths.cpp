@@ -2,6 +2,7 @@
 
 #include "folder_names.h"
 #include "path_parts.h"
+#include "platform/vb/error.h"
 
 #include <algorithm>
 #include <cctype>
@@ -172,11 +173,20 @@ void SetDriveFolder(char drive, const fs::path& host_folder) {
   }
 }
 
+bool IsFullPath(const std::string& path) { return StartsWithDrive(path) || (!path.empty() && path[0] == '\\'); }
+
 std::string CurDir() {
   std::error_code ignored;
   std::string folder = WindowsPath(fs::current_path(ignored));
   if (folder.size() > 1 && folder.back() == '\\') folder.pop_back();
   return folder;
+}
+
+void ChDir(const std::string& folder) {
+  std::error_code error;
+  fs::current_path(HostPath(folder), error);
+  if (error) vb::Raise(vb::kPathNotFound);
+  detail::ForgetResolvedFolders();
 }
 
 }  // namespace platform::files

@@ -1,5 +1,6 @@
 #include "entree/demarrage.h"
 
+#include "dialogs/feuil_image_select.h"
 #include "dialogs/feuil_impression.h"
 #include "framework/declaration.h"
 #include "platform/process/running_program.h"
@@ -27,9 +28,11 @@ int Programme_Demarrer(int argc, char** argv, Profil_Programme profil, const Fab
 
   const std::unique_ptr<principale> fenetre = fabrique(Profil_Bibliotheque_Variante(profil.variante_magasin));
   feuil_impression impression;
+  feuil_image_select image;
   for (Fenetre_Declaree& declaree : profil.fenetres) {
     if (declaree.numero == 1) declaree.instance = [&fenetre] { return fenetre.get(); };
     if (declaree.numero == 2) declaree.instance = [&impression] { return &impression; };
+    if (declaree.numero == 4) declaree.instance = [&image] { return &image; };
   }
   Declaration::Profil_Installer(std::move(profil));
   fenetre->Show();

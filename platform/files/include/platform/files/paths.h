@@ -27,7 +27,12 @@ std::string WindowsPath(const std::filesystem::path& host_path);
 // The host folder of a drive letter (either case); an empty folder removes the setting.
 void SetDriveFolder(char drive, const std::filesystem::path& host_folder);
 
+// A path that names its place whole: it starts with a drive ("d:") or with "\".
+bool IsFullPath(const std::string& path);
+
 // The current folder in Windows form, without final "\" (CurDir).
 std::string CurDir();
+// Makes the folder the current one (ChDir); 76 when it is no folder.
+void ChDir(const std::string& folder);
 
 }  // namespace platform::files
