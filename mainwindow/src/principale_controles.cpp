@@ -224,4 +224,5 @@ void principale::Evenements_Relier() {
   Tableau_Relier();
   Tableau_Menu_Relier();
   Editeur_Relier();
+  Stations_Relier();
 }
