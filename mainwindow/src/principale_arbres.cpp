@@ -121,6 +121,7 @@ void principale::TreeView1_Click(std::int16_t Index) {
   }
   Selection_Memoriser(Index);
   if (Mode_Courant == Mode_Transfert) c_transfert(Index == 0 ? 1 : 0).Enabled(!famille.empty() || !element.empty());
+  Stations_Departement_affiche();
 }
 
 // The search page is found by its key: the sheet removes the pages a catalogue has no use

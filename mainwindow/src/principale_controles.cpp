@@ -226,4 +226,5 @@ void principale::Evenements_Relier() {
   Tableau_Relier();
   Tableau_Menu_Relier();
   Editeur_Relier();
+  Stations_Relier();
 }

@@ -13,6 +13,11 @@ PrincipaleTest::PrincipaleTest() {
   options.nom_fichier = "DOVRANE";
   suite_ = std::make_unique<programme_essai::Suite_Essai>(Profil_Dovrane(), options);
   std::filesystem::create_directories(suite_->Hote("TMP"));
+  // The stations catalogue that the window reads at its load, without stations.
+  test_support::CatalogueBuilder stations("STATIONS");
+  stations.Table(1, "STATIONS_METEO").Property({.number = 1, .type = 1, .width = 2, .designation = "N°"});
+  for (std::int16_t p = 2; p <= 7; ++p) stations.Property({.number = p, .type = 8, .width = 30, .designation = "P"});
+  stations.WriteContainer(suite_->principal + "PARAMETR\\STATIONS_std.cat");
 }
 
 PrincipaleTest::~PrincipaleTest() {

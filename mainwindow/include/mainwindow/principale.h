@@ -266,6 +266,13 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   // Transfer between the catalogue and the second library (principale_transfert.cpp).
   void c_transfert_Click(std::int16_t Index);
 
+  // Weather-station panel and the départements text import (principale_stations*.cpp,
+  // principale_import_texte.cpp).
+  void C_ajouter_Click();
+  void C_enlever_Click();
+  void saisie_cx_Click();
+  void Command1_Click();
+
  protected:
   // The library object of the program's variant, and a store of the same variant.
   std::unique_ptr<CLS_Bibliotheque> Bibliotheque_Nouvelle() const;
@@ -343,6 +350,15 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   static std::int16_t Colonne_Sous(platform::ui::ListView& vue, std::int32_t x);
   void Cellule_Ecrire(std::int16_t colonne, std::int16_t ligne, const std::string& texte);
   void Saisie_Enregistrer();
+
+  // Weather-station panel.
+  void Stations_Relier();
+  void Stations_Liste_charge();
+  void Stations_Departement_affiche();
+  // The stations catalogue of the settings folder on its station table; nullptr when it
+  // cannot be opened.
+  std::unique_ptr<CLS_Bib_ouverture> Stations_Ouvrir() const;
+  std::string Departement_Cle();
 
   Profil_Bibliotheque profil_;
   bool fermeture_demandee_ = false;

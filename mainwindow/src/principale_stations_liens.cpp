@@ -1,0 +1,59 @@
+#include "principale_stations_liens.h"
+
+#include "catalogue/operateur_liste.h"
+#include "framework/gestdde.h"
+#include "platform/vb/conversion.h"
+#include "platform/vb/strings.h"
+
+namespace {
+
+using platform::vb::Variant;
+
+constexpr std::int16_t Table_Liens = 2;
+constexpr std::int16_t Lien_Code = 1;
+constexpr std::int16_t Lien_Departement = 2;
+constexpr std::int16_t Lien_Station = 3;
+constexpr std::int16_t Lien_Rang = 4;
+
+}  // namespace
+
+std::string Cle_Departement(double numero) { return platform::vb::Trim(platform::vb::Str(Variant(numero))); }
+
+Liens_Stations::Liens_Stations(CLS_Bib_ouverture& magasin, std::int16_t retour) : magasin_(magasin), retour_(retour) {
+  std::int16_t table = Table_Liens;
+  magasin_.Fichier_Propriete_charge("", table);
+}
+
+Liens_Stations::~Liens_Stations() { magasin_.Fichier_Propriete_charge("", retour_); }
+
+std::string Liens_Stations::Stations(const std::string& cle) {
+  return magasin_.Element_Liste_Retourne(Lien_Station, "|", Lien_Departement, Variant(cle), Operateur_Egal, 0,
+                                         Variant(), 0);
+}
+
+bool Liens_Stations::Present(const std::string& cle, const std::string& station) {
+  return GESTDDE::Champ_Position(Stations(cle), station, "|") > 0;
+}
+
+void Liens_Stations::Ajouter(const std::string& cle, const std::string& station, std::int16_t rang) {
+  platform::ui::Node* famille = nullptr;
+  std::int32_t enregistrement = 0;
+  const Variant code = magasin_.Element_nouveau(Variant(std::int16_t{0}), nullptr, famille, enregistrement);
+  if (code.NumberValue() <= 0) return;
+  Variant valeur(station);
+  magasin_.Element_Sauve(code, Lien_Station, valeur, nullptr, enregistrement);
+  valeur = Variant(cle);
+  magasin_.Element_Sauve(code, Lien_Departement, valeur, nullptr, enregistrement);
+  if (rang == 0) return;
+  valeur = Variant(rang);
+  magasin_.Element_Sauve(code, Lien_Rang, valeur, nullptr, enregistrement);
+}
+
+bool Liens_Stations::Enlever(const std::string& cle, const std::string& station) {
+  const std::string liens = magasin_.Element_Liste_Retourne(Lien_Code, ";", Lien_Departement, Variant(cle),
+                                                            Operateur_Egal, Lien_Station, Variant(station),
+                                                            Operateur_Egal);
+  if (platform::vb::Trim(liens).empty()) return false;
+  std::int16_t propriete_filtre = 0;
+  return magasin_.Element_supprime(liens, nullptr, nullptr, "", propriete_filtre);
+}
