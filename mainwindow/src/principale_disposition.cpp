@@ -2,18 +2,15 @@
 // between them, the stations panel, and inside each pane its tree, table or record sheet.
 // Sizes that the rules would make negative are set to 0.
 #include "mainwindow/principale.h"
+#include "taille_controle.h"
 
 #include "framework/cls_programme.h"
 #include "platform/vb/conversion.h"
 #include "platform/vb/strings.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
-
-std::int32_t Twips(float valeur) { return static_cast<std::int32_t>(std::lround(valeur)); }
-std::int32_t Taille(float valeur) { return std::max<std::int32_t>(0, Twips(valeur)); }
 
 // The tree width kept in the tree's Tag.
 float Largeur_Arbre(const platform::ui::TreeView& arbre) {

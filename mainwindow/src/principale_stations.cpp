@@ -3,6 +3,7 @@
 // buttons between them.
 #include "mainwindow/principale.h"
 #include "principale_stations_liens.h"
+#include "taille_controle.h"
 
 #include "catalogue/operateur_liste.h"
 #include "framework/cls_programme.h"
@@ -12,7 +13,6 @@
 #include "platform/vb/conversion.h"
 #include "platform/vb/strings.h"
 
-#include <cmath>
 
 namespace {
 
@@ -28,8 +28,6 @@ std::string Stations_Ou(CLS_Bib_ouverture& stations, std::int16_t propriete, std
                         const Variant& valeur) {
   return stations.Element_Liste_Retourne(propriete, "|", condition, valeur, Operateur_Egal, 0, Variant(), 0);
 }
-
-std::int32_t Taille(float valeur) { return std::max<std::int32_t>(0, static_cast<std::int32_t>(std::lround(valeur))); }
 
 }  // namespace
 
