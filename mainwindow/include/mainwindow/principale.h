@@ -263,6 +263,12 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   void c_saisie_Click(std::int16_t Index);
   void fond_saisie_MouseMove(std::int16_t Button, std::int16_t Shift, float x, float y);
 
+  // Save a copy and the source library of pane 1 (principale_enregistrer.cpp,
+  // principale_importation.cpp). The role is the pane held in the Tag of Menu_rien0.
+  void Menu_enregistrer_Click();
+  // False while the import module still runs.
+  void Importation_Test(bool& resultat);
+
  protected:
   // The library object of the program's variant, and a store of the same variant.
   std::unique_ptr<CLS_Bibliotheque> Bibliotheque_Nouvelle() const;
@@ -341,12 +347,24 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   void Cellule_Ecrire(std::int16_t colonne, std::int16_t ligne, const std::string& texte);
   void Saisie_Enregistrer();
 
+  // Save a copy and the source library.
+  std::string Fichier_Demander(bool source);
+  void Copie_Enregistrer(const std::string& chemin);
+  void Source_Choisir(const std::string& chemin);
+  bool Importation_Demarrer(const std::string& source);
+  void Source_Retablir(std::string precedente);
+  void Seconde_Afficher();
+  // Importation_Test with its status message; false while the import runs.
+  bool Importation_Terminee();
+
   Profil_Bibliotheque profil_;
   bool fermeture_demandee_ = false;
   // An entry typed but not yet committed.
   bool saisie_modifiee_ = false;
   bool texte_modifie_ = false;
   bool famille_modifiee_ = false;
+  // While an activation or a repaint watches the import module.
+  bool importation_surveillee_ = false;
 };
 
 // The button after the one of that key (the separators carry no key).
