@@ -41,6 +41,10 @@ void principale::Toolbar_reseau_ButtonClick(std::int16_t Index, Button& bouton) 
     const auto X = static_cast<std::int32_t>(std::lround(static_cast<float>(ListView1(Index).Left()) +
                                                          static_cast<float>(barre.Left()) + static_cast<float>(cadre.Left())));
     Menu_Tableau_prepare(Index, X, Y);
+  } else if (cle == "disquette") {
+    // The key's own pane picks the role, whatever context menu was shown last.
+    Menu_rien0.Tag(" " + std::to_string(Index));
+    Menu_enregistrer_Click();
   } else {
     platform::app::MsgBox("Err");
   }

@@ -6,6 +6,7 @@
 #include "framework/cls_programme.h"
 #include "framework/declaration.h"
 #include "framework/gestdde.h"
+#include "framework/gestwin_barre_etat.h"
 #include "platform/app/interaction.h"
 #include "platform/app/program_identity.h"
 #include "platform/ui/screen.h"
@@ -62,6 +63,7 @@ void principale::Form_Activate() {
   CLS_Programme& programme = Programme();
   if (programme.Fenetre_Active() == 2) return;
   if (CLS_Fenetre* entree = programme.fenetre(1)) entree->Ouvrir(true);
+  if (!Importation_Terminee()) return;
   if (Bibliotheque_Courante == nullptr && !Premiere_Activation()) return;
   platform::vb::DoEvents();
   saisie_c(0).Visible(false);
@@ -116,7 +118,18 @@ bool principale::Premiere_Activation() {
   return true;
 }
 
-void principale::Form_Paint() {}
+void principale::Form_Paint() { Importation_Terminee(); }
+
+bool principale::Importation_Terminee() {
+  // The status bar's own repaints while the import is watched come back here.
+  if (importation_surveillee_) return false;
+  importation_surveillee_ = true;
+  const std::unique_ptr<bool, void (*)(bool*)> fin(&importation_surveillee_, [](bool* drapeau) { *drapeau = false; });
+  bool terminee = true;
+  Importation_Test(terminee);
+  if (!terminee) GESTWIN::Barre_Etat_Message(*this, GESTWIN::Alerte, "L'importation demandée n'est pas terminée.");
+  return terminee;
+}
 
 void principale::Form_Deactivate() {}
 

@@ -110,8 +110,14 @@ void principale::Transfert_Entrer(std::int32_t& resultat) {
   Bouton_Suivant(Toolbar_reseau(0), "coller").Visible(true);
   Form_Resize();
   if (!Bibliotheque_Seconde_Ouvrir()) {
-    Mode_Change(Mode_Saisie, Mode_Courant);
+    // A pick that failed has gone back to SAISIE already.
+    if (Mode_Courant == Mode_Transfert) Mode_Change(Mode_Saisie, Mode_Courant);
     resultat = Mode_Courant;
+    return;
+  }
+  // Pane 1 is filled when the import module has ended.
+  if (Tache_Importation != 0 && Bib_Ouverte[1]->fichier_stockage().empty()) {
+    resultat = Mode_Transfert;
     return;
   }
   std::int16_t seconde = 1;
@@ -129,6 +135,7 @@ void principale::Transfert_Entrer(std::int32_t& resultat) {
 bool principale::Bibliotheque_Seconde_Ouvrir() {
   if (platform::vb::CStr(Bib_Ouverte[0]->Parametrage_get(Parametre_Etude, 0)).empty()) {
     Menu_rien0.Tag(" 1");
+    Menu_enregistrer_Click();
     return Bib_Ouverte[1] != nullptr;
   }
   const std::shared_ptr<CLS_Fichier> etude = Bibliotheque_Courante->Fichier_Etude(1);

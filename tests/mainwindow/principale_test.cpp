@@ -28,6 +28,8 @@ class ModeExecutionTest : public PrincipaleTest, public testing::WithParamInterf
 
 TEST_P(ModeExecutionTest, TheCommandLineModeSetsTheMainToolbar) {
   const Mode_Ligne& ligne = GetParam();
+  // Without a study, TRANSFERT asks for the second library: cancelled here.
+  if (ligne.mode == "TRANSFERT") boxes.ExpectOpenFile("");
   Demarrer(Standard() + ";;;;" + ligne.mode);
   EXPECT_EQ(fenetre->Mode_Courant, ligne.attendu);
   std::set<std::string> visibles;
@@ -44,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Mode_Ligne{"Saisie", "SAISIE", Mode_Saisie, {"annule", "retablie", "maj", "imprime", "quitter"}},
                     Mode_Ligne{"Selection", "SELECTION", Mode_Selection,
                                {"annule", "retablie", "imprime", "annuler", "selection"}},
-                    // No study: the second library is the user's pick, none here, so back to SAISIE.
+                    // No study: the second library is the user's pick, cancelled, so back to SAISIE.
                     Mode_Ligne{"TransfertSansEtude", "TRANSFERT", Mode_Saisie,
                                {"annule", "retablie", "maj", "imprime", "quitter"}}),
     [](const testing::TestParamInfo<Mode_Ligne>& cas) { return cas.param.nom; });

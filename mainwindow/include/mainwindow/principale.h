@@ -273,6 +273,12 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   void saisie_cx_Click();
   void Command1_Click();
 
+  // Save a copy and the source library of pane 1 (principale_enregistrer.cpp,
+  // principale_importation.cpp). The role is the pane held in the Tag of Menu_rien0.
+  void Menu_enregistrer_Click();
+  // False while the import module still runs.
+  void Importation_Test(bool& resultat);
+
  protected:
   // The library object of the program's variant, and a store of the same variant.
   std::unique_ptr<CLS_Bibliotheque> Bibliotheque_Nouvelle() const;
@@ -360,6 +366,16 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   std::unique_ptr<CLS_Bib_ouverture> Stations_Ouvrir() const;
   std::string Departement_Cle();
 
+  // Save a copy and the source library.
+  std::string Fichier_Demander(bool source);
+  void Copie_Enregistrer(const std::string& chemin);
+  void Source_Choisir(const std::string& chemin);
+  bool Importation_Demarrer(const std::string& source);
+  void Source_Retablir(std::string precedente);
+  void Seconde_Afficher();
+  // Importation_Test with its status message; false while the import runs.
+  bool Importation_Terminee();
+
   Profil_Bibliotheque profil_;
   bool fermeture_demandee_ = false;
   // An entry typed but not yet committed.
@@ -369,6 +385,10 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   // The panes whose stores took the snapshot of the last change: undo and redo restore
   // only those.
   std::array<bool, 2> panes_modifies_{true, false};
+
+
+  // While an activation or a repaint watches the import module.
+  bool importation_surveillee_ = false;
 };
 
 // The button after the one of that key (the separators carry no key).
