@@ -386,7 +386,6 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   // only those.
   std::array<bool, 2> panes_modifies_{true, false};
 
-
   // While an activation or a repaint watches the import module.
   bool importation_surveillee_ = false;
 };
