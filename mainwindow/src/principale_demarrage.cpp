@@ -5,6 +5,7 @@
 
 #include "framework/cls_programme.h"
 #include "framework/declaration.h"
+#include "framework/drapeaux_programme.h"
 #include "framework/gestdde.h"
 #include "framework/gestwin_barre_etat.h"
 #include "platform/app/interaction.h"
@@ -123,8 +124,7 @@ void principale::Form_Paint() { Importation_Terminee(); }
 bool principale::Importation_Terminee() {
   // The status bar's own repaints while the import is watched come back here.
   if (importation_surveillee_) return false;
-  importation_surveillee_ = true;
-  const std::unique_ptr<bool, void (*)(bool*)> fin(&importation_surveillee_, [](bool* drapeau) { *drapeau = false; });
+  const Drapeau_Garde surveillance(importation_surveillee_);
   bool terminee = true;
   Importation_Test(terminee);
   if (!terminee) GESTWIN::Barre_Etat_Message(*this, GESTWIN::Alerte, "L'importation demandée n'est pas terminée.");

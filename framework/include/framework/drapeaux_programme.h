@@ -20,6 +20,19 @@ class Chargement_Fiche_Garde {
   std::int16_t avant_;
 };
 
+// Sets a flag of a window for its lifetime and puts back the value it found.
+class Drapeau_Garde {
+ public:
+  explicit Drapeau_Garde(bool& drapeau) : drapeau_(drapeau), avant_(drapeau) { drapeau_ = true; }
+  ~Drapeau_Garde() { drapeau_ = avant_; }
+  Drapeau_Garde(const Drapeau_Garde&) = delete;
+  Drapeau_Garde& operator=(const Drapeau_Garde&) = delete;
+
+ private:
+  bool& drapeau_;
+  bool avant_;
+};
+
 // The key code a key-down handler lets through, 0 for a key it used itself; the matching
 // key-press handler drops the character while it is 0.
 extern std::int32_t Touche_Acceptee;
