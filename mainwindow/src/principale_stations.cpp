@@ -13,7 +13,6 @@
 #include "platform/vb/conversion.h"
 #include "platform/vb/strings.h"
 
-
 namespace {
 
 using platform::vb::Variant;
