@@ -52,6 +52,10 @@ enum Mode_Execution : std::int32_t { Mode_Saisie = 0, Mode_Selection = 1, Mode_T
 // Display modes of a pane, kept as text in program parameter 1 (pane 0) and 2 (pane 1).
 enum Mode_Affichage : std::int16_t { Affichage_Arbre = 0, Affichage_Fiche = 1, Affichage_Tableau = 2 };
 
+// Which request to the catalogue chooser is waiting for its reply: only the record sheet's may
+// replace the shown element.
+enum class Demande_Echange { Aucune, Fiche, Details };
+
 class principale : public platform::ui::Form, public Feuille_Bibliotheque {
  public:
   template <class T>
@@ -171,6 +175,7 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   std::int16_t Page_Fiche = 0;
   std::int32_t Detail_Colonne = 0;
   std::int32_t Detail_Ligne = 0;
+  Demande_Echange Echange_Attendu = Demande_Echange::Aucune;
   std::int32_t Mode_Courant = Mode_Saisie;
   std::int32_t Tache_Importation = 0;
   std::array<std::int16_t, 2> Element_Memorise{0, 0};
