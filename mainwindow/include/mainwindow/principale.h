@@ -39,6 +39,7 @@
 #include "platform/ui/text_box.h"
 #include "platform/ui/toolbar.h"
 #include "platform/ui/tree_view.h"
+#include "recordsheet/echange.h"
 #include "recordsheet/fiche.h"
 
 #include <array>
@@ -284,6 +285,11 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   // False while the import module still runs.
   void Importation_Test(bool& resultat);
 
+  // Element exchange with the catalogue chooser (principale_echange.cpp).
+  void saisie_c_Click(std::int16_t Index);
+  // Hands the chooser's reply in window 1's entry to the exchange when the record sheet asked.
+  void Echange_Recevoir();
+
  protected:
   // The library object of the program's variant, and a store of the same variant.
   std::unique_ptr<CLS_Bibliotheque> Bibliotheque_Nouvelle() const;
@@ -380,6 +386,10 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   void Seconde_Afficher();
   // Importation_Test with its status message; false while the import runs.
   bool Importation_Terminee();
+
+  // Element exchange with the catalogue chooser (principale_echange.cpp).
+  void Echange_Relier();
+  Gestion_commune::Fenetre_Echange Echange_Fenetre();
 
   Profil_Bibliotheque profil_;
   bool fermeture_demandee_ = false;
