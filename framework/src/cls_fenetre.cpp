@@ -163,10 +163,11 @@ bool CLS_Fenetre::Ouvrir_Non_Modale(platform::ui::Form& feuille) {
   // The state remembered, before the showing's resize report records the current one.
   const std::int16_t etat = etat_;
   if (!chargee_) feuille.Load();
+  // Before the showing, whose activation reads what the hook gives the window.
+  Declaration::Fenetre_ouverture(id_);
   if (!feuille.Visible()) feuille.Show(platform::ui::vbModeless);
   feuille.WindowState(etat != 0 ? platform::ui::vbMaximized : platform::ui::vbNormal);
   if (!designation_.empty()) feuille.Caption(Legende());
-  Declaration::Fenetre_ouverture(id_);
   platform::vb::DoEvents();
   Focus_Donner(feuille);
   return true;

@@ -1,17 +1,12 @@
 // The print dialog's controls as designed, and the wiring of their events.
 #include "dialogs/feuil_impression.h"
 
+#include "boutons_dessin.h"
+
 namespace {
 
 using platform::ui::Button;
 using platform::ui::OptionButton;
-
-struct Bouton_Dessin {
-  const char* cle;
-  const char* legende;
-  const char* bulle;
-  std::int16_t style = platform::ui::tbrDefault;
-};
 
 constexpr Bouton_Dessin kBoutons[] = {
     {"imprime", "Imprimer", "Impression  d'un ou plusieurs éléments (F7)"},
@@ -75,10 +70,7 @@ void feuil_impression::Controles_Creer() {
   Lbl_titre.FontBold(true);
 
   Toolbar_principale.Move(0, 600, 6600, 600);
-  for (const Bouton_Dessin& b : kBoutons) {
-    Button& bouton = Toolbar_principale.Buttons().Add(-1, b.cle, b.legende, b.style);
-    bouton.ToolTipText(b.bulle);
-  }
+  Boutons_Creer(Toolbar_principale, kBoutons);
 
   onglet.Move(120, 1320, 6240, 3480);
   for (const Dessin_Controle& o : kOnglets) onglet.Tabs().Add(-1, o.cle, o.legende).ToolTipText(o.bulle);

@@ -80,6 +80,13 @@ TEST_F(WindowTable, ReopeningTheChooserRunsItsHookEachTime) {
   EXPECT_EQ(suite.selection.demandes.size(), 1u);  // loaded once
 }
 
+TEST_F(WindowTable, TheHookRunsBeforeTheFirstActivationOfAModelessWindow) {
+  std::size_t listes_a_l_activation = 0;
+  suite.selection.OnActivate = [&] { listes_a_l_activation = suite.selection.listes.size(); };
+  Entree(5).Ouvrir(false);
+  EXPECT_EQ(listes_a_l_activation, 1u);
+}
+
 TEST_F(WindowTable, OpeningTheChooserOverAModalDialogClosesItOnlyWhenAsked) {
   boites.WhenShown("feuil_impression", [&] {
     Entree(5).Ouvrir(false);

@@ -1,0 +1,117 @@
+// The catalogue chooser's controls as designed, and the wiring of their events.
+#include "dialogs/feuil_catalogue_select.h"
+
+#include "boutons_dessin.h"
+
+#include "catalogue/cls_bib_ouverture.h"
+#include "platform/vb/events.h"
+
+namespace {
+
+using platform::ui::Button;
+using platform::ui::Control;
+
+constexpr Bouton_Dessin kBoutons_Principale[] = {
+    {"CATALOGUE", "Catalogue", "Modification du contenu du catalogue"},
+    {"", "", "", platform::ui::tbrSeparator},
+    {"annuler", "Annuler", "Annule la sélection (Echap.)"},
+    {"selection", "Sélectionner", "Sélection de l'élément en cours (Ctrl+Entrée)"},
+    {"quitter", "Quitter", "Ferme la fenêtre de consultation des éléments (Ctrl+Entrée)"},
+};
+
+constexpr Bouton_Dessin kBoutons_Affichage[] = {
+    {"Tableau", "", "Permet d'afficher la liste des éléments sous forme de tableau", platform::ui::tbrCheck},
+    {"", "", "", platform::ui::tbrSeparator},
+    {"recherche", "", "Permet la recherche d'un élément en fonction de l'une de ses propriétés"},
+    {"", "", "", platform::ui::tbrSeparator},
+    {"petit", "", "Affichage de la liste en petits icônes", platform::ui::tbrCheck},
+    {"grand", "", "Affichage de la liste en grands icônes", platform::ui::tbrCheck},
+};
+
+}  // namespace
+
+feuil_catalogue_select::feuil_catalogue_select(Dialecte_Catalogue dialecte)
+    : Form("feuil_catalogue_select"), dialecte_(dialecte) {
+  Controles_Creer();
+  Evenements_Relier();
+}
+
+feuil_catalogue_select::~feuil_catalogue_select() = default;
+
+void feuil_catalogue_select::Controles_Creer() {
+  KeyPreview(true);
+  Move(0, 0, 9600, 7200);
+
+  Label1.Move(240, 150, 4000, 300);
+  Label1.Caption("Sélection dans une bibliothèque");
+  Label1.FontBold(true);
+
+  Toolbar_principale.Move(4800, 60, 4600, 600);
+  Boutons_Creer(Toolbar_principale, kBoutons_Principale);
+  Toolbar_affichage.Move(120, 600, 2400, 420);
+  Boutons_Creer(Toolbar_affichage, kBoutons_Affichage);
+  for (std::int16_t k = 0; k < 3; ++k) ImageList1.Load(k, *this);
+
+  onglet.Move(120, 1080, 9200, 5220);
+  TreeView1.Move(120, 1080 + kHauteur_Onglets, 9200, 5220 - kHauteur_Onglets);
+  ListView1.Move(4320, 1080 + kHauteur_Onglets, 5000, 5220 - kHauteur_Onglets);
+  ListView1.Visible(false);
+
+  fond_saisie.Move(1000, 2000, 4320, 900);
+  fond_saisie.Visible(false);
+  Saisie2.Load(0, fond_saisie).Move(60, 60, 3900, 300);
+  Saisie2(0).style_titre(true);
+  Saisie2.Load(1, fond_saisie).Move(60, 420, 3060, 300);
+  c_saisie.Load(0, fond_saisie).Move(3180, 420, 360, 300);
+  c_saisie(0).ToolTipText("Active la ligne de l'élément précédent");
+  c_saisie.Load(1, fond_saisie).Move(3600, 420, 360, 300);
+  c_saisie(1).ToolTipText("Active la ligne de l'élément suivant");
+  Check1.Move(4020, 60, 240, 240);
+  Check1.Value(platform::ui::vbChecked);
+
+  for (int k = 0; k < 3; ++k) StatusBar1.Panels().Add();
+  StatusBar1.Panels()(1).Visible(false);
+  StatusBar1.Panels()(2).Visible(false);
+}
+
+void feuil_catalogue_select::Evenements_Relier() {
+  OnLoad = [this] { Form_Load(); };
+  OnActivate = [this] { Form_Activate(); };
+  OnDeactivate = [this] { Form_Deactivate(); };
+  OnResize = [this] { Form_Resize(); };
+  OnUnload = [this](std::int16_t& cancel) { Form_Unload(cancel); };
+  OnKeyDown = [this](std::int16_t& code, std::int16_t shift) { Form_KeyDown(code, shift); };
+  OnKeyPress = [this](std::int16_t& caractere) { Form_KeyPress(caractere); };
+  onglet.OnClick = [this] { onglet_Click(); };
+  Toolbar_principale.OnButtonClick = [this](Button& bouton) { Toolbar_principale_ButtonClick(bouton); };
+  Toolbar_affichage.OnButtonClick = [this](Button& bouton) { Toolbar_affichage_ButtonClick(bouton); };
+
+  TreeView1.OnClick = [this] { TreeView1_Click(); };
+  TreeView1.OnDblClick = [this] { TreeView1_DblClick(); };
+  TreeView1.OnExpand = [this](platform::ui::Node& noeud) { TreeView1_Expand(noeud); };
+  TreeView1.OnKeyDown = [this](std::int16_t& code, std::int16_t shift) { TreeView1_KeyDown(code, shift); };
+  TreeView1.OnMouseMove = [this](std::int16_t bouton, std::int16_t shift, float x, float y) {
+    TreeView1_MouseMove(bouton, shift, x, y);
+  };
+  ListView1.OnColumnClick = [this](platform::ui::ColumnHeader& colonne) { ListView1_ColumnClick(colonne); };
+  ListView1.OnMouseUp = [this](std::int16_t bouton, std::int16_t shift, float x, float y) {
+    ListView1_MouseUp(bouton, shift, x, y);
+  };
+
+  Check1.OnClick = [this] { Check1_Click(); };
+  c_saisie.On(&platform::ui::Button3D::OnClick, [this](std::int16_t i) { c_saisie_Click(i); });
+  // Stepping with the panel's buttons or dragging the panel does not close it.
+  c_saisie.On(&Control::OnGotFocus, [this](std::int16_t) { Check1.Enabled(false); });
+  c_saisie.On(&Control::OnMouseDown,
+              [this](std::int16_t, std::int16_t, std::int16_t, float, float) { Check1.Enabled(false); });
+  c_saisie.On(&Control::OnMouseUp,
+              [this](std::int16_t, std::int16_t, std::int16_t, float, float) { Check1.Enabled(true); });
+  fond_saisie.OnMouseDown = [this](std::int16_t, std::int16_t, float, float) { Check1.Enabled(false); };
+  fond_saisie.OnMouseUp = [this](std::int16_t, std::int16_t, float, float) { Check1.Enabled(true); };
+  fond_saisie.OnMouseMove = [this](std::int16_t bouton, std::int16_t shift, float x, float y) {
+    fond_saisie_MouseMove(bouton, shift, x, y);
+  };
+  Saisie2.On(&platform::ui::Saisie::OnChange, [this](std::int16_t i) { Saisie2_Change(i); });
+  Saisie2.On(&Control::OnLostFocus, [this](std::int16_t i) { Saisie2_LostFocus(i); });
+  Saisie2.On(&Control::OnGotFocus, [](std::int16_t) { platform::vb::DoEvents(); });
+}

@@ -1,0 +1,46 @@
+#pragma once
+// What the catalogue chooser's sources share: its window-table entry, the fields of a pick
+// and the look-up of tree nodes.
+
+#include "framework/cls_programme.h"
+#include "framework/gestdde.h"
+#include "platform/ui/tree_view.h"
+#include "platform/vb/conversion.h"
+
+#include <cstdint>
+#include <string>
+
+namespace catalogue_select {
+
+constexpr std::int16_t kFenetre = 5;
+
+inline CLS_Fenetre& Entree() { return *Programme().fenetre(kFenetre); }
+
+inline std::string Champ(const std::string& texte, std::int16_t k) { return GESTDDE::Champ_Extrait(texte, k, ";"); }
+
+// A text read as an Integer: its leading number, 0 when it holds none or one out of range.
+inline std::int16_t Entier(const std::string& texte) {
+  const double valeur = platform::vb::Val(texte);
+  return valeur >= -32768 && valeur <= 32767 ? static_cast<std::int16_t>(valeur) : std::int16_t{0};
+}
+
+// A number as the requests and replies write it: " 12", "-3".
+inline std::string Nombre_Texte(std::int16_t valeur) { return platform::vb::Str(platform::vb::Variant(valeur)); }
+
+inline bool Contient(const std::string& texte, char lettre) { return texte.find(lettre) != std::string::npos; }
+
+// The first node of the tree, in node order, that the test accepts; nullptr when none does.
+template <class Test>
+platform::ui::Node* Premier_Noeud(platform::ui::TreeView& arbre, Test test) {
+  platform::ui::NodeCollection& noeuds = arbre.Nodes();
+  for (std::int32_t k = 1; k <= noeuds.Count(); ++k) {
+    if (test(noeuds(k))) return &noeuds(k);
+  }
+  return nullptr;
+}
+
+inline platform::ui::Node* Noeud_Cle(platform::ui::TreeView& arbre, const std::string& cle) {
+  return Premier_Noeud(arbre, [&](const platform::ui::Node& n) { return n.Key() == cle; });
+}
+
+}  // namespace catalogue_select

@@ -1,0 +1,350 @@
+// The catalogue chooser on the demo standard catalogues of départements and climatic sites,
+// opened through its window-table entry as the record sheet and the detail grid open it:
+// the tab and element it opens on, the reply it sends and to whom, its tabs, its list
+// mode with the sort and the search panel, and its narrowest width.
+
+#include "dialogs/feuil_catalogue_select.h"
+#include "framework/cls_programme.h"
+#include "framework/declaration.h"
+#include "impression_essai.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/simulated_user.h"
+#include "platform/vb/conversion.h"
+#include "suite_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace simulated_user = platform::ui::simulated_user;
+using platform::ui::Node;
+using programme_essai::Entree;
+
+constexpr char kOnglets[] =
+    "DEPARTEMENTS;Liste des Départements;;Liste des Départements;"
+    "SITES;Sites météo.;;Liste des Sites Météorologiques;";
+
+class FeuilCatalogueSelect : public ::testing::Test {
+ protected:
+  FeuilCatalogueSelect() {
+    Profil_Programme profil = Declaration::Profil();
+    profil.liste_onglets_catalogue = kOnglets;
+    for (Fenetre_Declaree& declaree : profil.fenetres) {
+      if (declaree.numero == 5) declaree.instance = [this] { return &dialogue; };
+    }
+    Declaration::Profil_Installer(std::move(profil));
+    for (const char* code : {"DEPARTEMENTS", "SITES"}) {
+      const std::string nom = std::string(code) + "_STD.CAT";
+      std::filesystem::copy_file(Suite_Demo() / "PARAMETR" / nom, suite.Hote("PARAMETR\\" + nom));
+    }
+    suite.Demarrer();
+  }
+
+  // Opens window 5 on the request as the record sheet does, beside the main window.
+  void Ouvrir(const std::string& demande) {
+    Entree(5)->Commande(platform::vb::Variant(demande));
+    Entree(5)->Ouvrir(true);
+  }
+  void Cliquer(const std::string& cle) {
+    simulated_user::ClickButton(dialogue.Toolbar_principale, dialogue.Toolbar_principale.Buttons()(cle));
+  }
+  void Afficher(const std::string& cle) {
+    simulated_user::ClickButton(dialogue.Toolbar_affichage, dialogue.Toolbar_affichage.Buttons()(cle));
+  }
+  void Touche(std::int16_t code) {
+    std::int16_t touche = code;
+    dialogue.Form_KeyDown(touche, 0);
+  }
+  bool Visible(const std::string& cle) const { return dialogue.Toolbar_principale.Buttons()(cle).Visible(); }
+  std::string Etat() const { return dialogue.StatusBar1.Panels()(3).Text(); }
+  std::int16_t Onglet() const { return dialogue.onglet.SelectedItem()->Index(); }
+  // The element node of a code in tab t's catalogue, in the first family that holds it,
+  // opened as the user opens it.
+  Node& Element(std::int16_t t, const std::string& code) {
+    platform::ui::TreeView& arbre = dialogue.TreeView1;
+    for (Node* famille = arbre.Nodes()("N0C" + std::to_string(t)).Child(); famille != nullptr;
+         famille = famille->Next()) {
+      simulated_user::ExpandNode(arbre, *famille);
+      for (Node* fils = famille->Child(); fils != nullptr; fils = fils->Next()) {
+        if (fils->Tag() == code) return *fils;
+      }
+    }
+    throw std::invalid_argument(code);
+  }
+  // The first family of tab t's catalogue.
+  Node& Famille(std::int16_t t) { return *dialogue.TreeView1.Nodes()("N0C" + std::to_string(t)).Child(); }
+  const std::vector<std::string>& Reponses() const { return suite.principale.reponses; }
+
+  test_support::IsolatedLinks liens;
+  test_support::ScriptedInteraction boxes;
+  programme_essai::Suite_Essai suite;
+  feuil_catalogue_select dialogue;
+};
+
+struct Cas_Ouverture {
+  const char* nom;
+  const char* demande;
+  std::int16_t onglet;
+  const char* selectionne;  // Tag of the selected node
+  bool demande_visible;     // "annuler" and "selection" shown, "quitter" hidden
+  const char* etat;
+};
+
+class OuvertureSurLaDemande : public FeuilCatalogueSelect, public ::testing::WithParamInterface<Cas_Ouverture> {};
+
+TEST_P(OuvertureSurLaDemande, ShowsTheRequestedTabAndElement) {
+  const Cas_Ouverture& cas = GetParam();
+  Ouvrir(cas.demande);
+  EXPECT_EQ(Onglet(), cas.onglet);
+  ASSERT_NE(dialogue.TreeView1.SelectedItem(), nullptr);
+  EXPECT_EQ(dialogue.TreeView1.SelectedItem()->Tag(), cas.selectionne);
+  EXPECT_EQ(Visible("selection"), cas.demande_visible);
+  EXPECT_EQ(Visible("annuler"), cas.demande_visible);
+  EXPECT_EQ(Visible("quitter"), !cas.demande_visible);
+  EXPECT_EQ(Etat(), cas.etat);
+  EXPECT_EQ(platform::vb::CStr(Entree(5)->Commande()), "") << "the request is read once";
+  EXPECT_EQ(dialogue.onglet.Tabs().Count(), 2);
+}
+
+constexpr char kInvite[] =
+    "Sélectionnez un élément parmi la liste de ceux existants et confirmez votre sélection par la commande "
+    "'SELECTION'.";
+
+const Cas_Ouverture kCas_Ouverture[] = {
+    {"ADepartementRequestSelectsItsElement", "DEPARTEMENTS;12;Zone H1;", 1, "12", true, kInvite},
+    {"TheDetailGridRequestMatchesNoTabAndSelectsNothing", "Materiaux;0; 1;", 1, "##CAT DEPARTEMENTS;;##", true,
+     kInvite},
+    {"ASitesRequestOpensTheSecondTab", "SITES;3;;", 2, "3", true, kInvite},
+    {"WithoutRequestOnlyQuitterIsOffered", "", 1, "##CAT DEPARTEMENTS;;##", false,
+     "La fenêtre destination n'est pas prête..."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Demandes, OuvertureSurLaDemande, ::testing::ValuesIn(kCas_Ouverture),
+                         [](const auto& cas) { return std::string(cas.param.nom); });
+
+TEST_F(FeuilCatalogueSelect, TheRequestedElementIsSelectedInTheLastFamilyHoldingIt) {
+  Ouvrir("DEPARTEMENTS;12;;");
+  const Node* noeud = dialogue.TreeView1.SelectedItem();
+  ASSERT_NE(noeud, nullptr);
+  ASSERT_NE(noeud->Parent(), nullptr);
+  const Node& famille = *noeud->Parent();
+  EXPECT_TRUE(famille.Key().starts_with("N0C1F"));
+  EXPECT_NE(famille.Tag(), "##1##");
+  for (const Node* suivante = famille.Next(); suivante != nullptr; suivante = suivante->Next()) {
+    for (const Node* fils = suivante->Child(); fils != nullptr; fils = fils->Next()) {
+      EXPECT_NE(fils->Tag(), "12") << "a later family " << suivante->Tag() << " holds it too";
+    }
+  }
+}
+
+// What the user does once the chooser is shown, and the reply the main window receives.
+struct Cas_Reponse {
+  const char* nom;
+  const char* demande;
+  std::function<void(FeuilCatalogueSelect&)> geste;
+  std::vector<std::string> reponses;
+};
+
+class ReponseDuChoix : public FeuilCatalogueSelect, public ::testing::WithParamInterface<Cas_Reponse> {
+ public:
+  using FeuilCatalogueSelect::Cliquer;
+  using FeuilCatalogueSelect::dialogue;
+  using FeuilCatalogueSelect::Element;
+  using FeuilCatalogueSelect::Famille;
+  using FeuilCatalogueSelect::Touche;
+};
+
+TEST_P(ReponseDuChoix, RepliesToTheOpenerWithTheRequestsRest) {
+  const Cas_Reponse& cas = GetParam();
+  Ouvrir(cas.demande);
+  cas.geste(*this);
+  EXPECT_EQ(Reponses(), cas.reponses);
+  EXPECT_TRUE(dialogue.Loaded()) << "the modeless chooser stays loaded";
+}
+
+const Cas_Reponse kCas_Reponse[] = {
+    {"TheRequestedElementIsRepliedAtOnce", "DEPARTEMENTS;12;Zone H1;",
+     [](FeuilCatalogueSelect& f) { static_cast<ReponseDuChoix&>(f).Cliquer("selection"); },
+     {"DEPARTEMENTS; 12;;Zone H1;;"}},
+    {"EnterRepliesTheClickedElement", "DEPARTEMENTS;;Zone H1;",
+     [](FeuilCatalogueSelect& f) {
+       auto& t = static_cast<ReponseDuChoix&>(f);
+       simulated_user::ClickNode(t.dialogue.TreeView1, t.Element(1, "29"));
+       t.Touche(platform::ui::vbKeyReturn);
+     },
+     {"DEPARTEMENTS; 29;;Zone H1;;"}},
+    {"AnElementOfTheSecondTabRepliesWithItsCode", "DEPARTEMENTS;;Zone H1;",
+     [](FeuilCatalogueSelect& f) {
+       auto& t = static_cast<ReponseDuChoix&>(f);
+       simulated_user::DoubleClickNode(t.dialogue.TreeView1, t.Element(2, "4"));
+     },
+     {"SITES; 4;;Zone H1;;"}},
+    {"AFamilyPickSendsNothing", "DEPARTEMENTS;12;Zone H1;",
+     [](FeuilCatalogueSelect& f) {
+       auto& t = static_cast<ReponseDuChoix&>(f);
+       simulated_user::ClickNode(t.dialogue.TreeView1, t.Famille(1));
+       t.Cliquer("selection");
+     },
+     {}},
+    {"EachTabKeepsItsPickAndTheCurrentOneIsReplied", "DEPARTEMENTS;;Zone H1;",
+     [](FeuilCatalogueSelect& f) {
+       auto& t = static_cast<ReponseDuChoix&>(f);
+       platform::ui::TreeView& arbre = t.dialogue.TreeView1;
+       simulated_user::ClickNode(arbre, t.Element(2, "4"));
+       simulated_user::ClickNode(arbre, t.Famille(1));
+       t.Cliquer("selection");
+       simulated_user::ClickTab(t.dialogue.onglet, t.dialogue.onglet.Tabs()(2));
+       t.Cliquer("selection");
+     },
+     {"SITES; 4;;Zone H1;;"}},
+    {"WithoutRequestADoubleClickAndSelectionSendNothing", "",
+     [](FeuilCatalogueSelect& f) {
+       auto& t = static_cast<ReponseDuChoix&>(f);
+       Node& element = t.Element(1, "29");
+       simulated_user::ClickNode(t.dialogue.TreeView1, element);
+       simulated_user::DoubleClickNode(t.dialogue.TreeView1, element);
+       t.Cliquer("selection");
+       EXPECT_EQ(t.dialogue.TreeView1.SelectedItem()->Tag(), "29");
+     },
+     {}},
+    {"EscapeCancelsWithoutReply", "DEPARTEMENTS;12;Zone H1;",
+     [](FeuilCatalogueSelect& f) { static_cast<ReponseDuChoix&>(f).Touche(platform::ui::vbKeyEscape); }, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Gestes, ReponseDuChoix, ::testing::ValuesIn(kCas_Reponse),
+                         [](const auto& cas) { return std::string(cas.param.nom); });
+
+TEST_F(FeuilCatalogueSelect, ADetailLinePickRepliesItsElementAndLine) {
+  Ouvrir("DEPARTEMENTS;;Zone H1;");
+  platform::ui::TreeView& arbre = dialogue.TreeView1;
+  Node& element = Element(1, "29");
+  // The demo catalogue shows no detail lines: one is added under the element as the store keys it.
+  Node& ligne = arbre.Nodes().Add(&element, platform::ui::tvwChild, element.Key() + "T1", "Ligne");
+  ligne.Tag("3");
+  element.Expanded(true);
+  simulated_user::ClickNode(arbre, ligne);
+  Cliquer("selection");
+  EXPECT_EQ(Reponses(), std::vector<std::string>{"DEPARTEMENTS; 29; 3;Zone H1;;"});
+}
+
+TEST_F(FeuilCatalogueSelect, TheModalOpeningEndsWithTheReplyInTheOpenersEntry) {
+  Entree(5)->Ouverture_Modale(true);
+  Entree(5)->Commande(platform::vb::Variant("Materiaux;0; 4;"));
+  boxes.WhenShown("feuil_catalogue_select", [&] {
+    simulated_user::ClickNode(dialogue.TreeView1, Element(2, "3"));
+    Cliquer("selection");
+  });
+  Entree(5)->Ouvrir(true);
+  EXPECT_FALSE(dialogue.Loaded());
+  EXPECT_FALSE(Entree(5)->chargee());
+  const std::vector<std::string> attendues{"SITES; 3;; 4;;"};
+  EXPECT_EQ(Reponses(), attendues);
+}
+
+TEST_F(FeuilCatalogueSelect, ALastGroupOfTwoFieldsStillMakesATab) {
+  dialogue.Fenetre_init("A;Premier;a.cat;Bulle A;B;Second");
+  ASSERT_EQ(dialogue.onglet.Tabs().Count(), 2);
+  const platform::ui::Tab& dernier = dialogue.onglet.Tabs()(2);
+  EXPECT_EQ(dernier.Caption(), "Second");
+  EXPECT_EQ(dernier.Tag(), "B;;");
+  EXPECT_EQ(dernier.ToolTipText(), "");
+  EXPECT_EQ(dialogue.onglet.Tabs()(1).Tag(), "A;a.cat;");
+  EXPECT_EQ(dialogue.onglet.Tabs()(1).ToolTipText(), "Bulle A");
+  EXPECT_EQ(dialogue.Selection_Onglet.size(), 3u);
+}
+
+class ModeListe : public FeuilCatalogueSelect {
+ protected:
+  ModeListe() {
+    Ouvrir("DEPARTEMENTS;;;");
+    Afficher("Tableau");
+  }
+  platform::ui::ListView& Liste() { return dialogue.ListView1; }
+  std::vector<std::string> Colonne(std::int16_t colonne) {
+    std::vector<std::string> textes;
+    for (std::int32_t k = 1; k <= Liste().ListItems().Count(); ++k) {
+      const platform::ui::ListItem& rangee = Liste().ListItems()(k);
+      textes.push_back(colonne == 1 ? rangee.Text() : rangee.SubItems(static_cast<std::int16_t>(colonne - 1)));
+    }
+    return textes;
+  }
+};
+
+TEST_F(ModeListe, ColumnClicksSortDescendingThenAscendingAndKeepTheColumnsProperty) {
+  ASSERT_TRUE(Liste().Visible());
+  const std::string entete = Liste().ColumnHeaders()(2).Text();
+  std::vector<std::vector<std::string>> tris;
+  for (int k = 0; k < 3; ++k) {
+    simulated_user::ClickColumnHeader(Liste(), 2);
+    tris.push_back(Colonne(2));
+  }
+  std::vector<std::string> inverse = tris[1];
+  std::reverse(inverse.begin(), inverse.end());
+  EXPECT_EQ(tris[0], inverse) << "the first click sorts descending, the second ascending";
+  EXPECT_EQ(tris[2], tris[0]);
+  EXPECT_NE(tris[1].front(), tris[1].back());
+  EXPECT_EQ(Liste().ColumnHeaders()(2).Text(), entete);
+  EXPECT_TRUE(std::find(tris[1].begin(), tris[1].end(), "Finistère") != tris[1].end())
+      << "the column still shows the names";
+
+  platform::ui::TreeView& arbre = dialogue.TreeView1;
+  ASSERT_GT(arbre.Nodes().Count(), 1);
+  EXPECT_EQ(arbre.Nodes()(1).Key(), "N0");
+  EXPECT_EQ(arbre.Nodes()(2).Key(), "N1D" + Liste().ListItems()(1).Tag()) << "the tree is the flat list";
+}
+
+TEST_F(ModeListe, TheSearchPanelStepsAroundTheListAndTypingChangesTheListOnly) {
+  simulated_user::ClickColumnHeader(Liste(), 1);
+  const std::int32_t rangees = Liste().ListItems().Count();
+  simulated_user::ClickListItem(Liste(), Liste().ListItems()(1));
+  Afficher("recherche");
+  ASSERT_TRUE(dialogue.fond_saisie.Visible());
+  EXPECT_EQ(dialogue.Saisie2(1).Text(), Liste().ListItems()(1).Text());
+
+  simulated_user::Click(dialogue.c_saisie(0));
+  EXPECT_EQ(platform::vb::Val(dialogue.Saisie2(1).Tag()), rangees) << "back from the first row to the last";
+  EXPECT_EQ(dialogue.Saisie2(1).Text(), Liste().ListItems()(rangees).Text());
+  simulated_user::Click(dialogue.c_saisie(1));
+  EXPECT_EQ(platform::vb::Val(dialogue.Saisie2(1).Tag()), 1) << "on from the last row to the first";
+
+  dialogue.Saisie2(1).Text("999");
+  EXPECT_EQ(Liste().ListItems()(1).Text(), "999");
+  Afficher("Tableau");
+  Afficher("Tableau");
+  const std::vector<std::string> relue = Colonne(1);
+  EXPECT_EQ(std::find(relue.begin(), relue.end(), "999"), relue.end()) << "the catalogue keeps its value";
+}
+
+TEST_F(ModeListe, TheSplitterActsOnlyNearTheTreesEdgeAndOnlyInListMode) {
+  platform::ui::TreeView& arbre = dialogue.TreeView1;
+  const std::int32_t largeur = arbre.Width();
+  dialogue.TreeView1_MouseMove(0, 0, static_cast<float>(largeur - 100), 100);
+  dialogue.TreeView1_MouseMove(platform::ui::vbLeftButton, 0, static_cast<float>(largeur - 400), 100);
+  EXPECT_EQ(arbre.Width(), largeur - 300);
+  EXPECT_EQ(dialogue.ListView1.Left(), arbre.Left() + arbre.Width());
+  dialogue.TreeView1_MouseMove(platform::ui::vbLeftButton, 0, 100, 100);
+  EXPECT_EQ(arbre.Width(), largeur - 300) << "away from the edge";
+  Afficher("Tableau");
+  const std::int32_t arbre_seul = arbre.Width();
+  dialogue.TreeView1_MouseMove(0, 0, static_cast<float>(arbre_seul - 100), 100);
+  dialogue.TreeView1_MouseMove(platform::ui::vbLeftButton, 0, static_cast<float>(arbre_seul - 400), 100);
+  EXPECT_EQ(arbre.Width(), arbre_seul) << "the tree alone is not split";
+}
+
+TEST_F(FeuilCatalogueSelect, ANarrowWindowIsWidenedPastItsToolbar) {
+  Ouvrir("DEPARTEMENTS;;;");
+  const std::int32_t barre = dialogue.Toolbar_principale.Width();
+  dialogue.Width(barre + 2100);
+  EXPECT_EQ(dialogue.Width(), barre + 2500);
+  dialogue.Width(barre + 4000);
+  EXPECT_EQ(dialogue.Width(), barre + 4000);
+  EXPECT_EQ(dialogue.Toolbar_principale.Left(), barre + 4000 - 200 - barre);
+}
+
+}  // namespace
