@@ -228,4 +228,5 @@ void principale::Evenements_Relier() {
   Tableau_Menu_Relier();
   Editeur_Relier();
   Stations_Relier();
+  Details_Relier();
 }
