@@ -229,4 +229,5 @@ void principale::Evenements_Relier() {
   Editeur_Relier();
   Stations_Relier();
   Echange_Relier();
+  Details_Relier();
 }

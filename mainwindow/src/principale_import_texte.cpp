@@ -2,6 +2,7 @@
 // thirty lines, the département number, nine ignored lines, then twenty station codes.
 #include "mainwindow/principale.h"
 #include "principale_stations_liens.h"
+#include "recordsheet/details.h"
 
 #include "framework/gestfich.h"
 #include "platform/app/procedure.h"

@@ -3,6 +3,7 @@
 // buttons between them.
 #include "mainwindow/principale.h"
 #include "principale_stations_liens.h"
+#include "recordsheet/details.h"
 #include "taille_controle.h"
 
 #include "catalogue/operateur_liste.h"

@@ -17,8 +17,6 @@ constexpr std::int16_t Lien_Rang = 4;
 
 }  // namespace
 
-std::string Cle_Departement(double numero) { return platform::vb::Trim(platform::vb::Str(Variant(numero))); }
-
 Liens_Stations::Liens_Stations(CLS_Bib_ouverture& magasin, std::int16_t retour) : magasin_(magasin), retour_(retour) {
   std::int16_t table = Table_Liens;
   magasin_.Fichier_Propriete_charge("", table);

@@ -7,10 +7,6 @@
 #include <cstdint>
 #include <string>
 
-// The key that links are written and searched with: the département's number as decimal
-// text without blanks or leading zeros ("04" gives "4").
-std::string Cle_Departement(double numero);
-
 // Switches the store to the link table for its lifetime, then back to the table `retour`.
 class Liens_Stations {
  public:

@@ -8,7 +8,8 @@ class CLS_Imprime;
 
 namespace Base_Departement {
 
-// Makes the detail table current while it reads it, then the first table again.
+// The lines whose owner is the département by the one key of the detail lines; the detail
+// table is current while they are read, then the first table again.
 void Details_Ecrire(CLS_Imprime& document, CLS_Bib_ouverture& magasin, std::int16_t code);
 
 }  // namespace Base_Departement

@@ -1,5 +1,6 @@
 // The display of an element on the record sheet.
 #include "codes_table.h"
+#include "recordsheet/details.h"
 #include "recordsheet/fiche.h"
 #include "recordsheet/types_fiche.h"
 
@@ -47,7 +48,7 @@ void Fiche::Element_Affiche(std::int16_t /*pane*/, std::int16_t& element, const 
   for (platform::ui::ComboBox* combo : c_.fiche_combo.Elements()) {
     if (combo->Visible()) Fiche_Combo_Affiche(*combo, bib, element, enregistrement);
   }
-  Details_Affiche();
+  Details_Affiche(bib, element);
   Fiche_Dessin_Affiche(bib, c_.fiche_dessin, element, Propriete_Image);
   if (c_.Fiche_Check.Exists(1)) {
     const Chargement_Fiche_Garde chargement;
@@ -127,7 +128,10 @@ void Fiche::Fiche_Dessin_Affiche(CLS_Bib_ouverture& bib, platform::ui::Image& im
   }
 }
 
-// The detail lines are shown by the grid's own services.
-void Fiche::Details_Affiche() {
-  if (Liaison_Detail > 0) Chargement_Fiche = 0;
+// The grid shows the element's lines: deleting the selected one and storing a typed cell
+// need its rows.
+void Fiche::Details_Affiche(CLS_Bib_ouverture& bib, std::int16_t element) {
+  if (Liaison_Detail <= 0) return;
+  Details_Remplir(*this, bib, element);
+  Chargement_Fiche = 0;
 }

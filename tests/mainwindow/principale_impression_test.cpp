@@ -137,9 +137,12 @@ TEST_F(ImpressionDemande, AnElementSheetReachesTheSpoolerRecordByRecord) {
       {5, 1, "", 100, 4, 1},
       {1, 3, "Détail du calcul du K :", 0, 1, 2},
       {5, 1, "", 100, 1, 2},
-      // The demo's detail lines hold their département as a text, which never equals the
-      // element code: no detail line, so no table.
-      {5, 1, "", 250, 3, 2},
+      // The demo's links hold the département's key: its two stations, by their rank.
+      {2, 0, "3000", 0, 3, 0},
+      {2, 1, "Station météo", 8000, 2, 2},
+      {3, 1, "7117", 0, 2, 2},
+      {3, 1, "7100", 0, 2, 2},
+      {5, 1, "", 250, 2, 2},
   };
   const std::vector<Lu> lus = Document_Recu();
   ASSERT_EQ(lus.size(), std::size(attendus));

@@ -39,6 +39,7 @@
 #include "platform/ui/text_box.h"
 #include "platform/ui/toolbar.h"
 #include "platform/ui/tree_view.h"
+#include "recordsheet/details.h"
 #include "recordsheet/echange.h"
 #include "recordsheet/fiche.h"
 
@@ -290,6 +291,15 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   // Hands the chooser's reply in window 1's entry to the exchange when the record sheet asked.
   void Echange_Recevoir();
 
+  // The detail-line grid and its toolbar (principale_details.cpp, principale_details_barre.cpp).
+  void vaSpread1_LeaveCell(std::int32_t Col, std::int32_t Row, std::int32_t NewCol, std::int32_t NewRow, bool& Cancel);
+  void vaSpread1_Change(std::int32_t Col, std::int32_t Row);
+  void vaSpread1_GotFocus();
+  void vaSpread1_LostFocus();
+  void Toolbar_details_ButtonClick(Button& bouton);
+  // The grid's services on the record sheet's detail heading and link.
+  std::unique_ptr<Details> Details_Services;
+
  protected:
   // The library object of the program's variant, and a store of the same variant.
   std::unique_ptr<CLS_Bibliotheque> Bibliotheque_Nouvelle() const;
@@ -403,6 +413,15 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
 
   // While an activation or a repaint watches the import module.
   bool importation_surveillee_ = false;
+
+  // The detail-line grid (principale_details*.cpp).
+  void Details_Relier();
+  void Detail_Noeud_Selectionner(std::int32_t ligne);
+  void Detail_Ajouter();
+  void Detail_Supprimer();
+  void Details_Selection_Demander();
+  // While the leave-cell routine runs: the moves it makes itself raise no second run.
+  bool details_deplacement_ = false;
 };
 
 // The button after the one of that key (the separators carry no key).

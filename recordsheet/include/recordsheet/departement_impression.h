@@ -27,7 +27,6 @@ enum Departement_Proprietes : std::int16_t {
 // Properties of the detail table.
 enum Detail_Proprietes : std::int16_t {
   Detail_Code = 1,
-  Detail_Element = 2,  // the element code of the département the line belongs to
   Detail_Texte = 3,    // its designation titles the printed table
   Detail_Rang = 4,     // the row of the line in the printed table
 };

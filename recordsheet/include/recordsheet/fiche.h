@@ -42,7 +42,8 @@ class Fiche {
                                    std::int32_t enregistrement);
   void Fiche_Dessin_Affiche(CLS_Bib_ouverture& bib, platform::ui::Image& image, std::int16_t element,
                             std::int16_t propriete);
-  void Details_Affiche();
+  // Fills the detail grid with the element's lines.
+  void Details_Affiche(CLS_Bib_ouverture& bib, std::int16_t element);
   void Onglet_Affiche(std::int16_t position, CLS_Bib_ouverture& bib, std::int16_t& element,
                       const std::string& famille);
   void Parametre_Liste_Affiche(std::int16_t combo, CLS_Bib_ouverture& bib);

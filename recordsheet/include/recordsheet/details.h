@@ -1,0 +1,125 @@
+#pragma once
+// The detail lines of an element (module Complement): records of the detail table named by
+// the display format of the element table's link property, which point back to their
+// element and are shown, one row each, in the grid of the record sheet's details page.
+
+#include "catalogue/cls_bib_ouverture.h"
+#include "platform/ui/form.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/tree_view.h"
+#include "platform/vb/variant.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Fiche;
+
+// The key that the links of a département are written and searched with: its number as
+// decimal text without blanks or leading zeros ("04" gives "4").
+std::string Cle_Departement(double numero);
+
+// Properties of a detail line that the services rely on.
+enum Detail_Ligne_Proprietes : std::int16_t {
+  Ligne_Code = 1,
+  Ligne_Numero_Proprietaire = 2,  // the owner, where the link property names none
+  Ligne_Position = 4,
+};
+
+// Switches the store to the detail table of the link property for its lifetime, then back
+// to the first table. The owner of the lines is the detail property that the link
+// property's unit names, holding the element code; without one (unit 0), property 2 holding
+// the element's number (its property 2) as that property stores it: the key of
+// Cle_Departement for a text, the number otherwise.
+class Table_Details {
+ public:
+  Table_Details(CLS_Bib_ouverture& bib, std::int16_t liaison, std::int16_t element);
+  ~Table_Details();
+  Table_Details(const Table_Details&) = delete;
+  Table_Details& operator=(const Table_Details&) = delete;
+
+  // False when the catalogue lacks the detail table (or the element has no link property).
+  bool Trouvee() const { return trouvee_; }
+  std::int16_t Propriete_Proprietaire() const { return propriete_; }
+  const platform::vb::Variant& Proprietaire() const { return proprietaire_; }
+  // The codes of the element's lines in the order of their position.
+  std::vector<std::int16_t> Lignes();
+  std::int16_t Position(std::int16_t ligne);
+
+ private:
+  CLS_Bib_ouverture& bib_;
+  bool trouvee_ = false;
+  std::int16_t propriete_ = 0;
+  platform::vb::Variant proprietaire_;
+};
+
+// Fills the grid with the element's lines: the row header holds the line code, the columns
+// the properties of the sheet's detail heading. The owner's column and the line code are
+// locked (grey); a grid without link is left as it is.
+void Details_Remplir(Fiche& fiche, CLS_Bib_ouverture& bib, std::int16_t element);
+
+// Cell colours of the grid.
+enum Couleur_Detail : std::int32_t {
+  Detail_Blanc = 0xFFFFFF,
+  Detail_Vert = 0x80FF80,
+  Detail_Gris = 0xC0C0C0,
+  Detail_Gris_Fonce = 0x808080,
+  Detail_Signale = 0xC0E0FF,
+  Detail_Rouge = 0xFF,
+  Detail_Signale_Fort = 0x4040FF,
+  Detail_Edition = 0x6FFFFF,
+};
+// The colour a cell takes when its row is marked, or unmarked.
+std::int32_t Couleur_Marquee(std::int32_t couleur);
+std::int32_t Couleur_Non_Marquee(std::int32_t couleur);
+void Ligne_Marquer(platform::ui::Grid& grille, std::int32_t ligne, bool marquee);
+bool Cellule_Verrouillee(platform::ui::Grid& grille, std::int32_t col, std::int32_t ligne);
+
+// The grid's services, on the record-sheet services that the window holds at the time of the
+// call (a derived window puts its own). The window hands in its leave-cell routine and its
+// toolbar commands, which the keys and the double click run.
+class Details {
+ public:
+  explicit Details(const std::unique_ptr<Fiche>& fiche);
+
+  // The leave-cell routine of the window, from (col, row) to (new_col, new_row).
+  std::function<void(std::int32_t col, std::int32_t row, std::int32_t new_col, std::int32_t new_row)> Deplacer;
+  // A command of the details toolbar by its key ("ajout", "selection").
+  std::function<void(const std::string& cle)> Commande;
+
+  // The new line's code, 0 when the detail table is not found. Without parent node the
+  // tree is left alone.
+  std::int16_t Detail_Ajoute(CLS_Bib_ouverture& bib, std::int16_t element, std::int16_t position,
+                             platform::ui::TreeView* arbre, platform::ui::Node* parent);
+  // Deletes the line for good and moves the later lines of the element up one position.
+  void Detail_Supprime(CLS_Bib_ouverture& bib, std::int16_t ligne, std::int16_t element, platform::ui::TreeView* arbre,
+                       platform::ui::Node* noeud);
+  void Details_Cellule_Clic(platform::ui::Grid& grille, std::int32_t col, std::int32_t row);
+  void Details_Cellule_Entre(platform::ui::Grid& grille, std::int32_t col, std::int32_t row, std::int32_t new_col,
+                             std::int32_t new_row, bool& cancel);
+  void Details_Touche(platform::ui::Grid& grille, std::int16_t& KeyCode, std::int16_t Shift, std::int32_t col,
+                      std::int32_t row);
+  void Details_Colonne_Aide(std::int32_t col, std::int32_t row, std::int16_t mode, bool change_made);
+  // The key filter of a character typed into the cell (col, row).
+  void Details_Touche_Filtre(CLS_Bib_ouverture& bib, platform::ui::Grid& grille, std::int16_t& KeyAscii,
+                             std::int32_t col, std::int32_t row);
+  // Stores the typed text of a cell into its line through the column's property; a locked
+  // cell or a refused value gets the stored value back. False when nothing was stored.
+  bool Details_Cellule_Enregistre(CLS_Bib_ouverture& bib, platform::ui::Grid& grille, std::int16_t element,
+                                  std::int32_t col, std::int32_t row);
+
+  // The property shown in a column, 0 for none.
+  std::int16_t Propriete_Colonne(std::int32_t col) const;
+
+ private:
+  // A key that jumps or wraps at an edge: the first press only arms it.
+  bool Sauter(std::int16_t& KeyCode, std::int32_t col, std::int32_t row, std::int32_t new_col, std::int32_t new_row);
+  void Consommer(std::int16_t& KeyCode);
+
+  Fiche& fiche() const { return *fiche_; }
+
+  const std::unique_ptr<Fiche>& fiche_;
+  bool Appui_Confirme = false;
+};
