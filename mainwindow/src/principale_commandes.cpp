@@ -2,7 +2,7 @@
 // pane and the name of an element in questions and labels.
 #include "mainwindow/principale.h"
 
-#include "noeuds_arbre.h"
+#include "framework/noeuds_arbre.h"
 #include "platform/vb/conversion.h"
 
 void principale::Memo_Prendre(std::int16_t pane, const std::string& libelle) {

@@ -5,7 +5,7 @@
 
 #include "framework/gestdde.h"
 #include "framework/gestwin_barre_etat.h"
-#include "noeuds_arbre.h"
+#include "framework/noeuds_arbre.h"
 #include "platform/app/interaction.h"
 #include "platform/ui/screen.h"
 #include "platform/vb/conversion.h"

@@ -2,7 +2,7 @@
 // selected family of the other, c_transfert(0) from the library (pane 1) into the
 // catalogue (pane 0), c_transfert(1) the other way.
 #include "mainwindow/principale.h"
-#include "noeuds_arbre.h"
+#include "framework/noeuds_arbre.h"
 #include "numero_texte.h"
 
 #include "framework/gestwin_barre_etat.h"

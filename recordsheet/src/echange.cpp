@@ -5,6 +5,7 @@
 #include "framework/cls_programme.h"
 #include "framework/gestdde.h"
 #include "framework/gestwin_barre_etat.h"
+#include "framework/noeuds_arbre.h"
 #include "platform/app/interaction.h"
 #include "platform/app/procedure.h"
 #include "platform/app/program_identity.h"
@@ -44,14 +45,9 @@ std::set<std::int16_t> Codes(CLS_Bib_ouverture& bib) {
 
 // The node of the family itself, not one of an element or a detail line that bears its tag.
 Node* Noeud_Famille(TreeView& arbre, const std::string& famille) {
-  platform::ui::NodeCollection& noeuds = arbre.Nodes();
-  for (std::int32_t k = 1; k <= noeuds.Count(); ++k) {
-    const std::string& cle = noeuds(k).Key();
-    if (noeuds(k).Tag() == famille && cle.find('D') == std::string::npos && cle.find('T') == std::string::npos) {
-      return &noeuds(k);
-    }
-  }
-  return nullptr;
+  return Premier_Noeud(arbre, [&](const Node& n) {
+    return n.Tag() == famille && n.Key().find('D') == std::string::npos && n.Key().find('T') == std::string::npos;
+  });
 }
 
 // The chosen element as the user knows it: its value of the standard library's label property.

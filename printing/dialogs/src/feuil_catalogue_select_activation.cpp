@@ -154,7 +154,7 @@ void feuil_catalogue_select::onglet_Click() {
   const bool meme = t == Onglet_Courant;
   Base_ouvre(t);
 
-  if (Node* catalogue = catalogue_select::Premier_Noeud(
+  if (Node* catalogue = Premier_Noeud(
           TreeView1, [&](const Node& n) { return n.Tag() == "##CAT " + choisi->Tag() + "##"; })) {
     catalogue->Expanded(true);
     catalogue->EnsureVisible();
@@ -162,7 +162,7 @@ void feuil_catalogue_select::onglet_Click() {
   }
   const Choix_Onglet choix = Selection_Onglet[static_cast<std::size_t>(t)];
   const std::string famille_tag = Champ(choix.texte, 1);
-  Node* famille = famille_tag.empty() ? nullptr : catalogue_select::Premier_Noeud(TreeView1, [&](const Node& n) {
+  Node* famille = famille_tag.empty() ? nullptr : Premier_Noeud(TreeView1, [&](const Node& n) {
     return n.Tag() == famille_tag && Onglet_Du_Noeud(n.Key()) == t;
   });
   const std::string fichier =
@@ -206,7 +206,7 @@ void feuil_catalogue_select::Element_Active(std::int16_t element) {
   }
   Node* derniere = nullptr;
   for (const std::string& cle : familles) {
-    Node* famille = catalogue_select::Noeud_Cle(TreeView1, cle);
+    Node* famille = Noeud_Cle(TreeView1, cle);
     if (famille == nullptr) continue;
     std::int16_t position = 0;
     std::string titre;
@@ -214,7 +214,7 @@ void feuil_catalogue_select::Element_Active(std::int16_t element) {
     Bib_Catalogue->Chemise_suivante(position, titre, liste, famille->Tag(), 1);
     if (GESTDDE::Champ_Position(liste, catalogue_select::Nombre_Texte(element), ";") == 0) continue;
     famille->Expanded(true);
-    derniere = catalogue_select::Noeud_Cle(TreeView1, cle);
+    derniere = Noeud_Cle(TreeView1, cle);
   }
   if (derniere == nullptr) return;
   for (Node* fils = derniere->Child(); fils != nullptr; fils = fils->Next()) {

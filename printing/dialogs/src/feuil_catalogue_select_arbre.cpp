@@ -47,7 +47,7 @@ void feuil_catalogue_select::TreeView1_Click() {
   const std::int16_t t = Onglet_Du_Noeud(cle);
   const bool change = t != 0 && t != Onglet_Courant && t <= onglet.Tabs().Count();
   if (change) Onglet_Choisir(t);
-  const Node* noeud = catalogue_select::Noeud_Cle(TreeView1, cle);
+  const Node* noeud = Noeud_Cle(TreeView1, cle);
   if (noeud == nullptr) return;
   Choix_Noter(*noeud);
   if (Mode_Liste != 3 || Bib_Catalogue == nullptr) return;
@@ -81,7 +81,7 @@ void feuil_catalogue_select::TreeView1_Expand(Node& Node) {
     const std::int16_t t = Onglet_Du_Noeud(cle);
     if (t != 0 && t != Onglet_Courant && t <= onglet.Tabs().Count()) Onglet_Choisir(t);
   }
-  platform::ui::Node* noeud = catalogue_select::Noeud_Cle(TreeView1, cle);
+  platform::ui::Node* noeud = Noeud_Cle(TreeView1, cle);
   if (noeud == nullptr || Bib_Catalogue == nullptr) return;
   if (noeud->Child() == nullptr || noeud->Child()->Tag() != "##...##") return;
   const platform::ui::Screen::HourglassPointer sablier;

@@ -1,10 +1,9 @@
 #pragma once
-// What the catalogue chooser's sources share: its window-table entry, the fields of a pick
-// and the look-up of tree nodes.
+// What the catalogue chooser's sources share: its window-table entry and the fields of a pick.
 
 #include "framework/cls_programme.h"
 #include "framework/gestdde.h"
-#include "platform/ui/tree_view.h"
+#include "framework/noeuds_arbre.h"
 #include "platform/vb/conversion.h"
 
 #include <cstdint>
@@ -28,19 +27,5 @@ inline std::int16_t Entier(const std::string& texte) {
 inline std::string Nombre_Texte(std::int16_t valeur) { return platform::vb::Str(platform::vb::Variant(valeur)); }
 
 inline bool Contient(const std::string& texte, char lettre) { return texte.find(lettre) != std::string::npos; }
-
-// The first node of the tree, in node order, that the test accepts; nullptr when none does.
-template <class Test>
-platform::ui::Node* Premier_Noeud(platform::ui::TreeView& arbre, Test test) {
-  platform::ui::NodeCollection& noeuds = arbre.Nodes();
-  for (std::int32_t k = 1; k <= noeuds.Count(); ++k) {
-    if (test(noeuds(k))) return &noeuds(k);
-  }
-  return nullptr;
-}
-
-inline platform::ui::Node* Noeud_Cle(platform::ui::TreeView& arbre, const std::string& cle) {
-  return Premier_Noeud(arbre, [&](const platform::ui::Node& n) { return n.Key() == cle; });
-}
 
 }  // namespace catalogue_select
