@@ -1,6 +1,7 @@
 // The main toolbar: undo and redo, the run-mode switches, printing, the two ways of
 // closing, and the selection reply to the caller.
 #include "mainwindow/principale.h"
+#include "numero_texte.h"
 
 #include "framework/cls_programme.h"
 #include "framework/drapeaux_programme.h"
@@ -14,6 +15,14 @@
 namespace {
 
 constexpr std::int16_t Parametre_Titre = 15;
+
+// The element shown in pane 0 is no longer in its catalogue.
+bool Element_Disparu(CLS_Bib_ouverture& magasin, const std::string& element) {
+  if (Numero(element) < 1) return false;
+  std::int32_t enregistrement = 0;
+  magasin.Element_Charge(0, platform::vb::Variant(Numero(element)), enregistrement);
+  return enregistrement <= 0;
+}
 
 }  // namespace
 
@@ -73,6 +82,12 @@ void principale::Annuler_Retablir(bool annuler) {
   }
   for (std::int16_t pane = 0; pane <= derniere; ++pane) {
     affiche_bibli(pane);
+    // An undone copy or a redone deletion took the shown element away: the record sheet
+    // would go on showing it. The catalogue as restored remembers the element to show.
+    if (pane == 0 && Bib_Ouverte[0] != nullptr && Element_Disparu(*Bib_Ouverte[0], Element_Courant[0])) {
+      Element_Memorise_Afficher();
+      continue;
+    }
     Affiche_donnee(pane);
   }
 }

@@ -112,12 +112,18 @@ bool principale::Premiere_Activation() {
   std::int32_t resultat = Mode_Saisie;
   Mode_Change(demande, resultat);
 
+  Element_Memorise_Afficher();
+  return true;
+}
+
+void principale::Element_Memorise_Afficher() {
+  CLS_Bib_ouverture& magasin = *Bib_Ouverte[0];
   Famille_Courante[0] = Texte_Parametre(magasin, Parametre_Famille);
   Element_Courant[0] = Texte_Parametre(magasin, Parametre_Element);
   std::int16_t element = Numero(Element_Courant[0]);
   magasin.Arbre_active_ligne(TreeView1(0), element, Famille_Courante[0]);
+  std::int16_t pane = 0;
   Affiche_donnee(pane);
-  return true;
 }
 
 void principale::Form_Paint() { Importation_Terminee(); }

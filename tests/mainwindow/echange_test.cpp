@@ -1,7 +1,7 @@
 // The exchange of the displayed element with an element of the standard library chosen in
 // the catalogue chooser, on a copy of the demo départements (the standard library being the
 // same catalogue), and the record-sheet buttons saisie_c.
-#include "arbres_fixture.h"
+#include "echange_fixture.h"
 
 #include "framework/cls_programme.h"
 #include "platform/files/paths.h"
@@ -17,42 +17,10 @@ namespace {
 using platform::app::Answer;
 using platform::vb::Variant;
 
-constexpr std::int16_t kSource = 3;  // Allier, zone 0, in no user family
-constexpr const char* kTitreQuestion = " : Remplacer des Caractéristiques";
-
 // The chooser's reply for an element of the départements tab.
 std::string Reponse(std::int16_t source, const std::string& famille) {
   return "DEPARTEMENTS;" + platform::vb::Str(Variant(source)) + ";;" + famille + ";;";
 }
-
-std::int16_t Code_De(const std::string& texte) { return static_cast<std::int16_t>(platform::vb::Val(texte)); }
-
-class EchangeTest : public ArbresTest {
- protected:
-  CLS_Fenetre& Entree(std::int16_t numero) { return *Programme().fenetre(numero); }
-  std::string Commande(std::int16_t numero) { return platform::vb::CStr(Entree(numero).Commande()); }
-  // The chooser's reply left in window 1's entry, then the main window's activation.
-  void Repondre(const std::string& reponse) {
-    Entree(1).Commande(Variant(reponse));
-    fenetre->Form_Activate();
-  }
-  void Demander() { fenetre->saisie_c(1).Value(true); }
-  std::string Propriete(std::int16_t code, std::int16_t p) {
-    std::int32_t enregistrement = 0;
-    return platform::vb::Trim(platform::vb::CStr(Magasin().Element_Charge(p, Variant(code), enregistrement)));
-  }
-  void Question_Attendue(Answer reponse) {
-    boxes.ExpectBox("Voulez-vous remplacer l'élément affiché par l'élément '" + Propriete(kSource, 2) +
-                        "' de la bibliothèque standard ?",
-                    reponse);
-  }
-  // The catalogue and the display are those before the reply.
-  void Inchange(const std::vector<std::int16_t>& codes, const std::string& element) {
-    EXPECT_EQ(Codes(), codes);
-    EXPECT_EQ(Famille_Stockee("Bretagne"), kBretagne);
-    EXPECT_EQ(fenetre->Element_Courant[0], element);
-  }
-};
 
 struct Lieu_Cas {
   std::string nom;

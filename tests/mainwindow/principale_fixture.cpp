@@ -46,7 +46,7 @@ void PrincipaleTest::Lancer(const std::string& ligne_commande) {
   for (Fenetre_Declaree& declaree : profil.fenetres) {
     if (declaree.numero == 1) declaree.instance = [this] { return fenetre.get(); };
     if (declaree.numero == 2) declaree.instance = [this] { return &suite_->impression; };
-    if (declaree.numero == 5) declaree.instance = [this] { return &suite_->selection; };
+    if (declaree.numero == 5) declaree.instance = [this] { return Fenetre_Choix(); };
   }
   Declaration::Profil_Installer(std::move(profil));
   fenetre->Show();

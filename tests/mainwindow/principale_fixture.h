@@ -32,6 +32,8 @@ class PrincipaleTest : public testing::Test {
   }
   // Changes the name of element 1 in the catalogue of pane 0.
   void Modifier();
+  // The form registered as window 5: the stand-in chooser, unless a test brings the real one.
+  virtual platform::ui::Form* Fenetre_Choix() { return &suite_->selection; }
 
   test_support::IsolatedLinks liens;
   test_support::ScriptedInteraction boxes;

@@ -316,6 +316,8 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   static std::int16_t Mode_Affichage_Lu(std::int16_t pane);
   // Runs the first activation: false when the catalogue did not open and the program closes.
   bool Premiere_Activation();
+  // Selects and shows in pane 0 the family and element that the catalogue remembers.
+  void Element_Memorise_Afficher();
   // The trimmed title of the library object, which the replies to the caller carry.
   std::string Entete_Retour() const;
 
