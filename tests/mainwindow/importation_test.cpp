@@ -40,6 +40,13 @@ class ImportationTest : public PrincipaleTest {
     if (!boite.empty()) boxes.ExpectBox(boite);
     Demarrer(Standard() + ";;;;TRANSFERT");
   }
+  // TRANSFERT with ANCIENNE.CAT in pane 1, its element 1 renamed from SAVOIE to HAUTE-SAVOIE.
+  void Ancienne_Modifiee() {
+    Bibliotheque_Ecrire("ANCIENNE.CAT", "SAVOIE");
+    Transfert(Source("ANCIENNE.CAT"));
+    platform::vb::Variant nom("HAUTE-SAVOIE");
+    ASSERT_TRUE(fenetre->Bib_Ouverte[1]->Element_Sauve(platform::vb::Variant(std::int16_t{1}), 2, nom, nullptr, 0));
+  }
   // The name of element 1 in the catalogue of that pane.
   std::string Nom_Element(std::size_t pane) {
     std::int32_t enregistrement = 0;
@@ -198,10 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Cible_Abimee>& cas) { return cas.param.nom; });
 
 TEST_F(ImportationTest, AfterAFailedImportTheLibraryShownBeforeKeepsItsChangesAndOpensAgain) {
-  Bibliotheque_Ecrire("ANCIENNE.CAT", "SAVOIE");
-  Transfert(Source("ANCIENNE.CAT"));
-  platform::vb::Variant nom("HAUTE-SAVOIE");
-  ASSERT_TRUE(fenetre->Bib_Ouverte[1]->Element_Sauve(platform::vb::Variant(std::int16_t{1}), 2, nom, nullptr, 0));
+  ASSERT_NO_FATAL_FAILURE(Ancienne_Modifiee());
   suite_->Ecrire("SOURCES\\DEPTS", "ancien format");
   zepharin.Instruct({"write-broken\tfield:2\tgarbage"});
   Disquette(Source("DEPTS"), Version_Incompatible);
@@ -252,10 +256,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Refus>& cas) { return cas.param.nom; });
 
 TEST_F(ImportationTest, ANewPickSavesTheShownLibraryAndAFailedOneShowsItAgain) {
-  Bibliotheque_Ecrire("ANCIENNE.CAT", "SAVOIE");
-  Transfert(Source("ANCIENNE.CAT"));
-  platform::vb::Variant nom("HAUTE-SAVOIE");
-  ASSERT_TRUE(fenetre->Bib_Ouverte[1]->Element_Sauve(platform::vb::Variant(std::int16_t{1}), 2, nom, nullptr, 0));
+  ASSERT_NO_FATAL_FAILURE(Ancienne_Modifiee());
   // The last context menu was pane 0's: the key still picks a source for pane 1.
   fenetre->Menu_rien0.Tag(" 0");
   Disquette(Source("ABSENT.DAT"), "Le fichier à importer n'est pas présent...\rL'importation est annulée !");
