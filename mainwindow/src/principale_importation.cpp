@@ -6,6 +6,7 @@
 #include "framework/cls_programme.h"
 #include "framework/gestdde.h"
 #include "framework/gestfich.h"
+#include "framework/gestfich_conteneur.h"
 #include "framework/gestwin_barre_etat.h"
 #include "platform/app/interaction.h"
 #include "platform/app/procedure.h"
@@ -17,6 +18,8 @@
 namespace {
 
 const std::string Module_Importation = "ZEPHARIN.EXE";
+// The oldest container version that the store opens as a catalogue.
+constexpr float Version_Catalogue = 1.1f;
 
 void Importation_Annulee(const std::string& raison) {
   platform::app::MsgBox(raison + "\rL'importation est annulée !", platform::app::Buttons::OK,
@@ -113,8 +116,13 @@ void principale::Importation_Test(bool& resultat) {
       Mode_Change(Mode_Saisie, Mode_Courant);
       return true;
     }
+    // The module writes a catalogue of the current format or has failed: a file without
+    // such a trailer would be taken for an old library to update, and leave its copies
+    // in the temporary folder.
+    const bool catalogue = GESTFICH::Fichier_Version(cible) >= Version_Catalogue;
+    if (!catalogue) GESTFICH::Conteneur_Refus_Afficher();
     Bib_Ouverte[1] = Magasin_Nouveau();
-    if (Bib_Ouverte[1]->Fichier_base_ouvre(cible, Bibliotheque_Courante->Code_bibli(), true)) {
+    if (catalogue && Bib_Ouverte[1]->Fichier_base_ouvre(cible, Bibliotheque_Courante->Code_bibli(), true)) {
       Seconde_Afficher();
       GESTWIN::Barre_Etat_Message(*this, GESTWIN::Information, "Les données à importer sont affichées...");
     } else {

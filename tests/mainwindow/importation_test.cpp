@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -39,10 +40,18 @@ class ImportationTest : public PrincipaleTest {
     if (!boite.empty()) boxes.ExpectBox(boite);
     Demarrer(Standard() + ";;;;TRANSFERT");
   }
-  std::string Nom_Seconde() {
+  // TRANSFERT with ANCIENNE.CAT in pane 1, its element 1 renamed from SAVOIE to HAUTE-SAVOIE.
+  void Ancienne_Modifiee() {
+    Bibliotheque_Ecrire("ANCIENNE.CAT", "SAVOIE");
+    Transfert(Source("ANCIENNE.CAT"));
+    platform::vb::Variant nom("HAUTE-SAVOIE");
+    ASSERT_TRUE(fenetre->Bib_Ouverte[1]->Element_Sauve(platform::vb::Variant(std::int16_t{1}), 2, nom, nullptr, 0));
+  }
+  // The name of element 1 in the catalogue of that pane.
+  std::string Nom_Element(std::size_t pane) {
     std::int32_t enregistrement = 0;
     return platform::vb::CStr(
-        fenetre->Bib_Ouverte[1]->Element_Charge(2, platform::vb::Variant(std::int16_t{1}), enregistrement));
+        fenetre->Bib_Ouverte[pane]->Element_Charge(2, platform::vb::Variant(std::int16_t{1}), enregistrement));
   }
   bool Termine() {
     bool terminee = false;
@@ -68,7 +77,7 @@ TEST_F(ImportationTest, ACatalogueInLowerCaseIsOpenedDirectlyBesideTheCatalogue)
   Transfert(Source("ancienne.cat"));
   EXPECT_EQ(fenetre->Mode_Courant, Mode_Transfert);
   ASSERT_NE(fenetre->Bib_Ouverte[1], nullptr);
-  EXPECT_EQ(Nom_Seconde(), "SAVOIE");
+  EXPECT_EQ(Nom_Element(1), "SAVOIE");
   EXPECT_EQ(fenetre->Tache_Importation, 0);
   EXPECT_TRUE(zepharin.CommandLines().empty());
 }
@@ -97,7 +106,7 @@ TEST_P(ModuleTest, AnOlderLibraryGoesToTheModuleWhoseCatalogueIsShownOnceItHasEn
   EXPECT_EQ(fenetre->Mode_Courant, Mode_Transfert);
   ASSERT_NE(fenetre->Bib_Ouverte[1], nullptr);
   EXPECT_EQ(fenetre->Bib_Ouverte[1]->fichier_stockage(), cible);
-  EXPECT_EQ(Nom_Seconde(), "ISERE");
+  EXPECT_EQ(Nom_Element(1), "ISERE");
   EXPECT_EQ(Barre(), "Les données à importer sont affichées...");
   EXPECT_GT(fenetre->TreeView1(1).Nodes().Count(), 0);
 }
@@ -139,6 +148,79 @@ TEST_F(ImportationTest, AModuleThatEndsWithoutATargetClosesPaneOneSilently) {
   EXPECT_EQ(fenetre->Tache_Importation, 0);
 }
 
+// A module that ends having written a file that is no catalogue.
+struct Cible_Abimee {
+  std::string nom;
+  std::string sorte;  // the kind of file the stand-in writes
+  std::vector<std::string> boites;
+};
+
+const std::string Version_Incompatible = "Le numero de version de ce fichier est incompatible.\rSon chargement est annulé.";
+
+class CibleAbimeeTest : public ImportationTest, public testing::WithParamInterface<Cible_Abimee> {
+ protected:
+  // What a store of the target could leave in the temporary folder: files of its working
+  // prefix ("~" and the target's name) and members unpacked under the library code.
+  std::vector<std::string> Restes() const {
+    std::vector<std::string> restes;
+    for (const auto& entree : std::filesystem::directory_iterator(suite_->Hote("TMP"))) {
+      const std::string nom = entree.path().filename().string();
+      if (nom.rfind("~DEPARTEMENTS_IMPORT", 0) == 0 || nom.rfind("DEPARTEMENTS", 0) == 0) restes.push_back(nom);
+    }
+    return restes;
+  }
+};
+
+TEST_P(CibleAbimeeTest, ATargetThatIsNoCatalogueCancelsTheImportAndLeavesPaneZeroAsItWas) {
+  const Cible_Abimee& cas = GetParam();
+  Bibliotheque_Ecrire("CONVERTIE.CAT", "ISERE");
+  suite_->Ecrire("SOURCES\\DEPTS", "ancien format");
+  zepharin.Instruct({"write-broken\tfield:2\t" + cas.sorte + "\t" + suite_->Hote("SOURCES/CONVERTIE.CAT").string()});
+  // The end may be seen by any repaint from the start on: the boxes are expected at once.
+  boxes.ExpectOpenFile(Source("DEPTS"));
+  for (const std::string& boite : cas.boites) boxes.ExpectBox(boite);
+  Demarrer(Standard() + ";;;;TRANSFERT");
+  const std::string catalogue = Lire(Standard());
+  Attendre_Fin();
+
+  fenetre->Form_Paint();
+  EXPECT_EQ(fenetre->Tache_Importation, 0);
+  EXPECT_EQ(fenetre->Mode_Courant, Mode_Saisie);
+  EXPECT_EQ(fenetre->Bib_Ouverte[1], nullptr);
+  EXPECT_EQ(Barre(), "L'importation a été annulée...");
+  EXPECT_TRUE(Restes().empty()) << testing::PrintToString(Restes());
+  ASSERT_NE(fenetre->Bib_Ouverte[0], nullptr);
+  EXPECT_EQ(Nom_Element(0), "AIN");
+  EXPECT_EQ(Lire(Standard()), catalogue);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sortes, CibleAbimeeTest,
+    testing::Values(Cible_Abimee{"Vide", "empty", {Version_Incompatible}},
+                    Cible_Abimee{"Octets_Quelconques", "garbage", {Version_Incompatible}},
+                    Cible_Abimee{"Conteneur_Tronque", "truncated", {Version_Incompatible}},
+                    Cible_Abimee{"Membres_Perdus", "hollow",
+                                 {Version_Incompatible,
+                                  "La lecture de la bibliothèque est impossible sous cette version du programme..."}}),
+    [](const testing::TestParamInfo<Cible_Abimee>& cas) { return cas.param.nom; });
+
+TEST_F(ImportationTest, AfterAFailedImportTheLibraryShownBeforeKeepsItsChangesAndOpensAgain) {
+  ASSERT_NO_FATAL_FAILURE(Ancienne_Modifiee());
+  suite_->Ecrire("SOURCES\\DEPTS", "ancien format");
+  zepharin.Instruct({"write-broken\tfield:2\tgarbage"});
+  Disquette(Source("DEPTS"), Version_Incompatible);
+  Attendre_Fin();
+  fenetre->Form_Paint();
+  EXPECT_EQ(fenetre->Mode_Courant, Mode_Saisie);
+  EXPECT_EQ(fenetre->Bib_Ouverte[1], nullptr);
+
+  boxes.ExpectOpenFile(Source("ANCIENNE.CAT"));
+  fenetre->Mode_Change(Mode_Transfert, fenetre->Mode_Courant);
+  EXPECT_EQ(fenetre->Mode_Courant, Mode_Transfert);
+  ASSERT_NE(fenetre->Bib_Ouverte[1], nullptr);
+  EXPECT_EQ(Nom_Element(1), "HAUTE-SAVOIE");
+}
+
 struct Refus {
   std::string nom;
   std::string fichier;  // in SOURCES; written unless `absent`
@@ -174,17 +256,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Refus>& cas) { return cas.param.nom; });
 
 TEST_F(ImportationTest, ANewPickSavesTheShownLibraryAndAFailedOneShowsItAgain) {
-  Bibliotheque_Ecrire("ANCIENNE.CAT", "SAVOIE");
-  Transfert(Source("ANCIENNE.CAT"));
-  platform::vb::Variant nom("HAUTE-SAVOIE");
-  ASSERT_TRUE(fenetre->Bib_Ouverte[1]->Element_Sauve(platform::vb::Variant(std::int16_t{1}), 2, nom, nullptr, 0));
+  ASSERT_NO_FATAL_FAILURE(Ancienne_Modifiee());
   // The last context menu was pane 0's: the key still picks a source for pane 1.
   fenetre->Menu_rien0.Tag(" 0");
   Disquette(Source("ABSENT.DAT"), "Le fichier à importer n'est pas présent...\rL'importation est annulée !");
   EXPECT_EQ(fenetre->Mode_Courant, Mode_Transfert);
   ASSERT_NE(fenetre->Bib_Ouverte[1], nullptr);
   EXPECT_EQ(GESTDDE::Fichier_Nom(fenetre->Bib_Ouverte[1]->fichier_stockage()), "ANCIENNE.CAT");
-  EXPECT_EQ(Nom_Seconde(), "HAUTE-SAVOIE");
+  EXPECT_EQ(Nom_Element(1), "HAUTE-SAVOIE");
   EXPECT_EQ(fenetre->fond(1).Caption(), "Source SAVOIE");
 }
 
@@ -193,7 +272,7 @@ TEST_F(ImportationTest, TheKeyShowsAnotherCatalogueInPaneOne) {
   Bibliotheque_Ecrire("AUTRE.CAT", "DROME");
   Transfert(Source("ANCIENNE.CAT"));
   Disquette(Source("AUTRE.CAT"));
-  EXPECT_EQ(Nom_Seconde(), "DROME");
+  EXPECT_EQ(Nom_Element(1), "DROME");
   EXPECT_EQ(fenetre->fond(1).Caption(), "Source DROME");
   EXPECT_EQ(Programme().Chemin_courant(), suite_->principal + "SOURCES\\");
 }

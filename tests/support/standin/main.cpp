@@ -9,6 +9,13 @@
 //                                    file or else the command line; a target "field:<k>"
 //                                    is field k of the ";"-separated command line, a suite
 //                                    path
+//       write-broken <target> <kind> [<source>]
+//                                    writes a target that is no catalogue, as a module
+//                                    that failed would: "empty" (no byte), "garbage"
+//                                    (bytes of no container), "truncated" (the first half
+//                                    of the source's bytes: the trailer is lost) or
+//                                    "hollow" (its last half: the trailer stays, the
+//                                    members it names are gone)
 //       sleep <milliseconds>
 //       window <title>               registers a window; events "activate <title>",
 //                                    "restore <title>", "close <title>" (which closes it)
@@ -95,6 +102,8 @@ class StandIn {
     const std::string& verb = fields[0];
     if (verb == "write" && fields.size() >= 2) {
       Write(fields[1], fields.size() >= 3 ? Read(fields[2]) : command_line_);
+    } else if (verb == "write-broken" && fields.size() >= 3) {
+      Write(fields[1], Broken(fields[2], fields.size() >= 4 ? Read(fields[3]) : ""));
     } else if (verb == "sleep" && fields.size() == 2) {
       std::this_thread::sleep_for(std::chrono::milliseconds(std::stoi(fields[1])));
     } else if (verb == "window" && fields.size() == 2) {
@@ -160,6 +169,15 @@ class StandIn {
   void Write(const std::string& target, const std::string& bytes) const {
     std::ofstream out(Target(target), std::ios::binary | std::ios::trunc);
     out << bytes;
+  }
+
+  std::string Broken(const std::string& kind, const std::string& source) const {
+    static constexpr char kGarbage[] = "MZ\x90\x00\xff\xfe ceci n'est pas un catalogue \x01\x02\x03";
+    if (kind == "garbage") return std::string(kGarbage, sizeof kGarbage - 1);
+    if (kind == "truncated") return source.substr(0, source.size() / 2);
+    if (kind == "hollow") return source.substr(source.size() / 2);
+    if (kind != "empty") Event("unknown kind " + kind);
+    return "";
   }
 
   static std::string Read(const std::filesystem::path& path) {
