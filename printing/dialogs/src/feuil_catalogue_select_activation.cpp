@@ -154,8 +154,7 @@ void feuil_catalogue_select::onglet_Click() {
   const bool meme = t == Onglet_Courant;
   Base_ouvre(t);
 
-  if (Node* catalogue = Premier_Noeud(
-          TreeView1, [&](const Node& n) { return n.Tag() == "##CAT " + choisi->Tag() + "##"; })) {
+  if (Node* catalogue = Noeud_Catalogue(t)) {
     catalogue->Expanded(true);
     catalogue->EnsureVisible();
     catalogue->Selected(true);
@@ -225,12 +224,6 @@ void feuil_catalogue_select::Element_Active(std::int16_t element) {
     Choix_Noter(*fils);
     return;
   }
-}
-
-std::int16_t feuil_catalogue_select::Onglet_Du_Noeud(const std::string& cle) {
-  if (cle.rfind("N0C", 0) != 0) return 0;
-  const std::size_t fin = cle.find_first_not_of("0123456789", 3);
-  return catalogue_select::Entier(cle.substr(3, fin == std::string::npos ? std::string::npos : fin - 3));
 }
 
 void feuil_catalogue_select::Onglet_Choisir(std::int16_t numero) {

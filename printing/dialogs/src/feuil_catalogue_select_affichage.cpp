@@ -87,13 +87,21 @@ void feuil_catalogue_select::Affiche_icone_catalogue() {
     if (images.ListImages().Count() == 0) images.ListImages().Add(LoadResPicture(1000, vbResIcon));
     TreeView1.ImageList(&images);
 
+    // The first catalogue that opens starts the tree afresh, whichever its tab.
+    {
+      const Chargement_Fiche_Garde chargement;
+      TreeView1.Nodes().Clear();
+    }
+    onglets_catalogues_.clear();
     for (std::int16_t t = 1; t <= onglets; ++t) {
       Base_ouvre(t);
       if (Bib_Catalogue == nullptr) continue;
-      platform::ui::Node* racine = t > 1 && TreeView1.Nodes().Count() > 0 ? &TreeView1.Nodes()(1) : nullptr;
+      platform::ui::Node* racine = TreeView1.Nodes().Count() > 0 ? &TreeView1.Nodes()(1) : nullptr;
       bool en_une_fois = false;
       std::string etiquette = onglet.Tabs()(t).Tag();
+      const std::string precedent = Cle_Dernier_Catalogue();
       Bib_Catalogue->Arbre_Chemise_affiche(TreeView1, "", racine, 0, false, en_une_fois, etiquette);
+      Catalogue_Noter(t, precedent);
     }
   });
 }

@@ -127,11 +127,8 @@ void feuil_catalogue_select::ListView1_MouseUp(std::int16_t Button, std::int16_t
   const std::int16_t precedent = Entier(Champ(choix.texte, 2));
   const platform::ui::ListItem* rangee = ListView1.SelectedItem();
   if (rangee != nullptr) choix = {Champ(choix.texte, 1) + ";" + Nombre_Texte(Entier(rangee->Tag())) + ";", false};
-  std::int16_t element = Entier(Champ(choix.texte, 2));
-  if (Bib_Catalogue != nullptr) {
-    std::string famille = Champ(choix.texte, 1);
-    Bib_Catalogue->Arbre_active_ligne(TreeView1, element, famille);
-  }
+  const std::int16_t element = Entier(Champ(choix.texte, 2));
+  if (Bib_Catalogue != nullptr) Element_Montrer(element, Champ(choix.texte, 1));
   if (rangee == nullptr) {
     GESTWIN::Barre_Etat_Message(
         *this, GESTWIN::Information,

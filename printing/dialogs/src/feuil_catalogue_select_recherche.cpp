@@ -38,9 +38,8 @@ void feuil_catalogue_select::c_saisie_Click(std::int16_t Index) {
   std::int32_t rangee = Entier(Saisie2(1).Tag()) + (Index == 0 ? -1 : 1);
   if (rangee < 1) rangee = nombre;
   if (rangee > nombre) rangee = 1;
-  std::int16_t element = Entier(ListView1.ListItems()(rangee).Tag());
-  std::string aucune;
-  if (Bib_Catalogue == nullptr || Bib_Catalogue->Arbre_active_ligne(TreeView1, element, aucune) == 0) {
+  const std::int16_t element = Entier(ListView1.ListItems()(rangee).Tag());
+  if (Bib_Catalogue == nullptr || Element_Montrer(element, "") == 0) {
     GESTWIN::Barre_Etat_Message(*this, GESTWIN::Alerte, "Activez un élément avant de le modifier...");
     return;
   }

@@ -6,6 +6,7 @@
 #include "dialogs/feuil_catalogue_select.h"
 #include "framework/cls_programme.h"
 #include "framework/declaration.h"
+#include "framework/noeuds_arbre.h"
 #include "impression_essai.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/simulated_user.h"
@@ -64,12 +65,18 @@ class FeuilCatalogueSelect : public ::testing::Test {
   bool Visible(const std::string& cle) const { return dialogue.Toolbar_principale.Buttons()(cle).Visible(); }
   std::string Etat() const { return dialogue.StatusBar1.Panels()(3).Text(); }
   std::int16_t Onglet() const { return dialogue.onglet.SelectedItem()->Index(); }
+  // The catalogue node of tab t, found by its Tag.
+  Node& Catalogue(std::int16_t t) {
+    const std::string tag = "##CAT " + dialogue.onglet.Tabs()(t).Tag() + "##";
+    Node* noeud = Noeud_Etiquette(dialogue.TreeView1, tag);
+    if (noeud == nullptr) throw std::invalid_argument(tag);
+    return *noeud;
+  }
   // The element node of a code in tab t's catalogue, in the first family that holds it,
   // opened as the user opens it.
   Node& Element(std::int16_t t, const std::string& code) {
     platform::ui::TreeView& arbre = dialogue.TreeView1;
-    for (Node* famille = arbre.Nodes()("N0C" + std::to_string(t)).Child(); famille != nullptr;
-         famille = famille->Next()) {
+    for (Node* famille = Catalogue(t).Child(); famille != nullptr; famille = famille->Next()) {
       simulated_user::ExpandNode(arbre, *famille);
       for (Node* fils = famille->Child(); fils != nullptr; fils = fils->Next()) {
         if (fils->Tag() == code) return *fils;
@@ -78,7 +85,8 @@ class FeuilCatalogueSelect : public ::testing::Test {
     throw std::invalid_argument(code);
   }
   // The first family of tab t's catalogue.
-  Node& Famille(std::int16_t t) { return *dialogue.TreeView1.Nodes()("N0C" + std::to_string(t)).Child(); }
+  Node& Famille(std::int16_t t) { return *Catalogue(t).Child(); }
+  bool Dans_Catalogue(const Node& noeud, std::int16_t t) { return noeud.Key().starts_with(Catalogue(t).Key()); }
   const std::vector<std::string>& Reponses() const { return suite.principale.reponses; }
 
   test_support::IsolatedLinks liens;
@@ -346,5 +354,124 @@ TEST_F(FeuilCatalogueSelect, ANarrowWindowIsWidenedPastItsToolbar) {
   EXPECT_EQ(dialogue.Width(), barre + 4000);
   EXPECT_EQ(dialogue.Toolbar_principale.Left(), barre + 4000 - 200 - barre);
 }
+
+// A first tab whose standard catalogue is missing: the store reports it each time the chooser
+// opens that tab, and the second tab's catalogue is then the tree's only one.
+class SansPremierCatalogue : public FeuilCatalogueSelect {
+ protected:
+  SansPremierCatalogue() { std::filesystem::remove(suite.Hote("PARAMETR\\DEPARTEMENTS_STD.CAT")); }
+  void Absence_Annoncee(int fois) {
+    for (int k = 0; k < fois; ++k) {
+      boxes.ExpectBox("Err : CLS_Bib_ouverture / fichier_base_ouvre / CP02 / Définition base manquante");
+    }
+  }
+};
+
+TEST_F(SansPremierCatalogue, EachActivationRebuildsTheTreeFromScratch) {
+  Absence_Annoncee(2);
+  Ouvrir("SITES;;Zone H1;");
+  simulated_user::ClickWindow(suite.principale);
+  // Activated again without request, the chooser opens on the first tab.
+  Absence_Annoncee(3);
+  simulated_user::ClickWindow(dialogue);
+  const Node& racine = dialogue.TreeView1.Nodes()(1);
+  ASSERT_NE(racine.Child(), nullptr);
+  EXPECT_EQ(racine.Child(), racine.Child()->LastSibling()) << "one catalogue node, the second tab's";
+}
+
+struct Cas_Premier_Absent {
+  const char* nom;
+  const char* demande;
+  int annonces;  // of the missing catalogue, by the store
+};
+
+class PremierCatalogueAbsent : public SansPremierCatalogue, public ::testing::WithParamInterface<Cas_Premier_Absent> {};
+
+TEST_P(PremierCatalogueAbsent, ClicksInTheSecondCataloguePickOnTheSecondTab) {
+  const Cas_Premier_Absent& cas = GetParam();
+  Absence_Annoncee(cas.annonces);
+  Ouvrir(cas.demande);
+  simulated_user::ClickNode(dialogue.TreeView1, Element(2, "4"));
+  EXPECT_EQ(Onglet(), 2);
+  EXPECT_EQ(dialogue.Onglet_Courant, 2);
+  EXPECT_EQ(dialogue.Selection_Onglet[1].texte, "") << "nothing is picked on the missing catalogue's tab";
+  Cliquer("selection");
+  EXPECT_EQ(Reponses(), std::vector<std::string>{"SITES; 4;;Zone H1;;"});
+}
+
+const Cas_Premier_Absent kCas_Premier_Absent[] = {
+    {"OpenedOnTheMissingTab", "DEPARTEMENTS;;Zone H1;", 3},
+    {"OpenedOnTheSecondTab", "SITES;;Zone H1;", 2},
+};
+
+INSTANTIATE_TEST_SUITE_P(Demandes, PremierCatalogueAbsent, ::testing::ValuesIn(kCas_Premier_Absent),
+                         [](const auto& cas) { return std::string(cas.param.nom); });
+
+// Both demo catalogues hold the element 3 in their automatic family "##F0##". On the second
+// tab, in list mode, the first catalogue's nodes of the same Tags come first in the tree.
+class MemesEtiquettes : public FeuilCatalogueSelect {
+ public:
+  void SetUp() override {
+    Ouvrir("SITES;;;");
+    ASSERT_EQ(Element(1, "3").Parent()->Tag(), kFamille);  // expanding it moves to tab 1
+    simulated_user::ClickTab(dialogue.onglet, dialogue.onglet.Tabs()(2));
+    Afficher("Tableau");
+    ASSERT_EQ(Element(2, "3").Parent()->Tag(), kFamille);
+  }
+  void Choisir_Famille() {
+    Node* famille = Premier_Noeud(dialogue.TreeView1,
+                                  [&](const Node& n) { return n.Tag() == kFamille && Dans_Catalogue(n, 2); });
+    ASSERT_NE(famille, nullptr);
+    simulated_user::ClickNode(dialogue.TreeView1, *famille);
+  }
+  // Clicks the list row of that element, or the row before it.
+  void Cliquer_Rangee(double code, int decalage = 0) {
+    platform::ui::ListItemCollection& rangees = dialogue.ListView1.ListItems();
+    for (std::int32_t k = 1; k <= rangees.Count(); ++k) {
+      if (platform::vb::Val(rangees(k).Tag()) != code) continue;
+      ASSERT_GE(k + decalage, 1);
+      simulated_user::ClickListItem(dialogue.ListView1, rangees(k + decalage));
+      return;
+    }
+    FAIL() << "no row of " << code;
+  }
+  void Pas_Suivant_Vers(double code) {
+    Cliquer_Rangee(code, -1);
+    Afficher("recherche");
+    simulated_user::Click(dialogue.c_saisie(1));
+  }
+  const Node* Choisi() const { return dialogue.TreeView1.SelectedItem(); }
+
+  static constexpr char kFamille[] = "##F0##";
+};
+
+struct Cas_Memes_Etiquettes {
+  const char* nom;
+  std::function<void(MemesEtiquettes&)> geste;
+};
+
+class LookUpInTheCurrentTab : public MemesEtiquettes, public ::testing::WithParamInterface<Cas_Memes_Etiquettes> {};
+
+TEST_P(LookUpInTheCurrentTab, SelectsTheNodeOfTheCurrentTabsCatalogue) {
+  GetParam().geste(*this);
+  const Node* choisi = Choisi();
+  ASSERT_NE(choisi, nullptr);
+  EXPECT_EQ(choisi->Tag(), "3");
+  EXPECT_TRUE(Dans_Catalogue(*choisi, 2)) << choisi->Key();
+  EXPECT_EQ(Onglet(), 2);
+}
+
+const Cas_Memes_Etiquettes kCas_Memes_Etiquettes[] = {
+    {"AListClickAfterAFamilyPick",
+     [](MemesEtiquettes& f) {
+       f.Choisir_Famille();
+       f.Cliquer_Rangee(3);
+     }},
+    {"AListClickWithoutFamily", [](MemesEtiquettes& f) { f.Cliquer_Rangee(3); }},
+    {"ASearchPanelStep", [](MemesEtiquettes& f) { f.Pas_Suivant_Vers(3); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Gestes, LookUpInTheCurrentTab, ::testing::ValuesIn(kCas_Memes_Etiquettes),
+                         [](const auto& cas) { return std::string(cas.param.nom); });
 
 }  // namespace

@@ -112,8 +112,20 @@ class feuil_catalogue_select : public platform::ui::Form, public Feuille_Initial
   // The pick that a node of the tree makes on the current tab.
   void Choix_Noter(const platform::ui::Node& noeud);
   Choix_Onglet& Choix_Courant();
-  // The tab of a node's key, 0 for the root and the flat list's nodes.
-  static std::int16_t Onglet_Du_Noeud(const std::string& cle);
+
+  // Nodes and tabs (feuil_catalogue_select_noeuds.cpp).
+  // The tab whose catalogue node a key lies under, 0 for the root and the flat list's nodes.
+  std::int16_t Onglet_Du_Noeud(const std::string& cle) const;
+  // Notes which tab the catalogue node that the last fill added belongs to.
+  void Catalogue_Noter(std::int16_t onglet_numero, const std::string& cle_precedente);
+  // The key of the last catalogue node under the root, "" when there is none.
+  std::string Cle_Dernier_Catalogue();
+  platform::ui::Node* Noeud_Catalogue(std::int16_t onglet_numero);
+  // The node lies in the current tab's catalogue (the flat list is always the current tab's).
+  bool Dans_Onglet_Courant(const platform::ui::Node& noeud) const;
+  // Selects and shows the element's node within the family of that Tag ("": any family),
+  // in the current tab's catalogue only; the node's index, 0 when there is none.
+  std::int32_t Element_Montrer(std::int16_t element, const std::string& famille);
   // Selects that tab as the tree's click does, running the tab click.
   void Onglet_Choisir(std::int16_t numero);
   // The selected tab's Tag field: 1 the catalogue code, 2 its file.
@@ -122,6 +134,9 @@ class feuil_catalogue_select : public platform::ui::Form, public Feuille_Initial
   void Reponse_Envoyer();
 
   Dialecte_Catalogue dialecte_;
+  // The tab of each catalogue node of the tree, by the number the store gave the node: a tab
+  // whose catalogue does not open has no node, so the numbers can differ from the tabs'.
+  std::map<std::int16_t, std::int16_t> onglets_catalogues_;
   // Sort direction of each list column, by column index: true after a descending sort.
   std::map<std::int16_t, bool> tri_descendant_;
   // The current activation came with a request: only then may a reply go out.
