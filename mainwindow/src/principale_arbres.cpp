@@ -1,7 +1,7 @@
 // Handlers of the family trees of the two panes: a click or a key makes the node's family
 // and element the pane's current ones and shows them; an expansion fills a family.
 #include "mainwindow/principale.h"
-#include "numero_texte.h"
+#include "framework/numero_texte.h"
 
 #include "framework/cls_programme.h"
 #include "framework/drapeaux_programme.h"

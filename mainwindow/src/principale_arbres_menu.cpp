@@ -1,7 +1,7 @@
 // The family tree's context menu: its items are enabled for the pane and the selected
 // node, and each one clicks the matching button of that pane's element toolbar.
 #include "mainwindow/principale.h"
-#include "numero_texte.h"
+#include "framework/numero_texte.h"
 
 #include "framework/gestwin_barre_etat.h"
 #include "platform/vb/conversion.h"

@@ -1,7 +1,7 @@
 // The main toolbar: undo and redo, the run-mode switches, printing, the two ways of
 // closing, and the selection reply to the caller.
 #include "mainwindow/principale.h"
-#include "numero_texte.h"
+#include "framework/numero_texte.h"
 
 #include "framework/cls_programme.h"
 #include "framework/drapeaux_programme.h"

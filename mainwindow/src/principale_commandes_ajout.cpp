@@ -1,6 +1,6 @@
 // The commands that add: a new element in the pane's family, a new family under the root.
 #include "mainwindow/principale.h"
-#include "numero_texte.h"
+#include "framework/numero_texte.h"
 
 #include "framework/gestwin_barre_etat.h"
 #include "framework/noeuds_arbre.h"

@@ -1,7 +1,7 @@
 // The delete command of pane 0: the current element, or the whole family when no element
 // is current, after a question; elements the study uses are never deleted.
 #include "mainwindow/principale.h"
-#include "numero_texte.h"
+#include "framework/numero_texte.h"
 
 #include "framework/gestdde.h"
 #include "framework/gestwin_barre_etat.h"

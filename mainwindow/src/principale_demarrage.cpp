@@ -1,7 +1,7 @@
 // Load, activation, the first activation on the command line, and the display services
 // that redraw a pane.
 #include "mainwindow/principale.h"
-#include "numero_texte.h"
+#include "framework/numero_texte.h"
 
 #include "framework/cls_programme.h"
 #include "framework/declaration.h"

@@ -1,7 +1,7 @@
 // The detail-line grid of the record sheet: its events, the leave-cell routine that marks the
 // active row and follows its line in the tree, and the save of a typed cell.
 #include "mainwindow/principale.h"
-#include "numero_texte.h"
+#include "framework/numero_texte.h"
 
 #include "framework/drapeaux_programme.h"
 

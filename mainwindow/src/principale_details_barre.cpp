@@ -1,7 +1,7 @@
 // The toolbar of the detail-line grid: add a line, delete the selected one, choose a line's
 // content in the catalogue chooser.
 #include "mainwindow/principale.h"
-#include "numero_texte.h"
+#include "framework/numero_texte.h"
 
 #include "framework/cls_programme.h"
 #include "framework/drapeaux_programme.h"

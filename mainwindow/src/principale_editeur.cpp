@@ -1,7 +1,7 @@
 // The in-place editor of pane 0's table: opening it on a cell, the properties it offers,
 // and its preparation for the chosen property (a value box, or the choices of a list).
 #include "mainwindow/principale.h"
-#include "numero_texte.h"
+#include "framework/numero_texte.h"
 
 #include "catalogue/type_propriete.h"
 #include "framework/drapeaux_programme.h"

@@ -2,7 +2,7 @@
 // is typed, the commit into the catalogue, the moves to the previous and next rows, and
 // the drag of the panel.
 #include "mainwindow/principale.h"
-#include "numero_texte.h"
+#include "framework/numero_texte.h"
 
 #include "catalogue/type_propriete.h"
 #include "framework/drapeaux_programme.h"

@@ -1,7 +1,7 @@
 // The context-menu command `Menu_enregistrer_Click`: on pane 0 it saves a copy of the
 // catalogue under a name the user picks, on pane 1 it picks the source library.
 #include "mainwindow/principale.h"
-#include "numero_texte.h"
+#include "framework/numero_texte.h"
 
 #include "framework/cls_programme.h"
 #include "framework/gestdde.h"

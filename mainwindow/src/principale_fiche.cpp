@@ -2,7 +2,7 @@
 // service of the sheet. An entry is saved when it is committed (Enter, Tab, leaving the
 // field), never at each keystroke.
 #include "mainwindow/principale.h"
-#include "numero_texte.h"
+#include "framework/numero_texte.h"
 
 #include "framework/cls_programme.h"
 #include "framework/drapeaux_programme.h"

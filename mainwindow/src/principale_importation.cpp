@@ -1,7 +1,7 @@
 // The source library of pane 1: a catalogue opened at once, or an older library converted
 // by the suite's import module, which the window watches at each activation and repaint.
 #include "mainwindow/principale.h"
-#include "numero_texte.h"
+#include "framework/numero_texte.h"
 
 #include "framework/cls_programme.h"
 #include "framework/gestdde.h"

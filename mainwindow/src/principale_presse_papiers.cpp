@@ -2,7 +2,7 @@
 // folder. A paste into a user family of the pane that made the clipboard's copy adds a
 // reference to the element instead of a duplicate.
 #include "mainwindow/principale.h"
-#include "numero_texte.h"
+#include "framework/numero_texte.h"
 
 #include "framework/gestdde.h"
 #include "platform/app/interaction.h"

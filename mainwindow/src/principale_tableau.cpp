@@ -1,7 +1,7 @@
 // The table of each pane: sorting by a column, a row click that makes its element current,
 // and the second click on the current row that opens the in-place editor (pane 0 only).
 #include "mainwindow/principale.h"
-#include "numero_texte.h"
+#include "framework/numero_texte.h"
 
 #include "framework/gestdde.h"
 #include "framework/gestwin_barre_etat.h"

@@ -1,7 +1,7 @@
 // The column menu of the tables: modify the property under the pointer, sort by it, hide
 // its column, show the hidden columns again, store the widths for the table prints.
 #include "mainwindow/principale.h"
-#include "numero_texte.h"
+#include "framework/numero_texte.h"
 
 #include "framework/gestwin_barre_etat.h"
 #include "platform/app/interaction.h"

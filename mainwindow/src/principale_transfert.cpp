@@ -3,7 +3,7 @@
 // catalogue (pane 0), c_transfert(1) the other way.
 #include "mainwindow/principale.h"
 #include "framework/noeuds_arbre.h"
-#include "numero_texte.h"
+#include "framework/numero_texte.h"
 
 #include "framework/gestwin_barre_etat.h"
 #include "platform/app/interaction.h"

@@ -6,6 +6,7 @@
 #include "framework/drapeaux_programme.h"
 #include "framework/gestdde.h"
 #include "framework/gestwin_barre_etat.h"
+#include "framework/numero_texte.h"
 #include "platform/vb/conversion.h"
 #include "platform/vb/strings.h"
 #include "recordsheet/fiche.h"
@@ -23,7 +24,7 @@ void Cellule(Grid& grille, std::int32_t col, std::int32_t ligne) {
 
 std::int16_t Code_Ligne(Grid& grille, std::int32_t ligne) {
   Cellule(grille, 0, ligne);
-  return static_cast<std::int16_t>(platform::vb::Val(grille.Text()));
+  return Numero(grille.Text());
 }
 
 // The group of a column in the detail heading: property;long designation;entry mode;designation;
@@ -88,7 +89,7 @@ void Details_Remplir(Fiche& fiche, CLS_Bib_ouverture& bib, std::int16_t element)
     Cellule(grille, 0, ligne);
     grille.Text(std::to_string(lignes[k]));
     for (std::int32_t col = 1; col <= grille.MaxCols(); ++col) {
-      const auto propriete = static_cast<std::int16_t>(platform::vb::Val(Groupe(fiche.Entete_Detail, col)));
+      const auto propriete = Numero(Groupe(fiche.Entete_Detail, col));
       const bool verrou = propriete == table.Propriete_Proprietaire() || propriete == Ligne_Code;
       Cellule(grille, col, ligne);
       grille.Text(propriete > 0 ? Texte_Valeur(bib, propriete, enregistrement) : "");
@@ -102,7 +103,7 @@ Details::Details(const std::unique_ptr<Fiche>& fiche) : fiche_(fiche) {}
 
 std::int16_t Details::Propriete_Colonne(std::int32_t col) const {
   if (col < 1) return 0;
-  return static_cast<std::int16_t>(platform::vb::Val(Groupe(fiche().Entete_Detail, col)));
+  return Numero(Groupe(fiche().Entete_Detail, col));
 }
 
 void Details::Details_Cellule_Entre(Grid& grille, std::int32_t col, std::int32_t /*row*/, std::int32_t new_col,

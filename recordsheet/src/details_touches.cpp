@@ -5,6 +5,7 @@
 #include "framework/drapeaux_programme.h"
 #include "framework/gestdde.h"
 #include "framework/gestwin.h"
+#include "framework/numero_texte.h"
 #include "platform/ui/keys.h"
 #include "platform/vb/conversion.h"
 #include "recordsheet/fiche.h"
@@ -118,7 +119,7 @@ void Details::Details_Touche_Filtre(CLS_Bib_ouverture& bib, Grid& grille, std::i
     std::int16_t table = 0;
     if (bib.Fichier_Propriete_charge(bib.Propriete_affichage_format(fiche().Liaison_Detail), table)) {
       const std::string groupe = GESTDDE::Champ_Extrait(fiche().Entete_Detail, static_cast<std::int16_t>(col), "\t");
-      const auto mode = static_cast<std::int16_t>(platform::vb::Val(GESTDDE::Champ_Extrait(groupe, 3, ";")));
+      const auto mode = Numero(GESTDDE::Champ_Extrait(groupe, 3, ";"));
       grille.Col(col);
       grille.Row(row);
       std::int16_t position = 0;

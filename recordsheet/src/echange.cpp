@@ -6,13 +6,14 @@
 #include "framework/gestdde.h"
 #include "framework/gestwin_barre_etat.h"
 #include "framework/noeuds_arbre.h"
+#include "framework/numero_texte.h"
 #include "platform/app/interaction.h"
 #include "platform/app/procedure.h"
 #include "platform/app/program_identity.h"
 #include "platform/vb/conversion.h"
 #include "platform/vb/strings.h"
 
-#include <limits>
+#include <algorithm>
 #include <set>
 
 namespace Gestion_commune {
@@ -28,11 +29,7 @@ constexpr std::int16_t Parametre_Libelle = 6;
 constexpr const char* kLibelle = "Remplacer des Caractéristiques";
 
 // A code written in a text; 0 when the text holds none that an element can have.
-std::int16_t Code_Lu(const std::string& texte) {
-  const double valeur = platform::vb::Val(texte);
-  if (valeur < 1 || valeur > std::numeric_limits<std::int16_t>::max()) return 0;
-  return static_cast<std::int16_t>(valeur);
-}
+std::int16_t Code_Lu(const std::string& texte) { return std::max<std::int16_t>(Numero(texte), 0); }
 
 std::string Liste_Un(std::int16_t code) { return platform::vb::Str(Variant(code)) + ";"; }
 
@@ -52,7 +49,7 @@ Node* Noeud_Famille(TreeView& arbre, const std::string& famille) {
 
 // The chosen element as the user knows it: its value of the standard library's label property.
 std::string Nom_Element(CLS_Bib_ouverture& standard, std::int32_t enregistrement) {
-  const auto p = static_cast<std::int16_t>(platform::vb::Val(platform::vb::CStr(standard.Parametrage_get(Parametre_Libelle, 0))));
+  const auto p = Numero(platform::vb::CStr(standard.Parametrage_get(Parametre_Libelle, 0)));
   if (p < 1 || p > standard.Propriete_Nombre()) return "";
   return platform::vb::Trim(platform::vb::CStr(standard.Element_Charge(p, Variant(std::int16_t{0}), enregistrement)));
 }

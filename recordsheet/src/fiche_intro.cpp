@@ -5,6 +5,7 @@
 #include "framework/gestdde.h"
 #include "framework/gestwin.h"
 #include "framework/gestwin_barre_etat.h"
+#include "framework/numero_texte.h"
 #include "platform/app/interaction.h"
 #include "platform/vb/conversion.h"
 #include "platform/vb/events.h"
@@ -91,7 +92,7 @@ void Fiche::Onglet_Affiche(std::int16_t position, CLS_Bib_ouverture& bib, std::i
   Element_Affiche(0, element, famille, 0, bib);
   message("Propriétés générales de l'élément...");
   const auto parametre = [&bib](std::int16_t numero) {
-    return static_cast<std::int16_t>(platform::vb::Val(platform::vb::CStr(bib.Parametrage_get(numero, 0))));
+    return Numero(platform::vb::CStr(bib.Parametrage_get(numero, 0)));
   };
   std::int16_t numero = 0;
   if (famille.empty() || famille == "##1##") {
@@ -151,7 +152,7 @@ void Fiche::Parametre_Liste_Affiche(std::int16_t combo, CLS_Bib_ouverture& bib) 
       GESTWIN::Barre_Etat_Message(c_.fenetre, GESTWIN::Alerte,
                                   "Aucune propriété de cette liste ne peut être modifiée, supprimée ou ajoutée...");
     }
-    const auto colonnes = static_cast<std::int16_t>(platform::vb::Val(ligne(3)));
+    const auto colonnes = Numero(ligne(3));
     for (platform::ui::Saisie* champ : c_.param_ss.Elements()) {
       const std::int16_t c = static_cast<std::int16_t>(champ->Index() - 4);
       if (c < 0) continue;
@@ -160,7 +161,7 @@ void Fiche::Parametre_Liste_Affiche(std::int16_t combo, CLS_Bib_ouverture& bib) 
         continue;
       }
       champ->Intitule(ligne(static_cast<std::int16_t>(3 * c + 4)));
-      champ->Format(static_cast<std::int16_t>(platform::vb::Val(ligne(static_cast<std::int16_t>(3 * c + 5)))));
+      champ->Format(Numero(ligne(static_cast<std::int16_t>(3 * c + 5))));
       champ->unite(GESTWIN::Unite_lbl(static_cast<std::int32_t>(platform::vb::Val(ligne(static_cast<std::int16_t>(3 * c + 6))))));
       champ->Enabled(true);
     }

@@ -106,7 +106,7 @@ void feuil_catalogue_select::Form_Activate() {
   onglet_Click();
   if (!entree.chargee()) return;
 
-  const std::int16_t element = catalogue_select::Entier(Champ(demande, 2));
+  const std::int16_t element = Numero(Champ(demande, 2));
   if (element > 0) Element_Active(element);
 
   demande_en_cours_ = !demande.empty();
@@ -179,9 +179,9 @@ void feuil_catalogue_select::onglet_Click() {
       famille->Selected(true);
       famille->Expanded(true);
       famille->EnsureVisible();
-      const std::int16_t element = catalogue_select::Entier(Champ(choix.texte, 2));
+      const std::int16_t element = Numero(Champ(choix.texte, 2));
       for (Node* fils = famille->Child(); fils != nullptr; fils = fils->Next()) {
-        if (catalogue_select::Entier(fils->Tag()) != element) continue;
+        if (Numero(fils->Tag()) != element) continue;
         fils->Selected(true);
         fils->EnsureVisible();
         break;
@@ -217,7 +217,7 @@ void feuil_catalogue_select::Element_Active(std::int16_t element) {
   }
   if (derniere == nullptr) return;
   for (Node* fils = derniere->Child(); fils != nullptr; fils = fils->Next()) {
-    if (catalogue_select::Entier(fils->Tag()) != element) continue;
+    if (Numero(fils->Tag()) != element) continue;
     fils->Selected(true);
     fils->EnsureVisible();
     // The element shown selected is the tab's pick, as if it had been clicked.

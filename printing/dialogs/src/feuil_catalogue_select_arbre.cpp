@@ -15,7 +15,6 @@ namespace {
 
 using catalogue_select::Champ;
 using catalogue_select::Contient;
-using catalogue_select::Entier;
 using catalogue_select::Nombre_Texte;
 using platform::ui::Node;
 
@@ -124,10 +123,10 @@ void feuil_catalogue_select::ListView1_ColumnClick(platform::ui::ColumnHeader& C
 void feuil_catalogue_select::ListView1_MouseUp(std::int16_t Button, std::int16_t, float x, float y) {
   if (Button == 0) return;
   Choix_Onglet& choix = Choix_Courant();
-  const std::int16_t precedent = Entier(Champ(choix.texte, 2));
+  const std::int16_t precedent = Numero(Champ(choix.texte, 2));
   const platform::ui::ListItem* rangee = ListView1.SelectedItem();
-  if (rangee != nullptr) choix = {Champ(choix.texte, 1) + ";" + Nombre_Texte(Entier(rangee->Tag())) + ";", false};
-  const std::int16_t element = Entier(Champ(choix.texte, 2));
+  if (rangee != nullptr) choix = {Champ(choix.texte, 1) + ";" + Nombre_Texte(Numero(rangee->Tag())) + ";", false};
+  const std::int16_t element = Numero(Champ(choix.texte, 2));
   if (Bib_Catalogue != nullptr) Element_Montrer(element, Champ(choix.texte, 1));
   if (rangee == nullptr) {
     GESTWIN::Barre_Etat_Message(

@@ -10,7 +10,6 @@
 namespace {
 
 using catalogue_select::Contient;
-using catalogue_select::Entier;
 using platform::ui::Node;
 
 constexpr char kPrefixe_Catalogue[] = "N0C";
@@ -22,7 +21,7 @@ std::int16_t Numero_Catalogue(const std::string& cle) {
   if (!Sous_Un_Catalogue(cle)) return 0;
   const std::size_t debut = sizeof kPrefixe_Catalogue - 1;
   const std::size_t fin = cle.find_first_not_of("0123456789", debut);
-  return Entier(cle.substr(debut, fin == std::string::npos ? std::string::npos : fin - debut));
+  return Numero(cle.substr(debut, fin == std::string::npos ? std::string::npos : fin - debut));
 }
 
 Node& Montrer(Node& noeud) {
@@ -69,7 +68,7 @@ std::int32_t feuil_catalogue_select::Element_Montrer(std::int16_t element, const
     }
     // A detail line's Tag is its line number, not an element code.
     Node* noeud = Premier_Noeud(TreeView1, [&](const Node& n) {
-      return ici(n) && Contient(n.Key(), 'D') && !Contient(n.Key(), 'T') && Entier(n.Tag()) == element;
+      return ici(n) && Contient(n.Key(), 'D') && !Contient(n.Key(), 'T') && Numero(n.Tag()) == element;
     });
     if (noeud == nullptr) return 0;
     const Chargement_Fiche_Garde chargement;
@@ -83,7 +82,7 @@ std::int32_t feuil_catalogue_select::Element_Montrer(std::int16_t element, const
   const auto dans_famille = [&](const Node& n) {
     return ici(n) && n.Parent() != nullptr && n.Parent()->Tag() == famille && n.Tag() != "##...##";
   };
-  if (Node* noeud = Premier_Noeud(TreeView1, [&](const Node& n) { return dans_famille(n) && Entier(n.Tag()) == element; })) {
+  if (Node* noeud = Premier_Noeud(TreeView1, [&](const Node& n) { return dans_famille(n) && Numero(n.Tag()) == element; })) {
     return Montrer(*noeud).Index();
   }
   if (Node* noeud = Premier_Noeud(TreeView1, [&](const Node& n) { return ici(n) && n.Parent() != nullptr && n.Tag() == famille; })) {

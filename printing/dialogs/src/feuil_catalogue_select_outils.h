@@ -4,6 +4,7 @@
 #include "framework/cls_programme.h"
 #include "framework/gestdde.h"
 #include "framework/noeuds_arbre.h"
+#include "framework/numero_texte.h"
 #include "platform/vb/conversion.h"
 
 #include <cstdint>
@@ -16,12 +17,6 @@ constexpr std::int16_t kFenetre = 5;
 inline CLS_Fenetre& Entree() { return *Programme().fenetre(kFenetre); }
 
 inline std::string Champ(const std::string& texte, std::int16_t k) { return GESTDDE::Champ_Extrait(texte, k, ";"); }
-
-// A text read as an Integer: its leading number, 0 when it holds none or one out of range.
-inline std::int16_t Entier(const std::string& texte) {
-  const double valeur = platform::vb::Val(texte);
-  return valeur >= -32768 && valeur <= 32767 ? static_cast<std::int16_t>(valeur) : std::int16_t{0};
-}
 
 // A number as the requests and replies write it: " 12", "-3".
 inline std::string Nombre_Texte(std::int16_t valeur) { return platform::vb::Str(platform::vb::Variant(valeur)); }

@@ -10,7 +10,6 @@
 
 namespace {
 
-using catalogue_select::Entier;
 using catalogue_select::Nombre_Texte;
 
 }  // namespace
@@ -35,23 +34,23 @@ void feuil_catalogue_select::Saisie_init(std::int16_t colonne, std::int16_t rang
 void feuil_catalogue_select::c_saisie_Click(std::int16_t Index) {
   const std::int32_t nombre = ListView1.ListItems().Count();
   if (nombre == 0) return;
-  std::int32_t rangee = Entier(Saisie2(1).Tag()) + (Index == 0 ? -1 : 1);
+  std::int32_t rangee = Numero(Saisie2(1).Tag()) + (Index == 0 ? -1 : 1);
   if (rangee < 1) rangee = nombre;
   if (rangee > nombre) rangee = 1;
-  const std::int16_t element = Entier(ListView1.ListItems()(rangee).Tag());
+  const std::int16_t element = Numero(ListView1.ListItems()(rangee).Tag());
   if (Bib_Catalogue == nullptr || Element_Montrer(element, "") == 0) {
     GESTWIN::Barre_Etat_Message(*this, GESTWIN::Alerte, "Activez un élément avant de le modifier...");
     return;
   }
   if (Bib_Catalogue->Tableau_active_ligne(ListView1, Nombre_Texte(element) + ";") > 0) {
-    Saisie_init(Entier(Saisie2(0).Tag()), static_cast<std::int16_t>(rangee));
+    Saisie_init(Numero(Saisie2(0).Tag()), static_cast<std::int16_t>(rangee));
   }
 }
 
 void feuil_catalogue_select::Saisie2_Change(std::int16_t Index) {
   if (Chargement_Fiche || Index != 1) return;
-  const std::int16_t rangee = Entier(Saisie2(1).Tag());
-  const std::int16_t colonne = Entier(Saisie2(0).Tag());
+  const std::int16_t rangee = Numero(Saisie2(1).Tag());
+  const std::int16_t colonne = Numero(Saisie2(0).Tag());
   if (rangee < 1 || rangee > ListView1.ListItems().Count()) return;
   platform::ui::ListItem& ligne = ListView1.ListItems()(rangee);
   if (colonne > 1) {

@@ -10,7 +10,6 @@
 namespace {
 
 using catalogue_select::Champ;
-using catalogue_select::Entier;
 using catalogue_select::Entree;
 using catalogue_select::Nombre_Texte;
 
@@ -20,8 +19,8 @@ std::string feuil_catalogue_select::Reponse() const {
   const Choix_Onglet& choix = Selection_Onglet[static_cast<std::size_t>(Onglet_Courant)];
   const std::string code = Onglet_Champ(1);
   const std::string fichier = Onglet_Champ(2);
-  const std::string element = Nombre_Texte(Entier(Champ(choix.texte, choix.ligne_detail ? 1 : 2)));
-  const std::string ligne = choix.ligne_detail ? Nombre_Texte(Entier(Champ(choix.texte, 2))) : "";
+  const std::string element = Nombre_Texte(Numero(Champ(choix.texte, choix.ligne_detail ? 1 : 2)));
+  const std::string ligne = choix.ligne_detail ? Nombre_Texte(Numero(Champ(choix.texte, 2))) : "";
   return code + ";" + element + ";" + ligne + ";" + Commande_Reste + ";" + fichier;
 }
 
@@ -31,7 +30,7 @@ void feuil_catalogue_select::Reponse_Envoyer() {
   noeud->Expanded(true);
   // Only the request of this activation is answered, and only once something is picked.
   if (!demande_en_cours_) return;
-  if (Entier(Champ(Choix_Courant().texte, 2)) <= 0) return;
+  if (Numero(Champ(Choix_Courant().texte, 2)) <= 0) return;
   CLS_Fenetre& entree = Entree();
   CLS_Fenetre* cible = Programme().fenetre(entree.Fenetre_Precedente());
   if (cible == nullptr || cible == &entree) return;
