@@ -4,16 +4,16 @@
 #include "framework/gestdde.h"
 #include "platform/vb/conversion.h"
 #include "platform/vb/strings.h"
+#include "recordsheet/details.h"
 
 namespace {
 
 using platform::vb::Variant;
 
+// The link table and its station; the code, the département's key and the rank are the
+// detail-line properties of recordsheet/details.h.
 constexpr std::int16_t Table_Liens = 2;
-constexpr std::int16_t Lien_Code = 1;
-constexpr std::int16_t Lien_Departement = 2;
 constexpr std::int16_t Lien_Station = 3;
-constexpr std::int16_t Lien_Rang = 4;
 
 }  // namespace
 
@@ -25,7 +25,7 @@ Liens_Stations::Liens_Stations(CLS_Bib_ouverture& magasin, std::int16_t retour) 
 Liens_Stations::~Liens_Stations() { magasin_.Fichier_Propriete_charge("", retour_); }
 
 std::string Liens_Stations::Stations(const std::string& cle) {
-  return magasin_.Element_Liste_Retourne(Lien_Station, "|", Lien_Departement, Variant(cle), Operateur_Egal, 0,
+  return magasin_.Element_Liste_Retourne(Lien_Station, "|", Ligne_Numero_Proprietaire, Variant(cle), Operateur_Egal, 0,
                                          Variant(), 0);
 }
 
@@ -41,14 +41,14 @@ void Liens_Stations::Ajouter(const std::string& cle, const std::string& station,
   Variant valeur(station);
   magasin_.Element_Sauve(code, Lien_Station, valeur, nullptr, enregistrement);
   valeur = Variant(cle);
-  magasin_.Element_Sauve(code, Lien_Departement, valeur, nullptr, enregistrement);
+  magasin_.Element_Sauve(code, Ligne_Numero_Proprietaire, valeur, nullptr, enregistrement);
   if (rang == 0) return;
   valeur = Variant(rang);
-  magasin_.Element_Sauve(code, Lien_Rang, valeur, nullptr, enregistrement);
+  magasin_.Element_Sauve(code, Ligne_Position, valeur, nullptr, enregistrement);
 }
 
 bool Liens_Stations::Enlever(const std::string& cle, const std::string& station) {
-  const std::string liens = magasin_.Element_Liste_Retourne(Lien_Code, ";", Lien_Departement, Variant(cle),
+  const std::string liens = magasin_.Element_Liste_Retourne(Ligne_Code, ";", Ligne_Numero_Proprietaire, Variant(cle),
                                                             Operateur_Egal, Lien_Station, Variant(station),
                                                             Operateur_Egal);
   if (platform::vb::Trim(liens).empty()) return false;

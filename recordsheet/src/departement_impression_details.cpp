@@ -22,7 +22,7 @@ void Details_Ecrire(CLS_Imprime& document, CLS_Bib_ouverture& magasin, std::int1
   for (const std::int16_t ligne : lignes) {
     std::int32_t n = 0;
     magasin.Element_Charge(0, Variant(ligne), n);
-    const std::int16_t rang = platform::vb::CInt(magasin.Element_Charge(Detail_Rang, Variant(std::int16_t{0}), n));
+    const std::int16_t rang = platform::vb::CInt(magasin.Element_Charge(Ligne_Position, Variant(std::int16_t{0}), n));
     const std::string texte = platform::vb::CStr(magasin.Element_Charge(Detail_Texte, Variant(std::int16_t{0}), n));
     document.Tableau_Donnee(rang, 1, texte, 32, -1, -1, 2);
   }

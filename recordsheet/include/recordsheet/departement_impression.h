@@ -24,12 +24,9 @@ enum Departement_Proprietes : std::int16_t {
   Departement_Details = 9,  // the display format names the detail table
 };
 
-// Properties of the detail table.
-enum Detail_Proprietes : std::int16_t {
-  Detail_Code = 1,
-  Detail_Texte = 3,    // its designation titles the printed table
-  Detail_Rang = 4,     // the row of the line in the printed table
-};
+// The property of the detail table whose designation titles the printed table and whose
+// values fill it; each line is placed at its position (Ligne_Position of details.h).
+constexpr std::int16_t Detail_Texte = 3;
 
 // `liste` holds element codes each followed by ";". Always true.
 bool Departement_Imprime(CLS_Imprime& document, const std::string& liste, CLS_Bib_ouverture& magasin);
