@@ -1,9 +1,16 @@
 // The image chooser's controls as designed, and the wiring of their events.
 #include "dialogs/feuil_image_select.h"
 
+#include "boutons_dessin.h"
+
 namespace {
 
 using platform::ui::Button;
+
+constexpr Bouton_Dessin kBoutons[] = {
+    {"annuler", "Annuler", "Annule la sélection (Echap.)"},
+    {"selection", "Sélectionner", "Sélection de l'élément en cours (Ctrl+Entrée)"},
+};
 
 void Legende_Placer(platform::ui::Label &label, std::int32_t top,
                     const char *texte) {
@@ -28,12 +35,7 @@ void feuil_image_select::Controles_Creer() {
   titre.FontBold(true);
 
   Toolbar_principale.Move(5700, 60, 3000, 600);
-  Toolbar_principale.Buttons()
-      .Add(-1, "annuler", "Annuler")
-      .ToolTipText("Annule la sélection (Echap.)");
-  Toolbar_principale.Buttons()
-      .Add(-1, "selection", "Sélectionner")
-      .ToolTipText("Sélection de l'élément en cours (Ctrl+Entrée)");
+  Boutons_Creer(Toolbar_principale, kBoutons);
 
   Legende_Placer(Label3, 780, "Lecteur ");
   Drive1.Move(240, 1020, 3000, 315);
