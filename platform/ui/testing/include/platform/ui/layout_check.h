@@ -1,0 +1,27 @@
+#pragma once
+// Checks a shown window as a person sees it: every visible control lies inside its parent
+// and has a size, no two visible sibling controls overlap unless the design stacks them,
+// every caption fits its control (a caption ending with "..." is elided on purpose), and
+// no toolbar pushes a button into its overflow.
+
+#include "platform/ui/form.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace platform::ui::layout {
+
+struct Rules {
+  // Pairs of control names (without index) whose visible members may overlap because the
+  // design puts one over the other; a pair of one name lets members of one array overlap.
+  std::vector<std::pair<std::string, std::string>> stacked;
+};
+
+// One line per problem, naming the control ("Saisie1(3): caption \"Altitude\" clipped").
+std::vector<std::string> Problems(Form& form, const Rules& rules = {});
+
+// Saves a picture of the window's inner area as a PNG file (host path); false when it could not.
+bool SaveWindowPicture(Form& form, const std::string& host_path);
+
+}  // namespace platform::ui::layout

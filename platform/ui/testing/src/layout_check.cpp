@@ -1,0 +1,190 @@
+#include "platform/ui/layout_check.h"
+
+#include "form_window.h"
+#include "widget_handle.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTabBar>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <algorithm>
+#include <map>
+
+namespace platform::ui::layout {
+namespace {
+
+using detail::ControlOf;
+
+// A pixel of rounding between twips and pixels is no fault.
+constexpr int kSlack = 1;
+
+bool IsControlWidget(QWidget* widget) {
+  Control* control = ControlOf(widget);
+  return control != nullptr && control->Handle().widget.data() == widget;
+}
+
+std::string NameOf(const Control& control) {
+  std::string name = control.Name();
+  if (control.Index() >= 0) name += "(" + std::to_string(control.Index()) + ")";
+  return name;
+}
+
+std::string NameOf(QWidget* widget) {
+  Control* control = ControlOf(widget);
+  return control != nullptr ? NameOf(*control) : widget->metaObject()->className();
+}
+
+QRect RectIn(QWidget* widget, QWidget* root) {
+  return QRect(widget->mapTo(root, QPoint(0, 0)), widget->size());
+}
+
+// The nearest control above the widget, or the window's inner area.
+QWidget* ParentControlWidget(QWidget* widget, QWidget* root) {
+  for (QWidget* w = widget->parentWidget(); w != nullptr && w != root; w = w->parentWidget()) {
+    if (IsControlWidget(w)) return w;
+  }
+  return root;
+}
+
+bool Elided(const QString& text) { return text.endsWith("...") || text.endsWith(QChar(0x2026)); }
+
+// Qt's own inner widgets (scroll bars, item views' viewports, tab scrollers) are not ours.
+bool QtInternal(QWidget* widget, QWidget* root) {
+  for (QWidget* w = widget; w != nullptr && w != root; w = w->parentWidget()) {
+    if (w->objectName().startsWith("qt_")) return true;
+    if (w != widget && qobject_cast<QAbstractItemView*>(w) != nullptr) return true;
+  }
+  return false;
+}
+
+class Checker {
+ public:
+  Checker(QWidget* root, const Rules& rules) : root_(root), rules_(rules) {}
+
+  std::vector<std::string> Run() {
+    std::map<QWidget*, std::vector<QWidget*>> children;
+    for (QWidget* widget : root_->findChildren<QWidget*>()) {
+      if (!widget->isVisibleTo(root_) || QtInternal(widget, root_)) continue;
+      if (IsControlWidget(widget)) {
+        CheckSizeAndPlace(widget);
+        children[ParentControlWidget(widget, root_)].push_back(widget);
+      }
+      if (!widget->size().isEmpty()) CheckCaption(widget);
+    }
+    for (const auto& [parent, siblings] : children) CheckOverlaps(siblings);
+    return problems_;
+  }
+
+ private:
+  void Report(QWidget* widget, const std::string& what) { problems_.push_back(NameOf(widget) + ": " + what); }
+
+  void CheckSizeAndPlace(QWidget* widget) {
+    if (widget->width() <= 0 || widget->height() <= 0) {
+      Report(widget, "has no size");
+      return;
+    }
+    QWidget* parent = ParentControlWidget(widget, root_);
+    const QRect inner = RectIn(parent, root_).adjusted(-kSlack, -kSlack, kSlack, kSlack);
+    if (!inner.contains(RectIn(widget, root_))) Report(widget, "lies outside " + NameOf(parent));
+  }
+
+  bool Stacked(QWidget* a, QWidget* b) const {
+    const std::string& na = ControlOf(a)->Name();
+    const std::string& nb = ControlOf(b)->Name();
+    return std::any_of(rules_.stacked.begin(), rules_.stacked.end(), [&](const auto& pair) {
+      return (pair.first == na && pair.second == nb) || (pair.first == nb && pair.second == na);
+    });
+  }
+
+  void CheckOverlaps(const std::vector<QWidget*>& siblings) {
+    for (std::size_t i = 0; i < siblings.size(); ++i) {
+      for (std::size_t j = i + 1; j < siblings.size(); ++j) {
+        const QRect a = RectIn(siblings[i], root_).adjusted(kSlack, kSlack, -kSlack, -kSlack);
+        const QRect b = RectIn(siblings[j], root_).adjusted(kSlack, kSlack, -kSlack, -kSlack);
+        if (a.intersects(b) && !Stacked(siblings[i], siblings[j])) {
+          Report(siblings[i], "overlaps " + NameOf(siblings[j]));
+        }
+      }
+    }
+  }
+
+  void CaptionClipped(QWidget* widget, const QString& text) {
+    Report(widget, "caption \"" + text.toStdString() + "\" clipped");
+  }
+
+  void CheckCaption(QWidget* widget) {
+    const QFontMetrics metrics = widget->fontMetrics();
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+      const QString text = label->text();
+      if (text.isEmpty() || Elided(text) || label->textFormat() == Qt::RichText) return;
+      const QRect room = label->contentsRect();
+      const bool fits = label->wordWrap()
+                            ? label->heightForWidth(room.width()) <= room.height() + kSlack
+                            : metrics.horizontalAdvance(text) <= room.width() + kSlack &&
+                                  metrics.height() <= room.height() + kSlack;
+      if (!fits) CaptionClipped(widget, text);
+    } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+      const QString title = group->title();
+      if (!title.isEmpty() && !Elided(title) && metrics.horizontalAdvance(title) + 16 > group->width()) {
+        CaptionClipped(widget, title);
+      }
+    } else if (auto* toolbar = qobject_cast<QToolBar*>(widget)) {
+      auto* extension = toolbar->findChild<QToolButton*>("qt_toolbar_ext_button");
+      if (extension != nullptr && extension->isVisible()) Report(widget, "buttons pushed into the overflow");
+    } else if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
+      for (int k = 0; k < tabs->count(); ++k) {
+        if (tabs->isTabVisible(k) && !tabs->rect().contains(tabs->tabRect(k))) CaptionClipped(widget, tabs->tabText(k));
+      }
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+      CheckButtonCaption(button, metrics);
+    }
+  }
+
+  void CheckButtonCaption(QAbstractButton* button, const QFontMetrics& metrics) {
+    const QString text = button->text().remove('&');
+    if (text.isEmpty() || Elided(text)) return;
+    const QStyle* style = button->style();
+    int needed = metrics.horizontalAdvance(text);
+    if (qobject_cast<QCheckBox*>(button) != nullptr || qobject_cast<QRadioButton*>(button) != nullptr) {
+      needed += style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, button) +
+                style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, button);
+    } else if (qobject_cast<QPushButton*>(button) != nullptr) {
+      needed += 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+      if (!button->icon().isNull()) needed += button->iconSize().width() + 4;
+    } else if (auto* tool = qobject_cast<QToolButton*>(button)) {
+      if (tool->toolButtonStyle() == Qt::ToolButtonIconOnly) return;
+      if (tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon) needed += tool->iconSize().width() + 4;
+    }
+    if (needed > button->width() + kSlack || metrics.height() > button->height() + kSlack) {
+      CaptionClipped(button, text);
+    }
+  }
+
+  QWidget* root_;
+  const Rules& rules_;
+  std::vector<std::string> problems_;
+};
+
+}  // namespace
+
+std::vector<std::string> Problems(Form& form, const Rules& rules) {
+  QApplication::processEvents();
+  return Checker(&form.Native().widget(), rules).Run();
+}
+
+bool SaveWindowPicture(Form& form, const std::string& host_path) {
+  QApplication::processEvents();
+  return form.Native().widget().grab().save(QString::fromStdString(host_path), "PNG");
+}
+
+}  // namespace platform::ui::layout

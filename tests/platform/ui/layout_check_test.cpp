@@ -1,0 +1,78 @@
+// The layout check finds what a person would see wrong on a shown window, and only that.
+
+#include "platform/ui/command_button.h"
+#include "platform/ui/form.h"
+#include "platform/ui/frame.h"
+#include "platform/ui/label.h"
+#include "platform/ui/layout_check.h"
+#include "platform/ui/toolbar.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace platform::ui;
+using Lines = std::vector<std::string>;
+
+struct Window : Form {
+  Window() : Form("essai") {
+    Move(0, 0, 9000, 6000);
+    cadre.Move(120, 120, 6000, 4000);
+    cadre.Caption("Cadre");
+    titre.Move(200, 400, 3000, 300);
+    titre.Caption("Titre");
+    bouton.Move(200, 900, 1500, 400);
+    bouton.Caption("Valider");
+    Show();
+  }
+  Frame cadre{*this, "cadre"};
+  Label titre{cadre, "titre"};
+  CommandButton bouton{cadre, "bouton"};
+};
+
+TEST(LayoutCheck, FindsNothingOnASoundWindow) {
+  Window window;
+  EXPECT_EQ(layout::Problems(window), Lines{});
+}
+
+TEST(LayoutCheck, NamesOverlapsOutsidePlacesEmptySizesAndClippedCaptions) {
+  Window window;
+  window.bouton.Move(200, 500, 1500, 400);  // over the title
+  window.titre.Caption("Un titre bien trop long pour sa place");
+  EXPECT_EQ(layout::Problems(window),
+            (Lines{"titre: caption \"Un titre bien trop long pour sa place\" clipped", "titre: overlaps bouton"}));
+
+  window.bouton.Move(5000, 900, 1500, 400);  // past the frame's right edge
+  window.titre.Caption("Titre");
+  window.titre.Width(0);
+  EXPECT_EQ(layout::Problems(window), (Lines{"titre: has no size", "bouton: lies outside cadre"}));
+}
+
+TEST(LayoutCheck, LetsTheDesignStackControlsAndHiddenOnesOverlap) {
+  Window window;
+  window.bouton.Move(200, 400, 1500, 400);
+  EXPECT_EQ(layout::Problems(window, {{{"bouton", "titre"}}}), Lines{});
+  window.bouton.Visible(false);
+  EXPECT_EQ(layout::Problems(window), Lines{});
+}
+
+TEST(LayoutCheck, TakesAnElidedCaptionAsMeant) {
+  Window window;
+  window.titre.Caption("Un titre bien trop long pour sa place...");
+  EXPECT_EQ(layout::Problems(window), Lines{});
+}
+
+TEST(LayoutCheck, FindsAToolbarThatPushesButtonsIntoItsOverflow) {
+  Window window;
+  Toolbar barre(window, "barre");
+  barre.Move(120, 4300, 1200, 500);
+  for (const char* cle : {"annule", "retablie", "imprime", "selection", "quitter"}) barre.Buttons().Add(-1, cle, cle);
+  const std::vector<std::string> problemes = layout::Problems(window);
+  EXPECT_NE(std::find(problemes.begin(), problemes.end(), "barre: buttons pushed into the overflow"), problemes.end());
+}
+
+}  // namespace

@@ -1,0 +1,33 @@
+#include "test_support/window_check.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace test_support {
+namespace {
+
+constexpr std::int32_t kTwipsPerPixel = 15;
+
+void CheckAtThisSize(platform::ui::Form& form, const std::string& picture, const platform::ui::layout::Rules& rules) {
+  for (const std::string& problem : platform::ui::layout::Problems(form, rules)) {
+    ADD_FAILURE() << picture << ": " << problem;
+  }
+  const std::filesystem::path folder = CATALOGUE_ARTEFACTS;
+  std::filesystem::create_directories(folder);
+  EXPECT_TRUE(platform::ui::layout::SaveWindowPicture(form, (folder / (picture + ".png")).string())) << picture;
+}
+
+}  // namespace
+
+void CheckWindow(platform::ui::Form& form, const std::string& name, const platform::ui::layout::Rules& rules) {
+  SCOPED_TRACE("window " + name);
+  CheckAtThisSize(form, name, rules);
+  const std::int32_t width = form.Width();
+  const std::int32_t height = form.Height();
+  form.Move(form.Left(), form.Top(), 1024 * kTwipsPerPixel, 768 * kTwipsPerPixel);
+  CheckAtThisSize(form, name + "_1024x768", rules);
+  form.Move(form.Left(), form.Top(), width, height);
+}
+
+}  // namespace test_support
