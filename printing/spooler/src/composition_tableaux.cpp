@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <sstream>
 
 namespace spooler::detail {
 namespace {
@@ -24,6 +25,14 @@ struct Rangee {
   bool titre = false;
   std::vector<const Enregistrement_Impression*> cellules;
 };
+
+double Mot_Le_Plus_Long(const Enregistrement_Impression& e) {
+  const print::Font police = Police(e);
+  std::istringstream mots(e.Texte);
+  double largeur = 0;
+  for (std::string mot; mots >> mot;) largeur = std::max(largeur, print::TextWidth(police, mot));
+  return largeur;
+}
 
 bool Cellule(const Enregistrement_Impression& e) {
   return (e.Nature == Nature_Titre && e.Sous_Nature > 0) || e.Nature == Nature_Donnee;
@@ -58,6 +67,14 @@ class Tableau {
     if (titres != rangees.end()) {
       for (const Enregistrement_Impression* c : titres->cellules) {
         if (c->X > 0) largeurs_[static_cast<std::size_t>(c->Sous_Nature - 1)] = Coordonnee(c->X);
+      }
+    }
+    // A column is at least as wide as the longest word of its titles.
+    for (const Rangee& rangee : rangees) {
+      if (!rangee.titre) continue;
+      for (const Enregistrement_Impression* c : rangee.cellules) {
+        double& largeur = largeurs_[static_cast<std::size_t>(c->Sous_Nature - 1)];
+        largeur = std::max(largeur, Mot_Le_Plus_Long(*c) + 2 * kMarge_Cellule);
       }
     }
     double total = std::accumulate(largeurs_.begin(), largeurs_.end(), 0.0);

@@ -185,6 +185,14 @@ TEST(Tables, ColumnsTakeTheTitlesWidthsAndAHeaderInMode2CentresTheTable) {
   EXPECT_GT(Texte(pages, "N0").box.top, Texte(pages, "Numéro").box.top);
 }
 
+TEST(Tables, ColumnsNarrowerThanATitlesWordAreWidenedToIt) {
+  const auto pages = spooler::Pages_Composer(Travail(Tableau(300, 3000, 1, 0, 0, 0)), kA4);
+  const print::Text numero = Texte(pages, "Numéro");
+  EXPECT_DOUBLE_EQ(Texte(pages, "Nom").box.left,
+                   kMarge + print::TextWidth(numero.font, "Numéro") + 2 * 60 + 60);
+  EXPECT_GE(numero.box.width, print::TextWidth(numero.font, "Numéro"));
+}
+
 TEST(Tables, WiderThanTheMarginsAreNarrowedToThem) {
   const auto pages = spooler::Pages_Composer(Travail(Tableau(8000, 8000, 1, 0, 0, 0)), kA4);
   EXPECT_DOUBLE_EQ(Texte(pages, "Numéro").box.left, kMarge + 60);

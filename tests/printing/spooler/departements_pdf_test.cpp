@@ -1,5 +1,6 @@
 // The demo départements table, printed as the main window prints it and exported by the
-// spooler as a PDF file, read back with poppler's pdftotext and pdfinfo.
+// spooler as a PDF file, read back with poppler's pdftotext and pdfinfo. The file is kept
+// in the build folder as a test artefact.
 
 #include "catalogue/cls_bib_ouverture.h"
 #include "framework/gestfich_conteneur.h"
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <regex>
 
 namespace {
@@ -85,6 +87,8 @@ TEST_F(DepartementsPdf, ReadsBackWithTheLayoutsHeaderOnEveryPageAndEveryName) {
                                       spooler::Sorties_Systeme()),
             0);
   const std::string hote = platform::files::HostPath(pdf).string();
+  std::filesystem::create_directories(std::filesystem::path(DEPARTEMENTS_PDF).parent_path());
+  std::filesystem::copy_file(hote, DEPARTEMENTS_PDF, std::filesystem::copy_options::overwrite_existing);
 
   const int pages = Pages(hote);
   ASSERT_GE(pages, 2) << Sortie("pdfinfo '" + hote + "' 2>&1");

@@ -8,8 +8,8 @@
 // - A line skip moves `X` twips down; a conditional break starts a new page when less than
 //   its threshold remains; a page break with its flag set starts a new page.
 // - A table: `Mode` 2 of its header centres it, otherwise it stands at the header's X. The
-//   X of the first row's title cells gives the columns' widths (1500 when none); the
-//   table is narrowed to the margins when wider. A cell's `Mode` aligns its text like a
+//   X of the first row's title cells gives the columns' widths (1500 when none), widened
+//   to the longest word of their titles; the table is narrowed to the margins when wider. A cell's `Mode` aligns its text like a
 //   line's, the X of a data cell is its inner margin, and its `Remplissage` draws rules:
 //   1 above, 2 on both sides, 4 below; a framed header (`Attributs` 999) frames every
 //   cell. A table carried onto a new page repeats its title rows there.
