@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev
   qt6-base-dev libzip-dev libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev
-  xvfb xauth
+  xvfb xauth poppler-utils
 )
 
 missing=()

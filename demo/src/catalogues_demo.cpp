@@ -19,6 +19,8 @@ std::vector<std::string> Programmes_Suite() {
   for (const Profil_Programme& profil : {Profil_Dovrane(), Profil_Hexolar(), Profil_Mistrel()}) {
     noms.push_back(profil.nom_fichier + ".EXE");
   }
+  // The page-layout utility and the spooler.
+  noms.insert(noms.end(), {"ZOLT_MP.EXE", "ZOLT_SPL.EXE"});
   return noms;
 }
 

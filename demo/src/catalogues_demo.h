@@ -23,7 +23,8 @@ struct Catalogue_Demo {
 
 const std::vector<Catalogue_Demo>& Catalogues_Demo();
 
-// The programs of the suite, as the suite names their files ("DOVRANE.EXE"...).
+// The programs of the suite, as the suite names their files ("DOVRANE.EXE"...): the
+// three editors and the print utilities.
 std::vector<std::string> Programmes_Suite();
 
 // The demo study: its name and its folder under the main folder.

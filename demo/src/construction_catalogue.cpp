@@ -1,6 +1,7 @@
 #include "construction_catalogue.h"
 
 #include "catalogue/cls_bib_ouverture.h"
+#include "departements_nombreux.h"
 #include "catalogue/parametre_catalogue.h"
 #include "catalogue/type_propriete.h"
 #include "framework/gestfich.h"
@@ -63,11 +64,13 @@ std::vector<std::int16_t> Colonnes(const CLS_Bib_ouverture& magasin, const std::
   return colonnes;
 }
 
-void Table_Remplir(CLS_Bib_ouverture& magasin, const fs::path& source) {
+// `departements`: the size asked of the départements table (0 keeps the source's).
+void Table_Remplir(CLS_Bib_ouverture& magasin, const fs::path& source, std::int32_t departements) {
   const std::string nom = platform::vb::UCase(source.stem().string());
   std::int16_t numero = 0;
   if (!magasin.Fichier_Propriete_charge(nom, numero)) throw std::runtime_error(source.string() + " : pas de table " + nom);
-  const Tableau_Source tableau = Tableau_Lire(source);
+  Tableau_Source tableau = Tableau_Lire(source);
+  if (nom == "DEPARTEMENT") tableau = Departements_Etendus(std::move(tableau), departements);
   const std::vector<std::int16_t> colonnes = Colonnes(magasin, tableau.entete, source);
   const auto code_colonne = std::find(colonnes.begin(), colonnes.end(), std::int16_t{1});
   for (const std::vector<std::string>& ligne : tableau.lignes) {
@@ -155,7 +158,8 @@ bool Catalogue_Construire(const Catalogue_Demo& catalogue, const Sources_Suite& 
       }
     }
     std::sort(tables.begin(), tables.end());
-    for (const fs::path& table : tables) Table_Remplir(magasin, table);
+    const std::int32_t departements = catalogue.code == "DEPARTEMENTS" ? sources.departements : 0;
+    for (const fs::path& table : tables) Table_Remplir(magasin, table, departements);
     if (!magasin.Parametrage_Enregistre() || !magasin.Fichier_base_enregistre("")) {
       erreurs.push_back(catalogue.code + " : enregistrement du catalogue impossible");
       return false;

@@ -14,6 +14,7 @@
 
 #include "catalogues_demo.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@ namespace demo {
 struct Sources_Suite {
   std::filesystem::path catalogues;  // demo/catalogues
   std::filesystem::path icones;      // the drawn icons: <number>.png
+  // Elements of the départements table; 0 or fewer than the sources hold keeps the sources'.
+  std::int32_t departements = 0;
 };
 
 // Writes the catalogue `fichier` (Windows form) with the identity and store variant of the

@@ -97,11 +97,20 @@ void Programmes_Installer(const Options_Suite& options, Rapport_Suite& rapport) 
   }
 }
 
+// A suite laid out before: its settings file is written once its catalogues are built.
+bool Suite_Presente(const fs::path& dossier) { return fs::is_regular_file(dossier / "PARAMETR" / "ZOLTWIN.PAR"); }
+
 }  // namespace
 
 Rapport_Suite Suite_Construire(const Options_Suite& options) {
   Rapport_Suite rapport;
   try {
+    if (options.conserver && !options.remplacer && Suite_Presente(options.dossier)) {
+      rapport.ignore.push_back("catalogues, paramètres et études : conservés tels qu'ils sont");
+      Programmes_Installer(options, rapport);
+      rapport.reussi = true;
+      return rapport;
+    }
     if (!Dossier_Preparer(options, rapport)) return rapport;
     const Identite_Suite identite(options.dossier);
     Boites_Installees boites;

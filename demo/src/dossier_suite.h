@@ -16,6 +16,9 @@ namespace demo {
 struct Options_Suite {
   std::filesystem::path dossier;  // the main folder; its path must name "ZOLTWIN"
   bool remplacer = false;         // empty a folder that is not empty
+  // A folder already laid out as a suite keeps its catalogues, settings and studies: only
+  // the programs are installed again. Any other folder is laid out as without it.
+  bool conserver = false;
   Sources_Suite sources;
   std::filesystem::path parametrage_suite;  // source of "ZOLTWIN.PAR"
   std::filesystem::path mise_en_forme;      // source of the standard print layout "IMP_STD.DAT"

@@ -1,12 +1,16 @@
 // Builds a demo suite folder:
-//   demo_suite <main folder> [--remplacer] [--programme DOVRANE.EXE=<binary>]...
-//              [--sources <demo folder>] [--icones <folder of drawn icons>]
-// The main folder's path must contain "ZOLTWIN". The sources and icons default to those
+//   demo_suite <main folder> [--remplacer | --conserver] [--programme DOVRANE.EXE=<binary>]...
+//              [--departements <count>] [--sources <demo folder>] [--icones <folder of drawn icons>]
+// The main folder's path must contain "ZOLTWIN". --conserver keeps a suite already laid
+// out there and installs only the programs; --departements sets the number of elements
+// of the départements catalogues (at most 32000). The sources and icons default to those
 // of the build that made the tool.
 
 #include "dossier_suite.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -15,12 +19,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr long kDepartements_Maximum = 32000;
+
 int Usage(const char* programme) {
   std::fprintf(stderr,
-               "usage : %s <dossier principal> [--remplacer] [--programme NOM.EXE=<fichier>]...\n"
-               "            [--sources <dossier demo>] [--icones <dossier des icônes dessinées>]\n",
+               "usage : %s <dossier principal> [--remplacer | --conserver] [--programme NOM.EXE=<fichier>]...\n"
+               "            [--departements <nombre, 1 à 32000>] [--sources <dossier demo>]\n"
+               "            [--icones <dossier des icônes dessinées>]\n",
                programme);
   return 2;
+}
+
+// A whole number from 1 to the maximum; 0 otherwise.
+std::int32_t Nombre_Departements(const std::string& texte) {
+  char* fin = nullptr;
+  const long nombre = std::strtol(texte.c_str(), &fin, 10);
+  if (texte.empty() || *fin != '\0' || nombre < 1 || nombre > kDepartements_Maximum) return 0;
+  return static_cast<std::int32_t>(nombre);
 }
 
 }  // namespace
@@ -34,6 +49,11 @@ int main(int argc, char** argv) {
     const bool suivi = i + 1 < argc;
     if (argument == "--remplacer") {
       options.remplacer = true;
+    } else if (argument == "--conserver") {
+      options.conserver = true;
+    } else if (argument == "--departements" && suivi) {
+      options.sources.departements = Nombre_Departements(argv[++i]);
+      if (options.sources.departements == 0) return Usage(argv[0]);
     } else if (argument == "--sources" && suivi) {
       sources = argv[++i];
     } else if (argument == "--icones" && suivi) {
@@ -49,7 +69,7 @@ int main(int argc, char** argv) {
       return Usage(argv[0]);
     }
   }
-  if (options.dossier.empty()) return Usage(argv[0]);
+  if (options.dossier.empty() || (options.remplacer && options.conserver)) return Usage(argv[0]);
   options.sources.catalogues = sources / "catalogues";
   options.parametrage_suite = sources / "suite" / "zoltwin.par";
   options.mise_en_forme = sources / "suite" / "imp_std.csv";

@@ -116,7 +116,47 @@ TEST(SuiteReplaceTest, EmptiesTheTargetOnlyAndInstallsTheProgramsThatExist) {
   EXPECT_EQ(Fichiers(cible)["DOVRANE.EXE"], "programme");
   EXPECT_NE(fs::status(cible / "DOVRANE.EXE").permissions() & fs::perms::owner_exec, fs::perms::none);
   EXPECT_EQ(rapport.ignore, (std::vector<std::string>{"HEXOLAR.EXE : programme pas encore construit",
-                                                      "MISTREL.EXE : programme pas encore construit"}));
+                                                      "MISTREL.EXE : programme pas encore construit",
+                                                      "ZOLT_MP.EXE : programme pas encore construit",
+                                                      "ZOLT_SPL.EXE : programme pas encore construit"}));
 }
 
 }  // namespace
+
+TEST(SuiteKeepTest, ASecondLayOutKeepsTheUsersCataloguesAndInstallsTheProgramsAgain) {
+  const test_support::TempFolder racine;
+  const fs::path cible = racine.host() / "ZOLTWIN";
+  std::ofstream(racine.host() / "dovrane") << "programme 1";
+  demo::Options_Suite options = Options_Demo(cible);
+  options.conserver = true;
+  options.programmes["DOVRANE.EXE"] = racine.host() / "dovrane";
+  ASSERT_TRUE(demo::Suite_Construire(options).reussi);
+  std::ofstream(cible / "DOSSIERS" / "DEMO" / "DEPARTEMENTS.CAT", std::ios::app) << "modifié par l'utilisateur";
+  std::ofstream(cible / "PARAMETR" / "DEPARTEMENTS_STD.CAT", std::ios::app) << "modifié aussi";
+  const std::map<std::string, std::string> avant = Fichiers(cible);
+  std::ofstream(racine.host() / "dovrane") << "programme 2";
+
+  const demo::Rapport_Suite rapport = demo::Suite_Construire(options);
+
+  ASSERT_TRUE(rapport.reussi) << ::testing::PrintToString(rapport.erreurs);
+  std::map<std::string, std::string> apres = Fichiers(cible);
+  EXPECT_EQ(apres["DOVRANE.EXE"], "programme 2");
+  apres["DOVRANE.EXE"] = "programme 1";
+  EXPECT_EQ(apres, avant);
+}
+
+TEST(SuiteKeepTest, AFolderThatHoldsNoSuiteIsLaidOutOrRefusedAsWithoutIt) {
+  const test_support::TempFolder racine;
+  demo::Options_Suite options = Options_Demo(racine.host() / "VIDE" / "ZOLTWIN");
+  options.conserver = true;
+  EXPECT_TRUE(demo::Suite_Construire(options).reussi);
+  EXPECT_TRUE(fs::exists(racine.host() / "VIDE" / "ZOLTWIN" / "DOSSIERS" / "DEMO" / "DEPARTEMENTS.CAT"));
+
+  const fs::path occupe = racine.host() / "OCCUPE" / "ZOLTWIN";
+  fs::create_directories(occupe);
+  std::ofstream(occupe / "LETTRE.TXT") << "à garder";
+  options.dossier = occupe;
+  const demo::Rapport_Suite rapport = demo::Suite_Construire(options);
+  EXPECT_FALSE(rapport.reussi);
+  EXPECT_EQ(Noms(Fichiers(occupe)), std::vector<std::string>{"LETTRE.TXT"});
+}
