@@ -322,18 +322,19 @@ TEST_F(ModeListe, TheSearchPanelStepsAroundTheListAndTypingChangesTheListOnly) {
   ASSERT_TRUE(dialogue.fond_saisie.Visible());
   EXPECT_EQ(dialogue.Saisie2(1).Text(), Liste().ListItems()(1).Text());
 
-  simulated_user::Click(dialogue.c_saisie(0));
+  test_support::ClickSeen(dialogue.c_saisie(0));
   EXPECT_EQ(platform::vb::Val(dialogue.Saisie2(1).Tag()), rangees) << "back from the first row to the last";
   EXPECT_EQ(dialogue.Saisie2(1).Text(), Liste().ListItems()(rangees).Text());
-  simulated_user::Click(dialogue.c_saisie(1));
+  test_support::ClickSeen(dialogue.c_saisie(1));
   EXPECT_EQ(platform::vb::Val(dialogue.Saisie2(1).Tag()), 1) << "on from the last row to the first";
 
-  dialogue.Saisie2(1).Text("999");
-  EXPECT_EQ(Liste().ListItems()(1).Text(), "999");
+  const std::string tape = dialogue.Saisie2(1).Text() + "9";
+  simulated_user::Type(dialogue.Saisie2(1), "9");
+  EXPECT_EQ(Liste().ListItems()(1).Text(), tape);
   Afficher("Tableau");
   Afficher("Tableau");
   const std::vector<std::string> relue = Colonne(1);
-  EXPECT_EQ(std::find(relue.begin(), relue.end(), "999"), relue.end()) << "the catalogue keeps its value";
+  EXPECT_EQ(std::find(relue.begin(), relue.end(), tape), relue.end()) << "the catalogue keeps its value";
 }
 
 TEST_F(ModeListe, TheSplitterActsOnlyNearTheTreesEdgeAndOnlyInListMode) {
@@ -445,7 +446,7 @@ class MemesEtiquettes : public FeuilCatalogueSelect {
   void Pas_Suivant_Vers(double code) {
     Cliquer_Rangee(code, -1);
     Afficher("recherche");
-    simulated_user::Click(dialogue.c_saisie(1));
+    test_support::ClickSeen(dialogue.c_saisie(1));
   }
   const Node* Choisi() const { return dialogue.TreeView1.SelectedItem(); }
 
