@@ -7,6 +7,7 @@
 #include "platform/ui/layout_check.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/panel3d.h"
+#include "platform/ui/tab_strip.h"
 #include "platform/ui/toolbar.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +90,19 @@ TEST(LayoutCheck, FindsAStackedControlThatLetsTheListBelowShowThrough) {
   EXPECT_EQ(layout::Problems(window, superposes), Lines{"dessus: lets liste show through"})
       << "a raised panel paints its face";
   cadre.BackColor(0xC0C0C0);
+  EXPECT_EQ(layout::Problems(window, superposes), Lines{});
+}
+
+TEST(LayoutCheck, FindsAStackedControlOverTheTabsOfATabStrip) {
+  Window window;
+  TabStrip onglets(window, "onglets");
+  onglets.Move(120, 4150, 6000, 800);
+  onglets.Tabs().Add(-1, "a", "Premier");
+  ListView liste(window, "liste");
+  liste.Move(120, 4200, 6000, 750);
+  const layout::Rules superposes{{{"onglets", "liste"}}};
+  EXPECT_EQ(layout::Problems(window, superposes), Lines{"liste: covers the tab \"Premier\" of onglets"});
+  liste.Move(120, 4650, 6000, 300);
   EXPECT_EQ(layout::Problems(window, superposes), Lines{});
 }
 

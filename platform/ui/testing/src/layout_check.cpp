@@ -123,8 +123,11 @@ class Checker {
   }
 
   // A control stacked over a list, tree or grid must paint its face, or the rows show
-  // through it. Of two children of one widget, the later is drawn over the earlier.
+  // through it; none may lie over the tabs of a tab strip. Of two children of one widget,
+  // the later is drawn over the earlier.
   void CheckCovers(QWidget* a, QWidget* b) {
+    CheckTabsFree(a, b);
+    CheckTabsFree(b, a);
     QWidget* parent = a->parentWidget();
     if (parent == nullptr || parent != b->parentWidget()) return;
     const bool a_on_top = parent->children().indexOf(a) > parent->children().indexOf(b);
@@ -133,6 +136,19 @@ class Checker {
     if (qobject_cast<QAbstractItemView*>(below) == nullptr) return;
     if (top->autoFillBackground() || qobject_cast<QAbstractScrollArea*>(top) != nullptr) return;
     Report(top, "lets " + NameOf(below) + " show through");
+  }
+
+  void CheckTabsFree(QWidget* widget, QWidget* strip) {
+    auto* tabs = qobject_cast<QTabBar*>(strip);
+    if (tabs == nullptr) return;
+    const QRect area = RectIn(widget, root_).adjusted(kSlack, kSlack, -kSlack, -kSlack);
+    for (int k = 0; k < tabs->count(); ++k) {
+      const QRect tab(tabs->mapTo(root_, tabs->tabRect(k).topLeft()), tabs->tabRect(k).size());
+      if (tabs->isTabVisible(k) && area.intersects(tab)) {
+        Report(widget, "covers the tab \"" + tabs->tabText(k).toStdString() + "\" of " + NameOf(strip));
+        return;
+      }
+    }
   }
 
   void CaptionClipped(QWidget* widget, const QString& text) {
