@@ -100,7 +100,7 @@ class feuil_catalogue_select : public platform::ui::Form, public Feuille_Initial
   void Toolbar_principale_ButtonClick(platform::ui::Button& Button);
 
   // The tree and the list lie below the tabs of the strip.
-  static constexpr std::int32_t kHauteur_Onglets = 360;
+  static constexpr std::int32_t kHauteur_Onglets = 420;
 
  private:
   void Controles_Creer();
