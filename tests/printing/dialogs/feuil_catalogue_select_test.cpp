@@ -363,6 +363,14 @@ TEST_F(FeuilCatalogueSelect, ANarrowWindowIsWidenedPastItsToolbar) {
   EXPECT_EQ(dialogue.Toolbar_principale.Left(), barre + 4000 - 200 - barre);
 }
 
+TEST_F(FeuilCatalogueSelect, TheStatusBarKeepsToTheWindowsFoot) {
+  Ouvrir("DEPARTEMENTS;;;");
+  for (const std::int32_t largeur : {11100, 15360}) {
+    dialogue.Move(0, 0, largeur, largeur * 3 / 4);
+    test_support::ExpectAlongTheFoot(dialogue, dialogue.StatusBar1);
+  }
+}
+
 // A first tab whose standard catalogue is missing: the store reports it each time the chooser
 // opens that tab, and the second tab's catalogue is then the tree's only one.
 class SansPremierCatalogue : public FeuilCatalogueSelect {

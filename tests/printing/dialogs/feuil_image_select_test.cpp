@@ -361,6 +361,17 @@ TEST_P(FenetreDuChoix, ShowsEveryControlWholeAndApart) {
   });
 }
 
+TEST_F(FeuilImageSelect, TheStatusBarKeepsToTheWindowsFootAndSpeaksThere) {
+  Ouvrir("P:\\PLANS\\MUR.BMP;*.BMP;", [&] {
+    for (const std::int32_t largeur : {9000, 15360}) {
+      dialogue.Move(0, 0, largeur, largeur * 3 / 4);
+      test_support::ExpectAlongTheFoot(dialogue, dialogue.StatusBar1);
+    }
+    EXPECT_EQ(Etat(), "Le fichier image sélectionné est affiché...");
+    Cliquer("annuler");
+  });
+}
+
 const Cas_Fenetre kCas_Fenetre[] = {
     {"WithoutPicture", "P:\\PLANS\\;*.BMP;", false},
     {"WithPicture", "P:\\PLANS\\MUR.BMP;*.BMP;", true},

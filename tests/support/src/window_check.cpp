@@ -37,4 +37,11 @@ void ClickSeen(platform::ui::Control& control) {
   platform::ui::simulated_user::ClickWhereSeen(control);
 }
 
+void ExpectAlongTheFoot(platform::ui::Form& form, const platform::ui::Control& bar) {
+  EXPECT_EQ(bar.Left(), 0) << bar.Name();
+  EXPECT_EQ(bar.Width(), form.ScaleWidth()) << bar.Name();
+  EXPECT_EQ(bar.Top() + bar.Height(), form.ScaleHeight()) << bar.Name();
+  EXPECT_GE(bar.Height(), 300) << bar.Name() << " holds a line of text";
+}
+
 }  // namespace test_support

@@ -18,4 +18,7 @@ void CheckWindow(platform::ui::Form& form, const std::string& name, const platfo
 // half-way down): the test fails when the window shows another control there.
 void ClickSeen(platform::ui::Control& control);
 
+// A status bar spans the foot of the window's inner area, a line of text high.
+void ExpectAlongTheFoot(platform::ui::Form& form, const platform::ui::Control& bar);
+
 }  // namespace test_support
