@@ -20,6 +20,8 @@ class PanelWidget final : public QFrame {
   PanelWidget() : caption_(new QLabel(this)) {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(2);
+    // Its face hides what lies below, as a raised panel's does.
+    setAutoFillBackground(true);
     caption_->setAlignment(Qt::AlignCenter);
     caption_->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto* layout = new QVBoxLayout(this);

@@ -2,6 +2,7 @@
 #include "dialogs/feuil_catalogue_select.h"
 
 #include "boutons_dessin.h"
+#include "dessin_fenetre.h"
 
 #include "catalogue/cls_bib_ouverture.h"
 #include "platform/vb/events.h"
@@ -28,6 +29,30 @@ constexpr Bouton_Dessin kBoutons_Affichage[] = {
     {"grand", "", "Affichage de la liste en grands icônes", platform::ui::tbrCheck},
 };
 
+// Twips inside each control's container: the window, the search panel. The tree's width is
+// the one it keeps beside the list; alone, and with the tab strip and the list, it follows
+// the window's size.
+constexpr std::int32_t kLargeur = 11100;
+constexpr std::int32_t kHauteur = 7800;
+constexpr std::int32_t kHaut_Onglets = 1380;
+constexpr std::int32_t kHaut_Arbre = kHaut_Onglets + feuil_catalogue_select::kHauteur_Onglets;
+constexpr std::int32_t kHauteur_Arbre = kHauteur - 900 - kHaut_Arbre;
+constexpr Place_Controle kPlaces[] = {
+    {"Label1", -1, 240, 210, 3900, 300},
+    {"Toolbar_principale", -1, kLargeur - 200 - 5100, 0, 5100, 780},
+    {"Toolbar_affichage", -1, 120, 840, 2400, 450},
+    {"onglet", -1, 120, kHaut_Onglets, kLargeur - 370, kHauteur - 900 - kHaut_Onglets},
+    {"TreeView1", -1, 120, kHaut_Arbre, 3900, kHauteur_Arbre},
+    {"ListView1", -1, 4020, kHaut_Arbre, kLargeur - 4270, kHauteur_Arbre},
+    {"fond_saisie", -1, 1000, 2000, 4320, 900},
+    {"Saisie2", 0, 60, 60, 3900, 300},
+    {"Saisie2", 1, 60, 420, 3060, 300},
+    {"c_saisie", 0, 3180, 420, 360, 300},
+    {"c_saisie", 1, 3600, 420, 360, 300},
+    {"Check1", -1, 4020, 60, 240, 240},
+    {"StatusBar1", -1, 0, kHauteur - 345, kLargeur, 345},
+};
+
 }  // namespace
 
 feuil_catalogue_select::feuil_catalogue_select(Dialecte_Catalogue dialecte)
@@ -40,38 +65,28 @@ feuil_catalogue_select::~feuil_catalogue_select() = default;
 
 void feuil_catalogue_select::Controles_Creer() {
   KeyPreview(true);
-  Move(0, 0, 9600, 7200);
+  Move(0, 0, kLargeur, kHauteur);
 
-  Label1.Move(240, 150, 4000, 300);
   Label1.Caption("Sélection dans une bibliothèque");
   Label1.FontBold(true);
-
-  Toolbar_principale.Move(4800, 60, 4600, 600);
   Boutons_Creer(Toolbar_principale, kBoutons_Principale);
-  Toolbar_affichage.Move(120, 600, 2400, 420);
   Boutons_Creer(Toolbar_affichage, kBoutons_Affichage);
   for (std::int16_t k = 0; k < 3; ++k) ImageList1.Load(k, *this);
-
-  onglet.Move(120, 1080, 9200, 5220);
-  TreeView1.Move(120, 1080 + kHauteur_Onglets, 9200, 5220 - kHauteur_Onglets);
-  ListView1.Move(4320, 1080 + kHauteur_Onglets, 5000, 5220 - kHauteur_Onglets);
   ListView1.Visible(false);
 
-  fond_saisie.Move(1000, 2000, 4320, 900);
   fond_saisie.Visible(false);
-  Saisie2.Load(0, fond_saisie).Move(60, 60, 3900, 300);
-  Saisie2(0).style_titre(true);
-  Saisie2.Load(1, fond_saisie).Move(60, 420, 3060, 300);
-  c_saisie.Load(0, fond_saisie).Move(3180, 420, 360, 300);
-  c_saisie(0).ToolTipText("Active la ligne de l'élément précédent");
-  c_saisie.Load(1, fond_saisie).Move(3600, 420, 360, 300);
-  c_saisie(1).ToolTipText("Active la ligne de l'élément suivant");
-  Check1.Move(4020, 60, 240, 240);
+  Saisie2.Load(0, fond_saisie).style_titre(true);
+  Saisie2.Load(1, fond_saisie);
+  c_saisie.Load(0, fond_saisie).ToolTipText("Active la ligne de l'élément précédent");
+  c_saisie(0).Picture(platform::ui::LoadResPicture(41, platform::ui::vbResIcon));
+  c_saisie.Load(1, fond_saisie).ToolTipText("Active la ligne de l'élément suivant");
+  c_saisie(1).Picture(platform::ui::LoadResPicture(42, platform::ui::vbResIcon));
   Check1.Value(platform::ui::vbChecked);
 
   for (int k = 0; k < 3; ++k) StatusBar1.Panels().Add();
   StatusBar1.Panels()(1).Visible(false);
   StatusBar1.Panels()(2).Visible(false);
+  Controles_Placer(*this, kPlaces);
 }
 
 void feuil_catalogue_select::Evenements_Relier() {

@@ -63,10 +63,12 @@ void feuil_catalogue_select::Base_ouvre(std::int16_t onglet_numero) {
 
 void feuil_catalogue_select::Form_Load() {
   const platform::ui::Screen::HourglassPointer sablier;
+  // The designed width, before marking the entry loaded puts the window at its remembered
+  // size, whose resize stretches the tree alone across the window.
+  TreeView1.Tag(platform::vb::CStr(platform::vb::Variant(TreeView1.Width())));
   Entree().chargee(true);
   Icon(platform::ui::LoadResPicture(1000, platform::ui::vbResIcon));
   ListView1.Visible(false);
-  TreeView1.Tag(platform::vb::CStr(platform::vb::Variant(TreeView1.Width())));
   Affiche_icone();
 }
 

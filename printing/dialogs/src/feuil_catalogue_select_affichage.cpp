@@ -1,6 +1,7 @@
 // The catalogue chooser's pictures, its tree of every offered catalogue, its display modes
 // and its layout.
 #include "dialogs/feuil_catalogue_select.h"
+#include "dessin_fenetre.h"
 #include "feuil_catalogue_select_outils.h"
 
 #include "catalogue/cls_bib_ouverture.h"
@@ -164,7 +165,10 @@ void feuil_catalogue_select::Form_Resize() {
     return;
   }
   Toolbar_principale.Left(largeur - 200 - barre);
+  // The strip spans the tree and the list, as wide as they reach.
+  onglet.Width(std::max<std::int32_t>(0, largeur - onglet.Left() - 250));
   onglet.Height(std::max<std::int32_t>(kHauteur_Onglets, hauteur - onglet.Top() - 900));
+  Barre_Etat_Aligner(*this, StatusBar1);
   TreeView1.Top(onglet.Top() + kHauteur_Onglets);
   ListView1.Top(TreeView1.Top());
   TreeView1.Height(onglet.Height() - kHauteur_Onglets);

@@ -2,6 +2,7 @@
 #include "dialogs/feuil_image_select.h"
 
 #include "boutons_dessin.h"
+#include "dessin_fenetre.h"
 
 namespace {
 
@@ -12,11 +13,24 @@ constexpr Bouton_Dessin kBoutons[] = {
     {"selection", "Sélectionner", "Sélection de l'élément en cours (Ctrl+Entrée)"},
 };
 
-void Legende_Placer(platform::ui::Label &label, std::int32_t top,
-                    const char *texte) {
-  label.Move(240, top, 3000, 240);
-  label.Caption(texte);
-}
+// Twips inside the window; the toolbar, the preview, its check box, the file list and the
+// status bar then follow the window's size.
+constexpr std::int32_t kLargeur = 9000;
+constexpr std::int32_t kHauteur = 7200;
+constexpr Place_Controle kPlaces[] = {
+    {"Image2", -1, 120, 120, 480, 480},
+    {"titre", -1, 720, 210, 3750, 300},
+    {"Toolbar_principale", -1, 5700, 0, 3000, 780},
+    {"Label3", -1, 240, 900, 3300, 270},
+    {"Drive1", -1, 240, 1170, 3300, 360},
+    {"Label1", -1, 240, 1680, 3300, 270},
+    {"Dir1", -1, 240, 1950, 3300, 2100},
+    {"Label2", -1, 240, 4200, 3300, 270},
+    {"File1", -1, 240, 4470, 3300, 1800},
+    {"visu_dessin", -1, 3780, 900, 4920, 4500},
+    {"Opt_disque", -1, 8300, 5400, 300, 300},
+    {"StatusBar1", -1, 0, 6855, 9000, 345},
+};
 
 } // namespace
 
@@ -27,26 +41,18 @@ feuil_image_select::feuil_image_select() : Form("feuil_image_select") {
 
 void feuil_image_select::Controles_Creer() {
   KeyPreview(true);
-  Move(0, 0, 9000, 7200);
+  Move(0, 0, kLargeur, kHauteur);
 
-  Image2.Move(120, 60, 480, 480);
-  titre.Move(720, 150, 4000, 300);
+  Image2.Picture(platform::ui::LoadResPicture(700, platform::ui::vbResIcon));
   titre.Caption("Sélection d'une image");
   titre.FontBold(true);
-
-  Toolbar_principale.Move(5700, 60, 3000, 600);
   Boutons_Creer(Toolbar_principale, kBoutons);
 
-  Legende_Placer(Label3, 780, "Lecteur ");
-  Drive1.Move(240, 1020, 3000, 315);
-  Legende_Placer(Label1, 1440, "Répertoire ");
-  Dir1.Move(240, 1680, 3000, 2040);
-  Legende_Placer(Label2, 3840, "Fichiers 'dessin' disponibles");
-  File1.Move(240, 4080, 3000, 1800);
+  Label3.Caption("Lecteur ");
+  Label1.Caption("Répertoire ");
+  Label2.Caption("Fichiers 'dessin' disponibles");
   File1.Pattern("*.BMP;*.DXF");
 
-  visu_dessin.Move(3480, 780, 5220, 4620);
-  Opt_disque.Move(3480, 5520, 300, 300);
   Opt_disque.ToolTipText("Visualiser l'image sélectionnée");
   Opt_disque.Value(platform::ui::vbChecked);
 
@@ -54,6 +60,7 @@ void feuil_image_select::Controles_Creer() {
     StatusBar1.Panels().Add();
   StatusBar1.Panels()(1).Visible(false);
   StatusBar1.Panels()(2).Visible(false);
+  Controles_Placer(*this, kPlaces);
 }
 
 void feuil_image_select::Evenements_Relier() {

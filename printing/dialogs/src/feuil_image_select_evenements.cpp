@@ -1,6 +1,7 @@
 // The image chooser's load on the request, its place in the window table, its
 // layout, its keys and its drive and folder lists.
 #include "dialogs/feuil_image_select.h"
+#include "dessin_fenetre.h"
 
 #include "framework/cls_programme.h"
 #include "framework/gestdde.h"
@@ -97,6 +98,7 @@ void feuil_image_select::Form_Resize() {
   visu_dessin.Width(largeur - visu_dessin.Left() - 300);
   visu_dessin.Height(hauteur - visu_dessin.Top() - 1200);
   File1.Height(hauteur - File1.Top() - 800);
+  Barre_Etat_Aligner(*this, StatusBar1);
   Image_Ajuste();
 }
 

@@ -2,6 +2,7 @@
 #include "dialogs/feuil_impression.h"
 
 #include "boutons_dessin.h"
+#include "dessin_fenetre.h"
 
 namespace {
 
@@ -31,8 +32,33 @@ constexpr Dessin_Controle kOnglets[] = {
     {"Document", "Document", "Style et Mise en forme du document"},
 };
 
-void Option_Placer(OptionButton& option, std::int32_t top, const char* legende, const char* bulle = "") {
-  option.Move(240, top, 4800, 300);
+// Twips inside each control's container: the window, a page of Frame1, Frame2.
+constexpr std::int32_t kLargeur = 6600;
+constexpr std::int32_t kHauteur = 5400;
+constexpr Place_Controle kPlaces[] = {
+    {"Image1", -1, 120, 120, 480, 480},
+    {"Lbl_titre", -1, 720, 210, 4500, 300},
+    {"Toolbar_principale", -1, 120, 690, 6360, 780},
+    {"onglet", -1, 120, 1560, 6360, 420},
+    {"Frame1", 0, 120, 1980, 6360, 2700},
+    {"Frame1", 1, 120, 1980, 6360, 2700},
+    {"Frame1", 2, 120, 1980, 6360, 2700},
+    // The page "Sélection".
+    {"opt_select", 0, 240, 360, 5880, 330},
+    {"opt_select", 1, 240, 750, 5880, 330},
+    {"Frame2", -1, 240, 1230, 5880, 1200},
+    {"opt_imp", 0, 240, 240, 5400, 330},
+    {"opt_imp", 1, 240, 660, 5400, 330},
+    // The pages "Imprimante" and "Document": what is chosen may take two lines.
+    {"Label1", 1, 240, 360, 5880, 300},
+    {"imprimante_lbl", -1, 480, 720, 5640, 600},
+    {"imprimante_c", -1, 240, 1500, 2400, 600},
+    {"Label1", 0, 240, 360, 5880, 300},
+    {"document_lbl", -1, 480, 720, 5640, 600},
+    {"Document_c", -1, 240, 1500, 2400, 600},
+};
+
+void Option_Legender(OptionButton& option, const char* legende, const char* bulle = "") {
   option.Caption(legende);
   option.ToolTipText(bulle);
 }
@@ -42,12 +68,10 @@ void Option_Placer(OptionButton& option, std::int32_t top, const char* legende, 
 void Page_Remplir(platform::ui::Frame& page, platform::ui::Label& legende, const char* texte,
                   std::unique_ptr<platform::ui::Label>& choix, const char* nom_choix,
                   std::unique_ptr<platform::ui::CommandButton>& bouton, const Dessin_Controle& dessin) {
-  legende.Move(240, 300, 5520, 300);
   legende.Caption(texte);
   choix = std::make_unique<platform::ui::Label>(page, nom_choix);
-  choix->Move(480, 720, 5280, 300);
+  choix->WordWrap(true);
   bouton = std::make_unique<platform::ui::CommandButton>(page, dessin.cle);
-  bouton->Move(240, 1260, 2000, 480);
   bouton->Caption(dessin.legende);
   bouton->ToolTipText(dessin.bulle);
 }
@@ -62,35 +86,30 @@ feuil_impression::feuil_impression() : Form("feuil_impression") {
 void feuil_impression::Controles_Creer() {
   BorderStyle(platform::ui::vbFixedDialog);
   KeyPreview(true);
-  Move(0, 0, 6600, 5400);
+  Move(0, 0, kLargeur, kHauteur);
 
-  Image1.Move(120, 60, 480, 480);
-  Lbl_titre.Move(720, 150, 5000, 300);
   Lbl_titre.Caption("Impression des données");
   Lbl_titre.FontBold(true);
-
-  Toolbar_principale.Move(0, 600, 6600, 600);
   Boutons_Creer(Toolbar_principale, kBoutons);
 
-  onglet.Move(120, 1320, 6240, 3480);
   for (const Dessin_Controle& o : kOnglets) onglet.Tabs().Add(-1, o.cle, o.legende).ToolTipText(o.bulle);
-  for (std::int16_t k = 0; k < 3; ++k) Frame1.Load(k, *this).Move(240, 1740, 6000, 2940);
+  for (std::int16_t k = 0; k < 3; ++k) Frame1.Load(k, *this);
   Frame1(0).Caption("Eléments concernés");
 
-  Option_Placer(opt_select.Load(0, Frame1(0)), 300, "L'élément sélectionné",
-                "Impression de l'élément sélectionné uniquement");
-  Option_Placer(opt_select.Load(1, Frame1(0)), 660, "La famille sélectionnée",
-                "Impression d'une partie de la liste des éléments");
+  Option_Legender(opt_select.Load(0, Frame1(0)), "L'élément sélectionné",
+                  "Impression de l'élément sélectionné uniquement");
+  Option_Legender(opt_select.Load(1, Frame1(0)), "La famille sélectionnée",
+                  "Impression d'une partie de la liste des éléments");
   Frame2 = std::make_unique<platform::ui::Frame>(Frame1(0), "Frame2");
-  Frame2->Move(240, 1080, 5520, 1200);
-  Option_Placer(opt_imp.Load(0, *Frame2), 300, "Impression en fiche");
-  Option_Placer(opt_imp.Load(1, *Frame2), 660, "Impression en tableau");
+  Option_Legender(opt_imp.Load(0, *Frame2), "Impression en fiche");
+  Option_Legender(opt_imp.Load(1, *Frame2), "Impression en tableau");
 
   Page_Remplir(Frame1(1), Label1.Load(1, Frame1(1)), "L'imprimante sélectionnée se prénomme...", imprimante_lbl,
                "imprimante_lbl", imprimante_c, {"imprimante_c", "Paramètrage",
                                                 "Sélection et configuration de l'imprimante"});
   Page_Remplir(Frame1(2), Label1.Load(0, Frame1(2)), "Le document sera imprimé avec la mise en page...", document_lbl,
                "document_lbl", Document_c, {"Document_c", "Mise en page", "Permet de modifier la pagination concernée"});
+  Controles_Placer(*this, kPlaces);
 }
 
 void feuil_impression::Evenements_Relier() {

@@ -5,6 +5,9 @@
 #include "platform/ui/frame.h"
 #include "platform/ui/label.h"
 #include "platform/ui/layout_check.h"
+#include "platform/ui/list_view.h"
+#include "platform/ui/panel3d.h"
+#include "platform/ui/tab_strip.h"
 #include "platform/ui/toolbar.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +76,34 @@ TEST(LayoutCheck, FindsAToolbarThatPushesButtonsIntoItsOverflow) {
   for (const char* cle : {"annule", "retablie", "imprime", "selection", "quitter"}) barre.Buttons().Add(-1, cle, cle);
   const std::vector<std::string> problemes = layout::Problems(window);
   EXPECT_NE(std::find(problemes.begin(), problemes.end(), "barre: buttons pushed into the overflow"), problemes.end());
+}
+
+TEST(LayoutCheck, FindsAStackedControlThatLetsTheListBelowShowThrough) {
+  Window window;
+  ListView liste(window, "liste");
+  liste.Move(120, 4150, 6000, 800);
+  Frame cadre(window, "dessus");
+  cadre.Move(600, 4300, 3000, 400);
+  Panel3D panneau(window, "panneau");
+  panneau.Move(3900, 4300, 1800, 400);
+  const layout::Rules superposes{{{"liste", "dessus"}, {"liste", "panneau"}}};
+  EXPECT_EQ(layout::Problems(window, superposes), Lines{"dessus: lets liste show through"})
+      << "a raised panel paints its face";
+  cadre.BackColor(0xC0C0C0);
+  EXPECT_EQ(layout::Problems(window, superposes), Lines{});
+}
+
+TEST(LayoutCheck, FindsAStackedControlOverTheTabsOfATabStrip) {
+  Window window;
+  TabStrip onglets(window, "onglets");
+  onglets.Move(120, 4150, 6000, 800);
+  onglets.Tabs().Add(-1, "a", "Premier");
+  ListView liste(window, "liste");
+  liste.Move(120, 4200, 6000, 750);
+  const layout::Rules superposes{{{"onglets", "liste"}}};
+  EXPECT_EQ(layout::Problems(window, superposes), Lines{"liste: covers the tab \"Premier\" of onglets"});
+  liste.Move(120, 4650, 6000, 300);
+  EXPECT_EQ(layout::Problems(window, superposes), Lines{});
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The catalogue chooser on the demo standard catalogues of départements and climatic sites,
 // opened through its window-table entry as the record sheet and the detail grid open it:
 // the tab and element it opens on, the reply it sends and to whom, its tabs, its list
-// mode with the sort and the search panel, and its narrowest width.
+// mode with the sort and the search panel, its narrowest width, and the window as it is seen
+// in each mode.
 
 #include "dialogs/feuil_catalogue_select.h"
 #include "framework/cls_programme.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/simulated_user.h"
 #include "platform/vb/conversion.h"
 #include "suite_fixture.h"
+#include "test_support/window_check.h"
 
 #include <gtest/gtest.h>
 
@@ -58,10 +60,8 @@ class FeuilCatalogueSelect : public ::testing::Test {
   void Afficher(const std::string& cle) {
     simulated_user::ClickButton(dialogue.Toolbar_affichage, dialogue.Toolbar_affichage.Buttons()(cle));
   }
-  void Touche(std::int16_t code) {
-    std::int16_t touche = code;
-    dialogue.Form_KeyDown(touche, 0);
-  }
+  // A key pressed in the shown window, where the tree has the focus.
+  void Touche(std::int16_t code) { simulated_user::PressKey(dialogue.TreeView1, code); }
   bool Visible(const std::string& cle) const { return dialogue.Toolbar_principale.Buttons()(cle).Visible(); }
   std::string Etat() const { return dialogue.StatusBar1.Panels()(3).Text(); }
   std::int16_t Onglet() const { return dialogue.onglet.SelectedItem()->Index(); }
@@ -284,6 +284,13 @@ class ModeListe : public FeuilCatalogueSelect {
   }
 };
 
+TEST_F(ModeListe, TheTreeTakesBackItsDesignedWidthAndTheListTheRestBesideIt) {
+  const platform::ui::TreeView& arbre = dialogue.TreeView1;
+  EXPECT_GT(Liste().Width(), arbre.Width()) << "the list is the wider";
+  EXPECT_EQ(Liste().Left(), arbre.Left() + arbre.Width());
+  EXPECT_EQ(Liste().Top(), arbre.Top());
+}
+
 TEST_F(ModeListe, ColumnClicksSortDescendingThenAscendingAndKeepTheColumnsProperty) {
   ASSERT_TRUE(Liste().Visible());
   const std::string entete = Liste().ColumnHeaders()(2).Text();
@@ -315,18 +322,19 @@ TEST_F(ModeListe, TheSearchPanelStepsAroundTheListAndTypingChangesTheListOnly) {
   ASSERT_TRUE(dialogue.fond_saisie.Visible());
   EXPECT_EQ(dialogue.Saisie2(1).Text(), Liste().ListItems()(1).Text());
 
-  simulated_user::Click(dialogue.c_saisie(0));
+  test_support::ClickSeen(dialogue.c_saisie(0));
   EXPECT_EQ(platform::vb::Val(dialogue.Saisie2(1).Tag()), rangees) << "back from the first row to the last";
   EXPECT_EQ(dialogue.Saisie2(1).Text(), Liste().ListItems()(rangees).Text());
-  simulated_user::Click(dialogue.c_saisie(1));
+  test_support::ClickSeen(dialogue.c_saisie(1));
   EXPECT_EQ(platform::vb::Val(dialogue.Saisie2(1).Tag()), 1) << "on from the last row to the first";
 
-  dialogue.Saisie2(1).Text("999");
-  EXPECT_EQ(Liste().ListItems()(1).Text(), "999");
+  const std::string tape = dialogue.Saisie2(1).Text() + "9";
+  simulated_user::Type(dialogue.Saisie2(1), "9");
+  EXPECT_EQ(Liste().ListItems()(1).Text(), tape);
   Afficher("Tableau");
   Afficher("Tableau");
   const std::vector<std::string> relue = Colonne(1);
-  EXPECT_EQ(std::find(relue.begin(), relue.end(), "999"), relue.end()) << "the catalogue keeps its value";
+  EXPECT_EQ(std::find(relue.begin(), relue.end(), tape), relue.end()) << "the catalogue keeps its value";
 }
 
 TEST_F(ModeListe, TheSplitterActsOnlyNearTheTreesEdgeAndOnlyInListMode) {
@@ -353,6 +361,14 @@ TEST_F(FeuilCatalogueSelect, ANarrowWindowIsWidenedPastItsToolbar) {
   dialogue.Width(barre + 4000);
   EXPECT_EQ(dialogue.Width(), barre + 4000);
   EXPECT_EQ(dialogue.Toolbar_principale.Left(), barre + 4000 - 200 - barre);
+}
+
+TEST_F(FeuilCatalogueSelect, TheStatusBarKeepsToTheWindowsFoot) {
+  Ouvrir("DEPARTEMENTS;;;");
+  for (const std::int32_t largeur : {11100, 15360}) {
+    dialogue.Move(0, 0, largeur, largeur * 3 / 4);
+    test_support::ExpectAlongTheFoot(dialogue, dialogue.StatusBar1);
+  }
 }
 
 // A first tab whose standard catalogue is missing: the store reports it each time the chooser
@@ -438,7 +454,7 @@ class MemesEtiquettes : public FeuilCatalogueSelect {
   void Pas_Suivant_Vers(double code) {
     Cliquer_Rangee(code, -1);
     Afficher("recherche");
-    simulated_user::Click(dialogue.c_saisie(1));
+    test_support::ClickSeen(dialogue.c_saisie(1));
   }
   const Node* Choisi() const { return dialogue.TreeView1.SelectedItem(); }
 
@@ -472,6 +488,56 @@ const Cas_Memes_Etiquettes kCas_Memes_Etiquettes[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Gestes, LookUpInTheCurrentTab, ::testing::ValuesIn(kCas_Memes_Etiquettes),
+                         [](const auto& cas) { return std::string(cas.param.nom); });
+
+// The tree and the list lie over the tab strip, below its tabs; the search panel lies over
+// the list.
+const platform::ui::layout::Rules kSuperposes{{{"onglet", "TreeView1"},
+                                               {"onglet", "ListView1"},
+                                               {"onglet", "fond_saisie"},
+                                               {"ListView1", "fond_saisie"}}};
+
+struct Cas_Fenetre {
+  const char* nom;
+  const char* onglets;
+  std::function<void(FeuilCatalogueSelect&)> mode;
+};
+
+class FenetreDuChoix : public FeuilCatalogueSelect, public ::testing::WithParamInterface<Cas_Fenetre> {
+ public:
+  using FeuilCatalogueSelect::Afficher;
+  using FeuilCatalogueSelect::dialogue;
+};
+
+TEST_P(FenetreDuChoix, ShowsEveryControlWholeAndApart) {
+  const Cas_Fenetre& cas = GetParam();
+  Profil_Programme profil = Declaration::Profil();
+  profil.liste_onglets_catalogue = cas.onglets;
+  Declaration::Profil_Installer(std::move(profil));
+  Ouvrir("DEPARTEMENTS;29;Zone H1;");
+  cas.mode(*this);
+  test_support::CheckWindow(dialogue, std::string("feuil_catalogue_select_") + cas.nom, kSuperposes);
+}
+
+void Liste(FeuilCatalogueSelect& f) { static_cast<FenetreDuChoix&>(f).Afficher("Tableau"); }
+
+const Cas_Fenetre kCas_Fenetre[] = {
+    {"Tree", kOnglets, [](FeuilCatalogueSelect&) {}},
+    {"List", kOnglets, Liste},
+    {"SearchPanel", kOnglets,
+     [](FeuilCatalogueSelect& f) {
+       auto& t = static_cast<FenetreDuChoix&>(f);
+       t.Afficher("Tableau");
+       platform::ui::ListView& liste = t.dialogue.ListView1;
+       simulated_user::ClickListItem(liste, liste.ListItems()(1));
+       t.Afficher("recherche");
+       ASSERT_TRUE(t.dialogue.fond_saisie.Visible());
+     }},
+    {"LargePictures", kOnglets, [](FeuilCatalogueSelect& f) { static_cast<FenetreDuChoix&>(f).Afficher("grand"); }},
+    {"OneTab", "DEPARTEMENTS;Liste des Départements;;Liste des Départements;", Liste},
+};
+
+INSTANTIATE_TEST_SUITE_P(Modes, FenetreDuChoix, ::testing::ValuesIn(kCas_Fenetre),
                          [](const auto& cas) { return std::string(cas.param.nom); });
 
 }  // namespace

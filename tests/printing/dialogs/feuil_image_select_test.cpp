@@ -1,6 +1,6 @@
 // The image chooser as the record sheet opens it: its reply, the folder and
-// file it opens on, which files can be chosen, the fitted preview and the
-// current folder it leaves.
+// file it opens on, which files can be chosen, the fitted preview, the
+// current folder it leaves, and the window as it is seen.
 
 #include "dialogs/feuil_image_select.h"
 #include "framework/cls_programme.h"
@@ -12,6 +12,7 @@
 #include "platform/vb/conversion.h"
 #include "platform/vb/strings.h"
 #include "test_support/bitmap.h"
+#include "test_support/window_check.h"
 
 #include <gtest/gtest.h>
 
@@ -75,7 +76,10 @@ protected:
     simulated_user::ClickButton(dialogue.Toolbar_principale,
                                 dialogue.Toolbar_principale.Buttons()(cle));
   }
-  void Touche(std::int16_t code) { dialogue.Form_KeyDown(code, 0); }
+  // A key pressed in the shown window, where the file list has the focus.
+  void Touche(std::int16_t code) {
+    simulated_user::PressKey(dialogue.File1, code);
+  }
   std::int16_t Position(const std::string &fichier) const {
     for (std::int16_t k = 0; k < dialogue.File1.ListCount(); ++k) {
       if (dialogue.File1.List(k) == fichier)
@@ -250,7 +254,7 @@ TEST_F(FeuilImageSelect, EnterAndADoubleClickChooseNothingThatCannotBeChosen) {
 
 TEST_F(FeuilImageSelect, WithThePreviewOffABitmapIsChosenWithoutBeingRead) {
   const std::string reponse = Ouvrir("P:\\PLANS\\;*.BMP;", [&] {
-    simulated_user::Click(dialogue.Opt_disque);
+    test_support::ClickSeen(dialogue.Opt_disque);
     EXPECT_FALSE(dialogue.Image1.Visible());
     simulated_user::ClickFile(dialogue.File1, Position("Z_FAUX.BMP"));
     EXPECT_TRUE(Selection_Active());
@@ -334,6 +338,48 @@ const Cas_Ajustement kCas_Ajustement[] = {
 
 INSTANTIATE_TEST_SUITE_P(Apercu, AjustementDeLApercu,
                          ::testing::ValuesIn(kCas_Ajustement),
+                         [](const auto &cas) {
+                           return std::string(cas.param.nom);
+                         });
+
+struct Cas_Fenetre {
+  const char *nom;
+  const char *demande;
+  bool apercu; // the preview box is shown
+};
+
+class FenetreDuChoix : public FeuilImageSelect,
+                       public ::testing::WithParamInterface<Cas_Fenetre> {};
+
+TEST_P(FenetreDuChoix, ShowsEveryControlWholeAndApart) {
+  const Cas_Fenetre &cas = GetParam();
+  Ouvrir(cas.demande, [&] {
+    EXPECT_EQ(dialogue.visu_dessin.Visible(), cas.apercu);
+    test_support::CheckWindow(dialogue,
+                              std::string("feuil_image_select_") + cas.nom);
+    Cliquer("annuler");
+  });
+}
+
+TEST_F(FeuilImageSelect, TheStatusBarKeepsToTheWindowsFootAndSpeaksThere) {
+  Ouvrir("P:\\PLANS\\MUR.BMP;*.BMP;", [&] {
+    for (const std::int32_t largeur : {9000, 15360}) {
+      dialogue.Move(0, 0, largeur, largeur * 3 / 4);
+      test_support::ExpectAlongTheFoot(dialogue, dialogue.StatusBar1);
+    }
+    EXPECT_EQ(Etat(), "Le fichier image sélectionné est affiché...");
+    Cliquer("annuler");
+  });
+}
+
+const Cas_Fenetre kCas_Fenetre[] = {
+    {"WithoutPicture", "P:\\PLANS\\;*.BMP;", false},
+    {"WithPicture", "P:\\PLANS\\MUR.BMP;*.BMP;", true},
+    {"WithAWidePicture", "P:\\PLANS\\GRAND.BMP;*.BMP;", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Fenetre, FenetreDuChoix,
+                         ::testing::ValuesIn(kCas_Fenetre),
                          [](const auto &cas) {
                            return std::string(cas.param.nom);
                          });

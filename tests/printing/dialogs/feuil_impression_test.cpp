@@ -1,5 +1,6 @@
 // The print dialog as the main window opens it: its reply, the program parameters that
-// remember the choice, its first state, its keys, and "Mise en page".
+// remember the choice, its first state, its pages as they are seen, its keys, and "Mise en
+// page".
 
 #include "dialogs/feuil_impression.h"
 #include "framework/cls_programme.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/simulated_user.h"
 #include "platform/vb/conversion.h"
 #include "test_support/standin.h"
+#include "test_support/window_check.h"
 
 #include <gtest/gtest.h>
 
@@ -146,9 +148,11 @@ TEST_F(FeuilImpression, ChoosingThePagesShowsOneFrameAtATimeAndTheFamilyShowsThe
     EXPECT_FALSE(dialogue.Frame1(0).Visible());
     EXPECT_TRUE(dialogue.Frame1(2).Visible());
     simulated_user::ClickTab(dialogue.onglet, dialogue.onglet.Tabs()("Selection"));
-    simulated_user::Click(dialogue.opt_select(1));
+    test_support::ClickSeen(dialogue.opt_select(1));
     EXPECT_TRUE(dialogue.Frame2->Visible());
-    simulated_user::Click(dialogue.opt_select(0));
+    test_support::ClickSeen(dialogue.opt_imp(1));
+    EXPECT_TRUE(dialogue.opt_imp(1).Value());
+    test_support::ClickSeen(dialogue.opt_select(0));
     EXPECT_FALSE(dialogue.Frame2->Visible());
     Cliquer("quitter");
   });
@@ -169,20 +173,21 @@ struct Cas_Touche {
 
 class ToucheDuDialogue : public FeuilImpression, public ::testing::WithParamInterface<Cas_Touche> {};
 
+// The key goes to the shown window, where the family option has the focus.
 TEST_P(ToucheDuDialogue, PressesItsButtonAndGoesNoFurther) {
   const Cas_Touche& cas = GetParam();
   Programme().Parametre_Set(4, "1");
   Programme().Parametre_Set(5, "1");
-  std::int16_t code = -1;
-  std::int16_t caractere = 'x';
+  bool atteinte = false;
   const std::string reponse = Ouvrir(";;", [&] {
-    code = cas.touche;
-    dialogue.Form_KeyDown(code, cas.majuscule);
-    dialogue.Form_KeyPress(caractere);
+    platform::ui::OptionButton& option = dialogue.opt_select(1);
+    option.OnKeyDown = [&](std::int16_t&, std::int16_t) { atteinte = true; };
+    option.OnKeyPress = [&](std::int16_t&) { atteinte = true; };
+    simulated_user::PressKey(option, cas.touche, cas.majuscule);
   });
   EXPECT_EQ(reponse, cas.reponse);
-  EXPECT_EQ(code, 0);
-  EXPECT_EQ(caractere, 0);
+  EXPECT_FALSE(atteinte) << "the key reached the focused control";
+  EXPECT_FALSE(dialogue.Loaded());
 }
 
 const Cas_Touche kCas_Touche[] = {
@@ -196,10 +201,12 @@ INSTANTIATE_TEST_SUITE_P(Clavier, ToucheDuDialogue, ::testing::ValuesIn(kCas_Tou
 
 TEST_F(FeuilImpression, AnotherKeyReachesTheControl) {
   Ouvrir(";;", [&] {
-    std::int16_t code = platform::ui::vbKeyA;
-    std::int16_t caractere = 'a';
-    dialogue.Form_KeyDown(code, 0);
-    dialogue.Form_KeyPress(caractere);
+    std::int16_t code = 0;
+    std::int16_t caractere = 0;
+    platform::ui::OptionButton& option = dialogue.opt_select(0);
+    option.OnKeyDown = [&](std::int16_t& touche, std::int16_t) { code = touche; };
+    option.OnKeyPress = [&](std::int16_t& lettre) { caractere = lettre; };
+    simulated_user::PressKey(option, platform::ui::vbKeyA);
     EXPECT_EQ(code, platform::ui::vbKeyA);
     EXPECT_EQ(caractere, 'a');
     EXPECT_TRUE(dialogue.Loaded());
@@ -207,13 +214,42 @@ TEST_F(FeuilImpression, AnotherKeyReachesTheControl) {
   });
 }
 
+// Each page as it is seen, the first with the element and with the family chosen.
+struct Cas_Page {
+  const char* nom;
+  const char* parametre4;
+  const char* onglet;  // key of the tab clicked
+};
+
+class PageDuDialogue : public FeuilImpression, public ::testing::WithParamInterface<Cas_Page> {};
+
+TEST_P(PageDuDialogue, ShowsEveryControlWholeAndApart) {
+  const Cas_Page& cas = GetParam();
+  Programme().Parametre_Set(4, cas.parametre4);
+  Ouvrir("Pagination de l'étude MAISON INDIVIDUELLE DE PLAIN-PIED;;", [&] {
+    simulated_user::ClickTab(dialogue.onglet, dialogue.onglet.Tabs()(cas.onglet));
+    test_support::CheckWindow(dialogue, std::string("feuil_impression_") + cas.nom);
+    Cliquer("quitter");
+  });
+}
+
+const Cas_Page kCas_Page[] = {
+    {"ElementChosen", "0", "Selection"},
+    {"FamilyChosen", "1", "Selection"},
+    {"Printer", "0", "Imprimante"},
+    {"Layout", "0", "Document"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Pages, PageDuDialogue, ::testing::ValuesIn(kCas_Page),
+                         [](const auto& cas) { return std::string(cas.param.nom); });
+
 class MiseEnPage : public FeuilImpression {
  protected:
   // Clicks "Mise en page" on the Document page, then quits.
   void Mise_en_Page(const std::string& demande) {
     Ouvrir(demande, [&] {
       simulated_user::ClickTab(dialogue.onglet, dialogue.onglet.Tabs()("Document"));
-      simulated_user::Click(*dialogue.Document_c);
+      test_support::ClickSeen(*dialogue.Document_c);
       Cliquer("quitter");
     });
   }

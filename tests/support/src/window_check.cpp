@@ -1,5 +1,7 @@
 #include "test_support/window_check.h"
 
+#include "platform/ui/simulated_user.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -28,6 +30,18 @@ void CheckWindow(platform::ui::Form& form, const std::string& name, const platfo
   form.Move(form.Left(), form.Top(), 1024 * kTwipsPerPixel, 768 * kTwipsPerPixel);
   CheckAtThisSize(form, name + "_1024x768", rules);
   form.Move(form.Left(), form.Top(), width, height);
+}
+
+void ClickSeen(platform::ui::Control& control) {
+  EXPECT_EQ(platform::ui::simulated_user::ControlSeenAt(control), &control) << control.Name() << " is not seen";
+  platform::ui::simulated_user::ClickWhereSeen(control);
+}
+
+void ExpectAlongTheFoot(platform::ui::Form& form, const platform::ui::Control& bar) {
+  EXPECT_EQ(bar.Left(), 0) << bar.Name();
+  EXPECT_EQ(bar.Width(), form.ScaleWidth()) << bar.Name();
+  EXPECT_EQ(bar.Top() + bar.Height(), form.ScaleHeight()) << bar.Name();
+  EXPECT_GE(bar.Height(), 300) << bar.Name() << " holds a line of text";
 }
 
 }  // namespace test_support

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -111,9 +112,41 @@ class Checker {
       for (std::size_t j = i + 1; j < siblings.size(); ++j) {
         const QRect a = RectIn(siblings[i], root_).adjusted(kSlack, kSlack, -kSlack, -kSlack);
         const QRect b = RectIn(siblings[j], root_).adjusted(kSlack, kSlack, -kSlack, -kSlack);
-        if (a.intersects(b) && !Stacked(siblings[i], siblings[j])) {
+        if (!a.intersects(b)) continue;
+        if (!Stacked(siblings[i], siblings[j])) {
           Report(siblings[i], "overlaps " + NameOf(siblings[j]));
+        } else {
+          CheckCovers(siblings[i], siblings[j]);
         }
+      }
+    }
+  }
+
+  // A control stacked over a list, tree or grid must paint its face, or the rows show
+  // through it; none may lie over the tabs of a tab strip. Of two children of one widget,
+  // the later is drawn over the earlier.
+  void CheckCovers(QWidget* a, QWidget* b) {
+    CheckTabsFree(a, b);
+    CheckTabsFree(b, a);
+    QWidget* parent = a->parentWidget();
+    if (parent == nullptr || parent != b->parentWidget()) return;
+    const bool a_on_top = parent->children().indexOf(a) > parent->children().indexOf(b);
+    QWidget* top = a_on_top ? a : b;
+    QWidget* below = a_on_top ? b : a;
+    if (qobject_cast<QAbstractItemView*>(below) == nullptr) return;
+    if (top->autoFillBackground() || qobject_cast<QAbstractScrollArea*>(top) != nullptr) return;
+    Report(top, "lets " + NameOf(below) + " show through");
+  }
+
+  void CheckTabsFree(QWidget* widget, QWidget* strip) {
+    auto* tabs = qobject_cast<QTabBar*>(strip);
+    if (tabs == nullptr) return;
+    const QRect area = RectIn(widget, root_).adjusted(kSlack, kSlack, -kSlack, -kSlack);
+    for (int k = 0; k < tabs->count(); ++k) {
+      const QRect tab(tabs->mapTo(root_, tabs->tabRect(k).topLeft()), tabs->tabRect(k).size());
+      if (tabs->isTabVisible(k) && area.intersects(tab)) {
+        Report(widget, "covers the tab \"" + tabs->tabText(k).toStdString() + "\" of " + NameOf(strip));
+        return;
       }
     }
   }

@@ -232,4 +232,28 @@ void ClickWindow(Form& form) {
   ProcessEvents();
 }
 
+namespace {
+
+// The window's inner area and the point of the control that Click clicks, in it.
+std::pair<QWidget*, QPoint> ClickPointInWindow(Control& control) {
+  QWidget& widget = *control.Handle().widget;
+  QWidget* window = &control.ParentContainer().ContainerForm().Native().widget();
+  return {window, widget.mapTo(window, QPoint(std::min(8, widget.width() / 2), widget.height() / 2))};
+}
+
+}  // namespace
+
+Control* ControlSeenAt(Control& control) {
+  ProcessEvents();
+  const auto [window, at] = ClickPointInWindow(control);
+  QWidget* seen = window->childAt(at);
+  return seen != nullptr ? detail::ControlOf(seen) : nullptr;
+}
+
+void ClickWhereSeen(Control& control) {
+  ProcessEvents();
+  const auto [window, at] = ClickPointInWindow(control);
+  ClickWidget(*window, at, Qt::LeftButton);
+}
+
 }  // namespace platform::ui::simulated_user

@@ -99,10 +99,10 @@ class feuil_catalogue_select : public platform::ui::Form, public Feuille_Initial
   // Main toolbar and reply (feuil_catalogue_select_reponse.cpp).
   void Toolbar_principale_ButtonClick(platform::ui::Button& Button);
 
- private:
   // The tree and the list lie below the tabs of the strip.
-  static constexpr std::int32_t kHauteur_Onglets = 360;
+  static constexpr std::int32_t kHauteur_Onglets = 420;
 
+ private:
   void Controles_Creer();
   void Evenements_Relier();
   void Liste_Actualise(std::int16_t mode);

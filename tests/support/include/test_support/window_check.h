@@ -1,7 +1,8 @@
 #pragma once
 // The check every window test runs on the shown window: the layout check at the window's
 // size and at 1024 x 768 pixels, each problem a test failure, and the window's picture kept
-// as build/<preset>/artefacts/<name>.png (and <name>_1024x768.png).
+// as build/<preset>/artefacts/<name>.png (and <name>_1024x768.png); and the click of a
+// person on a control where it is seen.
 
 #include "platform/ui/form.h"
 #include "platform/ui/layout_check.h"
@@ -12,5 +13,12 @@ namespace test_support {
 
 // The window must be shown. Its size is put back afterwards.
 void CheckWindow(platform::ui::Form& form, const std::string& name, const platform::ui::layout::Rules& rules = {});
+
+// A click on the control as the person sees it through its window (near its left edge,
+// half-way down): the test fails when the window shows another control there.
+void ClickSeen(platform::ui::Control& control);
+
+// A status bar spans the foot of the window's inner area, a line of text high.
+void ExpectAlongTheFoot(platform::ui::Form& form, const platform::ui::Control& bar);
 
 }  // namespace test_support

@@ -53,4 +53,10 @@ void CloseWindow(Form& form);
 // A click into the window, which makes it the active one.
 void ClickWindow(Form& form);
 
+// The control a person sees in the window where Click clicks this one (near its left edge,
+// half-way down): itself, or a control that covers it; nullptr when the window shows none.
+Control* ControlSeenAt(Control& control);
+// A click at that point, received by whatever the window shows there.
+void ClickWhereSeen(Control& control);
+
 }  // namespace platform::ui::simulated_user
