@@ -41,6 +41,9 @@ class CatalogueApplication final : public QApplication {
   bool notify(QObject* receiver, QEvent* event) override {
     try {
       if (detail::RouteEvent(receiver, event)) return true;
+      // A window hands its key events on to its focus widget as they are: that widget is
+      // their first one, and they are routed there.
+      if (!receiver->isWidgetType()) return QApplication::notify(receiver, event);
       const detail::Delivery delivery(event);
       return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
