@@ -4,6 +4,7 @@
 
 #include "platform/ui/keys.h"
 #include "platform/ui/simulated_user.h"
+#include "test_support/window_check.h"
 
 #include <string>
 #include <utility>
@@ -49,6 +50,21 @@ TEST_F(EcranTableauTest, TheFirstClickHintsOnTheStatusBarAndTheSecondOpensTheEdi
   const auto [x, y] = Cliquer_Cellule(1, "Nom");
   ASSERT_TRUE(fenetre->fond_saisie.Visible());
   EXPECT_TRUE(Dans_Editeur(utilisateur::ControlAt(*fenetre, x + 60, y + 60)));
+}
+
+// What a person sees of the editor's own controls depends on their design geometry.
+TEST_F(EcranTableauTest, TheEditorOverTheTableShowsItsFieldsAndPassesTheLayoutCheck) {
+  Ouvrir();
+  Ouvrir_Editeur(1, "Zone climatique de base");
+  ASSERT_TRUE(fenetre->Saisie_List.Visible());
+  EXPECT_EQ(Sous_Le_Milieu(fenetre->Saisie_List), &fenetre->Saisie_List);
+  utilisateur::PressKeyInWindow(*fenetre, platform::ui::vbKeyEscape);
+  Ouvrir_Editeur(1, "Nom");
+  ASSERT_TRUE(fenetre->fond_saisie.Visible());
+  EXPECT_EQ(Sous_Le_Milieu(fenetre->Saisie_texte), &fenetre->Saisie_texte);
+  platform::ui::layout::Rules dessin;
+  dessin.stacked = {{"fond", "fond_saisie"}, {"Saisie_texte", "Saisie_List"}};
+  test_support::CheckWindow(*fenetre, "principale_editeur", dessin);
 }
 
 TEST_F(EcranTableauTest, WhatIsTypedReplacesTheCellsValueAndEscapeStoresIt) {
