@@ -7,6 +7,7 @@
 #include "framework/drapeaux_programme.h"
 #include "framework/gestdde.h"
 #include "framework/gestwin.h"
+#include "platform/ui/z_order.h"
 #include "platform/vb/conversion.h"
 #include "platform/vb/events.h"
 #include "platform/vb/strings.h"
@@ -72,6 +73,7 @@ void principale::Saisie_init(std::int16_t, std::int16_t colonne, std::int16_t li
 
   if (fond_saisie.Left() + fond_saisie.Width() > Width()) fond_saisie.Left(Width() - fond_saisie.Width() - 200);
   if (fond_saisie.Top() + fond_saisie.Height() > Height()) fond_saisie.Top(Height() - fond_saisie.Height() - 200);
+  platform::ui::ZOrder(fond_saisie);  // over the table it edits
   Saisie_texte.Tag(platform::vb::Str(Variant(ligne)));
 
   platform::ui::ColumnHeaderCollection& colonnes = vue.ColumnHeaders();
@@ -136,6 +138,9 @@ void principale::saisie_titre_Change() {
     Saisie_texte.ToolTipText(magasin->Propriete_designation_longue(p));
     Saisie_texte.Text(colonne == 1 ? rangee.Text() : rangee.SubItems(static_cast<std::int16_t>(colonne - 1)));
     Focus_Si_Possible(Saisie_texte);
+    // What is typed replaces the value.
+    Saisie_texte.SelStart(0);
+    Saisie_texte.SelLength(static_cast<std::int32_t>(platform::vb::Len(Saisie_texte.Text())));
     return;
   }
   Saisie_List.Visible(true);

@@ -7,6 +7,9 @@
 #include "platform/vb/events.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include <exception>
 
@@ -41,6 +44,9 @@ class CatalogueApplication final : public QApplication {
   bool notify(QObject* receiver, QEvent* event) override {
     try {
       if (detail::RouteEvent(receiver, event)) return true;
+      // A window hands its key events on to its focus widget as they are: that widget is
+      // their first one, and they are routed there.
+      if (!receiver->isWidgetType()) return QApplication::notify(receiver, event);
       const detail::Delivery delivery(event);
       return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
@@ -54,6 +60,20 @@ class CatalogueApplication final : public QApplication {
 int default_argc = 1;
 char default_name[] = "catalogue";
 char* default_argv[] = {default_name, nullptr};
+
+// The standard buttons and dialogs of Qt speak French, as the program does.
+void InstallFrenchTranslations() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  auto* translator = new QTranslator(QCoreApplication::instance());
+  if (translator->load(QLocale(QLocale::French, QLocale::France), "qtbase", "_",
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(translator);
+  } else {
+    delete translator;
+  }
+}
 
 void Create(int& argc, char** argv) {
   new CatalogueApplication(argc, argv);  // lives until the process ends
@@ -73,6 +93,7 @@ void EnsureApplication() {
 
 void StartApplication(int& argc, char** argv) {
   if (QCoreApplication::instance() == nullptr) Create(argc, argv);
+  InstallFrenchTranslations();
   app::InstallInteraction(detail::MakeQtInteraction());
 }
 

@@ -5,6 +5,7 @@
 #include "ui_errors.h"
 #include "widget_handle.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 
@@ -22,6 +23,31 @@ namespace {
 QHBoxLayout& LayoutOf(const StatusBar& bar) {
   return *static_cast<QHBoxLayout*>(bar.Handle().widget->layout());
 }
+
+// The bar lies along the bottom of its container, across its whole width, and follows the
+// container's size; its height is the program's.
+class BottomAlignment final : public QObject {
+ public:
+  BottomAlignment(QWidget& bar, QWidget& container) : QObject(&bar), bar_(bar), container_(container) {
+    container.installEventFilter(this);
+    bar.installEventFilter(this);
+    Align();
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Resize) Align();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  void Align() {
+    const QRect place(0, container_.height() - bar_.height(), container_.width(), bar_.height());
+    if (bar_.geometry() != place) bar_.setGeometry(place);
+  }
+
+  QWidget& bar_;
+  QWidget& container_;
+};
 
 QWidget* MakeBar() {
   auto* bar = new QWidget;
@@ -103,7 +129,9 @@ std::int16_t PanelCollection::IndexOf(const Panel& panel) const {
 }
 
 StatusBar::StatusBar(Container& parent, std::string name, std::int16_t index)
-    : Control(parent, std::move(name), index, detail::Adopt(MakeBar())) {}
+    : Control(parent, std::move(name), index, detail::Adopt(MakeBar())) {
+  new BottomAlignment(*Handle().widget, *parent.ClientArea().widget);  // owned by the bar
+}
 
 StatusBar::~StatusBar() = default;
 

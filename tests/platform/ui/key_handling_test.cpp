@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -95,5 +96,29 @@ TEST_F(KeyHandling, AKeyCodeSetToZeroStopsTheKeysOwnAction) {
   simulated_user::PressKey(sheet.field, vbKeyBack);
   EXPECT_EQ(sheet.field.Text(), "xy");
 }
+
+// Keys as the window system delivers them (to the window, which hands them on to its focus
+// widget) reach the form first, as those sent to the control do.
+struct WindowKey {
+  std::string name;
+  std::int16_t key;
+};
+
+class WindowKeys : public KeyHandling, public testing::WithParamInterface<WindowKey> {};
+
+TEST_P(WindowKeys, ReachTheFormBeforeTheFocusedControl) {
+  sheet.field.SetFocus();
+  simulated_user::ProcessEvents();
+  simulated_user::PressKeyInWindow(sheet, GetParam().key);
+  const std::string form_down = "form down " + std::to_string(GetParam().key) + "/0";
+  ASSERT_FALSE(sheet.journal.empty());
+  EXPECT_EQ(sheet.journal.front(), form_down);
+  EXPECT_EQ(std::count(sheet.journal.begin(), sheet.journal.end(), form_down), 1);  // routed once
+}
+
+INSTANTIATE_TEST_SUITE_P(FunctionKeys, WindowKeys,
+                         testing::Values(WindowKey{"F2", vbKeyF2}, WindowKey{"F7", vbKeyF7}, WindowKey{"F9", vbKeyF9},
+                                         WindowKey{"Escape", vbKeyEscape}),
+                         [](const testing::TestParamInfo<WindowKey>& key) { return key.param.name; });
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -68,6 +69,24 @@ TEST(StatusBarPanels, AreNumberedFromOneAndKeepTextVisibilityAndTooltip) {
   EXPECT_EQ(window.StatusBar1.ToolTipText(), "dernier message");
   EXPECT_THROW(panels(4), platform::vb::Error);
   EXPECT_EQ(panels(3).Index(), 3);
+}
+
+TEST(StatusBarPlace, TheBarLiesAlongTheBottomOfItsWindowAtEverySize) {
+  Window window;
+  window.StatusBar1.Height(330);
+  window.StatusBar1.Panels()(3).Text("Un simple clic sur une donnée...");
+  window.Show();
+  for (const auto& [width, height] : {std::pair{9000, 6000}, std::pair{12000, 9000}}) {
+    window.Move(0, 0, width, height);
+    simulated_user::ProcessEvents();
+    const float bottom_line = static_cast<float>(window.ScaleHeight() - 100);
+    EXPECT_EQ(simulated_user::ControlAt(window, 100, bottom_line), &window.StatusBar1) << width;
+    EXPECT_EQ(simulated_user::ControlAt(window, static_cast<float>(window.ScaleWidth() - 100), bottom_line),
+              &window.StatusBar1) << width;
+    EXPECT_EQ(simulated_user::TextAt(window, static_cast<float>(window.ScaleWidth() - 100), bottom_line),
+              "Un simple clic sur une donnée...");
+    EXPECT_EQ(window.StatusBar1.Height(), 330);
+  }
 }
 
 }  // namespace

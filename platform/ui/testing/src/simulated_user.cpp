@@ -7,16 +7,22 @@
 #include "list_view_widget.h"
 #include "toolbar_action.h"
 #include "tree_widget.h"
+#include "text.h"
 #include "widget_handle.h"
 #include "platform/ui/keys.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
+#include <QWindow>
 
 namespace platform::ui::simulated_user {
 namespace {
@@ -131,6 +137,14 @@ void Type(Control& control, const std::string& text) {
   ProcessEvents();
 }
 
+void PressKeyInWindow(Form& form, std::int16_t key_code, std::int16_t shift) {
+  ProcessEvents();
+  QWindow* window = form.Native().widget().windowHandle();
+  if (window == nullptr) return;
+  QTest::keyClick(window, detail::QtKeyOf(key_code), detail::ModifiersOf(shift));
+  ProcessEvents();
+}
+
 void ClickNode(TreeView& tree, Node& node, std::int16_t button) {
   auto& widget = detail::WidgetOf<TreeWidget>(tree);
   widget.scrollTo(detail::ShownIndex(node));
@@ -172,6 +186,19 @@ void ClickListItem(ListView& view, ListItem& item, std::int16_t button) {
   const QRect area = widget.visualRect(index);
   QTest::mouseClick(widget.viewport(), QtButton(button), {}, QPoint(area.left() + 4, area.center().y()));
   ProcessEvents();
+}
+
+std::pair<float, float> CellPoint(ListView& view, ListItem& item, std::int16_t column) {
+  auto& widget = detail::WidgetOf<QTreeView>(view);
+  const QModelIndex index = view.Model().ShownIndex(item);
+  widget.scrollTo(index);
+  const QHeaderView& header = *widget.header();
+  const int section = column - 1;
+  const QPoint in_viewport(header.sectionViewportPosition(section) + header.sectionSize(section) / 2,
+                           widget.visualRect(index).center().y());
+  const QPoint in_view = widget.viewport()->mapTo(&widget, in_viewport);
+  return {static_cast<float>(in_view.x() * detail::TwipsPerPixelX()),
+          static_cast<float>(in_view.y() * detail::TwipsPerPixelY())};
 }
 
 void ClickButton(Toolbar& toolbar, Button& button) {
@@ -254,6 +281,51 @@ void ClickWhereSeen(Control& control) {
   ProcessEvents();
   const auto [window, at] = ClickPointInWindow(control);
   ClickWidget(*window, at, Qt::LeftButton);
+}
+
+std::pair<float, float> WindowPoint(Control& control, float x, float y) {
+  QWidget& widget = *control.Handle().widget;
+  const QPoint in_window = widget.mapTo(widget.window(), Pixels(x, y));
+  return {static_cast<float>(in_window.x() * detail::TwipsPerPixelX()),
+          static_cast<float>(in_window.y() * detail::TwipsPerPixelY())};
+}
+
+Control* ControlAt(Form& form, float x, float y) {
+  QWidget* widget = form.Native().widget().childAt(Pixels(x, y));
+  return widget != nullptr ? detail::ControlOf(widget) : nullptr;
+}
+
+std::string TextAt(Form& form, float x, float y) {
+  QWidget* widget = form.Native().widget().childAt(Pixels(x, y));
+  if (const auto* label = qobject_cast<QLabel*>(widget)) return detail::FromQt(label->text());
+  if (const auto* field = qobject_cast<QLineEdit*>(widget)) return detail::FromQt(field->text());
+  return "";
+}
+
+std::vector<std::string> AnswerDialog(const std::function<void()>& open, const std::string& answer) {
+  std::vector<std::string> captions;
+  QTimer watch;
+  watch.setInterval(10);
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (dialog == nullptr || !dialog->isVisible()) return;
+    watch.stop();
+    QPushButton* chosen = nullptr;
+    for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+      if (!button->isVisible()) continue;
+      const std::string caption = detail::FromQt(QString(button->text()).remove('&'));
+      captions.push_back(caption);
+      if (caption == answer && chosen == nullptr) chosen = button;
+    }
+    if (chosen != nullptr) {
+      QTest::mouseClick(chosen, Qt::LeftButton);
+    } else {
+      dialog->close();
+    }
+  });
+  watch.start();
+  open();
+  return captions;
 }
 
 }  // namespace platform::ui::simulated_user

@@ -9,8 +9,8 @@ namespace platform::ui {
 // process its pending events.
 void EnsureApplication();
 
-// The program's start: the application object from the command line, and the
-// interaction service of real dialogs.
+// The program's start: the application object from the command line, the interaction
+// service of real dialogs, and Qt's French translations for their buttons and texts.
 void StartApplication(int& argc, char** argv);
 
 // Runs the event loop until the program quits it; returns the exit code.

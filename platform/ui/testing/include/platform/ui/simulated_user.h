@@ -14,7 +14,10 @@
 #include "platform/ui/toolbar.h"
 #include "platform/ui/tree_view.h"
 
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace platform::ui::simulated_user {
 
@@ -31,6 +34,9 @@ void MoveMouse(Control& control, float x, float y, std::int16_t buttons = 0);
 void PressKey(Control& control, std::int16_t key_code, std::int16_t shift = 0);
 // Types each character of the text into the control.
 void Type(Control& control, const std::string& text);
+// Presses and releases the key as the window system delivers it to the shown window: the
+// window hands it to the widget that has the focus there.
+void PressKeyInWindow(Form& form, std::int16_t key_code, std::int16_t shift = 0);
 
 void ClickNode(TreeView& tree, Node& node, std::int16_t button = vbLeftButton);
 void DoubleClickNode(TreeView& tree, Node& node);
@@ -40,6 +46,8 @@ void CollapseNode(TreeView& tree, Node& node);
 
 void ClickColumnHeader(ListView& view, std::int16_t column);
 void ClickListItem(ListView& view, ListItem& item, std::int16_t button = vbLeftButton);
+// The middle of a column (from 1) of the row, twips inside the list view.
+std::pair<float, float> CellPoint(ListView& view, ListItem& item, std::int16_t column);
 void ClickButton(Toolbar& toolbar, Button& button);
 void ClickTab(TabStrip& strip, Tab& tab);
 void ChooseItem(ComboBox& combo, std::int16_t position);
@@ -58,5 +66,17 @@ void ClickWindow(Form& form);
 Control* ControlSeenAt(Control& control);
 // A click at that point, received by whatever the window shows there.
 void ClickWhereSeen(Control& control);
+
+// What a person finds at a point of the shown window, twips in its inner area: the control
+// drawn there (nullptr when none), and the text shown there by a label, a status-bar panel
+// or a value field ("" when none).
+std::pair<float, float> WindowPoint(Control& control, float x, float y);
+Control* ControlAt(Form& form, float x, float y);
+std::string TextAt(Form& form, float x, float y);
+
+// Runs `open`, which shows a box or a dialog and waits for it, and answers it as a person
+// does: reads the captions of its buttons and clicks the one captioned `answer` (the box is
+// closed when none is). Returns the captions read, without their shortcut marks.
+std::vector<std::string> AnswerDialog(const std::function<void()>& open, const std::string& answer);
 
 }  // namespace platform::ui::simulated_user

@@ -1,0 +1,30 @@
+#pragma once
+// The X server as a person at its keyboard meets it: the windows shown on the screen, and
+// keys pressed through the server's test extension, which reach the window that has the
+// keyboard focus as a real key does.
+
+#include <cstdint>
+#include <memory>
+
+class Clavier_X {
+ public:
+  Clavier_X();  // the server of DISPLAY
+  ~Clavier_X();
+  Clavier_X(const Clavier_X&) = delete;
+  Clavier_X& operator=(const Clavier_X&) = delete;
+
+  bool Ouvert() const;
+  // The number of top-level windows shown (mapped and viewable).
+  int Fenetres_Montrees() const;
+  // Gives the keyboard focus to the largest window shown; false when none is.
+  bool Focus_Sur_La_Plus_Grande() const;
+  // Puts the pointer in the bottom-right corner of the screen, away from any tooltip.
+  void Pointeur_Au_Coin() const;
+  // Presses and releases the key of that keysym (0xFFC4 for F7); false when the keyboard
+  // has no such key.
+  bool Presser(std::uint32_t keysym) const;
+
+ private:
+  struct Connexion;
+  std::unique_ptr<Connexion> x_;
+};
