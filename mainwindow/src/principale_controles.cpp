@@ -1,24 +1,83 @@
-// The controls of the main window, their design captions, tags and tooltips, and the
-// wiring of its events to its procedures.
+// The controls of the main window as its design describes them, and the wiring of its
+// events to its procedures.
 #include "mainwindow/principale.h"
 
+#include <functional>
+#include <map>
+#include <stdexcept>
 #include <utility>
 
 namespace {
 
-using platform::ui::Saisie;
+using platform::ui::Container;
+using platform::ui::Control;
+using platform::ui::Member;
+using Controle = Dessin_Fenetre::Controle;
+using Fabrique = std::function<Member&(const Controle&, Container&)>;
 
-Saisie& Champ(principale::Tableau<Saisie>& tableau, std::int16_t index, platform::ui::Container& dans,
-              const std::string& intitule, const std::string& tag = "") {
-  Saisie& champ = tableau.Load(index, dans);
-  champ.Intitule(intitule);
-  champ.Tag(tag);
-  return champ;
+template <class T>
+Fabrique Element(principale::Tableau<T>& tableau) {
+  return [&tableau](const Controle& d, Container& dans) -> Member& { return tableau.Load(d.index, dans); };
+}
+
+template <class T>
+Fabrique Unique(std::unique_ptr<T>& controle) {
+  return [&controle](const Controle& d, Container& dans) -> Member& {
+    controle = std::make_unique<T>(dans, d.nom);
+    return *controle;
+  };
+}
+
+void Geometrie_Appliquer(Control& controle, const Dessin_Fenetre::Geometrie& g) {
+  if (auto* ligne = dynamic_cast<platform::ui::Line*>(&controle)) {
+    ligne->X1(g.gauche);
+    ligne->Y1(g.haut);
+    ligne->X2(g.gauche + g.largeur);
+    ligne->Y2(g.haut + g.hauteur);
+  } else if (g.largeur > 0 || g.hauteur > 0) {
+    controle.Move(g.gauche, g.haut, g.largeur, g.hauteur);
+  }
+}
+
+template <class T>
+bool Legende(Control& controle, const std::string& texte) {
+  auto* genre = dynamic_cast<T*>(&controle);
+  if (genre != nullptr) genre->Caption(texte);
+  return genre != nullptr;
+}
+
+void Legende_Appliquer(Control& controle, const std::string& texte) {
+  if (auto* champ = dynamic_cast<platform::ui::Saisie*>(&controle)) {
+    champ->Intitule(texte);
+    return;
+  }
+  if (texte.empty()) return;
+  static_cast<void>(Legende<platform::ui::Label>(controle, texte) || Legende<platform::ui::Frame>(controle, texte) ||
+                    Legende<platform::ui::CommandButton>(controle, texte) ||
+                    Legende<platform::ui::CheckBox>(controle, texte) ||
+                    Legende<platform::ui::Button3D>(controle, texte) ||
+                    Legende<platform::ui::Panel3D>(controle, texte));
+}
+
+// What only some kinds have: an input control's unit, style and columns, a label's font
+// and wrapping, a toolbar's fit.
+void Genre_Appliquer(Control& controle, const Controle& d) {
+  if (auto* champ = dynamic_cast<platform::ui::Saisie*>(&controle)) {
+    champ->unite(d.unite);
+    champ->style_titre(d.titre);
+    champ->Columns(d.colonne_intitule, d.colonne_unite);
+  } else if (auto* etiquette = dynamic_cast<platform::ui::Label*>(&controle)) {
+    if (d.gras) etiquette->FontBold(true);
+    if (d.retour_ligne) etiquette->WordWrap(true);
+  } else if (auto* barre = dynamic_cast<platform::ui::Toolbar*>(&controle)) {
+    barre->FitToButtons(d.ajuste);
+  }
 }
 
 }  // namespace
 
-principale::principale(Profil_Bibliotheque profil) : Form("principale"), profil_(std::move(profil)) {
+principale::principale(Profil_Bibliotheque profil, const Dessin_Fenetre& dessin)
+    : Form("principale"), dessin_(dessin), profil_(std::move(profil)) {
   LinkTopic("PRINCIPALE");
   LinkMode(platform::ui::vbLinkSource);
   KeyPreview(true);
@@ -31,173 +90,86 @@ principale::principale(Profil_Bibliotheque profil) : Form("principale"), profil_
 principale::~principale() = default;
 
 void principale::Controles_Creer() {
-  Move(0, 0, 12000, 9000);
-  Lbl_titre.Caption("Appareils sanitaires");
-  Lbl_titre.Move(200, 100, 5000, 400);
-  Image1.ToolTipText("Un clic ici, affiche le numéro de version des Catalogues ");
-  Image1.Move(30, 60, 480, 480);
-  Toolbar_principale.Move(6000, 30, 5400, 600);
+  const Dessin_Fenetre::Geometrie& g = dessin_.fenetre;
+  Move(g.gauche, g.haut, g.largeur, g.hauteur);
   for (int k = 0; k < 3; ++k) StatusBar1.Panels().Add();
   StatusBar1.Panels()(1).Visible(false);
   StatusBar1.Panels()(2).Visible(false);
-  StatusBar1.Height(330);
-  gauge.Move(30, 8000, 2000, 250);
-  gauge.Visible(false);
-  Support_Link.Visible(false);
-  Command1.Caption("importer");
-  Command1.Visible(false);
-  Panneaux_Creer();
-  Fiche_Creer();
-}
 
-void principale::Panneaux_Creer() {
-  transfert_fond.Move(5700, 2500, 600, 1500);
-  transfert_fond.Visible(false);
-  // The catalogue is on the left, the library on the right.
-  c_transfert.Load(0, transfert_fond)
-      .ToolTipText("Déplace une copie de l'élément sélectionné  à droite vers la liste de gauche");
-  c_transfert.Load(1, transfert_fond)
-      .ToolTipText("Déplace une copie de l'élément sélectionné  à gauche vers la liste de droite");
-  c_transfert(0).Move(60, 300, 480, 400);
-  c_transfert(1).Move(60, 800, 480, 400);
-  ImageList1.Load(2, *this);
-
-  const char* legendes[2] = {"     Catalogue...", "Bibliothéque standard"};
-  for (std::int16_t i = 0; i < 2; ++i) {
-    platform::ui::Frame& cadre = fond.Load(i, *this);
-    cadre.Caption(legendes[i]);
-    cadre.Move(100, 700, 5500, 7000);
-    ImageList1.Load(i, cadre);
-    Toolbar_reseau.Load(i, cadre).Move(100, 250, 4200, 420);
-    TreeView1.Load(i, cadre).Move(100, 700, 3000, 6000);
-    ListView1.Load(i, cadre).Move(3150, 700, 2000, 6000);
-    ListView1(i).Visible(false);
+  const std::map<std::string, Fabrique> fabriques = {
+      {"fond", Element(fond)},
+      {"TreeView1", Element(TreeView1)},
+      {"ListView1", Element(ListView1)},
+      {"ImageList1", Element(ImageList1)},
+      {"Toolbar_reseau", Element(Toolbar_reseau)},
+      {"c_transfert", Element(c_transfert)},
+      {"onglet", Unique(onglet)},
+      {"fiche", Element(fiche)},
+      {"Fiche_intro", Unique(Fiche_intro)},
+      {"Label1", Element(Label1)},
+      {"Saisie1", Element(Saisie1)},
+      {"fiche_combo", Element(fiche_combo)},
+      {"Fiche_Check", Element(Fiche_Check)},
+      {"fiche_text",
+       [this](const Controle& d, Container& dans) -> Member& {
+         fiche_text = std::make_unique<platform::ui::TextBox>(dans, d.nom, -1, d.multiligne);
+         return *fiche_text;
+       }},
+      {"saisie_c", Element(saisie_c)},
+      {"saisie_cx", Unique(saisie_cx)},
+      {"Line1", Element(Line1)},
+      {"fiche_dessin_fond", Unique(fiche_dessin_fond)},
+      {"fiche_dessin", Unique(fiche_dessin)},
+      {"Toolbar_dessin", Unique(Toolbar_dessin)},
+      {"vaSpread1", Unique(vaSpread1)},
+      {"Toolbar_details", Unique(Toolbar_details)},
+      {"detail_total", Unique(detail_total)},
+      {"fiche_rech_c", Element(fiche_rech_c)},
+      {"rech_Combo", Element(rech_Combo)},
+      {"rech_ss", Element(rech_ss)},
+      {"param_c", Element(param_c)},
+      {"param_Combo", Element(param_Combo)},
+      {"param_ss", Element(param_ss)},
+      {"divers1_c", Unique(divers1_c)},
+      {"divers1_combo", Element(divers1_combo)},
+      {"divers1_ss", Element(divers1_ss)},
+      {"c_aide", Element(c_aide)},
+      {"aide_ss",
+       [this](const Controle& d, Container& dans) -> Member& { return aide_ss.Load(d.index, dans, d.multiligne); }},
+      {"aide_lbl", Element(aide_lbl)},
+      {"c_saisie", Element(c_saisie)},
+      {"Line2", Element(Line2)},
+  };
+  for (const Controle& d : dessin_.controles) {
+    const auto fabrique = fabriques.find(d.nom);
+    Member* membre = fabrique != fabriques.end() ? &fabrique->second(d, Conteneur(d)) : Find(d.nom, d.index);
+    if (membre == nullptr) throw std::logic_error("the design names no control " + d.nom);
+    Dessin_Appliquer(*membre, d);
   }
-  fond(0).Visible(false);
-  fond(1).Visible(false);
-
-  SSPanel1.Visible(false);
-  SSPanel1.Move(3500, 1500, 6000, 3000);
-  ListView2.Move(100, 100, 2500, 2800);
-  ListView2.ColumnHeaders().Add(1, "", "Stations pour le département", 2400);
-  ListView3.Move(3100, 100, 2500, 2800);
-  ListView3.ColumnHeaders().Add(1, "", "Liste complête des stations", 2400);
-  C_ajouter.ToolTipText("Ajouter la station pour le département");
-  C_ajouter.Move(2650, 800, 400, 400);
-  C_enlever.ToolTipText("Enlever la station pour le département");
-  C_enlever.Move(2650, 1400, 400, 400);
-
-  fond_saisie.Visible(false);
-  fond_saisie.Move(3000, 3000, 4000, 2000);
-  c_saisie.Load(0, fond_saisie).ToolTipText("Active la ligne de l'élément précédent");
-  c_saisie.Load(1, fond_saisie).ToolTipText("Active la ligne de l'élément suivant");
-  Line2.Load(0, fond_saisie);
-  Line2.Load(1, fond_saisie);
-}
-
-std::vector<Onglet_Dessin> principale::Onglets_Dessin() {
-  return {{"Techniques", "Techniques", "Permet de saisir les informations techniques de l'élément"},
-          {"Graphique", "Graphique", "Permet de modifier sa représentation"},
-          {"Rechercher", "rechercher", "Permet d'effectuer une recherche avec critères"}};
-}
-
-void principale::Fiche_Creer() {
-  platform::ui::Frame& sheet_frame = fond(0);
-  onglet = std::make_unique<platform::ui::TabStrip>(sheet_frame, "onglet");
-  onglet->Move(3150, 700, 2200, 6000);
-  onglet->Visible(false);
-  for (const Onglet_Dessin& o : Onglets_Dessin()) onglet->Tabs().Add(-1, o.cle, o.legende).ToolTipText(o.bulle);
-  for (std::int16_t k = 0; k <= 6; ++k) fiche.Load(k, sheet_frame).Visible(false);
-  Fiche_intro = std::make_unique<platform::ui::Frame>(sheet_frame, "Fiche_intro");
-  Fiche_intro->Visible(false);
-
-  const std::pair<platform::ui::Container*, const char*> titres[8] = {
-      {&fiche(3), "Recherche d'une famille d'éléments :"},
-      {Fiche_intro.get(), "Gestion des familles du catalogues"},
-      {&fiche(0), "Descriptif de l'élément sélectionné :"},
-      {&fiche(2), "Devis de l'élément sélectionné :"},
-      {&fiche(1), "Représentation graphique de l'élément sélectionné :"},
-      {&fiche(4), "Calcul du coef. K de l'élément sélectionné :"},
-      {&fiche(5), "Paramétrage de la liste d'éléments :"},
-      {&fiche(6), "Saisie des coefficients d'ensolleilement :"}};
-  for (std::int16_t k = 0; k < 8; ++k) Label1.Load(k, *titres[k].first).Caption(titres[k].second);
-
-  const char* tags_fiche[13] = {"", "2", "3", "4", "5", "16", "", "", "", "", "7", "", "6"};
-  for (std::int16_t k = 0; k <= 12; ++k) {
-    const bool devis = k >= 6 && k <= 9;
-    Champ(Saisie1, k, devis ? fiche(2) : fiche(0), "Désignation", tags_fiche[k]);
+  for (const Dessin_Fenetre::Colonne& c : dessin_.colonnes) {
+    auto* liste = Find<platform::ui::ListView>(c.nom, c.index);
+    if (liste == nullptr) throw std::logic_error("the design names no list view " + c.nom);
+    liste->ColumnHeaders().Add(-1, "", c.legende, c.largeur);
   }
-  // The captions of the value-list combos.
-  for (std::int16_t k : {3, 4, 5}) Saisie1(k).style_titre(true);
-  Saisie1(0).Intitule("N° d'ordre");
-  Saisie1(1).Intitule("Code");
-  Saisie1(6).Intitule("Code Article");
-  Saisie1(7).Intitule("Code Fournisseurs");
-  Saisie1(8).Intitule("Prix unitaire");
-  Saisie1(8).unite("F.H.T.");
-  Saisie1(9).Intitule("Temps de pose estimé");
-  Saisie1(9).unite("h.");
-  fiche_combo.Load(0, fiche(0)).Tag("4");
-  fiche_combo.Load(1, fiche(0)).Tag("5");
-  fiche_combo.Load(2, fiche(0)).Tag("16");
-  Fiche_Check.Load(0, fiche(0)).Caption("...");
-  Fiche_Check.Load(1, fiche(0)).Caption("...");
-  Fiche_Check(1).Tag("8");
-  fiche_text = std::make_unique<platform::ui::TextBox>(fiche(0), "fiche_text", -1, true);
-  const char* bulles_saisie_c[4] = {"Saisie détaillée du K", "Initialiser l'élément avec un de la bibliothèque standard",
-                                    "Affichage de l'élément suivant", "Affichage de l'élément précédent"};
-  for (std::int16_t k = 0; k < 4; ++k) saisie_c.Load(k, fiche(0)).ToolTipText(bulles_saisie_c[k]);
-  saisie_c(0).Caption("Stations météorologiques associées");
-  saisie_cx = std::make_unique<platform::ui::Button3D>(fiche(0), "saisie_cx");
-  saisie_cx->Caption("Stations météorologiques associées");
-  saisie_cx->ToolTipText("Saisie détaillée du K");
-  Line1.Load(0, fiche(0));
-  Line1.Load(1, fiche(0));
+  for (const Onglet_Dessin& o : dessin_.onglets) onglet->Tabs().Add(-1, o.cle, o.legende).ToolTipText(o.bulle);
+}
 
-  fiche_dessin_fond = std::make_unique<platform::ui::PictureBox>(fiche(1), "fiche_dessin_fond");
-  fiche_dessin = std::make_unique<platform::ui::Image>(*fiche_dessin_fond, "fiche_dessin");
-  Toolbar_dessin = std::make_unique<platform::ui::Toolbar>(fiche(1), "Toolbar_dessin");
-  vaSpread1 = std::make_unique<platform::ui::Grid>(fiche(4), "vaSpread1");
-  Toolbar_details = std::make_unique<platform::ui::Toolbar>(fiche(4), "Toolbar_details");
-  detail_total = std::make_unique<platform::ui::Label>(fiche(4), "detail_total");
+platform::ui::Container& principale::Conteneur(const Dessin_Fenetre::Controle& d) {
+  if (d.dans.empty()) return *this;
+  auto* conteneur = Find<platform::ui::Container>(d.dans, d.dans_index);
+  if (conteneur == nullptr) throw std::logic_error("the design puts " + d.nom + " in no container " + d.dans);
+  return *conteneur;
+}
 
-  fiche_rech_c.Load(0, fiche(3)).Caption("Rechercher");
-  fiche_rech_c.Load(1, *Fiche_intro).Caption("Rechercher");
-  rech_Combo.Load(0, fiche(3));
-  rech_Combo.Load(1, fiche(3));
-  const char* recherche[4] = {"Effectuer la recherche sur le champ", "et vérifie le critère", "valeur de départ",
-                              "valeur de fin"};
-  for (std::int16_t k = 0; k < 4; ++k) Champ(rech_ss, k, fiche(3), recherche[k]);
-
-  const char* commandes_param[4] = {"Suppression", "Modifier", "Ajouter", "Confirmer"};
-  for (std::int16_t k = 0; k < 4; ++k) param_c.Load(k, fiche(5)).Caption(commandes_param[k]);
-  param_Combo.Load(0, fiche(5));
-  param_Combo.Load(1, fiche(5));
-  const char* parametres[7] = {"1) Type de la propriété à modifier", "3) Action désirée",
-                               "2) Valeur de la propriété concernée", "4) Modification", "Désignation",
-                               "Désignation longue", "Valeur associée"};
-  for (std::int16_t k = 0; k < 7; ++k) Champ(param_ss, k, fiche(5), parametres[k]);
-
-  divers1_c = std::make_unique<platform::ui::CommandButton>(fiche(6), "divers1_c");
-  divers1_c->Caption("Confirmer");
-  divers1_c->ToolTipText("Confirme la modification");
-  divers1_combo.Load(0, fiche(6)).Tag("7");
-  divers1_combo.Load(1, fiche(6)).Tag("8");
-  const char* divers[3] = {"1) Type de la propriété à modifier", "2) Valeur de la propriété concernée",
-                           "Coef. d'ensolleilement correspondant"};
-  for (std::int16_t k = 0; k < 3; ++k) Champ(divers1_ss, k, fiche(6), divers[k]);
-
-  const char* aides[3] = {"Ajout", "Famille", "Modification multiple"};
-  for (std::int16_t k = 0; k < 3; ++k) c_aide.Load(k, *Fiche_intro).Caption(aides[k]);
-  aide_ss.Load(0, *Fiche_intro);
-  aide_ss.Load(1, *Fiche_intro, true).ToolTipText("Description détaillée de la famille");
-  aide_ss(0).Move(200, 1200, 3000, 300);
-  aide_ss(1).Move(200, 1700, 3000, 1500);
-  const char* textes_aide[3] = {
-      "Sélectionnez un élément de la liste ci-contre ou cliquez sur l'une des commandes ci-dessous...",
-      "Vous avez sélectionné la famille",
-      "Pour modiifier l'ensemble des éléments contenu dans la chemise cliquez sur la commande ci-contre"};
-  for (std::int16_t k = 0; k < 3; ++k) aide_lbl.Load(k, *Fiche_intro).Caption(textes_aide[k]);
+void principale::Dessin_Appliquer(platform::ui::Member& membre, const Dessin_Fenetre::Controle& d) {
+  membre.Tag(d.tag);
+  auto* controle = dynamic_cast<Control*>(&membre);
+  if (controle == nullptr) return;
+  Geometrie_Appliquer(*controle, d.geometrie);
+  Legende_Appliquer(*controle, d.legende);
+  if (!d.bulle.empty()) controle->ToolTipText(d.bulle);
+  Genre_Appliquer(*controle, d);
+  controle->Visible(d.visible);
 }
 
 void principale::Evenements_Relier() {

@@ -1,5 +1,6 @@
-// The layout of the window: toolbar, title, gauge, the pane frames with the transfer panel
-// between them, the stations panel, and inside each pane its tree, table or record sheet.
+// The layout of the window: status bar, toolbar, title, gauge, the pane frames with the
+// transfer panel between them, the stations panel, and inside each pane its tree, table or
+// record sheet.
 // Sizes that the rules would make negative are set to 0.
 #include "mainwindow/principale.h"
 #include "taille_controle.h"
@@ -24,6 +25,8 @@ void Largeur_Arbre(platform::ui::TreeView& arbre, float largeur) {
 }  // namespace
 
 void principale::Form_Resize() {
+  // The status bar keeps to the window's bottom edge, across its whole width.
+  StatusBar1.Move(0, std::max(0, ScaleHeight() - StatusBar1.Height()), ScaleWidth(), StatusBar1.Height());
   CLS_Programme* programme = Programme_Existant();
   CLS_Fenetre* entree = programme != nullptr ? programme->fenetre(1) : nullptr;
   if (entree == nullptr || !entree->MaJ_Dimensions()) return;

@@ -27,7 +27,7 @@ constexpr std::int32_t Couleur_Verrou = 0xC0C0C0;
 }  // namespace
 
 Fiche_Controles principale::Controles_Fiche() {
-  return Fiche_Controles{*this,        TreeView1,         *onglet,       Onglets_Dessin(),   fiche,
+  return Fiche_Controles{*this,        TreeView1,         *onglet,       dessin_.onglets,    fiche,
                          *Fiche_intro, Saisie1,           fiche_combo,   Fiche_Check,        *fiche_text,
                          saisie_c,     Line1,             *fiche_dessin_fond, *fiche_dessin, *vaSpread1,
                          *detail_total, rech_Combo,       rech_ss,       param_c,            param_Combo,

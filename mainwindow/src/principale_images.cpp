@@ -1,39 +1,45 @@
-// The pictures of the program's resources that the load puts on the controls.
+// The pictures of the program's resources that the load puts on the controls, as the
+// window's design lists them.
 #include "mainwindow/principale.h"
+
+#include <stdexcept>
 
 namespace {
 
 using platform::ui::LoadResPicture;
-using platform::ui::vbResCursor;
-using platform::ui::vbResIcon;
 
-void Images_Remplir(platform::ui::ImageList& liste, std::initializer_list<int> icones) {
-  for (int icone : icones) liste.ListImages().Add(LoadResPicture(icone, vbResIcon));
+template <class T>
+bool Image_Mettre(platform::ui::Member& membre, const platform::ui::Picture& image) {
+  auto* genre = dynamic_cast<T*>(&membre);
+  if (genre != nullptr) genre->Picture(image);
+  return genre != nullptr;
 }
 
 }  // namespace
 
 void principale::Images_Placer() {
-  Images_Remplir(ImageList3, {55, 56, 600, 2, 10, 40, 60, 55, 56, 22});
-  c_aide(0).Picture(LoadResPicture(70, vbResIcon));
-  c_aide(1).Picture(LoadResPicture(1001, vbResIcon));
-  c_saisie(0).Picture(LoadResPicture(41, vbResIcon));
-  c_saisie(1).Picture(LoadResPicture(42, vbResIcon));
-  for (platform::ui::Button3D* bouton : saisie_c.Elements()) {
-    bouton->MousePointer(platform::ui::vbCustom);
-    bouton->MouseIcon(LoadResPicture(110, vbResCursor));
+  for (const Dessin_Fenetre::Liste_Images& liste : dessin_.listes_images) {
+    auto* images = Find<platform::ui::ImageList>(liste.nom, liste.index);
+    if (images == nullptr) throw std::logic_error("the design names no image list " + liste.nom);
+    for (std::int16_t icone : liste.icones) images->ListImages().Add(LoadResPicture(icone, platform::ui::vbResIcon));
   }
-  saisie_c(1).Picture(LoadResPicture(1000, vbResIcon));
-  saisie_c(2).Picture(LoadResPicture(42, vbResIcon));
-  saisie_c(3).Picture(LoadResPicture(41, vbResIcon));
-  Toolbar_principale.ImageList(&ImageList3);
-  Images_Remplir(ImageList1(2), {70, 50, 37, 36, 80, 81, 82, 1000, 1001, 1002, 35, 60, 701, 702, 606, 95});
-  fiche_rech_c(0).Picture(LoadResPicture(45, vbResIcon));
-  fiche_rech_c(1).Picture(LoadResPicture(45, vbResIcon));
-  fond_saisie.MousePointer(platform::ui::vbCustom);
-  fond_saisie.MouseIcon(LoadResPicture(105, vbResCursor));
-  for (platform::ui::Toolbar* barre : {Toolbar_dessin.get(), Toolbar_details.get(), &Toolbar_reseau(0),
-                                       &Toolbar_reseau(1)}) {
-    barre->ImageList(&ImageList1(2));
+  for (const Dessin_Fenetre::Image& image : dessin_.images) {
+    platform::ui::Member* membre = Find(image.nom, image.index);
+    if (membre == nullptr) throw std::logic_error("the design names no control " + image.nom);
+    if (image.curseur) {
+      auto& controle = dynamic_cast<platform::ui::Control&>(*membre);
+      controle.MousePointer(platform::ui::vbCustom);
+      controle.MouseIcon(LoadResPicture(image.ressource, platform::ui::vbResCursor));
+      continue;
+    }
+    const platform::ui::Picture icone = LoadResPicture(image.ressource, platform::ui::vbResIcon);
+    static_cast<void>(Image_Mettre<platform::ui::CommandButton>(*membre, icone) ||
+                      Image_Mettre<platform::ui::Button3D>(*membre, icone) ||
+                      Image_Mettre<platform::ui::Image>(*membre, icone));
+  }
+  for (const Dessin_Fenetre::Barre& barre : dessin_.barres) {
+    if (barre.images.empty()) continue;
+    Find<platform::ui::Toolbar>(barre.nom, barre.index)
+        ->ImageList(Find<platform::ui::ImageList>(barre.images, barre.images_index));
   }
 }

@@ -171,9 +171,12 @@ void principale::Affichage_Montrer(std::int16_t pane, std::int16_t mode) {
   platform::ui::Button& tableau = boutons("tableau");
   // The "fiche" button of pane 1 has no key: it stands after "tableau" there as in pane 0.
   platform::ui::Button& fiche_bouton = Bouton_Suivant(Toolbar_reseau(pane), "tableau");
+  // A width never kept leaves the tree the width it has.
   const auto arbres_depuis_parametres = [this] {
-    TreeView1(0).Tag(Programme().Parametre_Get(6));
-    TreeView1(1).Tag(Programme().Parametre_Get(7));
+    for (std::int16_t k = 0; k < 2; ++k) {
+      const std::string largeur = Programme().Parametre_Get(6 + k);
+      if (!largeur.empty()) TreeView1(k).Tag(largeur);
+    }
   };
   switch (mode) {
     case Affichage_Tableau:

@@ -3,6 +3,7 @@
 #include "profiles/profils.h"
 
 int main(int argc, char** argv) {
-  return Programme_Demarrer(argc, argv, Profil_Dovrane(),
-                            [](Profil_Bibliotheque profil) { return std::make_unique<principale>(std::move(profil)); });
+  return Programme_Demarrer(argc, argv, Profil_Dovrane(), [](Profil_Bibliotheque profil) {
+    return std::make_unique<principale>(std::move(profil), Dessin_Dovrane());
+  });
 }

@@ -41,7 +41,7 @@ void PrincipaleTest::Lancer(const std::string& ligne_commande) {
   platform::app::ProgramIdentity identite = platform::app::Identity();
   identite.command_line = ligne_commande;
   platform::app::SetIdentity(identite);
-  fenetre = std::make_unique<principale>(Profil_Bibliotheque_Dovrane());
+  fenetre = std::make_unique<principale>(Profil_Bibliotheque_Dovrane(), Dessin_Dovrane());
   Profil_Programme profil = Profil_Dovrane();
   for (Fenetre_Declaree& declaree : profil.fenetres) {
     if (declaree.numero == 1) declaree.instance = [this] { return fenetre.get(); };

@@ -6,7 +6,7 @@
 
 FicheTest::FicheTest() {
   Chargement_Fiche = 0;
-  fenetre = std::make_unique<principale>(Profil_Bibliotheque_Dovrane());
+  fenetre = std::make_unique<principale>(Profil_Bibliotheque_Dovrane(), Dessin_Dovrane());
   fenetre->Bib_Ouverte[0] = std::make_unique<CLS_Bib_ouverture>(Profil_Bibliotheque_Dovrane().dialecte);
   bib = fenetre->Bib_Ouverte[0].get();
   std::string fichier = Parametrage() + "DEPARTEMENTS_STD.CAT";

@@ -15,6 +15,7 @@
 #include "bibliotheque/cls_bibliotheque.h"
 #include "catalogue/cls_bib_ouverture.h"
 #include "dialogs/feuille_bibliotheque.h"
+#include "mainwindow/principale_dessin.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
@@ -64,8 +65,9 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   using Tableau = platform::ui::ControlArray<T>;
   using Button = platform::ui::Button;
 
-  // `profil` makes the library object and the stores of the program's own variant.
-  explicit principale(Profil_Bibliotheque profil);
+  // `profil` makes the library object and the stores of the program's own variant; the
+  // window builds the controls that `dessin` describes.
+  principale(Profil_Bibliotheque profil, const Dessin_Fenetre& dessin);
   ~principale() override;
 
   // Window-wide controls.
@@ -307,8 +309,6 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
 
   // The record-sheet controls, as the sheet's services take them.
   Fiche_Controles Controles_Fiche();
-  // The design's tabs of the record sheet.
-  static std::vector<Onglet_Dessin> Onglets_Dessin();
   // The numeric value of pane 0's current element.
   std::int16_t Element_Numero() const;
 
@@ -323,8 +323,8 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
 
  private:
   void Controles_Creer();
-  void Panneaux_Creer();
-  void Fiche_Creer();
+  platform::ui::Container& Conteneur(const Dessin_Fenetre::Controle& dessin);
+  void Dessin_Appliquer(platform::ui::Member& membre, const Dessin_Fenetre::Controle& dessin);
   void Barres_Creer();
   void Evenements_Relier();
   void Fiche_Relier();
@@ -403,6 +403,7 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   void Echange_Relier();
   Gestion_commune::Fenetre_Echange Echange_Fenetre();
 
+  Dessin_Fenetre dessin_;
   Profil_Bibliotheque profil_;
   bool fermeture_demandee_ = false;
   // An entry typed but not yet committed.

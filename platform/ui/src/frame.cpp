@@ -9,8 +9,11 @@
 
 namespace platform::ui {
 
+// A frame hides what lies under it, as a frame put over another does.
 Frame::Frame(Container& parent, std::string name, std::int16_t index)
-    : Control(parent, std::move(name), index, detail::Adopt(new QGroupBox)) {}
+    : Control(parent, std::move(name), index, detail::Adopt(new QGroupBox)) {
+  Handle().widget->setAutoFillBackground(true);
+}
 
 std::string Frame::Caption() const { return detail::FromQt(detail::WidgetOf<QGroupBox>(*this).title()); }
 void Frame::Caption(const std::string& text) { detail::WidgetOf<QGroupBox>(*this).setTitle(detail::ToQt(text)); }

@@ -1,32 +1,64 @@
 #include "platform/ui/saisie.h"
 
 #include "colors.h"
+#include "geometry.h"
 #include "text.h"
 #include "widget_handle.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <algorithm>
 
 namespace platform::ui {
 namespace {
 
-// Caption on the left, value in the middle, unit on the right.
+// Caption on the left, value in the middle, unit on the right. With columns set, the
+// caption and the unit have fixed widths, so that the values of controls of one width line
+// up; otherwise the caption takes three parts of five and the unit its own width. A caption
+// too long for its column is cut with an ellipsis; an empty one leaves its room to the value.
 class SaisieWidget final : public QWidget {
  public:
   SaisieWidget() : caption(new QLabel(this)), value(new QLineEdit(this)), unit(new QLabel(this)) {
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(4);
-    layout->addWidget(caption, 3);
-    layout->addWidget(value, 2);
-    layout->addWidget(unit, 0);
     unit->hide();
     setFocusProxy(value);
   }
+
+  void SetCaption(const QString& text) {
+    caption_text = text;
+    Place();
+  }
+  void Place() {
+    const int spacing = 4;
+    const int w = width();
+    const int h = height();
+    const bool has_unit = !unit->text().isEmpty();
+    unit->setVisible(has_unit);
+    const int unit_width = !has_unit ? 0 : unit_column > 0 ? unit_column : unit->sizeHint().width();
+    int caption_width = 0;
+    if (!caption_text.isEmpty()) {
+      const int shared = caption_column > 0 ? caption_column : (w - unit_width) * 3 / 5;
+      caption_width = std::clamp(title ? w - (has_unit ? unit_width + spacing : 0) : shared, 0, w);
+    }
+    caption->setVisible(!caption_text.isEmpty());
+    caption->setGeometry(0, 0, caption_width, h);
+    caption->setText(caption->fontMetrics().elidedText(caption_text, Qt::ElideRight, caption_width));
+    const int value_left = caption_width > 0 ? caption_width + spacing : 0;
+    const int unit_left = has_unit ? std::max(value_left, w - unit_width) : w;
+    value->setGeometry(value_left, 0, std::max(0, unit_left - value_left - (has_unit ? spacing : 0)), h);
+    unit->setGeometry(unit_left, 0, std::max(0, w - unit_left), h);
+  }
+
   QLabel* caption;
   QLineEdit* value;
   QLabel* unit;
+  QString caption_text;
+  int caption_column = 0;  // pixels, 0: shared out
+  int unit_column = 0;
+  bool title = false;
+
+ protected:
+  void resizeEvent(QResizeEvent*) override { Place(); }
 };
 
 }  // namespace
@@ -45,21 +77,29 @@ Saisie::Saisie(Container& parent, std::string name, std::int16_t index)
 
 Saisie::~Saisie() = default;
 
-std::string Saisie::Intitule() const { return detail::FromQt(impl_->widget->caption->text()); }
-void Saisie::Intitule(const std::string& caption) { impl_->widget->caption->setText(detail::ToQt(caption)); }
+std::string Saisie::Intitule() const { return detail::FromQt(impl_->widget->caption_text); }
+void Saisie::Intitule(const std::string& caption) { impl_->widget->SetCaption(detail::ToQt(caption)); }
 
 std::string Saisie::unite() const { return detail::FromQt(impl_->widget->unit->text()); }
 void Saisie::unite(const std::string& unit) {
   impl_->widget->unit->setText(detail::ToQt(unit));
-  impl_->widget->unit->setVisible(!unit.empty());
+  impl_->widget->Place();
+}
+
+void Saisie::Columns(std::int32_t caption_twips, std::int32_t unit_twips) {
+  impl_->widget->caption_column = caption_twips > 0 ? detail::PixelsX(caption_twips) : 0;
+  impl_->widget->unit_column = unit_twips > 0 ? detail::PixelsX(unit_twips) : 0;
+  impl_->widget->Place();
 }
 
 void Saisie::style_titre(bool title) {
   style_titre_ = title;
+  impl_->widget->title = title;
   impl_->widget->value->setVisible(!title);
   QFont font = impl_->widget->caption->font();
   font.setBold(title);
   impl_->widget->caption->setFont(font);
+  impl_->widget->Place();
 }
 
 void Saisie::MaxLength(std::int32_t characters) {

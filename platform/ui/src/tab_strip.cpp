@@ -88,7 +88,6 @@ Tab* TabStrip::SelectedItem() const {
 }
 
 void TabStrip::Select(std::int16_t index, bool raise) {
-  if (BarOf(*this).currentIndex() == index - 1) return;
   {
     const QSignalBlocker blocker(BarOf(*this));
     BarOf(*this).setCurrentIndex(index - 1);

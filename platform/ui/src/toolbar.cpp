@@ -1,5 +1,6 @@
 #include "platform/ui/toolbar.h"
 
+#include "geometry.h"
 #include "picture_data.h"
 #include "text.h"
 #include "toolbar_action.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/image_list.h"
 
 #include <QAction>
+#include <QStyle>
 #include <QToolBar>
 
 namespace platform::ui {
@@ -33,6 +35,7 @@ std::string Button::Caption() const { return detail::FromQt(action_->action->tex
 void Button::Caption(const std::string& text) {
   action_->action->setText(detail::ToQt(text));
   ChooseStyle(BarOf(toolbar_));
+  toolbar_.Fit();
 }
 
 std::string Button::ToolTipText() const { return detail::FromQt(action_->action->toolTip()); }
@@ -44,7 +47,10 @@ void Button::Image(std::int16_t image) {
 }
 
 bool Button::Visible() const { return action_->action->isVisible(); }
-void Button::Visible(bool visible) { action_->action->setVisible(visible); }
+void Button::Visible(bool visible) {
+  action_->action->setVisible(visible);
+  toolbar_.Fit();
+}
 bool Button::Enabled() const { return action_->action->isEnabled(); }
 void Button::Enabled(bool enabled) { action_->action->setEnabled(enabled); }
 
@@ -86,6 +92,7 @@ Button& ButtonCollection::Add(std::int16_t index, const std::string& key, const 
     button.Image(image);
   }
   ChooseStyle(bar);
+  toolbar_.Fit();
   return button;
 }
 
@@ -95,6 +102,7 @@ void ButtonCollection::Remove(std::int16_t index) {
   BarOf(toolbar_).removeAction(action);
   delete action;
   buttons_.erase(buttons_.begin() + (index - 1));
+  toolbar_.Fit();
 }
 
 void ButtonCollection::Clear() {
@@ -142,6 +150,30 @@ void Toolbar::ImageList(ui::ImageList* images) {
     });
   }
   for (std::int16_t i = 1; i <= buttons_.Count(); ++i) ShowImage(buttons_(i));
+  Fit();
+}
+
+void Toolbar::FitToButtons(bool fit) {
+  fit_ = fit;
+  Fit();
+}
+
+// The buttons and separators shown, side by side, with the bar's margins.
+void Toolbar::Fit() {
+  if (!fit_) return;
+  QToolBar& bar = BarOf(*this);
+  const QStyle& style = *bar.style();
+  const int spacing = style.pixelMetric(QStyle::PM_ToolBarItemSpacing, nullptr, &bar);
+  int width = 2 * (style.pixelMetric(QStyle::PM_ToolBarFrameWidth, nullptr, &bar) +
+                   style.pixelMetric(QStyle::PM_ToolBarItemMargin, nullptr, &bar));
+  int shown = 0;
+  for (QAction* action : bar.actions()) {
+    QWidget* widget = action->isVisible() ? bar.widgetForAction(action) : nullptr;
+    if (widget == nullptr) continue;
+    width += widget->sizeHint().width() + (shown++ > 0 ? spacing : 0);
+  }
+  // Two pixels spare against the rounding of twips.
+  Width(detail::TwipsX(width + bar.contentsMargins().left() + bar.contentsMargins().right() + 2));
 }
 
 void Toolbar::ShowImage(Button& button) {

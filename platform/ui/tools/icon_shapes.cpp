@@ -124,6 +124,14 @@ void Plus(QPainter& p) {
   p.drawLine(QPointF(8, 16), QPointF(24, 16));
 }
 
+// A copy carried across, from the side it leaves to the side it reaches.
+void Transfer(QPainter& p, bool to_the_right) {
+  p.setPen(Stroke(2.5));
+  p.drawRect(QRectF(to_the_right ? 5 : 19, 6, 8, 10));
+  const qreal from = to_the_right ? 8 : 24;
+  Arrow(p, QPointF(from, 23), QPointF(to_the_right ? 27 : 5, 23));
+}
+
 void Copy(QPainter& p) {
   p.setPen(Stroke(2.5));
   p.drawRect(QRectF(7, 7, 12, 14));
@@ -250,6 +258,8 @@ const std::map<int, std::pair<QColor, Symbol>>& Icons() {
       {36, {kCommand, Card}},       {37, {kCommand, Table}},
       {40, {kConfirm, Check}},      {41, {kCommand, [](QPainter& p) { Arrow(p, QPointF(25, 16), QPointF(7, 16)); }}},
       {42, {kCommand, [](QPainter& p) { Arrow(p, QPointF(7, 16), QPointF(25, 16)); }}},
+      {43, {kElement, [](QPainter& p) { Transfer(p, false); }}},
+      {44, {kElement, [](QPainter& p) { Transfer(p, true); }}},
       {45, {kCommand, Magnifier}},  {50, {kRemove, Trash}},
       {55, {kCommand, [](QPainter& p) { Turn(p, false); }}},
       {56, {kCommand, [](QPainter& p) { Turn(p, true); }}},

@@ -69,6 +69,14 @@ TEST(LayoutCheck, TakesAnElidedCaptionAsMeant) {
   EXPECT_EQ(layout::Problems(window), Lines{});
 }
 
+TEST(LayoutCheck, FindsAButtonThatShowsNothing) {
+  Window window;
+  window.bouton.Caption("");
+  EXPECT_EQ(layout::Problems(window), Lines{"bouton: shows neither caption nor picture"});
+  window.bouton.Picture(LoadResPicture(42, vbResIcon));
+  EXPECT_EQ(layout::Problems(window), Lines{});
+}
+
 TEST(LayoutCheck, FindsAToolbarThatPushesButtonsIntoItsOverflow) {
   Window window;
   Toolbar barre(window, "barre");

@@ -1,5 +1,5 @@
-// Tab strips (tabs by case-sensitive key or index, Click also when code selects) and
-// status bars with numbered panels.
+// Tab strips (tabs by case-sensitive key or index, Click also when code selects, even the
+// selected tab) and status bars with numbered panels.
 
 #include "platform/ui/form.h"
 #include "platform/ui/simulated_user.h"
@@ -44,14 +44,17 @@ TEST(Tabs, AreFoundByKeyWithItsCaseAndByIndex) {
   EXPECT_TRUE(window.clicked.empty());
 }
 
+// A selection from code raises Click also for the tab already selected: that is how the
+// program shows the page of the first tab again.
 TEST(Tabs, SelectingFromCodeOrByTheUserRaisesClick) {
   Window window;
   window.Show();
   EXPECT_EQ(window.onglet.SelectedItem()->Key(), "Techniques");
+  window.onglet.Tabs()("Techniques").Selected(true);
   window.onglet.Tabs()("rechercher").Selected(true);
   window.onglet.Tabs()("rechercher").Selected(true);
   simulated_user::ClickTab(window.onglet, window.onglet.Tabs()(2));
-  EXPECT_EQ(window.clicked, (std::vector<std::string>{"rechercher", "Graphique"}));
+  EXPECT_EQ(window.clicked, (std::vector<std::string>{"Techniques", "rechercher", "rechercher", "Graphique"}));
   EXPECT_TRUE(window.onglet.Tabs()(2).Selected());
 }
 

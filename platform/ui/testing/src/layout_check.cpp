@@ -185,6 +185,10 @@ class Checker {
 
   void CheckButtonCaption(QAbstractButton* button, const QFontMetrics& metrics) {
     const QString text = button->text().remove('&');
+    if (text.isEmpty() && button->icon().isNull() && qobject_cast<QPushButton*>(button) != nullptr) {
+      Report(button, "shows neither caption nor picture");
+      return;
+    }
     if (text.isEmpty() || Elided(text)) return;
     const QStyle* style = button->style();
     int needed = metrics.horizontalAdvance(text);

@@ -1,5 +1,5 @@
 #pragma once
-// Frame: a captioned box that holds controls.
+// Frame: a captioned box that holds controls; it hides what lies under it.
 
 #include "platform/ui/control.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The input control `Saisie`: a caption (`Intitule`), a value field and a unit label
-// (`unite`) on one line. A title-style control (`style_titre`) shows its caption and unit
-// only. `Format` (the entry-mode code) and `Format_affichage` (the display format) are
+// (`unite`) on one line, the caption cut with an ellipsis when it does not fit its column.
+// A title-style control (`style_titre`) shows its caption and unit only. `Format` (the entry-mode code) and `Format_affichage` (the display format) are
 // kept for the program, which filters the keys itself. OnChange is raised when the value
 // changes, typed or set by Text.
 
@@ -24,6 +24,8 @@ class Saisie : public Control {
   void Format(std::int16_t entry_mode) { format_ = entry_mode; }
   const std::string& Format_affichage() const { return format_affichage_; }
   void Format_affichage(const std::string& display_format) { format_affichage_ = display_format; }
+  // The widths of the caption and unit columns (twips); 0 lets the control share its width.
+  void Columns(std::int32_t caption_twips, std::int32_t unit_twips);
   std::int32_t MaxLength() const { return max_length_; }
   void MaxLength(std::int32_t characters);  // 0: no limit
 

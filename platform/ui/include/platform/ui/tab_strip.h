@@ -1,6 +1,7 @@
 #pragma once
 // Tab strip. Tabs are numbered from 1 and found by key (letter case counts). OnClick is
-// raised when a tab gets selected, by the user or by Selected(true).
+// raised when the user selects another tab, and at every Selected(true), also of the tab
+// already selected.
 
 #include "platform/ui/control.h"
 

@@ -1,7 +1,8 @@
 #pragma once
 // Toolbar. Buttons are numbered from 1, separators counted, and found by key (letter
 // case counts). OnButtonClick is raised when the user clicks a button; code may call it
-// with any button, a hidden one included. A check button keeps its pressed state.
+// with any button, a hidden one included. A check button keeps its pressed state. A toolbar
+// told to fit its buttons takes the width of the buttons shown, whenever they change.
 
 #include "platform/ui/control.h"
 
@@ -94,14 +95,18 @@ class Toolbar : public Control {
   const ButtonCollection& Buttons() const { return buttons_; }
   void ImageList(ui::ImageList* images);
   ui::ImageList* ImageList() const { return images_; }
+  bool FitToButtons() const { return fit_; }
+  void FitToButtons(bool fit);
 
   std::function<void(Button& button)> OnButtonClick;
 
   // For the layer's own sources.
   void ShowImage(Button& button);
+  void Fit();
 
  private:
   ButtonCollection buttons_{*this};
+  bool fit_ = false;
   ui::ImageList* images_ = nullptr;
   int images_token_ = 0;
 };

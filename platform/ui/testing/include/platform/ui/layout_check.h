@@ -1,8 +1,9 @@
 #pragma once
 // Checks a shown window as a person sees it: every visible control lies inside its parent
 // and has a size, no two visible sibling controls overlap unless the design stacks them,
-// every caption fits its control (a caption ending with "..." is elided on purpose), and
-// no toolbar pushes a button into its overflow.
+// every caption fits its control (a caption ending with "..." is elided on purpose), no
+// button is blank (neither caption nor picture), and no toolbar pushes a button into its
+// overflow.
 
 #include "platform/ui/form.h"
 
