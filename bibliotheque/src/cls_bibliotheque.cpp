@@ -12,8 +12,10 @@
 #include "platform/files/file_table.h"
 #include "platform/files/listing.h"
 #include "platform/files/sequential.h"
+#include "platform/process/shell.h"
 #include "platform/ui/screen.h"
 #include "platform/vb/conversion.h"
+#include "platform/vb/error.h"
 #include "platform/vb/strings.h"
 
 #include <exception>
@@ -58,7 +60,10 @@ Profil_Bibliotheque Profil_Bibliotheque_Mistrel() {
 CLS_Bibliotheque::CLS_Bibliotheque(Profil_Bibliotheque profil)
     : profil_(profil), fichiers_{std::make_shared<CLS_Fichier>(), std::make_shared<CLS_Fichier>()} {}
 
-CLS_Bibliotheque::~CLS_Bibliotheque() { Copies_Supprimer(); }
+CLS_Bibliotheque::~CLS_Bibliotheque() {
+  Copies_Supprimer();
+  verrou_catalogue_.reset();
+}
 
 void CLS_Bibliotheque::Copies_Supprimer() {
   for (const std::shared_ptr<CLS_Fichier>& fichier : fichiers_) {
@@ -105,17 +110,21 @@ bool CLS_Bibliotheque::creation(std::int32_t& type, std::unique_ptr<CLS_Bib_ouve
 
     const platform::app::ProgramIdentity& programme = platform::app::Identity();
     const std::string racine = "~" + code_bibli_ + programme.product_word;
+    // What programs that ended left behind would otherwise hold letters for ever.
+    Verrou_Prefixe::Abandonnes_Recuperer(programme.temp_folder);
     // The letter is taken by a lock created exclusively, so that two programs starting
-    // together never share one.
+    // together never share one; the copies of a letter without live lock are left-overs.
     verrou_.reset();
-    lettre_ = 'A';
-    while (true) {
-      if (GESTFICH::Fichier_Existe(programme.temp_folder + racine + lettre_ + "*.TMP").empty()) {
-        verrou_ = Verrou_Prefixe::Prendre(programme.temp_folder, racine + lettre_, Verrou_Prefixe::kBibliotheque);
-      }
+    for (lettre_ = 'A';; ++lettre_) {
+      verrou_ = Verrou_Prefixe::Prendre(programme.temp_folder, racine + lettre_, Verrou_Prefixe::kBibliotheque);
       if (verrou_) break;
-      if (lettre_ == 'Z') return false;
-      ++lettre_;
+      if (lettre_ == 'Z') {
+        MsgBox("Ouverture impossible : les 26 noms de fichiers de travail du catalogue sont utilisés par "
+               "d'autres programmes en cours dans le répertoire temporaire '" +
+                   programme.temp_folder + "'...\rFermez l'un de ces programmes puis relancez celui-ci.",
+               Buttons::OK, Icon::Stop, titre_);
+        return false;
+      }
     }
     const std::string nom = racine + lettre_;
 
@@ -159,7 +168,23 @@ bool CLS_Bibliotheque::Ouvrir(std::unique_ptr<CLS_Bib_ouverture>& magasin, const
       return false;
     }
 
-    const std::string commentaire = GESTFICH::Fichier_Commentaire(dossier + nom);
+    const std::string catalogue_choisi = dossier + nom;
+    const bool present = !GESTFICH::Fichier_Existe(catalogue_choisi).empty();
+    if (present && !GESTFICH::Conteneur_Catalogue_Verifie(catalogue_choisi)) return false;
+    // One editor at a time per catalogue: the last to close would undo the other's work.
+    verrou_catalogue_.reset();
+    verrou_catalogue_ = Verrou_Prefixe::Prendre(platform::app::Identity().temp_folder,
+                                                Verrou_Prefixe::Prefixe_Du_Fichier(catalogue_choisi), Verrou_Prefixe::kCatalogue);
+    if (!verrou_catalogue_) {
+      MsgBox("Le catalogue '" + catalogue_choisi +
+                 "' est déjà ouvert pour modification dans un autre programme...\rSon ouverture est impossible.",
+             Buttons::OK, Icon::Stop, titre_);
+      return false;
+    }
+    // Writes of it that a killed program left unfinished.
+    platform::files::RemoveAbandonedTemporaries(dossier, nom, platform::process::TaskRunning);
+
+    const std::string commentaire = GESTFICH::Fichier_Commentaire(catalogue_choisi);
     const std::string code_fichier = GESTDDE::Champ_Extrait(commentaire, 1, "\t");
     const std::string reference = GESTDDE::Champ_Extrait(commentaire, 2, "\t");
     if (!Code_Egal(code_fichier, code_bibli_) && !code_fichier.empty() && !reference.empty()) {
@@ -224,6 +249,7 @@ bool CLS_Bibliotheque::Ouvrir(std::unique_ptr<CLS_Bib_ouverture>& magasin, const
 
 bool CLS_Bibliotheque::Enregistrer(bool, const std::string& dossier_stockage) {
   CLS_Fichier& catalogue = *fichiers_[0];
+  bool protege = false;
   try {
     if (!platform::vb::Trim(dossier_stockage).empty() && GESTFICH::Repertoire_Existe(dossier_stockage)) {
       const bool final = dossier_stockage.back() == '\\';
@@ -235,11 +261,16 @@ bool CLS_Bibliotheque::Enregistrer(bool, const std::string& dossier_stockage) {
       platform::files::FileCopy(travail, catalogue.chemin_stockage() + catalogue.Nom_Stockage());
       return true;
     }
+  } catch (const platform::vb::Error& erreur) {
+    protege = erreur.number() == platform::vb::kPermissionDenied;
   } catch (const std::exception&) {
     // Reported below.
   }
   MsgBox("L'enregistrement du fichier '" + titre_ + "' n'a pas pu s'effectuer à l'emplacement " +
-             platform::vb::Trim(dossier_stockage) + "...",
+             platform::vb::Trim(dossier_stockage) + "..." +
+             (protege ? "\rLe fichier '" + catalogue.chemin_stockage() + catalogue.Nom_Stockage() +
+                            "' est protégé en écriture : il n'a pas été remplacé."
+                      : ""),
          Buttons::OKCancel, Icon::Stop, titre_ + " : Enregistrement");
   return false;
 }

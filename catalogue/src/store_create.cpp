@@ -53,7 +53,7 @@ bool CLS_Bib_ouverture::Fichier_base_Creer(const std::string& fichier, const std
       MsgBox("Err : Cls_bib_ouverture / Fichier_base_Creer / CP01");
       return false;
     }
-    if (!Prefixe_Choisir(base, "*.TMP", "Fichier_base_Creer")) return false;
+    if (!Prefixe_Choisir(base, "Fichier_base_Creer")) return false;
     if (!Prefixe_Nettoyer("Fichier_base_Creer")) return false;
     Fichiers_Code_Supprimer();
 

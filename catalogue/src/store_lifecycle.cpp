@@ -47,15 +47,32 @@ std::string CLS_Bib_ouverture::fichier_donnees() const {
   return Chemin_Travail("DON" + table_courante_ + ".CNC");
 }
 
+std::string CLS_Bib_ouverture::Chemin_Travail(const std::string& suffixe) const {
+  noms_propres_.insert(platform::vb::UCase(suffixe));
+  return chemin_tempo_ + prefixe_ + suffixe;
+}
+
 std::vector<std::string> CLS_Bib_ouverture::Fichiers_Travail(const std::string& motif) const {
   std::vector<std::string> noms = platform::files::DirList(chemin_tempo_ + prefixe_ + motif);
-  // Files of a longer prefix held by another store match the pattern too: leave them alone.
-  std::vector<std::string> autres = Tenus(Verrou_Prefixe::kMagasin);
-  const std::string mien = platform::vb::UCase(prefixe_);
-  std::erase_if(autres, [&](const std::string& autre) { return autre.size() <= mien.size() || autre.rfind(mien, 0) != 0; });
-  if (autres.empty()) return noms;
-  std::erase_if(noms, [&](const std::string& nom) { return Commence_Par_Un(nom, autres); });
+  const std::size_t longueur = platform::vb::Len(prefixe_);
+  std::erase_if(noms, [&](const std::string& nom) {
+    return noms_propres_.count(platform::vb::UCase(platform::vb::Mid(nom, longueur + 1))) == 0;
+  });
   return noms;
+}
+
+void CLS_Bib_ouverture::Restes_Supprimer() const {
+  const std::vector<std::string> autres = Prefixes_D_Autres();
+  for (const char* motif : {"*.CNC", "*.UNDO", "*.REDO"}) {
+    for (const std::string& nom : platform::files::DirList(chemin_tempo_ + prefixe_ + motif)) {
+      if (Commence_Par_Un(nom, autres)) continue;
+      try {
+        platform::files::Kill(chemin_tempo_ + nom);
+      } catch (const std::exception&) {
+        // Gone meanwhile.
+      }
+    }
+  }
 }
 
 void CLS_Bib_ouverture::Fichiers_Travail_Supprimer(const std::string& motif) const {
@@ -79,4 +96,5 @@ void CLS_Bib_ouverture::Fichier_base_ferme() {
   verrou_.reset();
   if (tenus_) tenus_->clear();
   prefixe_.clear();
+  noms_propres_.clear();
 }

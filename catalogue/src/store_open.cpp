@@ -5,7 +5,6 @@
 #include "framework/gestdde.h"
 #include "framework/gestfich.h"
 #include "framework/gestfich_conteneur.h"
-#include "catalogue/verrou_prefixe.h"
 #include "table_donnees.h"
 #include "platform/app/interaction.h"
 #include "platform/app/procedure.h"
@@ -98,7 +97,7 @@ bool CLS_Bib_ouverture::Fichier_base_ouvre(std::string& fichier, const std::stri
       MsgBox("Err : Cls_bib_ouverture / Fichier_base_ouvre / CP01");
       return false;
     }
-    if (!Prefixe_Choisir(base, "*.CNC", "Fichier_base_Ouvre")) return false;
+    if (!Prefixe_Choisir(base, "Fichier_base_Ouvre")) return false;
     if (!Prefixe_Nettoyer("Fichier_base_ouvre")) return false;
     Fichiers_Code_Supprimer();
 
@@ -113,11 +112,16 @@ bool CLS_Bib_ouverture::Fichier_base_ouvre(std::string& fichier, const std::stri
           return false;
         }
         platform::files::FileCopy(fichier, Chemin_Travail(".BAK"));
-        platform::files::FileCopy(fichier, chemin_tempo_ + code_bibliotheque_ + "DON0.CNC");
+        platform::files::FileCopy(fichier, Chemin_Travail("DON0.CNC"));
       } else if (!lu().Lit(
                      chemin_tempo_,
-                     [autres = Prefixes_D_Autres()](const std::string& nom) { return Commence_Par_Un(nom, autres); },
-                     [this](const std::string& nom, std::string& octets) { Table_Recue(nom, octets); })) {
+                     // Names of working files ("~...") belong to the stores and library
+                     // objects of the shared folder, live or not, never to a member.
+                     [](const std::string& nom) { return nom.rfind('~', 0) == 0; },
+                     [this](const std::string& nom, std::string& octets) { Table_Recue(nom, octets); },
+                     // Straight to the working files: a file named after the code in the
+                     // shared folder is where another program's opening of that code meets it.
+                     [this](const std::string& nom) { return Nom_Travail_Du_Membre(nom); })) {
         // A container that cannot be unpacked is no old single data file: importing it
         // whole would only make a table of garbage.
         MsgBox("La lecture de la bibliothèque est impossible sous cette version du programme...",
@@ -126,14 +130,13 @@ bool CLS_Bib_ouverture::Fichier_base_ouvre(std::string& fichier, const std::stri
       }
     }
 
-    if (GESTFICH::Fichier_Existe(chemin_tempo_ + code_bibliotheque_ + "DEF.CNC").empty()) {
+    // Files of the code that the archive member unpacked become working files too.
+    if (!Fichiers_Code_Renommer("Fichier_base_ouvre")) return false;
+    if (GESTFICH::Fichier_Existe(Definition_Chemin()).empty()) {
       MsgBox("Err : CLS_Bib_ouverture / fichier_base_ouvre / CP02 / Définition base manquante");
       return false;
     }
-    if (GESTFICH::Fichier_Existe(chemin_tempo_ + code_bibliotheque_ + "CHE.CNC").empty()) {
-      Fichier_Vide_Creer(chemin_tempo_ + code_bibliotheque_ + "CHE.CNC");
-    }
-    if (!Fichiers_Code_Renommer("Fichier_base_ouvre")) return false;
+    if (GESTFICH::Fichier_Existe(Familles_Chemin()).empty()) Fichier_Vide_Creer(Familles_Chemin());
 
     const bool parametres = Parametrage_Charger();
     std::int16_t table = 0;

@@ -8,7 +8,6 @@
 #include "platform/app/interaction.h"
 #include "platform/files/file_system.h"
 #include "platform/files/listing.h"
-#include "platform/vb/dates.h"
 #include "platform/vb/strings.h"
 #include "catalogue/verrou_prefixe.h"
 #include "table_donnees.h"
@@ -38,28 +37,16 @@ std::vector<std::string> Fichiers_Du_Code(const std::string& dossier, const std:
 
 }  // namespace
 
-bool CLS_Bib_ouverture::Prefixe_Choisir(const std::string& base, const std::string& motif_occupe,
-                                        const std::string& procedure) {
-  // Working files older than a day belong to no live store (unless a lock says otherwise):
-  // only the opening takes their letter again.
-  const bool reprend_anciens = motif_occupe == "*.CNC";
+bool CLS_Bib_ouverture::Prefixe_Choisir(const std::string& base, const std::string& procedure) {
   const std::vector<std::string> tenus = Tenus(Verrou_Prefixe::kMagasin);
   for (char lettre = 'A'; lettre <= 'Z'; ++lettre) {
     const std::string candidat = base + lettre;
-    // A prefix that begins another live one, or that another live one begins, would share
-    // its files: "~MAISONA" + "D*.CNC" holds the definition of the store "~MAISONA".
-    if (std::any_of(tenus.begin(), tenus.end(), [&](const std::string& tenu) { return Prefixes_Emboites(tenu, candidat); })) {
-      continue;
-    }
-    prefixe_ = candidat;
-    const std::vector<std::string> occupes = Fichiers_Travail(motif_occupe);
-    bool libre = occupes.empty();
-    if (!libre && reprend_anciens) {
-      const double date = platform::files::FileDateTime(chemin_tempo_ + occupes.front());
-      libre = platform::vb::DateDiffDays(date, platform::vb::Now()) > 1;
-    }
-    if (libre) verrou_ = Verrou_Prefixe::Prendre(chemin_tempo_, prefixe_);
+    if (std::find(tenus.begin(), tenus.end(), platform::vb::UCase(candidat)) != tenus.end()) continue;
+    // Files of a prefix that no running process holds are left-overs, whatever their age:
+    // the cleaning that follows deletes them.
+    verrou_ = Verrou_Prefixe::Prendre(chemin_tempo_, candidat);
     if (verrou_) {
+      prefixe_ = candidat;
       // Read the locks again: another program may have taken one before ours stood.
       if (tenus_) tenus_->clear();
       if (CLS_Programme* programme = Programme_Existant()) programme->extension(std::string(1, lettre));
@@ -72,16 +59,13 @@ bool CLS_Bib_ouverture::Prefixe_Choisir(const std::string& base, const std::stri
 }
 
 bool CLS_Bib_ouverture::Prefixe_Nettoyer(const std::string& procedure) {
-  for (const std::string& nom : Fichiers_Travail("*.CNC")) {
+  for (const std::string& nom : platform::files::DirList(chemin_tempo_ + prefixe_ + "*.CNC")) {
     if (Meme_Chemin(chemin_tempo_ + nom, chemin_stockage_)) {
       platform::app::MsgBox("Err : Cls_bib_ouverture / " + procedure + " / CP04");
       return false;
     }
   }
-  // Snapshots of an earlier store of the same prefix would otherwise be taken for ours.
-  Fichiers_Travail_Supprimer("*.CNC");
-  Fichiers_Travail_Supprimer("*.UNDO");
-  Fichiers_Travail_Supprimer("*.REDO");
+  Restes_Supprimer();
   return true;
 }
 
@@ -108,7 +92,7 @@ bool CLS_Bib_ouverture::Fichiers_Code_Renommer(const std::string& procedure) {
     if (Commence_Par_Un(nom, autres)) continue;
     const std::string suffixe = platform::vb::Mid(nom, longueur_code + 1);
     const std::string cible = Chemin_Travail(suffixe);
-    if (Meme_Chemin(cible, chemin_stockage_) || Commence_Par_Un(prefixe_ + suffixe, autres)) {
+    if (Meme_Chemin(cible, chemin_stockage_)) {
       platform::app::MsgBox("Err : Cls_bib_ouverture / " + procedure + " / CP03");
       return false;
     }
@@ -117,6 +101,16 @@ bool CLS_Bib_ouverture::Fichiers_Code_Renommer(const std::string& procedure) {
     presents.insert(platform::vb::UCase(prefixe_ + suffixe));
   }
   return true;
+}
+
+std::string CLS_Bib_ouverture::Nom_Travail_Du_Membre(const std::string& membre) const {
+  const std::size_t longueur_code = platform::vb::Len(code_bibliotheque_);
+  if (platform::vb::UCase(platform::vb::Left(membre, longueur_code)) != platform::vb::UCase(code_bibliotheque_)) {
+    return membre;
+  }
+  const std::string suffixe = platform::vb::Mid(membre, longueur_code + 1);
+  Chemin_Travail(suffixe);
+  return prefixe_ + suffixe;
 }
 
 void CLS_Bib_ouverture::Table_Recue(const std::string& membre, std::string& octets) {

@@ -35,27 +35,20 @@ bool CLS_Bib_ouverture::Fichier_base_enregistre(const std::string& fichier, std:
       return false;
     }
 
-    std::string membres;
+    // The working files are packed where they stand, each under the name the library
+    // code gives it: nothing is staged in the shared folder.
+    std::vector<GESTFICH::Membre_Conteneur> membres;
     const std::size_t longueur_prefixe = platform::vb::Len(prefixe_);
     for (const std::string& nom : Fichiers_Travail("*.CNC")) {
       const std::string suffixe = platform::vb::Mid(nom, longueur_prefixe + 1);
-      const std::string membre =
-          chemin_tempo_ + code_bibliotheque_ + platform::vb::Left(suffixe, platform::vb::Len(suffixe) - 3) + "CNC";
-      platform::files::FileCopy(chemin_tempo_ + nom, membre, platform::files::Durability::Working);
-      membres += membre + "|";
+      membres.push_back({chemin_tempo_ + nom,
+                         code_bibliotheque_ + platform::vb::Left(suffixe, platform::vb::Len(suffixe) - 3) + "CNC"});
     }
     std::string commentaire = code_bibliotheque_ + "\t" +
                               (parametres_ ? valeurs::Texte(Parametrage_get(Parametre_Titre, 0)) : "") + "\t";
-    const bool ecrit = GESTFICH::Fichier_Conteneur_Ecrit(membres, cible, commentaire, 1.1f, "|") > 0;
-    Fichiers_Code_Supprimer();
-    return ecrit;
+    return GESTFICH::Fichier_Conteneur_Ecrit(membres, cible, commentaire, 1.1f) > 0;
   } catch (const std::exception& erreur) {
     platform::app::MsgBox(erreur.what());
-    try {
-      Fichiers_Code_Supprimer();
-    } catch (const std::exception&) {
-      // The next opening or saving of this code deletes them.
-    }
     return false;
   }
 }

@@ -16,15 +16,19 @@
 void CLS_Bib_ouverture::Instantane_Prendre(const std::string& extension) {
   // The parameters held in memory belong to the state kept: undo and redo reload them.
   if (parametres_) parametres_->Enregistrer();
+  const std::size_t longueur = platform::vb::Len(prefixe_);
   for (const std::string& nom : Fichiers_Travail("*.CNC")) {
-    platform::files::FileCopy(chemin_tempo_ + nom, chemin_tempo_ + nom + extension, platform::files::Durability::Working);
+    platform::files::FileCopy(chemin_tempo_ + nom, Chemin_Travail(platform::vb::Mid(nom, longueur + 1) + extension),
+                              platform::files::Durability::Working);
   }
 }
 
 void CLS_Bib_ouverture::Instantane_Restaurer(const std::string& extension) {
+  const std::size_t longueur = platform::vb::Len(prefixe_);
   for (const std::string& nom : Fichiers_Travail("*" + extension)) {
     const std::string instantane = chemin_tempo_ + nom;
-    platform::files::FileCopy(instantane, platform::vb::Left(instantane, platform::vb::Len(instantane) - extension.size()),
+    const std::string suffixe = platform::vb::Mid(nom, longueur + 1);
+    platform::files::FileCopy(instantane, Chemin_Travail(platform::vb::Left(suffixe, platform::vb::Len(suffixe) - extension.size())),
                               platform::files::Durability::Working);
     platform::files::Kill(instantane);
   }

@@ -2,6 +2,7 @@
 
 #include "platform/files/file_system.h"
 #include "platform/files/file_table.h"
+#include "platform/files/paths.h"
 #include "platform/files/listing.h"
 #include "platform/files/sequential.h"
 #include "platform/process/shell.h"
@@ -9,7 +10,11 @@
 #include "platform/vb/strings.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <exception>
+#include <filesystem>
+#include <string_view>
 
 namespace {
 
@@ -77,10 +82,51 @@ std::vector<std::string> Verrou_Prefixe::Tenus(const std::string& dossier, const
   return tenus;
 }
 
-bool Prefixes_Emboites(const std::string& a, const std::string& b) {
-  const std::string x = platform::vb::UCase(a);
-  const std::string y = platform::vb::UCase(b);
-  return x.rfind(y, 0) == 0 || y.rfind(x, 0) == 0;
+std::string Verrou_Prefixe::Prefixe_Du_Fichier(const std::string& chemin) {
+  std::error_code erreur;
+  const std::filesystem::path hote = platform::files::HostPath(chemin);
+  std::filesystem::path complet = std::filesystem::weakly_canonical(hote, erreur);
+  if (erreur) complet = std::filesystem::absolute(hote, erreur);
+  // FNV-1a over the path in upper case.
+  std::uint64_t empreinte = 14695981039346656037ULL;
+  for (const char c : platform::vb::UCase(complet.string())) {
+    empreinte = (empreinte ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+  }
+  char texte[17];
+  std::snprintf(texte, sizeof texte, "%016llX", static_cast<unsigned long long>(empreinte));
+  return std::string("~CAT") + texte;
+}
+
+void Verrou_Prefixe::Abandonnes_Recuperer(const std::string& dossier) {
+  std::vector<std::string> vivants = Tenus(dossier, kMagasin);
+  for (std::string& tenu : Tenus(dossier, kBibliotheque)) vivants.push_back(std::move(tenu));
+  const std::vector<std::string> noms = platform::files::DirList(dossier);
+  for (const char* extension : {kMagasin, kBibliotheque, kCatalogue}) {
+    const std::size_t longueur = std::string_view(extension).size();
+    for (const std::string& verrou : noms) {
+      if (platform::vb::UCase(platform::vb::Right(verrou, longueur)) != extension) continue;
+      // Names are compared as text: a lock's name is no pattern.
+      const std::string prefixe = platform::vb::UCase(platform::vb::Left(verrou, platform::vb::Len(verrou) - longueur));
+      if (prefixe.size() < 2 || prefixe[0] != '~' || prefixe.find_first_of("*?") != std::string::npos) continue;
+      // Taken over first, so that no program starting meanwhile takes the prefix.
+      const std::unique_ptr<Verrou_Prefixe> repris = Prendre(dossier, prefixe, extension);
+      if (!repris) continue;
+      for (const std::string& nom : noms) {
+        const std::string majuscules = platform::vb::UCase(nom);
+        if (majuscules.rfind(prefixe, 0) != 0 || majuscules == platform::vb::UCase(verrou) ||
+            majuscules.find_first_of("*?") != std::string::npos ||
+            platform::vb::Right(majuscules, 4) == ".BAK" || Commence_Par_Un(nom, vivants)) {
+          continue;
+        }
+        try {
+          platform::files::Kill(dossier + nom);
+        } catch (const std::exception&) {
+          // Gone meanwhile.
+        }
+      }
+    }
+  }
+  platform::files::RemoveAbandonedTemporaries(dossier, "", [](long processus) { return Processus_En_Vie(processus); });
 }
 
 bool Commence_Par_Un(const std::string& nom, const std::vector<std::string>& prefixes) {

@@ -51,8 +51,8 @@ std::optional<std::vector<Member>> ReadMembers(conteneur::BackwardReader& reader
                                                const std::function<bool(const std::string&)>& nom_interdit) {
   std::vector<std::pair<std::string, std::string>> entries;  // name, length
   for (std::int64_t i = 0; i < count; ++i) {
-    std::string length = reader.Field();
-    std::string name = platform::ansi::ToUtf8(reader.Field());
+    std::string length = reader.Field(conteneur::kNumberFieldLimit);
+    std::string name = platform::ansi::ToUtf8(reader.Field(conteneur::kNameFieldLimit));
     entries.emplace_back(std::move(name), std::move(length));
   }
   std::vector<Member> members;
@@ -71,9 +71,10 @@ std::optional<std::vector<Member>> ReadMembers(conteneur::BackwardReader& reader
 // Writes one member into the folder, replacing whatever entry bears its name; false when
 // the user keeps the existing file or the file cannot be written.
 bool ExtractMember(std::int16_t container, const Member& member, const std::string& dossier,
-                   std::set<std::string>& present, const Conteneur_Lu::Membre_Ecrit& ecrit) {
-  const std::string path = dossier + member.name;
-  if (present.count(platform::vb::UCase(member.name)) > 0 &&
+                   std::set<std::string>& present, const Conteneur_Lu::Membre_Ecrit& ecrit,
+                   const std::string& file_name) {
+  const std::string path = dossier + file_name;
+  if (present.count(platform::vb::UCase(file_name)) > 0 &&
       MsgBox("Voulez-vous écraser le fichier '" + path + "' ?", Buttons::YesNo, Icon::None,
              "Ouverture fichier ZOLTWIN") == Answer::No) {
     return false;
@@ -93,7 +94,7 @@ bool ExtractMember(std::int16_t container, const Member& member, const std::stri
         Buttons::OKCancel, Icon::Stop, "Lecture des fichiers VESTRALON");
     return false;
   }
-  present.insert(platform::vb::UCase(member.name));
+  present.insert(platform::vb::UCase(file_name));
   if (ecrit) ecrit(member.name, bytes);
   return true;
 }
@@ -116,9 +117,9 @@ Conteneur_Lu::Conteneur_Lu(const std::string& fichier) : etat_(std::make_unique<
   if (etat_->file.number() == 0) return;
   try {
     etat_->reader.emplace(etat_->file.number());
-    etat_->version = etat_->reader->Field();
+    etat_->version = etat_->reader->Field(conteneur::kVersionFieldLimit);
     const auto value = conteneur::VersionValue(*etat_->version);
-    if (value && *value >= 1.1f) etat_->comment = etat_->reader->Field();
+    if (value && *value >= 1.1f) etat_->comment = etat_->reader->Field(conteneur::kCommentFieldLimit);
   } catch (const platform::vb::Error&) {
     etat_->truncated = true;
   } catch (const std::exception&) {
@@ -139,7 +140,7 @@ std::string Conteneur_Lu::Commentaire() const {
 }
 
 bool Conteneur_Lu::Lit(std::string dossier, const std::function<bool(const std::string&)>& nom_interdit,
-                       const Membre_Ecrit& ecrit) {
+                       const Membre_Ecrit& ecrit, const Nom_Fichier& nom_fichier) {
   Etat& etat = *etat_;
   if (etat.read) return false;
   etat.read = true;
@@ -157,7 +158,7 @@ bool Conteneur_Lu::Lit(std::string dossier, const std::function<bool(const std::
         const auto value = conteneur::VersionValue(*etat.version);
         if (value && *value >= 1.0f) {
           version = *value;
-          const auto count = Decimal(etat.reader->Field(), kMaximum_Members);
+          const auto count = Decimal(etat.reader->Field(conteneur::kNumberFieldLimit), kMaximum_Members);
           if (count) members = ReadMembers(*etat.reader, *count, nom_interdit);
         }
       } catch (const platform::vb::Error&) {
@@ -173,7 +174,8 @@ bool Conteneur_Lu::Lit(std::string dossier, const std::function<bool(const std::
     std::set<std::string> present;
     for (const std::string& name : platform::files::DirList(dossier)) present.insert(platform::vb::UCase(name));
     for (const Member& member : *members) {
-      if (!ExtractMember(etat.file.number(), member, dossier, present, ecrit)) return false;
+      const std::string file_name = nom_fichier ? nom_fichier(member.name) : member.name;
+      if (!ExtractMember(etat.file.number(), member, dossier, present, ecrit, file_name)) return false;
     }
 
     if (with_archive && version >= conteneur::kArchiveVersion &&

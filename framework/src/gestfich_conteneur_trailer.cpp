@@ -46,12 +46,13 @@ char BackwardReader::Previous() {
   return block_[static_cast<std::size_t>(position_ - block_start_)];
 }
 
-std::string BackwardReader::Field() {
+std::string BackwardReader::Field(std::size_t maximum) {
   std::string gathered;  // last byte first
   while (true) {
     const char byte = Previous();
     gathered.push_back(byte);
     if (byte == ';') break;
+    if (gathered.size() > maximum) platform::vb::Raise(platform::vb::kBadRecordNumber);
   }
   gathered.pop_back();
   return std::string(gathered.rbegin(), gathered.rend());
@@ -69,6 +70,13 @@ std::optional<float> VersionValue(const std::string& field) {
 
 void Conteneur_Refus_Afficher() {
   platform::app::MsgBox("Le numero de version de ce fichier est incompatible.\rSon chargement est annulé.");
+}
+
+bool Conteneur_Catalogue_Verifie(const std::string& fichier) {
+  constexpr float kVersion_Catalogue = 1.1f;
+  if (Fichier_Version(fichier) >= kVersion_Catalogue) return true;
+  Conteneur_Refus_Afficher();
+  return false;
 }
 
 float Fichier_Version(const std::string& fichier) {

@@ -30,8 +30,9 @@ class BackwardReader {
   explicit BackwardReader(std::int16_t number);
 
   // The bytes (Windows-1252) that follow the next ";" met going back; that ";" is read
-  // too. Reaching the start of the file first throws.
-  std::string Field();
+  // too. Reaching the start of the file first, or more than `maximum` bytes without a
+  // ";", throws.
+  std::string Field(std::size_t maximum);
 
   // How many bytes of the file lie before the next byte to read.
   std::int64_t Position() const { return position_; }
@@ -51,5 +52,12 @@ std::optional<float> VersionValue(const std::string& field);
 
 // The longest version field Fichier_Version and Fichier_Commentaire take.
 inline constexpr std::size_t kVersionFieldMaximum = 9;
+
+// The longest fields the reader goes back over: a trailer is read within a bounded
+// distance from the end, so that a file that is no container is refused at once.
+inline constexpr std::size_t kVersionFieldLimit = 64;
+inline constexpr std::size_t kCommentFieldLimit = std::size_t{1} << 20;
+inline constexpr std::size_t kNumberFieldLimit = 32;
+inline constexpr std::size_t kNameFieldLimit = 1024;
 
 }  // namespace GESTFICH::conteneur

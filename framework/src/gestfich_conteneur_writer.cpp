@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace GESTFICH {
 namespace {
@@ -38,34 +39,44 @@ std::string FileName(const std::string& path) {
 std::int16_t Fichier_Conteneur_Ecrit(const std::string& membres, const std::string& cible,
                                      std::string& commentaire, float version,
                                      const std::string& separateur) {
+  std::vector<Membre_Conteneur> liste;
+  std::string rest = membres;
+  while (!rest.empty()) {
+    if (liste.size() == static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max())) return 0;
+    const std::size_t cut = rest.find(separateur);
+    std::string path = rest.substr(0, cut);
+    rest = cut == std::string::npos ? "" : rest.substr(cut + separateur.size());
+    std::string name = FileName(path);
+    liste.push_back({std::move(path), std::move(name)});
+  }
+  return Fichier_Conteneur_Ecrit(liste, cible, commentaire, version);
+}
+
+std::int16_t Fichier_Conteneur_Ecrit(const std::vector<Membre_Conteneur>& membres, const std::string& cible,
+                                     std::string& commentaire, float version) {
   try {
+    if (membres.size() > static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max())) {
+      platform::vb::Raise(platform::vb::kOverflow);
+    }
     if (Conteneur_Avec_Archive()) conteneur::DeleteTemporaryArchive();
     // The old container stays where it is until the new one is complete beside it.
     platform::files::WholeFileWriter container(cible);
     std::string entries;
     std::int16_t count = 0;
-    std::string rest = membres;
-    while (!rest.empty()) {
-      if (count == std::numeric_limits<std::int16_t>::max()) {
-        platform::vb::Raise(platform::vb::kOverflow);
-      }
+    for (const Membre_Conteneur& membre : membres) {
       ++count;
-      const std::size_t cut = rest.find(separateur);
-      const std::string path = rest.substr(0, cut);
-      rest = cut == std::string::npos ? "" : rest.substr(cut + separateur.size());
-
-      if (path.empty() || Fichier_Existe(path).empty()) {
+      if (membre.chemin.empty() || Fichier_Existe(membre.chemin).empty()) {
         platform::app::MsgBox(
             "Un fichier est introuvable ou inaccessible !\rL'enregistrement est annulé.",
             platform::app::Buttons::OKCancel, platform::app::Icon::Stop);
         return static_cast<std::int16_t>(-count);
       }
-      const conteneur::OpenedFile member(path, Binaire);
+      const conteneur::OpenedFile member(membre.chemin, Binaire);
       if (member.number() == 0) return 0;
       const std::int64_t length = platform::files::LOF(member.number());
       CopyMember(member.number(), length, container);
       if (count == 1) entries += ';';  // the opening separator
-      entries += FileName(path) + ";" + std::to_string(length) + ";";
+      entries += membre.nom + ";" + std::to_string(length) + ";";
     }
     if (count == 0) entries = ";;0;";
 

@@ -24,11 +24,21 @@ std::string principale::Entete_Retour() const {
          ";";
 }
 
-void principale::Form_Unload(std::int16_t& /*cancel*/) {
-  if (Mode_Courant == Mode_Transfert) Mode_Change(Mode_Saisie, Mode_Courant);
+// A save that fails keeps the window and its stores, unless the user gives the changes up:
+// releasing the stores would delete the only copy of the edits.
+void principale::Form_Unload(std::int16_t& cancel) {
+  if (Mode_Courant == Mode_Transfert) {
+    Mode_Change(Mode_Saisie, Mode_Courant);
+    if (Mode_Courant == Mode_Transfert) {
+      cancel = 1;
+      fermeture_demandee_ = false;
+      return;
+    }
+  }
+  bool conserver = false;
   if (CLS_Bib_ouverture* magasin = Bib_Ouverte[0].get()) {
     magasin->Parametrage_Enregistre();
-    bool conserver = !platform::vb::CStr(magasin->Parametrage_get(Parametre_Etude, 0)).empty();
+    conserver = !platform::vb::CStr(magasin->Parametrage_get(Parametre_Etude, 0)).empty();
     if (!conserver && Chargement_Fiche == 0 && magasin->Fichier_modifie()) {
       const std::string titre = platform::vb::CStr(magasin->Parametrage_get(Parametre_Titre, 0));
       conserver = platform::app::MsgBox("Voulez-vous conserver les modifications apportées au fichier '" + titre + "' ?",
@@ -36,17 +46,45 @@ void principale::Form_Unload(std::int16_t& /*cancel*/) {
                                         platform::app::Identity().title + " : Fermeture du programme") ==
                   platform::app::Answer::Yes;
     }
-    if (conserver) magasin->Fichier_base_enregistre("");
+    if (conserver && !magasin->Fichier_base_enregistre("")) {
+      if (Fermeture_Annulee(*magasin)) {
+        cancel = 1;
+        return;
+      }
+      conserver = false;
+    }
   }
-  for (auto& magasin : Bib_Ouverte) magasin.reset();
   if (Bibliotheque_Courante != nullptr) {
-    if (Bibliotheque_Courante->Enregistrer(false, "")) {
+    const bool enregistre = Bibliotheque_Courante->Enregistrer(false, "");
+    if (!enregistre && conserver && Fermeture_Annulee(*Bib_Ouverte[0])) {
+      cancel = 1;
+      return;
+    }
+    for (auto& magasin : Bib_Ouverte) magasin.reset();
+    if (enregistre) {
       GESTDDE::DDE_Execute(this, Programme().Application_sortie(), Entete_Retour() + "FERMETURE_OK;", true);
     }
     Bibliotheque_Courante.reset();
   }
+  for (auto& magasin : Bib_Ouverte) magasin.reset();
   if (CLS_Fenetre* entree = Programme().fenetre(1)) entree->chargee(false);
   Programme().Fermer();
+}
+
+bool principale::Fermeture_Annulee(CLS_Bib_ouverture& magasin) {
+  const std::string titre = platform::vb::CStr(magasin.Parametrage_get(Parametre_Titre, 0));
+  const bool garder = Enregistrement_Echoue_Garder(
+      "L'enregistrement du catalogue '" + titre + "' a échoué : vos modifications ne sont pas enregistrées.\r"
+      "Voulez-vous laisser le programme ouvert afin d'enregistrer une copie du catalogue à un autre emplacement ?",
+      platform::app::Identity().title + " : Fermeture du programme");
+  // A later request to close is heard again.
+  if (garder) fermeture_demandee_ = false;
+  return garder;
+}
+
+bool principale::Enregistrement_Echoue_Garder(const std::string& texte, const std::string& titre) {
+  return platform::app::MsgBox(texte, platform::app::Buttons::YesNo, platform::app::Icon::Exclamation, titre) ==
+         platform::app::Answer::Yes;
 }
 
 // Every link is accepted at once: a box here would hold the caller past its timeout.

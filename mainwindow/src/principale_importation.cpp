@@ -18,8 +18,6 @@
 namespace {
 
 const std::string Module_Importation = "ZEPHARIN.EXE";
-// The oldest container version that the store opens as a catalogue.
-constexpr float Version_Catalogue = 1.1f;
 
 void Importation_Annulee(const std::string& raison) {
   platform::app::MsgBox(raison + "\rL'importation est annulée !", platform::app::Buttons::OK,
@@ -49,7 +47,9 @@ void principale::Source_Choisir(const std::string& chemin) {
   Bib_Ouverte[1] = Magasin_Nouveau();
   if (platform::vb::UCase(platform::vb::Right(chemin, 4)) == ".CAT") {
     std::string fichier = chemin;
-    if (Bib_Ouverte[1]->Fichier_base_ouvre(fichier, Bibliotheque_Courante->Code_bibli(), true)) {
+    const bool present = !GESTFICH::Fichier_Existe(fichier).empty();
+    if ((!present || GESTFICH::Conteneur_Catalogue_Verifie(fichier)) &&
+        Bib_Ouverte[1]->Fichier_base_ouvre(fichier, Bibliotheque_Courante->Code_bibli(), true)) {
       Seconde_Afficher();
       return;
     }
@@ -119,8 +119,7 @@ void principale::Importation_Test(bool& resultat) {
     // The module writes a catalogue of the current format or has failed: a file without
     // such a trailer would be taken for an old library to update, and leave its copies
     // in the temporary folder.
-    const bool catalogue = GESTFICH::Fichier_Version(cible) >= Version_Catalogue;
-    if (!catalogue) GESTFICH::Conteneur_Refus_Afficher();
+    const bool catalogue = GESTFICH::Conteneur_Catalogue_Verifie(cible);
     Bib_Ouverte[1] = Magasin_Nouveau();
     if (catalogue && Bib_Ouverte[1]->Fichier_base_ouvre(cible, Bibliotheque_Courante->Code_bibli(), true)) {
       Seconde_Afficher();

@@ -30,7 +30,10 @@ void principale::Focus_Donner(std::int16_t pane, platform::ui::Control& controle
 void principale::Mode_Change(std::int32_t mode, std::int32_t& resultat) {
   switch (Mode_Courant) {
     case Mode_Transfert:
-      Transfert_Quitter();
+      if (!Transfert_Quitter()) {
+        resultat = Mode_Courant;
+        return;
+      }
       break;
     case Mode_Selection:
       Boutons_Montrer(Toolbar_principale, {"annuler", "selection"}, false);
@@ -65,7 +68,23 @@ void principale::Mode_Change(std::int32_t mode, std::int32_t& resultat) {
   }
 }
 
-void principale::Transfert_Quitter() {
+bool principale::Transfert_Quitter() {
+  std::unique_ptr<CLS_Bib_ouverture>& seconde = Bib_Ouverte[1];
+  if (seconde != nullptr && seconde->Fichier_modifie()) {
+    const std::string titre = platform::vb::CStr(seconde->Parametrage_get(Parametre_Titre, 0));
+    const platform::app::Answer reponse =
+        platform::app::MsgBox("Voulez-vous conserver les modifications apportées au fichier '" + titre + "' ?",
+                              platform::app::Buttons::YesNo, platform::app::Icon::Question,
+                              platform::app::Identity().title + " : Mise à jour");
+    // Its store holds the only copy of the changes: it stays while the user wants them.
+    if (reponse == platform::app::Answer::Yes && !seconde->Fichier_base_enregistre("") &&
+        Enregistrement_Echoue_Garder("L'enregistrement de la bibliothèque '" + titre +
+                                         "' a échoué : ses modifications ne sont pas enregistrées.\r"
+                                         "Voulez-vous rester en mode transfert afin de les conserver ?",
+                                     platform::app::Identity().title + " : Mise à jour")) {
+      return false;
+    }
+  }
   Programme().Parametre_Set(1, Toolbar_principale.Buttons()("saisie").Tag());
   Boutons_Montrer(Toolbar_principale, {"quitter", "saisie"}, false);
   Toolbar_reseau(0).Buttons()("suppression").Visible(true);
@@ -74,17 +93,8 @@ void principale::Transfert_Quitter() {
   transfert_fond.Visible(false);
   fond(1).Visible(false);
   Form_Resize();
-  std::unique_ptr<CLS_Bib_ouverture>& seconde = Bib_Ouverte[1];
-  if (seconde == nullptr) return;
-  if (seconde->Fichier_modifie()) {
-    const std::string titre = platform::vb::CStr(seconde->Parametrage_get(Parametre_Titre, 0));
-    const platform::app::Answer reponse =
-        platform::app::MsgBox("Voulez-vous conserver les modifications apportées au fichier '" + titre + "' ?",
-                              platform::app::Buttons::YesNo, platform::app::Icon::Question,
-                              platform::app::Identity().title + " : Mise à jour");
-    if (reponse == platform::app::Answer::Yes) seconde->Fichier_base_enregistre("");
-  }
   seconde.reset();
+  return true;
 }
 
 void principale::Saisie_Quitter() {

@@ -4,6 +4,7 @@
 #include "bibliotheque/cls_bibliotheque.h"
 
 #include "catalogue/parametre_catalogue.h"
+#include "catalogue/verrou_prefixe.h"
 #include "platform/app/program_identity.h"
 #include "platform/files/file_system.h"
 #include "platform/vb/dates.h"
@@ -16,6 +17,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -121,9 +124,9 @@ TEST_F(LibraryObject, CatalogueOfAnotherCodeIsRefusedButTheCaseOfTheCodeDoesNotM
   CLS_Bibliotheque accepted;
   EXPECT_TRUE(accepted.creation(type, store, folder.windows("E\\MIN.CAT"), "", ""));
 
-  // Without a comment the library object lets the store decide (here: an old file).
+  // Without a comment, an older file than the store opens gets the reader's box.
   Catalogue("DEPARTEMENTS").WriteContainer(folder.windows("E\\VIEUX.CAT"), "1,0");
-  boxes.ExpectBoxStartingWith("La présente bibliothèque possède un numéro de version antérieur", Answer::No);
+  boxes.ExpectBox("Le numero de version de ce fichier est incompatible.\rSon chargement est annulé.");
   CLS_Bibliotheque old;
   EXPECT_FALSE(old.creation(type, store, folder.windows("E\\VIEUX.CAT"), "", ""));
 }
@@ -154,14 +157,114 @@ TEST_F(LibraryObject, TypeIsFoundFromTheCommentOnlyForCodesTheObjectKnows) {
   EXPECT_FALSE(untitled.creation(type, store, folder.windows("E\\SITES.CAT"), "", ""));
 }
 
-TEST_F(LibraryObject, WorkingLetterSkipsLettersInUse) {
-  folder.Write("TMP\\~DEPARTEMENTSDOVABIB.TMP", "autre");
-  Standard();
+// What killed programs left: locks of ended processes with their prefixes' files, and the
+// hidden files of their unfinished writes, in the shared folder and beside the catalogue.
+// A live program's files stay, even under a name that an ended prefix begins.
+TEST_F(LibraryObject, CreationReclaimsWhatEndedProgramsLeftAndTakesTheFirstLetter) {
+  const std::string ended = "2147483646\r\n";
+  const std::string live = std::to_string(getpid()) + "\r\n";
+  const std::vector<std::pair<std::string, std::string>> left = {
+      {"~DEPARTEMENTSDOVA.LKB", ended},         {"~DEPARTEMENTSDOVABIB.TMP", "old"},
+      {"~DEPARTEMENTSDOVAIMP.TMP", "old"},      {"~~DEPARTEMENTSDOVABIBA.LCK", ended},
+      {"~~DEPARTEMENTSDOVABIBADEF.CNC", "old"}, {"~~DEPARTEMENTSDOVABIBADON1.CNC.UNDO", "old"},
+      {".~DEPARTEMENTSDOVABIB.TMP.2147483646.3.tmp", "half"},
+      {"~MAISON.LCK", ended},                   {"~MAISONDEF.CNC", "old"},
+      {"~MAISONA.LCK", live},                   {"~MAISONADEF.CNC", "live"},
+      {"~MAISONA.BAK", "safety copy"},          {"~ENDEDA.LCK", ended},
+      {"~ENDEDA.BAK", "safety copy"}};
+  for (const auto& [name, bytes] : left) folder.Write("TMP\\" + name, bytes);
+  const std::string file = folder.windows("E\\DEP.CAT");
+  Catalogue("DEPARTEMENTS").WriteContainer(file);
+  folder.Write("E\\.DEP.CAT.2147483646.1.tmp", "half");
+  folder.Write("E\\.DEP.CAT." + std::to_string(getpid()) + ".999.tmp", "a live save");
+
   CLS_Bibliotheque library;
   std::int32_t type = 9;
-  ASSERT_TRUE(library.creation(type, store, "", "", ""));
-  EXPECT_EQ(library.Fichier_Etude(1)->Nom_Travail(), "~DEPARTEMENTSDOVBBIB.TMP");
-  EXPECT_EQ(folder.Read("TMP\\~DEPARTEMENTSDOVABIB.TMP"), "autre");
+  ASSERT_TRUE(library.creation(type, store, file, "", ""));
+  EXPECT_EQ(library.Fichier_Etude(1)->Nom_Travail(), "~DEPARTEMENTSDOVABIB.TMP");
+  EXPECT_EQ(folder.Read("TMP\\~DEPARTEMENTSDOVABIB.TMP"), folder.Read("E\\DEP.CAT"));
+  for (const char* gone : {"~DEPARTEMENTSDOVAIMP.TMP", "~~DEPARTEMENTSDOVABIBADON1.CNC.UNDO",
+                           ".~DEPARTEMENTSDOVABIB.TMP.2147483646.3.tmp", "~MAISON.LCK", "~MAISONDEF.CNC", "~ENDEDA.LCK"}) {
+    EXPECT_FALSE(TempHas(gone)) << gone;
+  }
+  EXPECT_NE(folder.Read("TMP\\~~DEPARTEMENTSDOVABIBADEF.CNC"), "old");
+  EXPECT_EQ(folder.Read("TMP\\~MAISONADEF.CNC"), "live");
+  EXPECT_EQ(folder.Read("TMP\\~MAISONA.BAK"), "safety copy");
+  EXPECT_EQ(folder.Read("TMP\\~ENDEDA.BAK"), "safety copy");
+  EXPECT_FALSE(fs::exists(folder.host() / "E" / ".DEP.CAT.2147483646.1.tmp"));
+  EXPECT_EQ(folder.Read("E\\.DEP.CAT." + std::to_string(getpid()) + ".999.tmp"), "a live save");
+}
+
+TEST_F(LibraryObject, NoFreeLetterIsToldInABox) {
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    folder.Write(std::string("TMP\\~DEPARTEMENTSDOV") + letter + ".LKB", std::to_string(getpid()) + "\r\n");
+  }
+  Standard();
+  boxes.ExpectBox("Ouverture impossible : les 26 noms de fichiers de travail du catalogue sont utilisés par d'autres "
+                  "programmes en cours dans le répertoire temporaire '" +
+                  folder.windows("TMP\\") + "'...\rFermez l'un de ces programmes puis relancez celui-ci.");
+  CLS_Bibliotheque library;
+  std::int32_t type = 9;
+  EXPECT_FALSE(library.creation(type, store, "", "", ""));
+  EXPECT_FALSE(store);
+}
+
+// The last editor to close would otherwise write over the other's changes.
+TEST_F(LibraryObject, ACatalogueOpenInALiveEditorIsRefusedAndAnEndedEditorsLockTakenOver) {
+  const std::string file = folder.windows("E\\DEP.CAT");
+  Catalogue("DEPARTEMENTS").WriteContainer(file);
+  {
+    CLS_Bibliotheque first;
+    std::int32_t type = 9;
+    ASSERT_TRUE(first.creation(type, store, file, "", ""));
+    std::unique_ptr<CLS_Bib_ouverture> second_store;
+    for (const std::string& form : {file, folder.windows("e\\dep.cat")}) {
+      boxes.ExpectBox("Le catalogue '" + form +
+                      "' est déjà ouvert pour modification dans un autre programme...\rSon ouverture est impossible.");
+      CLS_Bibliotheque second;
+      EXPECT_FALSE(second.creation(type, second_store, form, "", ""));
+      EXPECT_FALSE(second_store);
+      EXPECT_FALSE(TempHas("~DEPARTEMENTSDOVBBIB.TMP"));
+    }
+    store.reset();
+  }
+  folder.Write("TMP\\" + Verrou_Prefixe::Prefixe_Du_Fichier(file) + ".LKC", "2147483646\r\n");
+  CLS_Bibliotheque again;
+  std::int32_t type = 9;
+  EXPECT_TRUE(again.creation(type, store, file, "", ""));
+}
+
+// Opened directly, a file that is no catalogue gets the reader's box, as the import does,
+// and nothing of it is copied into the shared folder.
+TEST_F(LibraryObject, AFileThatIsNoCatalogueIsRefusedBeforeAnythingIsCopied) {
+  folder.Write("E\\NOTES.CAT", std::string(100000, 'x'));
+  {
+    boxes.ExpectBox("Le numero de version de ce fichier est incompatible.\rSon chargement est annulé.");
+    CLS_Bibliotheque library;
+    std::int32_t type = 9;
+    EXPECT_FALSE(library.creation(type, store, folder.windows("E\\NOTES.CAT"), "", ""));
+    EXPECT_FALSE(TempHas("~DEPARTEMENTSDOVABIB.TMP"));
+  }
+  EXPECT_TRUE(fs::is_empty(folder.host() / "TMP"));
+}
+
+TEST_F(LibraryObject, AReadOnlyCatalogueIsNotReplacedAndTheSaveSaysSo) {
+  const std::string file = folder.windows("E\\DEP.CAT");
+  Catalogue("DEPARTEMENTS").WriteContainer(file);
+  const std::string before = folder.Read("E\\DEP.CAT");
+  CLS_Bibliotheque library;
+  std::int32_t type = 9;
+  ASSERT_TRUE(library.creation(type, store, file, "", ""));
+  Variant name = "AINE";
+  std::int32_t n = 0;
+  ASSERT_TRUE(store->Element_Sauve(std::int16_t{1}, 2, name, nullptr, n));
+  ASSERT_TRUE(store->Fichier_base_enregistre(""));
+  fs::permissions(folder.host() / "E" / "DEP.CAT", fs::perms::owner_read | fs::perms::group_read);
+  boxes.ExpectBox("L'enregistrement du fichier 'Gestion des Départements' n'a pas pu s'effectuer à l'emplacement "
+                  "...\rLe fichier '" + file + "' est protégé en écriture : il n'a pas été remplacé.");
+  EXPECT_FALSE(library.Enregistrer(true, ""));
+  fs::permissions(folder.host() / "E" / "DEP.CAT", fs::perms::owner_all);
+  EXPECT_EQ(folder.Read("E\\DEP.CAT"), before);
 }
 
 TEST_F(LibraryObject, WorkingLetterHeldByAnotherLiveObjectIsNotTakenEvenWithoutItsCopies) {
@@ -258,13 +361,16 @@ TEST_F(LibraryObject, ProtectedElementsAreTheCodesOfTheProtectionFile) {
   const std::string file = folder.windows("E\\DEP.CAT");
   Catalogue("DEPARTEMENTS").WriteContainer(file);
   folder.Write("E\\PROTEGE.TXT", "12,61\r\n 7\r\n");
-  CLS_Bibliotheque library;
   std::int32_t type = 9;
-  EXPECT_FALSE(library.Element_Proteger(std::int16_t{61}));
-  ASSERT_TRUE(library.creation(type, store, file, "", "PROTEGE.TXT"));
-  EXPECT_TRUE(library.Element_Proteger(std::int16_t{61}));
-  EXPECT_TRUE(library.Element_Proteger("7"));
-  EXPECT_FALSE(library.Element_Proteger(std::int16_t{5}));
+  {
+    CLS_Bibliotheque library;
+    EXPECT_FALSE(library.Element_Proteger(std::int16_t{61}));
+    ASSERT_TRUE(library.creation(type, store, file, "", "PROTEGE.TXT"));
+    EXPECT_TRUE(library.Element_Proteger(std::int16_t{61}));
+    EXPECT_TRUE(library.Element_Proteger("7"));
+    EXPECT_FALSE(library.Element_Proteger(std::int16_t{5}));
+    store.reset();
+  }
 
   boxes.ExpectBox("Err : Cls_Bibliotheque / Ouvrir / CP01");
   CLS_Bibliotheque without;

@@ -8,8 +8,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <tuple>
 
 namespace {
 
@@ -101,25 +103,63 @@ TEST_F(SharedFolder, SavingWithoutTheDefinitionFileFailsWithTheWriterBox) {
   EXPECT_EQ(folder.Read("ETUDES\\MAISON.CAT"), saved);
 }
 
-TEST_F(SharedFolder, APrefixThatALiveOneBeginsIsNeverTakenHoweverOldItsFiles) {
-  CLS_Bib_ouverture live;
-  Open(live, Departements().Record(1, {std::int16_t{1}, "AIN"}));
-  ASSERT_EQ(live.Fichier_Nom_temporaire(), "~MAISONA");
-  AgeFilesOf("~MAISONA", 3);
-  const std::vector<std::string> before = TempFiles();
+struct NestedNames {
+  const char* label;
+  const char* first;   // opened first
+  const char* second;  // its name's prefix begins, or extends, the first one's
+};
 
-  // Every letter of MAISONA.CAT ("~MAISONAD" + "*.CNC" holds the definition of the live
-  // store) begins with the live prefix.
-  Departements().WriteContainer(Study("MAISONA.CAT"));
-  boxes.ExpectBox("Err : Cls_bib_ouverture / Fichier_base_Ouvre / CP02");
+class NestedPrefixes : public SharedFolder, public testing::WithParamInterface<NestedNames> {};
+
+// "~ESSAIA" + "*.CNC" also matches the files of "~ESSAIANCIENA": each store knows its own
+// files by name, so both open, save and go without touching the other's.
+TEST_P(NestedPrefixes, LiveSideBySideEachWithItsOwnFiles) {
+  CLS_Bib_ouverture first;
+  Open(first, Departements().Record(1, {std::int16_t{1}, "AIN"}), GetParam().first);
+  const std::vector<std::string> alone = TempFiles();
   {
-    CLS_Bib_ouverture nested;
-    std::string path = Study("MAISONA.CAT");
-    EXPECT_FALSE(nested.Fichier_base_ouvre(path, "", false));
+    CLS_Bib_ouverture second;
+    Open(second, Departements().Record(1, {std::int16_t{2}, "AISNE"}), GetParam().second);
+    ASSERT_TRUE(first.Fichier_base_enregistre(Study("UN.CAT")));
+    ASSERT_TRUE(second.Fichier_base_enregistre(Study("DEUX.CAT")));
+    first.Fichier_Memo("", nullptr, nullptr);
   }
-  EXPECT_EQ(TempFiles(), before);
+  // The first store's files and a snapshot of each of its own, nothing of the second's.
+  std::vector<std::string> expected = alone;
+  for (const std::string& name : alone) {
+    if (name.ends_with(".CNC")) expected.push_back(name + ".UNDO");
+  }
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(TempFiles(), expected);
   std::int32_t n = 0;
-  EXPECT_EQ(live.Element_Charge(2, std::int16_t{1}, n), platform::vb::Variant("AIN"));
+  EXPECT_EQ(first.Element_Charge(2, std::int16_t{1}, n), platform::vb::Variant("AIN"));
+
+  for (const auto& [file, code, name] : {std::tuple{"UN.CAT", 1, "AIN"}, std::tuple{"DEUX.CAT", 2, "AISNE"}}) {
+    SCOPED_TRACE(file);
+    CLS_Bib_ouverture saved;
+    std::string path = Study(file);
+    ASSERT_TRUE(saved.Fichier_base_ouvre(path, "", false));
+    EXPECT_EQ(saved.Element_Charge(2, static_cast<std::int16_t>(code), n), platform::vb::Variant(name));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, NestedPrefixes,
+                         testing::Values(NestedNames{"LongerAfterShorter", "ESSAI.CAT", "ESSAIANCIEN.CAT"},
+                                         NestedNames{"ShorterAfterLonger", "ESSAIANCIEN.CAT", "ESSAI.CAT"},
+                                         NestedNames{"LetterOfTheShorter", "MAISON.CAT", "MAISONA.CAT"},
+                                         NestedNames{"LetterOfTheLonger", "MAISONA.CAT", "MAISON.CAT"}),
+                         [](const testing::TestParamInfo<NestedNames>& names) { return names.param.label; });
+
+// Staging the members under the code's names would put them where another program's
+// opening of that code deletes them, as leftovers.
+TEST_F(SharedFolder, SavingWritesAndDeletesNoFileNamedAfterTheCode) {
+  CLS_Bib_ouverture store;
+  Open(store, Departements().Record(1, {std::int16_t{1}, "AIN"}));
+  folder.Write("TMP\\DEPARTEMENTSDEF.CNC", "an opening under way");
+  folder.Write("TMP\\DEPARTEMENTSDON1.CNC", "an opening under way");
+  ASSERT_TRUE(store.Fichier_base_enregistre(""));
+  EXPECT_EQ(ReadTemp("DEPARTEMENTSDEF.CNC"), "an opening under way");
+  EXPECT_EQ(ReadTemp("DEPARTEMENTSDON1.CNC"), "an opening under way");
 }
 
 TEST_F(SharedFolder, ALockIsCreatedExclusivelyAndTakenOverOnlyFromAnEndedProcess) {

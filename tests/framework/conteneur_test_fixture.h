@@ -6,12 +6,11 @@
 #include "framework/gestwin.h"
 #include "platform/app/program_identity.h"
 #include "platform/vb/locale.h"
+#include "test_support/file_size_limit.h"
 #include "test_support/temp_folder.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -82,27 +81,6 @@ class ConteneurTest : public testing::Test {
   platform::app::ProgramIdentity saved_identity_;
 };
 
-// While it lives, no file of the process can grow beyond `bytes`: a write past that fails
-// as on a full disk.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    previous_handler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = saved_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, previous_handler_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit saved_{};
-  void (*previous_handler_)(int) = nullptr;
-};
+using test_support::FileSizeLimit;
 
 }  // namespace conteneur_test

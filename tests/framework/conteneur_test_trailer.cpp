@@ -1,6 +1,9 @@
 // Fichier_Version and Fichier_Commentaire read the end of a file and never show a box.
 
 #include "conteneur_test_fixture.h"
+#include "test_support/scripted_interaction.h"
+
+#include <chrono>
 
 namespace {
 
@@ -44,6 +47,26 @@ TEST_F(ConteneurTest, AMissingFileHasNoVersionNorCommentAndIsNotCreated) {
 TEST_F(ConteneurTest, TheCommentIsReadBackFromWindows1252) {
   temp_.Write("f.CAT", ";;0;0;DEPARTEMENTS\tD\xe9partements\t;1,1");
   EXPECT_EQ(GESTFICH::Fichier_Commentaire(temp_.windows("f.CAT")), "DEPARTEMENTS\tDépartements\t");
+}
+
+}  // namespace
+
+namespace {
+
+// A large file without ";" (sparse: it costs no disk) is refused from a few bytes at its
+// end: reading it back to its start took seconds a megabyte and its size twice in memory.
+TEST_F(ConteneurTest, AFileWithoutTrailerIsRefusedWithinABoundedReadFromItsEnd) {
+  temp_.Write("GRAND.CAT", "");
+  std::filesystem::resize_file(temp_.host() / "GRAND.CAT", std::uintmax_t{256} << 20);
+  const std::string fichier = temp_.windows("GRAND.CAT");
+  test_support::ScriptedInteraction boxes;
+  boxes.ExpectBox("Le numero de version de ce fichier est incompatible.\rSon chargement est annulé.");
+  const auto debut = std::chrono::steady_clock::now();
+  EXPECT_EQ(GESTFICH::Fichier_Version(fichier), 0.0f);
+  EXPECT_EQ(GESTFICH::Fichier_Commentaire(fichier), "");
+  EXPECT_FALSE(GESTFICH::Fichier_Conteneur_Lit(fichier, Out()));
+  EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(2));
+  EXPECT_TRUE(Tree("out").empty());
 }
 
 }  // namespace

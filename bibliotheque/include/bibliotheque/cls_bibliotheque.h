@@ -64,4 +64,5 @@ class CLS_Bibliotheque {
   std::string code_bibli_;
   std::string fichier_protection_;
   std::unique_ptr<Verrou_Prefixe> verrou_;  // the working letter, while the object lives
+  std::unique_ptr<Verrou_Prefixe> verrou_catalogue_;  // the catalogue edited, while it is open
 };

@@ -241,17 +241,27 @@ class CLS_Bib_ouverture {
   std::size_t Indice(std::int16_t p) const;
 
   // Working files.
-  std::string Chemin_Travail(const std::string& suffixe) const { return chemin_tempo_ + prefixe_ + suffixe; }
+  // The path of a working file; the store remembers the name as one of its own.
+  std::string Chemin_Travail(const std::string& suffixe) const;
   std::string Definition_Chemin() const { return Chemin_Travail("DEF.CNC"); }
-  bool Prefixe_Choisir(const std::string& base, const std::string& motif_occupe, const std::string& procedure);
+  // The first letter whose lock no running process holds; its left-overs are then cleaned.
+  bool Prefixe_Choisir(const std::string& base, const std::string& procedure);
   bool Prefixe_Nettoyer(const std::string& procedure);
   void Fichiers_Code_Supprimer() const;
   bool Fichiers_Code_Renommer(const std::string& procedure);
+  // The working file's name (without folder) of a member named after the library code;
+  // another member keeps its name.
+  std::string Nom_Travail_Du_Membre(const std::string& membre) const;
   // A member just extracted under the library code: the bytes of a table file become the
   // image of its working file, so that the opening does not read them back.
   void Table_Recue(const std::string& membre, std::string& octets);
-  // Names (without folder) of the working files that match prefix + motif.
+  // Names (without folder) of this store's own working files that match prefix + motif:
+  // only names it made, so that the files of a live prefix that begins with its own, or
+  // that its own begins, are never taken for its own.
   std::vector<std::string> Fichiers_Travail(const std::string& motif) const;
+  // Files of the prefix left by a store that ended, those that may be another live
+  // store's excepted.
+  void Restes_Supprimer() const;
   void Fichiers_Travail_Supprimer(const std::string& motif) const;
   void Fichier_base_ferme();
   bool Parametrage_Charger();
@@ -393,6 +403,7 @@ class CLS_Bib_ouverture {
   int remplissages_ = 0;  // nested fills of Arbre_Chemise_affiche under way
   std::unique_ptr<Table_Donnees> table_;
   std::unique_ptr<Verrou_Prefixe> verrou_;
+  mutable std::set<std::string> noms_propres_;  // suffixes of the working files, in upper case
   // By lock extension, while an opening, saving or release runs.
   mutable std::optional<std::map<std::string, std::vector<std::string>>> tenus_;
 };

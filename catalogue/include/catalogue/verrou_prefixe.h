@@ -13,6 +13,11 @@ class Verrou_Prefixe {
  public:
   static constexpr const char* kMagasin = ".LCK";       // the working prefix of a store
   static constexpr const char* kBibliotheque = ".LKB";  // the working letter of a library object
+  static constexpr const char* kCatalogue = ".LKC";     // a catalogue open for editing
+
+  // The prefix that stands for the file `chemin` (Windows form) whatever the form of its
+  // path: "~CAT" and a digest of the host file's full path, without regard to case.
+  static std::string Prefixe_Du_Fichier(const std::string& chemin);
 
   // The prefix for this process, or nothing when a running process holds it (or took it
   // first). A lock left by a process that ended is taken over.
@@ -26,16 +31,17 @@ class Verrou_Prefixe {
   static bool Tenu(const std::string& dossier, const std::string& prefixe, const std::string& extension = kMagasin);
   // Every prefix of the folder that a running process holds, in upper case.
   static std::vector<std::string> Tenus(const std::string& dossier, const std::string& extension = kMagasin);
+  // Gives back what programs that ended left in the folder: for every lock no running
+  // process holds, the files of its prefix (the ".BAK" safety copies, and names that begin
+  // with a live prefix, excepted) and the lock; then the hidden temporary files of their
+  // unfinished writes.
+  static void Abandonnes_Recuperer(const std::string& dossier);
 
  private:
   explicit Verrou_Prefixe(std::string chemin) : chemin_(std::move(chemin)) {}
 
   std::string chemin_;
 };
-
-// True when one of the two texts begins with the other, without regard to case: two such
-// prefixes would share files.
-bool Prefixes_Emboites(const std::string& a, const std::string& b);
 
 // True when the name begins with one of the prefixes (given in upper case), without regard
 // to case.

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace GESTFICH {
 
@@ -25,6 +26,18 @@ bool Conteneur_Avec_Archive();
 std::int16_t Fichier_Conteneur_Ecrit(const std::string& membres, const std::string& cible,
                                      std::string& commentaire, float version,
                                      const std::string& separateur);
+
+// A member to pack: its file, and the name the trailer gives it.
+struct Membre_Conteneur {
+  std::string chemin;
+  std::string nom;
+};
+
+// As above, with each member's name given beside its file rather than taken from the
+// file's name: a store packs its working files where they are, without copies of them
+// named after the library code in the shared folder, where other programs open and save.
+std::int16_t Fichier_Conteneur_Ecrit(const std::vector<Membre_Conteneur>& membres, const std::string& cible,
+                                     std::string& commentaire, float version);
 
 // Writes every member of the container `fichier` into `dossier` (final "\" optional) under
 // its trailer name, asking before it replaces a file; a link standing under a member's
@@ -53,9 +66,13 @@ class Conteneur_Lu {
   // callee may take them (move them out), so that they need not be read back.
   using Membre_Ecrit = std::function<void(const std::string& nom, std::string& octets)>;
 
+  // The name under which a member (named as the trailer names it) is written into the
+  // folder; without it, the trailer's name.
+  using Nom_Fichier = std::function<std::string(const std::string& membre)>;
+
   // As Fichier_Conteneur_Lit, once per object; `ecrit` hears of every member written.
   bool Lit(std::string dossier, const std::function<bool(const std::string&)>& nom_interdit = {},
-           const Membre_Ecrit& ecrit = {});
+           const Membre_Ecrit& ecrit = {}, const Nom_Fichier& nom_fichier = {});
 
  private:
   struct Etat;
@@ -64,6 +81,11 @@ class Conteneur_Lu {
 
 // The reader's box, for a container that cannot be read by this program.
 void Conteneur_Refus_Afficher();
+
+// True when `fichier` is a container of a version the catalogue store opens (1.1 or
+// more); otherwise shows the reader's box: a file that is no catalogue is refused before
+// anything is copied from it.
+bool Conteneur_Catalogue_Verifie(const std::string& fichier);
 
 // The comment field of a container of version 1.1 or more, "" otherwise. Shows nothing.
 std::string Fichier_Commentaire(const std::string& fichier);

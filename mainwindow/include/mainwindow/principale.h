@@ -331,7 +331,13 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   void Recherche_Relier();
   void Images_Placer();
 
-  void Transfert_Quitter();
+  // False when the second library's changes were to be kept and could not be saved, and
+  // the user stays in TRANSFERT to keep them.
+  bool Transfert_Quitter();
+  // After a failed save of changes to keep: true when the user keeps the program (or the
+  // run mode) open with them, false when the user gives them up.
+  bool Enregistrement_Echoue_Garder(const std::string& texte, const std::string& titre);
+  bool Fermeture_Annulee(CLS_Bib_ouverture& magasin);
   void Saisie_Quitter();
   void Transfert_Entrer(std::int32_t& resultat);
   bool Bibliotheque_Seconde_Ouvrir();

@@ -2,6 +2,9 @@
 
 #include "platform/app/program_identity.h"
 
+#include <cstdlib>
+#include <fstream>
+
 namespace platform::app {
 namespace {
 
@@ -39,6 +42,15 @@ std::string TitleOrProgramTitle(const std::string& title) {
   return title.empty() ? Identity().title : title;
 }
 
+// A box written to the journal file, one line "<title>|<text>" (CR kept as "\r"), and
+// answered with its first button without being shown.
+Answer JournalBox(const char* journal, const std::string& text, Buttons buttons, const std::string& title) {
+  std::string line = title + "|";
+  for (const char c : text) line += c == '\r' ? std::string("\\r") : std::string(1, c);
+  std::ofstream(journal, std::ios::app) << line << '\n';
+  return SilentInteraction().MessageBox(text, buttons, Icon::None, title);
+}
+
 }  // namespace
 
 Interaction& CurrentInteraction() { return *Installed(); }
@@ -50,6 +62,9 @@ std::shared_ptr<Interaction> InstallInteraction(std::shared_ptr<Interaction> ser
 }
 
 Answer MsgBox(const std::string& text, Buttons buttons, Icon icon, const std::string& title) {
+  if (const char* journal = std::getenv(kBoxJournalVariable); journal != nullptr && *journal != '\0') {
+    return JournalBox(journal, text, buttons, TitleOrProgramTitle(title));
+  }
   return CurrentInteraction().MessageBox(text, buttons, icon, TitleOrProgramTitle(title));
 }
 

@@ -2,8 +2,10 @@
 
 #include "fault_point_hook.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <thread>
 
 namespace platform::files {
 
@@ -19,6 +21,14 @@ std::int64_t KillAt() {
   return at;
 }
 
+std::int64_t PauseMilliseconds() {
+  static const std::int64_t pause = [] {
+    const char* text = std::getenv("CATALOGUE_SLOW_MS");
+    return text == nullptr ? 0 : std::atoll(text);
+  }();
+  return pause;
+}
+
 }  // namespace
 
 std::int64_t FaultPointCalls() { return calls; }
@@ -27,6 +37,7 @@ namespace detail {
 
 void FaultPoint() {
   if (++calls == KillAt()) std::raise(SIGKILL);
+  if (PauseMilliseconds() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(PauseMilliseconds()));
 }
 
 }  // namespace detail

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <utility>
 
 namespace platform::files::detail {
@@ -21,9 +22,17 @@ struct stat StatusOf(int descriptor, const std::filesystem::path& path) {
   return status;
 }
 
+// A file larger than the process may write fails its write (61), as a full disk does,
+// instead of ending the program.
+void SizeLimitAsAnError() {
+  static const bool ignored = [] { return std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR; }();
+  static_cast<void>(ignored);
+}
+
 }  // namespace
 
 PosixFile::PosixFile(const std::filesystem::path& host_path, int flags) : path_(host_path) {
+  if ((flags & (O_WRONLY | O_RDWR)) != 0) SizeLimitAsAnError();
   do {
     descriptor_ = ::open(host_path.c_str(), flags | O_CLOEXEC, 0666);
   } while (descriptor_ < 0 && errno == EINTR);

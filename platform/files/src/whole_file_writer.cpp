@@ -13,6 +13,8 @@
 
 #include <cerrno>
 #include <optional>
+#include <regex>
+#include <system_error>
 
 namespace platform::files {
 
@@ -21,13 +23,26 @@ using detail::PosixFile;
 
 namespace {
 
+// ".<target name>.<process id>.<count>.tmp"
+std::string TemporaryName(const std::string& target_name, long process, unsigned count) {
+  return "." + target_name + '.' + std::to_string(process) + '.' + std::to_string(count) + ".tmp";
+}
+
+// The process id of a name TemporaryName gives for `target_name` (any target when empty),
+// 0 for another name.
+long TemporaryProcess(const std::string& name, const std::string& target_name) {
+  static const std::regex form(R"(\.(.+)\.([0-9]{1,10})\.[0-9]{1,10}\.tmp)");
+  std::smatch parts;
+  if (!std::regex_match(name, parts, form)) return 0;
+  if (!target_name.empty() && parts[1].str() != target_name) return 0;
+  return static_cast<long>(std::stoll(parts[2].str()));
+}
+
 // A new file beside `target`, hidden from listings by its leading dot.
 PosixFile CreateTemporaryBeside(const fs::path& target) {
   static unsigned counter = 0;
   for (;;) {
-    std::string name(".");
-    name += target.filename().string();
-    name += '.' + std::to_string(::getpid()) + '.' + std::to_string(++counter) + ".tmp";
+    const std::string name = TemporaryName(target.filename().string(), ::getpid(), ++counter);
     const fs::path candidate = target.parent_path() / name;
     try {
       return PosixFile(candidate, O_WRONLY | O_CREAT | O_EXCL);
@@ -48,6 +63,20 @@ void SyncFolder(const fs::path& folder) {
 
 }  // namespace
 
+void RemoveAbandonedTemporaries(const std::string& folder, const std::string& name,
+                                const std::function<bool(long)>& running) {
+  const fs::path host = HostPath(folder);
+  // The target's name as it stands on the disk: temporaries are named after it.
+  const std::string target_name = name.empty() ? "" : HostPath(folder + name).filename().string();
+  std::error_code error;
+  for (fs::directory_iterator entry(host, error), end; !error && entry != end; entry.increment(error)) {
+    const std::string entry_name = entry->path().filename().string();
+    const long process = TemporaryProcess(entry_name, target_name);
+    if (process == 0 || running(process)) continue;
+    if (::unlink(entry->path().c_str()) == 0) detail::NoteRemoved(entry->path());
+  }
+}
+
 struct WholeFileWriter::State {
   fs::path target;
   Durability durability = Durability::Durable;
@@ -62,6 +91,12 @@ WholeFileWriter::WholeFileWriter(const std::string& target, Durability durabilit
   struct stat existing {};
   const bool exists = ::stat(state_->target.c_str(), &existing) == 0;
   if (exists && S_ISDIR(existing.st_mode)) vb::Raise(vb::kPathFileAccessError);
+  // A file the user may not write is never replaced, as on the system the suite was made
+  // for: the rename would go through, since it needs only the folder. A file without any
+  // write permission counts as read-only whoever runs the program.
+  if (exists && ((existing.st_mode & 0222) == 0 || ::access(state_->target.c_str(), W_OK) != 0)) {
+    vb::Raise(vb::kPermissionDenied);
+  }
   state_->temporary.emplace(CreateTemporaryBeside(state_->target));
   if (exists) state_->temporary->SetPermissions(existing.st_mode & 07777);
 }

@@ -79,6 +79,34 @@ TEST_F(FileSystemTest, AWholeFileWriterWithoutCommitLeavesTheTargetIntact) {
   EXPECT_VB_ERROR(WholeFileWriter(folder_.windows("none\\settings.par")), vb::kPathNotFound);
 }
 
+TEST_F(FileSystemTest, AReadOnlyTargetIsNeverReplaced) {
+  MakeFile("source.cat", "new");
+  for (const fs::perms mode : {fs::perms::owner_read | fs::perms::group_read, fs::perms::none}) {
+    MakeFile("LOCKED.CAT", "kept");
+    fs::permissions(folder_.host() / "LOCKED.CAT", mode);
+    EXPECT_VB_ERROR(FileCopy(folder_.windows("source.cat"), folder_.windows("locked.cat")), vb::kPermissionDenied);
+    EXPECT_VB_ERROR(WholeFileWriter(folder_.windows("LOCKED.CAT")), vb::kPermissionDenied);
+    fs::permissions(folder_.host() / "LOCKED.CAT", fs::perms::owner_all);
+    EXPECT_EQ(folder_.Read("LOCKED.CAT"), "kept");
+    EXPECT_EQ(Entries(), (std::set<std::string>{"LOCKED.CAT", "source.cat"}));
+  }
+}
+
+// Only temporaries of the target named, and of processes said to have ended, go.
+TEST_F(FileSystemTest, AbandonedTemporariesOfEndedProcessesAreRemoved) {
+  for (const char* name : {".ETUDE.CAT.41.1.tmp", ".ETUDE.CAT.42.7.tmp", ".AUTRE.CAT.41.2.tmp", ".ETUDE.CAT.x.1.tmp",
+                           "ETUDE.CAT", ".ETUDE.CAT.41.1.tmp.keep"}) {
+    MakeFile(name, "x");
+  }
+  const auto running = [](long process) { return process == 42; };
+  RemoveAbandonedTemporaries(folder_.windows(), "etude.cat", running);
+  EXPECT_EQ(Entries(), (std::set<std::string>{".ETUDE.CAT.42.7.tmp", ".AUTRE.CAT.41.2.tmp", ".ETUDE.CAT.x.1.tmp",
+                                              "ETUDE.CAT", ".ETUDE.CAT.41.1.tmp.keep"}));
+  RemoveAbandonedTemporaries(folder_.windows(), "", running);
+  EXPECT_EQ(Entries(), (std::set<std::string>{".ETUDE.CAT.42.7.tmp", ".ETUDE.CAT.x.1.tmp", "ETUDE.CAT",
+                                              ".ETUDE.CAT.41.1.tmp.keep"}));
+}
+
 TEST_F(FileSystemTest, KillDeletesEveryOrdinaryFileThatMatches) {
   for (const char* name : {"~a.CNC", "~B.cnc", "keep.cnc", "~dir.cnc/inside.cnc"}) MakeFile(name);
   Kill(folder_.windows("~*.cnc"));

@@ -82,6 +82,11 @@ Interaction& CurrentInteraction();
 // that was in use, so that a test can put it back.
 std::shared_ptr<Interaction> InstallInteraction(std::shared_ptr<Interaction> service);
 
+// For tests of a running program: when this environment variable names a file, every
+// message box is appended to it as a line "<title>|<text>" and gets its first button
+// without being shown.
+inline constexpr const char* kBoxJournalVariable = "CATALOGUE_BOX_JOURNAL";
+
 // The language's MsgBox and InputBox: an empty title means the program title.
 Answer MsgBox(const std::string& text, Buttons buttons = Buttons::OK, Icon icon = Icon::None,
               const std::string& title = "");

@@ -2,7 +2,9 @@
 // A test-only fault point. Every write, rename and fsync that this layer makes is counted;
 // when the environment variable CATALOGUE_KILL_AT holds a number k >= 1, the process kills
 // itself with SIGKILL just before its k-th such call, so that a test can prove a save
-// crash-safe at every point in turn. Without the variable nothing but the count happens.
+// crash-safe at every point in turn. CATALOGUE_SLOW_MS = m makes each such call wait m
+// milliseconds first, so that a test can meet a save while it runs. Without the variables
+// nothing but the count happens.
 
 #include <cstdint>
 

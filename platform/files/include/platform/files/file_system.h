@@ -2,6 +2,7 @@
 // Whole-file operations on Windows-form paths. Errors throw platform::vb::Error.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,7 +14,8 @@ namespace platform::files {
 enum class Durability { Durable, Working };
 
 // Copies source over target. The copy is written beside the target and renamed over it,
-// so a failure (a full disk included) leaves the old target as it was.
+// so a failure (a full disk included) leaves the old target as it was. A read-only target
+// is not replaced (70).
 void FileCopy(const std::string& source, const std::string& target,
               Durability durability = Durability::Durable);
 
@@ -35,11 +37,17 @@ std::int64_t FileLen(const std::string& path);
 // Last modification as a date serial (local time).
 double FileDateTime(const std::string& path);
 
+// Deletes the hidden temporary files that whole-file writes of ended processes left in
+// `folder` (a write killed before its rename): those of the file `name` only, or of every
+// file when `name` is empty. `running` tells whether a process id is that of a live process.
+void RemoveAbandonedTemporaries(const std::string& folder, const std::string& name,
+                                const std::function<bool(long)>& running);
+
 // Writes a file whole and crash-safe: bytes go to a temporary file in the target's folder,
 // which Commit() renames over the target (flushed first when durable). The rename replaces
 // the entry itself: a link standing under the target's name is replaced, never written
 // through. A writer destroyed without Commit() removes its temporary file and leaves the
-// target untouched.
+// target untouched. A target the user may not write is refused at once (70).
 class WholeFileWriter {
  public:
   explicit WholeFileWriter(const std::string& target, Durability durability = Durability::Durable);

@@ -1,0 +1,283 @@
+// Dovrane under the faults of a shared machine: programs killed at any moment, a second
+// editor of the same catalogue or of the same code, a full disk at closing. Each test runs
+// the program binary on a demo suite folder and looks at what it leaves in the folders.
+#include "dovrane_suite.h"
+
+#include "framework/gestfich_conteneur.h"
+#include "platform/app/interaction.h"
+#include "platform/files/paths.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::dde::Outcome;
+using platform::process::TaskId;
+using namespace std::chrono_literals;
+
+bool Attendre(const std::function<bool()>& condition, std::chrono::milliseconds patience) {
+  const auto fin = std::chrono::steady_clock::now() + patience;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > fin) return false;
+    std::this_thread::sleep_for(20ms);
+  }
+  return true;
+}
+
+// An environment variable that the programs started while it lives inherit.
+class Variable {
+ public:
+  Variable(const char* nom, const std::string& valeur) : nom_(nom) { ::setenv(nom, valeur.c_str(), 1); }
+  ~Variable() { ::unsetenv(nom_); }
+  Variable(const Variable&) = delete;
+  Variable& operator=(const Variable&) = delete;
+
+ private:
+  const char* nom_;
+};
+
+// A program started beside the suite's own, killed when the test ends.
+class Tache {
+ public:
+  Tache(const Dovrane_Suite& suite, const std::string& ligne)
+      : id_(platform::process::Shell(suite.principal + "DOVRANE.EXE " + ligne)) {}
+  ~Tache() { Tuer(); }
+  Tache(const Tache&) = delete;
+  Tache& operator=(const Tache&) = delete;
+
+  TaskId id() const { return id_; }
+  bool En_Vie() const { return platform::process::TaskRunning(id_); }
+  void Tuer() const {
+    if (id_ != 0 && En_Vie()) ::kill(static_cast<pid_t>(id_), SIGKILL);
+    Attendre([this] { return !En_Vie(); }, 10s);
+  }
+  bool Fin(std::chrono::milliseconds patience = 30s) const {
+    return Attendre([this] { return !En_Vie(); }, patience);
+  }
+
+ private:
+  TaskId id_;
+};
+
+bool Repond() {
+  platform::dde::Conversation essai(500ms);
+  return essai.Open("DOVRANE|PRINCIPALE") == Outcome::kAcknowledged;
+}
+
+std::vector<std::string> Entrees(const fs::path& dossier) {
+  std::vector<std::string> noms;
+  for (const auto& entree : fs::directory_iterator(dossier)) noms.push_back(entree.path().filename().string());
+  return noms;
+}
+
+std::string Lire(const fs::path& chemin) {
+  std::ifstream in(chemin, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The one lock of that extension in the folder; "" when there is none or more than one.
+std::string Verrou(const fs::path& dossier, const std::string& extension) {
+  std::string trouve;
+  int nombre = 0;
+  for (const std::string& nom : Entrees(dossier)) {
+    if (nom.ends_with(extension)) {
+      trouve = nom;
+      ++nombre;
+    }
+  }
+  return nombre == 1 ? trouve : "";
+}
+
+// Every entry of TMP belongs to a lock that stands there (its prefix begins the name),
+// and none is hidden: what the running program has is all there is.
+void Seulement_Ses_Fichiers(const fs::path& tmp) {
+  std::vector<std::string> prefixes;
+  for (const std::string& nom : Entrees(tmp)) {
+    if (nom.ends_with(".LKB") || nom.ends_with(".LCK") || nom.ends_with(".LKC")) prefixes.push_back(nom.substr(0, nom.size() - 4));
+  }
+  for (const std::string& nom : Entrees(tmp)) {
+    EXPECT_NE(nom.front(), '.') << nom;
+    EXPECT_TRUE(std::any_of(prefixes.begin(), prefixes.end(), [&](const std::string& p) { return nom.starts_with(p); }))
+        << nom;
+  }
+}
+
+class DovranePannes : public testing::Test {
+ protected:
+  fs::path Tmp() const { return suite.Hote("TMP"); }
+  fs::path Journal() const { return suite.Hote("boites.txt"); }
+  std::string Boites() const { return Lire(Journal()); }
+  std::string Ligne_Etude() const { return suite.etude() + ";;DEMO;ETUDE|APPEL;SAISIE"; }
+
+  Dovrane_Suite suite;
+};
+
+// Killed while it starts, or while it saves at closing: the next start takes back every
+// letter and file the killed ones held, and writes of theirs left unfinished beside the
+// catalogue, and opens the catalogue.
+TEST_F(DovranePannes, AStartAfterThirtyKillsOpensTheCatalogueAndLeavesTmpHoldingOnlyItsOwnFiles) {
+  // How long a start and a closing take here, so that the kills fall anywhere inside them.
+  auto debut = std::chrono::steady_clock::now();
+  ASSERT_TRUE(suite.Demarrer(Ligne_Etude()));
+  const auto demarrage = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - debut);
+  debut = std::chrono::steady_clock::now();
+  EXPECT_EQ(suite.Executer("FERMER;" + suite.etude()), Outcome::kAcknowledged);
+  ASSERT_TRUE(suite.Attendre_Fin());
+  const auto fermeture = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - debut);
+
+  const unsigned graine = std::random_device{}();
+  SCOPED_TRACE("graine " + std::to_string(graine));
+  std::mt19937 hasard(graine);
+  const auto moment = [&](std::chrono::milliseconds duree) {
+    return std::chrono::milliseconds(std::uniform_int_distribution<std::int64_t>(0, duree.count())(hasard));
+  };
+  for (int k = 0; k < 30; ++k) {
+    const Tache tache(suite, Ligne_Etude());
+    ASSERT_NE(tache.id(), 0);
+    if (k % 3 == 2) {
+      // During the closing save.
+      ASSERT_TRUE(Attendre([&] { return Repond() || !tache.En_Vie(); }, 30s));
+      suite.Executer("FERMER;" + suite.etude());
+      std::this_thread::sleep_for(moment(fermeture));
+    } else {
+      std::this_thread::sleep_for(moment(demarrage));
+    }
+    tache.Tuer();
+  }
+
+  ASSERT_TRUE(suite.Demarrer(Ligne_Etude()));
+  const std::string lettre = Verrou(Tmp(), ".LKB");
+  ASSERT_FALSE(lettre.empty());
+  EXPECT_TRUE(lettre.ends_with("A.LKB")) << lettre;
+  Seulement_Ses_Fichiers(Tmp());
+  EXPECT_EQ(suite.Executer("FERMER;" + suite.etude()), Outcome::kAcknowledged);
+  ASSERT_TRUE(suite.Attendre_Fin());
+  EXPECT_TRUE(fs::is_empty(Tmp()));
+  for (const std::string& nom : Entrees(suite.Hote("DOSSIERS/DEMO"))) EXPECT_NE(nom.front(), '.') << nom;
+  EXPECT_GE(GESTFICH::Fichier_Version(suite.etude()), 1.1f);
+}
+
+// 25 members named like the working copies of letters B to Z: once written into TMP they
+// would hold those letters, so that a single later abnormal end left no letter at all.
+TEST_F(DovranePannes, ACatalogueWhoseMembersAreNamedLikeWorkingFilesIsRefusedAndWritesNothingIntoTmp) {
+  ASSERT_TRUE(suite.Demarrer(Ligne_Etude()));
+  const std::string lettre = Verrou(Tmp(), ".LKB");
+  ASSERT_TRUE(lettre.ends_with("A.LKB")) << lettre;
+  const std::string racine = lettre.substr(0, lettre.size() - 5);
+  EXPECT_EQ(suite.Executer("FERMER;" + suite.etude()), Outcome::kAcknowledged);
+  ASSERT_TRUE(suite.Attendre_Fin());
+
+  GESTFICH::Conteneur_Avec_Archive(false);
+  const fs::path membres = suite.Hote("MEMBRES");
+  fs::create_directory(membres);
+  ASSERT_TRUE(GESTFICH::Fichier_Conteneur_Lit(suite.etude(), platform::files::WindowsPath(membres)));
+  std::vector<GESTFICH::Membre_Conteneur> liste;
+  for (const std::string& nom : Entrees(membres)) liste.push_back({platform::files::WindowsPath(membres / nom), nom});
+  for (char l = 'B'; l <= 'Z'; ++l) {
+    const std::string nom = racine + l + "BIB.TMP";
+    std::ofstream(membres / nom) << "piège";
+    liste.push_back({platform::files::WindowsPath(membres / nom), nom});
+  }
+  const std::string piege = suite.principal + "DOSSIERS\\DEMO\\PIEGE.CAT";
+  std::string commentaire = "DEPARTEMENTS\tPiège\t";
+  ASSERT_GT(GESTFICH::Fichier_Conteneur_Ecrit(liste, piege, commentaire, 1.1f), 0);
+
+  {
+    const Variable journal(platform::app::kBoxJournalVariable, Journal().string());
+    const Tache tache(suite, piege + ";;DEMO;;SAISIE");
+    ASSERT_TRUE(tache.Fin());
+  }
+  EXPECT_NE(Boites().find("Le numero de version de ce fichier est incompatible."), std::string::npos) << Boites();
+  EXPECT_TRUE(fs::is_empty(Tmp()));
+  ASSERT_TRUE(suite.Demarrer(Ligne_Etude()));
+  EXPECT_TRUE(Verrou(Tmp(), ".LKB").ends_with("A.LKB"));
+}
+
+// The last to close would write over the other's changes: the second editor is refused.
+TEST_F(DovranePannes, ASecondEditorOfAnOpenCatalogueIsRefusedWithABoxAndEnds) {
+  ASSERT_TRUE(suite.Demarrer(Ligne_Etude()));
+  {
+    const Variable journal(platform::app::kBoxJournalVariable, Journal().string());
+    const Tache second(suite, suite.etude() + ";;DEMO;;SAISIE");
+    ASSERT_TRUE(second.Fin());
+  }
+  EXPECT_NE(Boites().find("Le catalogue '" + suite.etude() +
+                          "' est déjà ouvert pour modification dans un autre programme...\\rSon ouverture est "
+                          "impossible."),
+            std::string::npos)
+      << Boites();
+  EXPECT_EQ(suite.Executer("RAPPEL;" + suite.etude()), Outcome::kAcknowledged);
+  EXPECT_EQ(suite.Executer("FERMER;" + suite.etude()), Outcome::kAcknowledged);
+  ASSERT_TRUE(suite.Attendre_Fin());
+  ASSERT_TRUE(suite.Attendre_Recus(1));
+  EXPECT_TRUE(fs::is_empty(Tmp()));
+}
+
+// Another editor of the same code opens while the first one saves (slowed): the save
+// stages nothing that the opening could take for a left-over, and neither sees a box.
+TEST_F(DovranePannes, ASaveAndAnOpeningOfTheSameCodeAtOnceDoNotMeet) {
+  const auto avant = fs::last_write_time(suite.Hote("DOSSIERS/DEMO/DEPARTEMENTS.CAT"));
+  {
+    const Variable lent("CATALOGUE_SLOW_MS", "100");
+    const Variable journal(platform::app::kBoxJournalVariable, Journal().string());
+    ASSERT_TRUE(suite.Demarrer(Ligne_Etude()));
+  }
+  EXPECT_EQ(suite.Executer("FERMER;" + suite.etude()), Outcome::kAcknowledged);
+  const Variable journal(platform::app::kBoxJournalVariable, suite.Hote("boites_second.txt").string());
+  const Tache second(suite, suite.standard() + ";;;;SAISIE");
+  ASSERT_TRUE(suite.Attendre_Fin(60s));
+  ASSERT_TRUE(suite.Attendre_Recus(1));
+  EXPECT_GT(fs::last_write_time(suite.Hote("DOSSIERS/DEMO/DEPARTEMENTS.CAT")), avant);
+  EXPECT_EQ(Boites(), "");
+  // The second one opened its catalogue beside, without a box.
+  EXPECT_TRUE(Attendre([&] { return !Verrou(Tmp(), ".LKB").empty(); }, 20s));
+  EXPECT_TRUE(second.En_Vie());
+  EXPECT_EQ(Lire(suite.Hote("boites_second.txt")), "");
+}
+
+// A full disk at closing: the program stays with its changes, and closes once a save works.
+TEST_F(DovranePannes, AFullDiskAtClosingKeepsTheProgramOpenUntilTheSaveSucceeds) {
+  const std::string avant = Lire(suite.Hote("DOSSIERS/DEMO/DEPARTEMENTS.CAT"));
+  const auto date = fs::last_write_time(suite.Hote("DOSSIERS/DEMO/DEPARTEMENTS.CAT"));
+  {
+    const Variable journal(platform::app::kBoxJournalVariable, Journal().string());
+    ASSERT_TRUE(suite.Demarrer(Ligne_Etude()));
+  }
+  const std::string lettre = Verrou(Tmp(), ".LKB");
+  ASSERT_FALSE(lettre.empty());
+  const auto pid = static_cast<pid_t>(std::atol(Lire(Tmp() / lettre).c_str()));
+  rlimit limite{};
+  ASSERT_EQ(::prlimit(pid, RLIMIT_FSIZE, nullptr, &limite), 0);
+  const rlimit pleine{1024, limite.rlim_max};
+  ASSERT_EQ(::prlimit(pid, RLIMIT_FSIZE, &pleine, nullptr), 0);
+
+  EXPECT_EQ(suite.Executer("FERMER;" + suite.etude()), Outcome::kAcknowledged);
+  ASSERT_TRUE(Attendre([&] { return Boites().find("a échoué") != std::string::npos; }, 20s)) << Boites();
+  std::this_thread::sleep_for(500ms);
+  EXPECT_TRUE(platform::process::TaskRunning(pid));
+  EXPECT_EQ(Lire(suite.Hote("DOSSIERS/DEMO/DEPARTEMENTS.CAT")), avant);
+  EXPECT_TRUE(suite.recus.empty());
+
+  ASSERT_EQ(::prlimit(pid, RLIMIT_FSIZE, &limite, nullptr), 0);
+  EXPECT_EQ(suite.Executer("FERMER;" + suite.etude()), Outcome::kAcknowledged);
+  ASSERT_TRUE(suite.Attendre_Fin());
+  ASSERT_TRUE(suite.Attendre_Recus(1));
+  EXPECT_GT(fs::last_write_time(suite.Hote("DOSSIERS/DEMO/DEPARTEMENTS.CAT")), date);
+  EXPECT_TRUE(fs::is_empty(Tmp()));
+}
+
+}  // namespace
