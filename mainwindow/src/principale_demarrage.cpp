@@ -89,7 +89,8 @@ bool principale::Premiere_Activation() {
     GESTWIN::Barre_Etat_Message(*this, GESTWIN::Alerte,
                                 "Commande de sortie refusée : " + Trim(champs.appelant) + " n'est pas un programme de la suite.");
   }
-  const std::string titre = Trim(champs.titre);
+  // A catalogue parameter holds no ";": the store would refuse each one with a box.
+  const std::string titre = platform::vb::Replace(Trim(champs.titre), ";", ",");
   CLS_Bib_ouverture& magasin = *Bib_Ouverte[0];
   Fiche_Services->Fiche_init(magasin);
   if (!titre.empty()) magasin.Parametrage_Set(Parametre_Titre, Variant(titre), 0);
