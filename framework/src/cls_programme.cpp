@@ -35,12 +35,24 @@ std::unique_ptr<CLS_Programme>& Libere() {
   return programme;
 }
 
-// The text up to the first blank names an existing file, as written: no pattern.
-bool Programme_Present(const std::string& commande) {
-  const std::string programme = commande.substr(0, commande.find(' '));
-  if (programme.find_first_of("*?") != std::string::npos) return false;
+// The program of a command: the text up to its first blank.
+std::string Programme_De(const std::string& commande) {
+  const std::string sortie = Trim(commande);
+  return sortie.substr(0, sortie.find(' '));
+}
+
+// The file exists under that name, as written: no pattern.
+bool Fichier_Present(const std::string& programme) {
+  if (programme.empty() || programme.find_first_of("*?") != std::string::npos) return false;
   const std::string trouve = GESTFICH::Fichier_Existe(programme);
   return !trouve.empty() && UCase(trouve) == UCase(GESTDDE::Fichier_Nom(programme));
+}
+
+// One of the suite's programs: a ".EXE" right in the main folder.
+bool Programme_Suite(const std::string& programme, const std::string& principal) {
+  const std::string nom = UCase(GESTDDE::Fichier_Nom(programme));
+  return UCase(GESTDDE::Fichier_Repertoire(programme)) == UCase(principal) && nom.size() > 4 &&
+         nom.compare(nom.size() - 4, 4, ".EXE") == 0 && Fichier_Present(programme);
 }
 
 }  // namespace
@@ -129,11 +141,16 @@ void CLS_Programme::Fermer() {
   fenetres_.clear();
 
   const std::string sortie = Trim(application_sortie_);
-  if (!sortie.empty() && Programme_Present(sortie)) platform::process::Shell(sortie);
+  if (Programme_Suite(Programme_De(sortie), chemin_principal_)) platform::process::Shell(sortie);
 
   Programme_Liberer();
   platform::files::CloseAll();
   platform::app::ExitProgram(0);
+}
+
+bool CLS_Programme::Sortie_Refusee() const {
+  const std::string programme = Programme_De(application_sortie_);
+  return Fichier_Present(programme) && !Programme_Suite(programme, chemin_principal_);
 }
 
 void CLS_Programme::appel_intro(const std::string& suite_version) {

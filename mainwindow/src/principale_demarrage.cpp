@@ -2,11 +2,11 @@
 // that redraw a pane.
 #include "mainwindow/principale.h"
 #include "framework/numero_texte.h"
+#include "mainwindow/ligne_commande.h"
 
 #include "framework/cls_programme.h"
 #include "framework/declaration.h"
 #include "framework/drapeaux_programme.h"
-#include "framework/gestdde.h"
 #include "framework/gestwin_barre_etat.h"
 #include "platform/app/interaction.h"
 #include "platform/app/program_identity.h"
@@ -75,22 +75,22 @@ bool principale::Premiere_Activation() {
   Bibliotheque_Courante = Bibliotheque_Nouvelle();
   std::string ligne = Trim(platform::app::Identity().command_line);
   if (ligne == "RIEN") ligne.clear();
-  std::string fichier = ligne;
-  std::string etude;
-  if (ligne.find(';') != std::string::npos) {
-    fichier = GESTDDE::Champ_Extrait(ligne, 1, ";");
-    etude = GESTDDE::Champ_Extrait(ligne, 3, ";");
-  }
+  const Ligne_Commande_Bibliotheque champs = Ligne_Commande_Lire(ligne);
   std::int32_t type = Declaration::Profil().type_bibliotheque;
-  if (!Bibliotheque_Courante->creation(type, Bib_Ouverte[0], fichier, etude, "")) {
+  if (!Bibliotheque_Courante->creation(type, Bib_Ouverte[0], champs.fichier, champs.etude, "")) {
     Bibliotheque_Courante.reset();
     Programme().Fermer();
     return false;
   }
   std::int16_t pane = 0;
   Affiche_icone(pane);
-  Programme().Application_sortie(GESTDDE::Champ_Extrait(ligne, 4, ";"));
-  const std::string titre = Trim(GESTDDE::Champ_Extrait(ligne, 2, ";"));
+  Programme().Application_sortie(champs.appelant);
+  if (Programme().Sortie_Refusee()) {
+    GESTWIN::Barre_Etat_Message(*this, GESTWIN::Alerte,
+                                "Commande de sortie refusée : " + Trim(champs.appelant) + " n'est pas un programme de la suite.");
+  }
+  // A catalogue parameter holds no ";": the store would refuse each one with a box.
+  const std::string titre = platform::vb::Replace(Trim(champs.titre), ";", ",");
   CLS_Bib_ouverture& magasin = *Bib_Ouverte[0];
   Fiche_Services->Fiche_init(magasin);
   if (!titre.empty()) magasin.Parametrage_Set(Parametre_Titre, Variant(titre), 0);
@@ -100,13 +100,13 @@ bool principale::Premiere_Activation() {
   fond(0).Visible(true);
   platform::vb::DoEvents();
 
-  const std::string mode = GESTDDE::Champ_Extrait(ligne, 5, ";");
+  const std::string& mode = champs.mode;
   std::int32_t demande = Mode_Saisie;
   if (mode == "SELECTION") {
     demande = Mode_Selection;
   } else if (mode == "TRANSFERT") {
     demande = Mode_Transfert;
-  } else if (mode != "SAISIE" && !GESTDDE::Champ_Extrait(ligne, 4, ";").empty()) {
+  } else if (mode != "SAISIE" && !champs.appelant.empty()) {
     platform::app::MsgBox("Err : Ligne de commande incorrecte (" + ligne + ")");
   }
   std::int32_t resultat = Mode_Saisie;

@@ -144,16 +144,29 @@ void principale::Fiche_Disposer(std::int32_t W, std::int32_t H, std::int32_t X) 
   }
 }
 
-// Each visible pane frame shows as much of its title (kept in its Tag) as fits.
+// Each visible pane frame shows as much of its title (kept in its Tag) as fits. The longest
+// start that fits is found by halving, so a title of any length costs a few measures.
 void principale::Legendes_Ajuster() {
   for (std::int16_t pane = 0; pane < 2; ++pane) {
     platform::ui::Frame& cadre = fond(pane);
     if (pane == 1 && !cadre.Visible()) continue;
-    const std::string& titre = cadre.Tag();
-    std::string legende = titre;
-    while (!legende.empty() && TextWidth(legende) > cadre.Width() - 550) {
-      legende = platform::vb::Left(legende, platform::vb::Len(legende) - 1);
+    const std::string titre = cadre.Tag();
+    const std::int32_t place = cadre.Width() - 550;
+    std::size_t garde = platform::vb::Len(titre);
+    if (TextWidth(titre) > place) {
+      std::size_t tient = 0;  // the longest start known to fit: the empty one fits
+      std::size_t trop = garde;  // the shortest start known not to fit
+      while (trop - tient > 1) {
+        const std::size_t milieu = tient + (trop - tient) / 2;
+        if (TextWidth(platform::vb::Left(titre, milieu)) > place) {
+          trop = milieu;
+        } else {
+          tient = milieu;
+        }
+      }
+      garde = tient;
     }
+    const std::string legende = platform::vb::Left(titre, garde);
     cadre.Caption(legende.size() < titre.size() ? legende + "..." : legende);
   }
 }

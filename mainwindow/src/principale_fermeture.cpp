@@ -97,10 +97,13 @@ void principale::Form_LinkExecute(const std::string& commande, std::int16_t& can
   const std::string verbe = GESTDDE::Champ_Extrait(demande, 1, ";");
   if (verbe != "FERMER" && verbe != "RAPPEL" && verbe != "OUVRIR") {
     cancel = 1;
+    if (*message_dde_incorrect_montre_) return;
+    *message_dde_incorrect_montre_ = true;
     const std::string titre = Bibliotheque_Courante != nullptr ? Bibliotheque_Courante->titre() : "";
-    platform::ui::CallWhenIdle([titre] {
+    platform::ui::CallWhenIdle([montre = message_dde_incorrect_montre_, titre] {
       platform::app::MsgBox("Message DDE incorrect.", platform::app::Buttons::OKCancel, platform::app::Icon::None,
                             platform::vb::Trim(titre));
+      *montre = false;
     });
     return;
   }

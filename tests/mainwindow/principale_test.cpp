@@ -7,8 +7,13 @@
 #include "platform/app/interaction.h"
 #include "platform/dde/source.h"
 #include "platform/ui/keys.h"
+#include "platform/vb/conversion.h"
 #include "platform/vb/events.h"
+#include "platform/vb/strings.h"
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -62,6 +67,24 @@ TEST_F(PrincipaleTest, ATitleInFieldTwoBecomesTheCaptionAndABlankOneKeepsTheCata
   Demarrer(Standard() + ";  Mes départements ;;;SAISIE");
   EXPECT_EQ(fenetre->Caption(), "Mes départements");
   EXPECT_EQ(fenetre->fond(0).Tag(), "Mes départements");
+}
+
+TEST_F(PrincipaleTest, ASemicolonInTheTitleShiftsNoLaterField) {
+  Demarrer(Etude() + ";Maisons; été 2001;DEMO;ETUDE|APPEL;SELECTION");
+  // The store writes a parameter's ";" as ",", which keeps its own fields apart.
+  EXPECT_EQ(fenetre->Caption(), "Maisons, été 2001");
+  EXPECT_EQ(platform::vb::CStr(fenetre->Bib_Ouverte[0]->Parametrage_get(14, 0)), "DEMO");
+  EXPECT_EQ(Programme().Application_sortie(), "ETUDE|APPEL");
+  EXPECT_EQ(fenetre->Mode_Courant, Mode_Selection);
+}
+
+TEST_F(PrincipaleTest, AnExitCommandOutsideTheSuitesProgramsIsToldOnTheStatusBar) {
+  const std::filesystem::path ailleurs = suite_->Hote("AUTRE");
+  std::filesystem::create_directories(ailleurs);
+  std::ofstream(ailleurs / "PROG.EXE") << "x";
+  Demarrer(Standard() + ";;;" + suite_->principal + "AUTRE\\PROG.EXE RAPPEL;SAISIE");
+  EXPECT_EQ(fenetre->StatusBar1.Panels()(3).Text(),
+            "Commande de sortie refusée : " + suite_->principal + "AUTRE\\PROG.EXE RAPPEL n'est pas un programme de la suite.");
 }
 
 TEST_F(PrincipaleTest, TransfertOnAStudyOpensTheStandardLibraryBesideItAndLeavingRestoresTheDisplay) {
@@ -222,6 +245,23 @@ TEST_F(PrincipaleTest, AnUnknownVerbIsRefusedAtOnceAndToldOnceTheRequestIsAnswer
   for (int k = 0; k < 5; ++k) platform::vb::DoEvents();
 }
 
+TEST_F(PrincipaleTest, ABurstOfUnknownVerbsIsToldInOneBoxAndALaterOneAgain) {
+  Demarrer();
+  std::int16_t cancel = 0;
+  for (const char* verbe : {"ENVOYER;", "LIRE;", "ENVOYER;"}) {
+    fenetre->Form_LinkExecute(verbe + Standard(), cancel);
+    EXPECT_EQ(cancel, 1);
+  }
+  boxes.ExpectBox("Message DDE incorrect.", Answer::Cancel);
+  for (int k = 0; k < 5; ++k) platform::vb::DoEvents();
+  EXPECT_EQ(boxes.Shown().size(), 1U);
+
+  fenetre->Form_LinkExecute("LIRE;" + Standard(), cancel);
+  boxes.ExpectBox("Message DDE incorrect.", Answer::OK);
+  for (int k = 0; k < 5; ++k) platform::vb::DoEvents();
+  EXPECT_EQ(boxes.Shown().size(), 2U);
+}
+
 struct Taille_Fenetre {
   std::string nom;
   std::int32_t largeur;
@@ -257,13 +297,41 @@ INSTANTIATE_TEST_SUITE_P(Tailles, DispositionTest,
                                          Taille_Fenetre{"MinimumFiche", 8000, 7000, "1"}),
                          [](const testing::TestParamInfo<Taille_Fenetre>& cas) { return cas.param.nom; });
 
-TEST_F(PrincipaleTest, ALongPaneTitleIsCutToTheFrameAndEndsWithDots) {
-  Demarrer(Standard() + ";" + std::string(200, 'D') + ";;;SAISIE");
+struct Titre_Long {
+  std::string nom;
+  std::string titre;
+};
+
+std::string Repete(const std::string& motif, std::size_t octets) {
+  std::string texte;
+  while (texte.size() < octets) texte += motif;
+  return texte;
+}
+
+class LegendeTest : public PrincipaleTest, public testing::WithParamInterface<Titre_Long> {};
+
+// The caption keeps the longest start of the title that fits, whatever the title's length,
+// and a title of tens of kilobytes opens at once.
+TEST_P(LegendeTest, ALongPaneTitleIsCutToTheLongestStartThatFitsAndEndsWithDots) {
+  const std::string& titre = GetParam().titre;
+  const auto debut = std::chrono::steady_clock::now();
+  Demarrer(Standard() + ";" + titre + ";;;SAISIE");
   fenetre->Form_Resize();
+  EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(10));
   const std::string legende = fenetre->fond(0).Caption();
   ASSERT_GT(legende.size(), 3U);
   EXPECT_EQ(legende.substr(legende.size() - 3), "...");
-  EXPECT_LE(fenetre->TextWidth(legende.substr(0, legende.size() - 3)), fenetre->fond(0).Width() - 550);
+  const std::string garde = legende.substr(0, legende.size() - 3);
+  EXPECT_EQ(titre.compare(0, garde.size(), garde), 0);
+  const std::int32_t place = fenetre->fond(0).Width() - 550;
+  EXPECT_LE(fenetre->TextWidth(garde), place);
+  EXPECT_GT(fenetre->TextWidth(platform::vb::Left(titre, platform::vb::Len(garde) + 1)), place);
 }
+
+INSTANTIATE_TEST_SUITE_P(Titres, LegendeTest,
+                         testing::Values(Titre_Long{"DeuxCentsLettres", std::string(200, 'D')},
+                                         Titre_Long{"TrenteKilooctetsAccentues",
+                                                    Repete("Départements de l'étude été ", 30000)}),
+                         [](const testing::TestParamInfo<Titre_Long>& cas) { return cas.param.nom; });
 
 }  // namespace

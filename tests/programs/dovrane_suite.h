@@ -35,6 +35,7 @@ class Dovrane_Suite {
   std::string standard() const { return principal + "PARAMETR\\DEPARTEMENTS_STD.CAT"; }
   std::string etude() const { return principal + "DOSSIERS\\DEMO\\DEPARTEMENTS.CAT"; }
   std::filesystem::path Hote(const std::string& relatif) const;
+  platform::process::TaskId tache() const { return tache_; }
 
   std::vector<std::string> recus;  // the commands the caller received
 

@@ -29,6 +29,9 @@ class CLS_Programme {
   // Command-line field 4: the calling program's DDE topic, also the exit command.
   const std::string& Application_sortie() const { return application_sortie_; }
   void Application_sortie(const std::string& v) { application_sortie_ = v; }
+  // The exit command names an existing file that is no program of the suite (a ".EXE" in
+  // the main folder): the exit never starts it.
+  bool Sortie_Refusee() const;
   std::int32_t Option_general() const { return option_general_; }
   void Option_general(std::int32_t v) { option_general_ = v; }
   // The program settings file "<settings folder><program file name>.INI".

@@ -412,6 +412,8 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   Dessin_Fenetre dessin_;
   Profil_Bibliotheque profil_;
   bool fermeture_demandee_ = false;
+  // While the box for an unknown DDE verb is waiting or shown: a burst of them gets one box.
+  std::shared_ptr<bool> message_dde_incorrect_montre_ = std::make_shared<bool>(false);
   // An entry typed but not yet committed.
   bool saisie_modifiee_ = false;
   bool texte_modifie_ = false;

@@ -1,5 +1,6 @@
 #include "platform/process/local_link.h"
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -12,15 +13,25 @@
 namespace platform::process {
 namespace {
 
-std::filesystem::path FolderLocation() {
-  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  if (runtime != nullptr && runtime[0] == '/') {
-    std::error_code error;
-    if (std::filesystem::is_directory(runtime, error)) {
-      return std::filesystem::path(runtime) / "catalogue-dde";
-    }
+std::optional<std::filesystem::path> AbsoluteFolderOf(const char* variable) {
+  const char* value = std::getenv(variable);
+  if (value == nullptr || value[0] != '/') return std::nullopt;
+  std::error_code error;
+  if (!std::filesystem::is_directory(value, error)) return std::nullopt;
+  return std::filesystem::path(value);
+}
+
+std::filesystem::path SharedTemporaryFolder() {
+  return AbsoluteFolderOf("TMPDIR").value_or(std::filesystem::path("/tmp"));
+}
+
+std::optional<std::filesystem::path> HomeFolder() {
+  if (auto home = AbsoluteFolderOf("HOME")) return home;
+  if (const passwd* entry = getpwuid(geteuid()); entry != nullptr && entry->pw_dir != nullptr &&
+                                                entry->pw_dir[0] == '/') {
+    return std::filesystem::path(entry->pw_dir);
   }
-  return std::filesystem::path("/tmp") / ("catalogue-dde-" + std::to_string(geteuid()));
+  return std::nullopt;
 }
 
 // A folder that another user could have made, or could enter, is never used: the socket
@@ -29,6 +40,32 @@ bool IsPrivateFolder(const std::filesystem::path& folder) {
   struct stat status {};
   if (lstat(folder.c_str(), &status) != 0) return false;
   return S_ISDIR(status.st_mode) && status.st_uid == geteuid() && (status.st_mode & 077) == 0;
+}
+
+// Makes the folder when it is missing; true when it is then this user's private folder.
+bool MakePrivateFolder(const std::filesystem::path& folder) {
+  if (mkdir(folder.c_str(), 0700) == 0) {
+    // The creation mask may have taken rights away; the owner needs all three.
+    if (chmod(folder.c_str(), 0700) != 0) return false;
+  } else if (errno != EEXIST) {
+    return false;
+  }
+  return IsPrivateFolder(folder);
+}
+
+// The last resort of a program whose usual folders were all denied: a folder of its own
+// that nobody can have prepared, kept for the rest of the run. Only this program's own
+// links reach it.
+std::optional<std::filesystem::path> FreshFolder() {
+  static std::filesystem::path fresh;
+  if (!fresh.empty() && IsPrivateFolder(fresh)) return fresh;
+  std::string pattern =
+      (SharedTemporaryFolder() / ("catalogue-dde-" + std::to_string(geteuid()) + "-XXXXXX")).native();
+  if (mkdtemp(pattern.data()) == nullptr || !IsPrivateFolder(pattern)) return std::nullopt;
+  fresh = pattern;
+  std::cerr << "catalogue: the link folders of this user were denied; " << fresh.native()
+            << " serves this program only\n";
+  return fresh;
 }
 
 bool IsLinkName(const std::string& name) {
@@ -44,19 +81,22 @@ bool IsLinkName(const std::string& name) {
 }  // namespace
 
 std::optional<std::filesystem::path> LinkFolder() {
-  const auto folder = FolderLocation();
-  if (mkdir(folder.c_str(), 0700) == 0) {
-    // The creation mask may have taken rights away; the owner needs all three.
-    if (chmod(folder.c_str(), 0700) != 0) return std::nullopt;
-  } else if (errno != EEXIST) {
-    return std::nullopt;
-  }
-  if (!IsPrivateFolder(folder)) {
+  if (const auto runtime = AbsoluteFolderOf("XDG_RUNTIME_DIR")) {
+    const auto folder = *runtime / "catalogue-dde";
+    if (MakePrivateFolder(folder)) return folder;
     std::cerr << "catalogue: " << folder.native()
               << " is not a private folder of this user; no link to the other programs\n";
     return std::nullopt;
   }
-  return folder;
+  // In the shared temporary folder another user may have taken the name first; the home
+  // folder is the user's own, and every program of the user makes the same choice.
+  const auto shared = SharedTemporaryFolder() / ("catalogue-dde-" + std::to_string(geteuid()));
+  if (MakePrivateFolder(shared)) return shared;
+  if (const auto home = HomeFolder()) {
+    const auto own = *home / ".catalogue-dde";
+    if (MakePrivateFolder(own)) return own;
+  }
+  return FreshFolder();
 }
 
 std::optional<std::filesystem::path> LinkPath(const std::string& name) {

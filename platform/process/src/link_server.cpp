@@ -14,12 +14,23 @@
 namespace platform::process {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
+// Bytes a connection may hold unanswered: a whole frame of the largest size and the start of
+// the next. A caller that sends more while its request is answered is not one of ours.
+constexpr std::size_t kMaxBufferedBytes = 2 * (kMaxFrameBytes + 4);
+
+// How often the server looks for unfinished frames and checks that it still listens.
+constexpr std::chrono::milliseconds kTendInterval{250};
+
 struct Connection {
   QPointer<QLocalSocket> socket;
   LinkServer::Session session;
   std::string buffer;
   bool busy = false;       // a request is being answered (its handler may run an event loop)
   bool scheduled = false;  // an answering pass is queued
+  Clock::time_point last_heard = Clock::now();
+  Clock::time_point unfinished_since;  // meaningful while the buffer holds bytes
 };
 
 LinkMessage Answer(const LinkServer::Session& session, const LinkMessage& request) {
@@ -42,39 +53,79 @@ bool SomeoneListens(const QString& path) {
 }  // namespace
 
 struct LinkServer::Impl {
+  explicit Impl(LinkLimits given) : limits(given) {
+    QObject::connect(&server, &QLocalServer::newConnection, &server, [this] { Accept(); });
+    tend.setInterval(static_cast<int>(kTendInterval.count()));
+    QObject::connect(&tend, &QTimer::timeout, &server, [this] { Tend(); });
+  }
+
+  ~Impl() { Close(); }
+
+  LinkLimits limits;
   QLocalServer server;
+  QTimer tend;
+  QString path;  // listened under, while `tend` runs
   SessionFactory sessions;
   std::vector<std::shared_ptr<Connection>> connections;
   // Gone with the server: a handler that destroyed it is noticed when it returns.
   std::shared_ptr<int> alive = std::make_shared<int>(0);
 
-  Impl() {
-    QObject::connect(&server, &QLocalServer::newConnection, &server, [this] { Accept(); });
+  // Listens under the path; a stale name is removed only once it is known to block us, and
+  // only when nobody answers on it.
+  bool ListenOn(const QString& socket_path) {
+    if (server.listen(socket_path)) return true;
+    if (server.serverError() != QAbstractSocket::AddressInUseError) return false;
+    if (SomeoneListens(socket_path)) return false;
+    QLocalServer::removeServer(socket_path);
+    return server.listen(socket_path);
   }
-
-  ~Impl() { Close(); }
 
   void Accept() {
     while (QLocalSocket* socket = server.nextPendingConnection()) {
+      if (connections.size() >= limits.connections && !MakeRoom()) {
+        socket->abort();
+        socket->deleteLater();
+        continue;
+      }
       auto connection = std::make_shared<Connection>();
       connection->socket = socket;
       connection->session = sessions ? sessions() : Session{};
       connections.push_back(connection);
       std::weak_ptr<Connection> weak = connection;
       QObject::connect(socket, &QLocalSocket::readyRead, &server, [this, weak] {
-        if (auto c = weak.lock(); c && c->socket) {
-          c->buffer += c->socket->readAll().toStdString();
-          Schedule(c);
-        }
+        if (auto c = weak.lock(); c && c->socket) Receive(c);
       });
       QObject::connect(socket, &QLocalSocket::disconnected, &server, [this, weak] {
         if (auto c = weak.lock()) Forget(c);
       });
-      if (socket->bytesAvailable() > 0) {
-        connection->buffer += socket->readAll().toStdString();
-        Schedule(connection);
-      }
+      if (socket->bytesAvailable() > 0) Receive(connection);
     }
+  }
+
+  // The connection quiet for longest gives way; one being answered never does.
+  bool MakeRoom() {
+    std::shared_ptr<Connection> quietest;
+    for (const auto& connection : connections) {
+      if (connection->busy) continue;
+      if (!quietest || connection->last_heard < quietest->last_heard) quietest = connection;
+    }
+    if (!quietest) return false;
+    Drop(quietest);
+    return true;
+  }
+
+  void Receive(const std::shared_ptr<Connection>& connection) {
+    const QByteArray bytes = connection->socket->readAll();
+    if (bytes.isEmpty()) return;
+    const auto now = Clock::now();
+    if (connection->buffer.empty()) connection->unfinished_since = now;
+    connection->last_heard = now;
+    connection->buffer.append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    if (connection->buffer.size() > kMaxBufferedBytes) {
+      Drop(connection);
+      return;
+    }
+    Schedule(connection);
   }
 
   // Requests are answered from the event loop, never inside a socket's own signal, so a
@@ -100,9 +151,11 @@ struct LinkServer::Impl {
       const auto state = TakeFrame(connection->buffer, request);
       if (state == FrameState::kIncomplete) return;
       if (state == FrameState::kMalformed) {
-        if (connection->socket) connection->socket->abort();
+        Drop(connection);
         return;
       }
+      // What is left is the start of the next frame, timed from now.
+      connection->unfinished_since = Clock::now();
       connection->busy = true;
       const LinkMessage reply =
           connection->session ? Answer(connection->session, request) : LinkMessage{};
@@ -115,13 +168,42 @@ struct LinkServer::Impl {
     }
   }
 
+  // Drops the connections whose frame stays unfinished, and listens again when listening
+  // was lost.
+  void Tend() {
+    const auto now = Clock::now();
+    std::vector<std::shared_ptr<Connection>> late;
+    for (const auto& connection : connections) {
+      if (!connection->busy && !connection->buffer.empty() &&
+          now - connection->unfinished_since > limits.unfinished_frame) {
+        late.push_back(connection);
+      }
+    }
+    for (const auto& connection : late) Drop(connection);
+    if (path.isEmpty() || server.isListening()) return;
+    // Another program that took the name meanwhile keeps it.
+    if (!ListenOn(path) && server.serverError() == QAbstractSocket::AddressInUseError) path.clear();
+  }
+
   void Forget(const std::shared_ptr<Connection>& connection) {
     connections.erase(std::remove(connections.begin(), connections.end(), connection),
                       connections.end());
     if (connection->socket) connection->socket->deleteLater();
   }
 
+  void Drop(const std::shared_ptr<Connection>& connection) {
+    if (connection->socket) {
+      QObject::disconnect(connection->socket, nullptr, &server, nullptr);
+      connection->socket->abort();
+    }
+    connection->buffer.clear();
+    connection->buffer.shrink_to_fit();
+    Forget(connection);
+  }
+
   void Close() {
+    tend.stop();
+    path.clear();
     for (const auto& connection : connections) {
       if (!connection->socket) continue;
       QObject::disconnect(connection->socket, nullptr, &server, nullptr);
@@ -133,9 +215,9 @@ struct LinkServer::Impl {
   }
 };
 
-LinkServer::LinkServer() {
+LinkServer::LinkServer(LinkLimits limits) {
   EnsureApplication();
-  impl_ = std::make_unique<Impl>();
+  impl_ = std::make_unique<Impl>(limits);
 }
 
 LinkServer::~LinkServer() = default;
@@ -146,13 +228,10 @@ bool LinkServer::Listen(const std::string& name, SessionFactory sessions) {
   if (!path) return false;
   impl_->sessions = std::move(sessions);
   const QString socket_path = QFile::decodeName(path->c_str());
-  if (impl_->server.listen(socket_path)) return true;
-  if (impl_->server.serverError() != QAbstractSocket::AddressInUseError) return false;
-  // A stale name is removed only now that it is known to block us, and only when nobody
-  // answers on it.
-  if (SomeoneListens(socket_path)) return false;
-  QLocalServer::removeServer(socket_path);
-  return impl_->server.listen(socket_path);
+  if (!impl_->ListenOn(socket_path)) return false;
+  impl_->path = socket_path;
+  impl_->tend.start();
+  return true;
 }
 
 void LinkServer::Close() { impl_->Close(); }

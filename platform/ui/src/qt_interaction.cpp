@@ -1,10 +1,12 @@
 #include "qt_interaction.h"
 
 #include "geometry.h"
+#include "idle_calls.h"
 #include "label_editor.h"
 #include "printer_device.h"
 #include "text.h"
 #include "platform/files/paths.h"
+#include "platform/process/suite_windows.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -12,6 +14,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPointer>
 #include <QPrinter>
 
 namespace platform::ui::detail {
@@ -90,6 +93,23 @@ std::string ChosenPath(const QString& host) {
   return host.isEmpty() ? "" : files::WindowsPath(host.toStdString());
 }
 
+// A box is a window of the program that the suite's programs find by its title: brought
+// forward, or closed as its close box would.
+platform::process::WindowRegistration Registered(QMessageBox& box, const std::string& title) {
+  QPointer<QMessageBox> shown(&box);
+  return platform::process::WindowRegistration(title, [shown](platform::process::WindowAction action) {
+    if (shown == nullptr) return;
+    if (action == platform::process::WindowAction::kClose) {
+      shown->close();
+    } else {
+      shown->raise();
+      shown->activateWindow();
+    }
+  });
+}
+
+// Every dialog runs inside a modal scope: the calls queued for idle time wait until it has
+// closed, so none of them opens a second dialog inside the first.
 class QtInteraction final : public app::Interaction {
  public:
   Answer MessageBox(const std::string& text, Buttons buttons, Icon icon, const std::string& title) override {
@@ -98,10 +118,13 @@ class QtInteraction final : public app::Interaction {
     lines.replace('\r', '\n');
     QMessageBox box(IconOf(icon), ToQt(title), lines, StandardButtonsOf(buttons), QApplication::activeWindow());
     box.setDefaultButton(FirstButtonOf(buttons));
+    const detail::ModalScope scope;
+    const platform::process::WindowRegistration window = Registered(box, title);
     return AnswerOf(box.exec());
   }
 
   std::string InputBox(const std::string& prompt, const std::string& title, const std::string& default_text) override {
+    const detail::ModalScope scope;
     bool confirmed = false;
     const QString text = QInputDialog::getText(QApplication::activeWindow(), ToQt(title), ToQt(prompt),
                                                QLineEdit::Normal, ToQt(default_text), &confirmed);
@@ -109,6 +132,7 @@ class QtInteraction final : public app::Interaction {
   }
 
   std::string OpenFileName(const app::FileRequest& request) override {
+    const detail::ModalScope scope;
     const QStringList filters = FiltersOf(request.filter);
     QString selected = filters.value(request.filter_index - 1);
     return ChosenPath(QFileDialog::getOpenFileName(QApplication::activeWindow(), ToQt(request.title),
@@ -116,6 +140,7 @@ class QtInteraction final : public app::Interaction {
   }
 
   std::string SaveFileName(const app::FileRequest& request) override {
+    const detail::ModalScope scope;
     const QStringList filters = FiltersOf(request.filter);
     QString selected = filters.value(request.filter_index - 1);
     QString chosen = QFileDialog::getSaveFileName(QApplication::activeWindow(), ToQt(request.title),
@@ -129,6 +154,7 @@ class QtInteraction final : public app::Interaction {
   }
 
   bool PrinterSetup() override {
+    const detail::ModalScope scope;
     QPrinter fallback;
     QPrinter* printer = SharedPrinter();
     QPrintDialog dialog(printer != nullptr ? printer : &fallback, QApplication::activeWindow());
@@ -136,6 +162,7 @@ class QtInteraction final : public app::Interaction {
   }
 
   int PopupMenuChoice(const std::vector<app::MenuEntry>& entries, const app::ScreenArea& where) override {
+    const detail::ModalScope scope;
     QMenu menu(QApplication::activeWindow());
     std::vector<QAction*> actions;
     for (const auto& entry : entries) {
@@ -155,6 +182,7 @@ class QtInteraction final : public app::Interaction {
   }
 
   std::optional<std::string> EditLabel(const std::string& text, const app::ScreenArea& where) override {
+    const detail::ModalScope scope;
     const QRect place(PixelsX(where.left), PixelsY(where.top), PixelsX(where.width), PixelsY(where.height));
     const std::optional<QString> edited = EditInPlace(ToQt(text), place);
     if (!edited) return std::nullopt;

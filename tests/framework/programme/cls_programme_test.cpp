@@ -221,20 +221,25 @@ TEST(ProgramExit, ClosingTheMainWindowEndsTheProgramOnce) {
 struct Cas_Sortie {
   const char* nom;
   std::string sortie;                // "<main>" stands for the main folder
-  std::optional<std::string> lance;  // the command line PROG.EXE gets
+  std::optional<std::string> lance;  // the command line the program gets
+  bool refusee = false;              // an existing file that the exit may not start
+  std::string dossier;               // where the program is, under the main folder
+  std::string programme = "PROG.EXE";
   friend void PrintTo(const Cas_Sortie& cas, std::ostream* out) { *out << '"' << cas.nom << '"'; }
 };
 
 class ExitCommand : public ::testing::TestWithParam<Cas_Sortie> {};
 
-TEST_P(ExitCommand, RunsOnlyAProgramNamedExactly) {
+TEST_P(ExitCommand, RunsOnlyAProgramOfTheSuiteNamedExactly) {
   const test_support::IsolatedLinks liens;
   Suite_Essai suite;
-  const test_support::StandIn prog(suite.Hote(), "PROG.EXE");
+  fs::create_directories(suite.Hote() / "AUTRE");
+  const test_support::StandIn prog(suite.Hote() / GetParam().dossier, GetParam().programme);
   suite.Demarrer();
   std::string sortie = GetParam().sortie;
   if (const auto at = sortie.find("<main>"); at != std::string::npos) sortie.replace(at, 6, suite.principal);
   Programme().Application_sortie(sortie);
+  EXPECT_EQ(Programme().Sortie_Refusee(), GetParam().refusee);
 
   Programme().Fermer();
 
@@ -254,7 +259,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Cas_Sortie{"DdeLinkTopic", "CALCUL|PRINCIPALE", std::nullopt},
                       Cas_Sortie{"AbsentProgram", "<main>ABSENT.EXE RAPPEL", std::nullopt},
                       Cas_Sortie{"Wildcards", "<main>PRO?.EXE RAPPEL", std::nullopt},
-                      Cas_Sortie{"Star", "<main>*.EXE", std::nullopt}),
+                      Cas_Sortie{"Star", "<main>*.EXE", std::nullopt},
+                      Cas_Sortie{"OutsideTheMainFolder", "<main>AUTRE\\PROG.EXE RAPPEL", std::nullopt, true, "AUTRE"},
+                      Cas_Sortie{"ClimbingBackIntoTheMainFolder", "<main>AUTRE\\..\\PROG.EXE RAPPEL", std::nullopt,
+                                 true, ""},
+                      Cas_Sortie{"NoProgramFileOfTheSuite", "<main>PROG.SH RAPPEL", std::nullopt, true, "", "PROG.SH"}),
     [](const auto& cas) { return std::string(cas.param.nom); });
 
 TEST(ProgramObject, KeepsTheFolderPartOfTheCurrentPath) {

@@ -2,10 +2,12 @@
 
 #include "platform/vb/events.h"
 #include "test_support/isolated_links.h"
+#include "test_support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -13,10 +15,12 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -149,6 +153,93 @@ TEST_F(LocalLinkTest, WithoutARuntimeFolderTheUsersFolderInTmpIsUsed) {
             std::filesystem::path("/tmp") / ("catalogue-dde-" + std::to_string(geteuid())));
 }
 
+// Sets an environment variable while it lives (unset: nullptr).
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const char* value) : name_(name) {
+    if (const char* previous = std::getenv(name)) previous_ = previous;
+    if (value != nullptr) {
+      setenv(name, value, 1);
+    } else {
+      unsetenv(name);
+    }
+  }
+  ~ScopedVariable() {
+    if (previous_) {
+      setenv(name_, previous_->c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+  ScopedVariable(const ScopedVariable&) = delete;
+  ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> previous_;
+};
+
+// A folder another user made first: theirs, closed to us.
+void TakenByAnotherUser(const std::filesystem::path& folder) {
+  std::filesystem::create_directory(folder);
+  ASSERT_EQ(chown(folder.c_str(), 65534, 65534), 0);
+  chmod(folder.c_str(), 0700);
+}
+
+struct Denial {
+  std::string name;
+  bool shared_taken;  // catalogue-dde-<uid> in the shared temporary folder
+  bool home_taken;    // .catalogue-dde in the home folder
+};
+
+class LinkFolderDenialTest : public testing::TestWithParam<Denial> {};
+
+// Without a runtime folder no other user can keep this user's programs from linking: the
+// folder is always a private one, and a server in it answers.
+TEST_P(LinkFolderDenialTest, AnotherUserCannotDenyTheLinkFolder) {
+  if (geteuid() != 0) GTEST_SKIP() << "making a folder of another user needs root";
+  const Denial& denial = GetParam();
+  test_support::TempFolder temporary;
+  test_support::TempFolder home;
+  const ScopedVariable no_runtime("XDG_RUNTIME_DIR", nullptr);
+  const ScopedVariable shared_root("TMPDIR", temporary.host().c_str());
+  const ScopedVariable home_root("HOME", home.host().c_str());
+  const auto shared = temporary.host() / ("catalogue-dde-" + std::to_string(geteuid()));
+  const auto own = home.host() / ".catalogue-dde";
+  if (denial.shared_taken) TakenByAnotherUser(shared);
+  if (denial.home_taken) TakenByAnotherUser(own);
+
+  const auto folder = LinkFolder();
+  ASSERT_TRUE(folder);
+  if (!denial.shared_taken) {
+    EXPECT_EQ(*folder, shared);
+  } else if (!denial.home_taken) {
+    EXPECT_EQ(*folder, own);
+  } else {
+    EXPECT_NE(*folder, shared);
+    EXPECT_NE(*folder, own);
+  }
+  EXPECT_EQ(LinkFolder(), folder) << "every link of the program goes to one folder";
+  struct stat status {};
+  ASSERT_EQ(lstat(folder->c_str(), &status), 0);
+  EXPECT_EQ(status.st_uid, geteuid());
+  EXPECT_EQ(status.st_mode & 0777, 0700u);
+
+  LinkServer server;
+  ASSERT_TRUE(server.Listen("echo", CountingEcho()));
+  LinkClient client(2s);
+  ASSERT_EQ(client.Connect("echo"), LinkStatus::kOk);
+  LinkMessage reply;
+  EXPECT_EQ(client.Request({"x"}, reply), LinkStatus::kOk);
+  server.Close();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, LinkFolderDenialTest,
+    testing::Values(Denial{"NothingTaken", false, false}, Denial{"SharedNameTaken", true, false},
+                    Denial{"SharedAndHomeTaken", true, true}),
+    [](const testing::TestParamInfo<Denial>& denial) { return denial.param.name; });
+
 TEST_F(LocalLinkTest, ANameNeverReachesOutsideTheFolder) {
   for (const std::string& name :
        {std::string(""), std::string("."), std::string(".."), std::string("../x"),
@@ -194,6 +285,93 @@ TEST_F(LocalLinkTest, AMalformedFrameDropsOnlyItsOwnConnection) {
   LinkMessage reply;
   EXPECT_EQ(client.Request({"still"}, reply), LinkStatus::kOk);
   EXPECT_EQ(reply, LinkMessage{"1:still"});
+}
+
+TEST_F(LocalLinkTest, ConnectionsBeyondTheCapGiveWayToTheNewestAndItIsAnswered) {
+  LinkServer server(platform::process::LinkLimits{4, 5s});
+  ASSERT_TRUE(server.Listen("echo", CountingEcho()));
+  std::vector<std::unique_ptr<RawPeer>> crowd;
+  for (int k = 0; k < 40; ++k) {
+    crowd.push_back(std::make_unique<RawPeer>(*LinkPath("echo")));
+    ASSERT_TRUE(crowd.back()->connected());
+    platform::vb::DoEvents();
+  }
+  LinkClient client(2s);
+  ASSERT_EQ(client.Connect("echo"), LinkStatus::kOk);
+  LinkMessage reply;
+  ASSERT_EQ(client.Request({"valid"}, reply), LinkStatus::kOk);
+  EXPECT_EQ(reply, LinkMessage{"1:valid"});
+
+  // The server holds the newest three of the crowd beside the client: the others were let go.
+  int dropped = 0;
+  for (const auto& peer : crowd) {
+    bool closed = false;
+    peer->Receive(1, closed);
+    if (closed) ++dropped;
+    if (dropped >= 37) break;
+  }
+  EXPECT_EQ(dropped, 37);
+}
+
+TEST_F(LocalLinkTest, AFrameLeftUnfinishedDropsItsConnectionInTime) {
+  LinkServer server(platform::process::LinkLimits{16, 300ms});
+  ASSERT_TRUE(server.Listen("echo", CountingEcho()));
+  const std::string whole = Frame(std::string(1000, 'x'));
+  RawPeer half(*LinkPath("echo"));
+  half.Send(whole.substr(0, whole.size() / 2));
+  RawPeer slow(*LinkPath("echo"));
+  slow.Send(whole.substr(0, whole.size() / 2));
+  const auto start = std::chrono::steady_clock::now();
+  while (std::chrono::steady_clock::now() - start < 150ms) platform::vb::DoEvents();
+  slow.Send(whole.substr(whole.size() / 2));
+
+  bool closed = false;
+  EXPECT_EQ(half.Receive(1, closed), "");
+  EXPECT_TRUE(closed);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+  const std::string answer = Frame("1:" + std::string(1000, 'x'));
+  EXPECT_EQ(slow.Receive(answer.size(), closed), answer);
+}
+
+// Out of descriptors, the server cannot take a connection and stops listening; it listens
+// again under its name once descriptors are free.
+TEST_F(LocalLinkTest, AServerThatLostItsSocketListensAgain) {
+  LinkServer server;
+  ASSERT_TRUE(server.Listen("echo", CountingEcho()));
+  const auto path = *LinkPath("echo");
+  const int caller = socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(caller, 0);
+  rlimit before {};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &before), 0);
+  rlimit tight = before;
+  tight.rlim_cur = 256;
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &tight), 0);
+  std::vector<int> taken;
+  for (int fd = dup(caller); fd >= 0; fd = dup(caller)) taken.push_back(fd);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, path.c_str(), sizeof(address.sun_path) - 1);
+  ASSERT_EQ(connect(caller, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+  for (int k = 0; k < 200 && server.listening(); ++k) {
+    platform::vb::DoEvents();
+    std::this_thread::sleep_for(1ms);
+  }
+  const bool lost = !server.listening();
+  for (const int fd : taken) close(fd);
+  close(caller);
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &before), 0);
+  ASSERT_TRUE(lost) << "the server should have failed to take the connection";
+
+  for (int k = 0; k < 300 && !server.listening(); ++k) {
+    platform::vb::DoEvents();
+    std::this_thread::sleep_for(10ms);
+  }
+  EXPECT_TRUE(server.listening());
+  LinkClient client(2s);
+  ASSERT_EQ(client.Connect("echo"), LinkStatus::kOk);
+  LinkMessage reply;
+  EXPECT_EQ(client.Request({"again"}, reply), LinkStatus::kOk);
+  EXPECT_EQ(reply, LinkMessage{"1:again"});
 }
 
 TEST_F(LocalLinkTest, AStaleNameIsTakenOverButOneThatIsServedIsNot) {
