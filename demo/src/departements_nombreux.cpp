@@ -3,6 +3,7 @@
 #include "platform/vb/strings.h"
 
 #include <algorithm>
+#include <set>
 #include <stdexcept>
 
 namespace demo {
@@ -24,12 +25,15 @@ Tableau_Source Departements_Etendus(Tableau_Source source, std::int32_t nombre) 
   const std::size_t code = Colonne(source, "Code");
   const std::size_t numero = Colonne(source, "Numéro");
   const std::size_t nom = Colonne(source, "Nom");
+  std::set<long> pris;
+  for (const std::vector<std::string>& ligne : source.lignes) pris.insert(std::stol(ligne[code]));
   long suivant = 0;
-  for (const std::vector<std::string>& ligne : source.lignes) suivant = std::max(suivant, std::stol(ligne[code]));
   source.lignes.reserve(static_cast<std::size_t>(nombre));
   for (std::size_t rang = 1; source.lignes.size() < static_cast<std::size_t>(nombre); ++rang) {
     std::vector<std::string> copie = source.lignes[(rang - 1) % modeles];
-    copie[code] = copie[numero] = std::to_string(++suivant);
+    while (pris.count(++suivant) != 0) {
+    }
+    copie[code] = copie[numero] = std::to_string(suivant);
     const std::string suffixe = " " + std::to_string(rang);
     copie[nom] = platform::vb::Left(copie[nom], kLargeur_Nom - suffixe.size()) + suffixe;
     source.lignes.push_back(std::move(copie));

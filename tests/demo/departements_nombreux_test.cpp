@@ -10,6 +10,7 @@
 #include "test_support/temp_folder.h"
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -21,13 +22,13 @@ demo::Tableau_Source Source_Essai() {
           {{"2", "02", "Aisne", "181"}, {"29", "29", "Territoire-de-Bretagne-Occidentale", "30"}}};
 }
 
-TEST(ManyDepartements, CopyTheSourcesRowsInTurnWithTheNextCodesAndNumberedNames) {
+TEST(ManyDepartements, CopyTheSourcesRowsInTurnWithTheFreeCodesAndNumberedNames) {
   const demo::Tableau_Source etendu = demo::Departements_Etendus(Source_Essai(), 5);
   EXPECT_EQ(etendu.lignes, (Lignes{{"2", "02", "Aisne", "181"},
                                    {"29", "29", "Territoire-de-Bretagne-Occidentale", "30"},
-                                   {"30", "30", "Aisne 1", "181"},
-                                   {"31", "31", "Territoire-de-Bretagne-Occid 2", "30"},
-                                   {"32", "32", "Aisne 3", "181"}}));
+                                   {"1", "1", "Aisne 1", "181"},
+                                   {"3", "3", "Territoire-de-Bretagne-Occid 2", "30"},
+                                   {"4", "4", "Aisne 3", "181"}}));
 }
 
 TEST(ManyDepartements, ASizeNotAboveTheSourcesKeepsThem) {
@@ -55,15 +56,23 @@ TEST(ManyDepartements, MakeASuiteWhoseStudyHoldsThatManyElements) {
     ASSERT_TRUE(magasin.Fichier_base_ouvre(fichier, "", false));
     const demo::Tableau_Source demo_source =
         demo::Tableau_Lire(fs::path(DEMO_SOURCES_DIR) / "catalogues" / "departements" / "departement.csv");
-    long plus_grand = 0;
-    for (const std::vector<std::string>& ligne : demo_source.lignes) plus_grand = std::max(plus_grand, std::stol(ligne[0]));
-    const auto dernier = static_cast<std::int16_t>(plus_grand + 400 - static_cast<long>(demo_source.lignes.size()));
+    // The codes the copies take: the first free ones.
+    std::set<long> pris;
+    for (const std::vector<std::string>& ligne : demo_source.lignes) pris.insert(std::stol(ligne[0]));
+    long dernier = 0;
+    for (std::size_t copies = demo_source.lignes.size(); copies < 400; ++copies) {
+      while (pris.count(++dernier) != 0) {
+      }
+    }
+    long suivant = dernier;
+    while (pris.count(++suivant) != 0) {
+    }
     std::int32_t n = 0;
-    magasin.Element_Charge(0, platform::vb::Variant(dernier), n);
+    magasin.Element_Charge(0, platform::vb::Variant(static_cast<std::int16_t>(dernier)), n);
     EXPECT_GT(n, 0) << "code " << dernier;
     n = 0;
-    magasin.Element_Charge(0, platform::vb::Variant(static_cast<std::int16_t>(dernier + 1)), n);
-    EXPECT_EQ(n, 0);
+    magasin.Element_Charge(0, platform::vb::Variant(static_cast<std::int16_t>(suivant)), n);
+    EXPECT_EQ(n, 0) << "code " << suivant;
   }
   platform::app::SetIdentity(avant);
 }

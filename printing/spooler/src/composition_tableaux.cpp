@@ -16,7 +16,6 @@ constexpr double kMarge_Verticale = 40;
 constexpr double kTrait = 10;
 constexpr std::int16_t kColonnes_Maximum = 255;
 constexpr std::int16_t kEncadre = 999;
-constexpr std::int16_t kCentre = 2;
 constexpr std::int16_t kTrait_Haut = 1;
 constexpr std::int16_t kTraits_Cotes = 2;
 constexpr std::int16_t kTrait_Bas = 4;
@@ -82,7 +81,7 @@ class Tableau {
       for (double& largeur : largeurs_) largeur *= largeur_corps / total;
       total = largeur_corps;
     }
-    gauche_ = gauche_corps + (entete.Mode == kCentre ? (largeur_corps - total) / 2
+    gauche_ = gauche_corps + (Alignement(entete.Mode) == print::Alignment::kCentre ? (largeur_corps - total) / 2
                                                      : std::clamp<double>(entete.X, 0, largeur_corps - total));
   }
 
