@@ -1,20 +1,18 @@
-// bench_print: the store prints the table of 32000 elements of 15 columns into a print data
-// file (records flushed to the file), against writing as many 341-byte records with one
-// buffered write each; best of a few runs, and the ratio of the two.
+// bench_print: the store prints the table of its elements (CATALOGUE_BENCH_ELEMENTS, 32000
+// by default) of 15 columns into a print data file, against writing as many 341-byte records
+// with one buffered write each; the two in turn a few times, the medians and their ratio.
 
+#include "bench_common/mesure.h"
 #include "catalogue/cls_bib_ouverture.h"
 #include "platform/app/program_identity.h"
 #include "platform/files/paths.h"
 #include "printing/cls_imprime.h"
 #include "printing/enregistrement_impression.h"
 
-#include <algorithm>
 #include <bit>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -24,20 +22,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
-constexpr int kElements = 32000;
-constexpr int kRuns = 3;
-
-double Best(const std::function<void()>& work) {
-  double best = 1e300;
-  for (int run = 0; run < kRuns; ++run) {
-    const auto start = Clock::now();
-    work();
-    best = std::min(best, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-  }
-  return best;
-}
+constexpr int kRuns = 5;
 
 // The 15 printed properties (2 to 16): type, storage width, display format or value list,
 // and whether a value-list property prints its code.
@@ -104,9 +90,9 @@ std::string Enregistrement(int code) {
   return octets;
 }
 
-void Ecrire_Catalogue(const fs::path& chemin) {
+void Ecrire_Catalogue(const fs::path& chemin, int elements) {
   std::string table;
-  for (int code = 1; code <= kElements; ++code) table += Enregistrement(code);
+  for (int code = 1; code <= elements; ++code) table += Enregistrement(code);
   const std::vector<std::pair<std::string, std::string>> membres = {
       {"BENCHCHE.CNC", ""}, {"BENCHDEF.CNC", Definition()}, {"BENCHDON1.CNC", table}};
   std::string donnees;
@@ -145,6 +131,7 @@ void Ecrire_Mise_en_Forme(const fs::path& chemin) {
 }  // namespace
 
 int main() {
+  const int elements = bench::Taille();
   const fs::path racine = fs::temp_directory_path() / ("bench_print_" + std::to_string(::getpid()));
   fs::create_directories(racine / "TMP");
   fs::create_directories(racine / "PARAMETR");
@@ -155,40 +142,40 @@ int main() {
   identite.temp_folder = platform::files::WindowsPath(racine / "TMP") + "\\";
   identite.settings_folder = platform::files::WindowsPath(racine / "PARAMETR") + "\\";
   platform::app::SetIdentity(identite);
-  Ecrire_Catalogue(racine / "BENCH.CAT");
+  Ecrire_Catalogue(racine / "BENCH.CAT", elements);
   Ecrire_Mise_en_Forme(racine / "PARAMETR" / "IMP_STD.DAT");
 
   CLS_Bib_ouverture store;
   std::string fichier = platform::files::WindowsPath(racine / "BENCH.CAT");
   if (!store.Fichier_base_ouvre(fichier, "", false)) return 1;
   std::string liste;
-  for (int code = 1; code <= kElements; ++code) liste += std::to_string(code) + ";";
+  for (int code = 1; code <= elements; ++code) liste += std::to_string(code) + ";";
 
-  std::uintmax_t octets = 0;
-  const double impression = Best([&] {
+  // The records of one printed table, which the baseline writes as many of.
+  const auto imprimer = [&] {
     CLS_Imprime document;
     if (!document.Document_Debut("")) std::exit(1);
     bool resultat = false;
     store.Imprime_tableau(document, liste, resultat);
     if (!resultat) std::exit(1);
-    octets = fs::file_size(platform::files::HostPath(document.Fichier_Impression()));
-  });
-  const std::uintmax_t enregistrements = octets / Enregistrement_Impression::kLongueur;
+    return fs::file_size(platform::files::HostPath(document.Fichier_Impression())) / Enregistrement_Impression::kLongueur;
+  };
+  const std::uintmax_t enregistrements = imprimer();
 
   const fs::path base = racine / "TMP" / "base.dat";
   const std::string enregistrement(Enregistrement_Impression::kLongueur, 'x');
-  const double reference = Best([&] {
-    std::FILE* sortie = std::fopen(base.c_str(), "wb");
-    if (sortie == nullptr) std::exit(1);
-    for (std::uintmax_t k = 0; k < enregistrements; ++k) std::fwrite(enregistrement.data(), 1, enregistrement.size(), sortie);
-    std::fclose(sortie);
-    fs::remove(base);
-  });
+  const bench::Mesure mesure = bench::Entrelacer(
+      kRuns, [&] { imprimer(); },
+      [&] {
+        std::FILE* sortie = std::fopen(base.c_str(), "wb");
+        if (sortie == nullptr) std::exit(1);
+        for (std::uintmax_t k = 0; k < enregistrements; ++k) std::fwrite(enregistrement.data(), 1, enregistrement.size(), sortie);
+        std::fclose(sortie);
+        fs::remove(base);
+      });
 
-  std::printf("table of %d elements, 15 columns: %ju records\n", kElements, enregistrements);
-  std::printf("%-34s %10.1f ms\n", "printed table", impression);
-  std::printf("%-34s %10.1f ms\n", "records, one buffered write each", reference);
-  std::printf("ratio %.2f (goal: at most 3)\n", impression / reference);
+  std::printf("table of %d elements, 15 columns: %ju records, median of %d runs in turn\n", elements, enregistrements, kRuns);
+  bench::Figure("print table", elements, mesure, "buffered write", 3);
   fs::remove_all(racine);
   return 0;
 }

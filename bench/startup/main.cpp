@@ -1,12 +1,13 @@
 // bench_startup: from starting DOVRANE.EXE on the demo suite to its window shown with the
 // family tree filled, against starting a minimal program of ours that shows one empty
-// window, in the same run; then the same with a départements catalogue of nearly 32000
-// elements.
+// window, the two in turn; then the same with a départements catalogue of
+// CATALOGUE_BENCH_ELEMENTS elements (31999 at most, the default).
 //
 // Both programs are taken as ready when they acknowledge a DDE execute: Dovrane accepts
 // "RAPPEL;<its catalogue>" only once its first activation has filled the tree, the minimal
-// program only once its window is shown. Each start is run a few times; the best is kept.
+// program only once its window is shown. Each start is run a few times; the medians are kept.
 
+#include "bench_common/mesure.h"
 #include "dossier_suite.h"
 #include "platform/dde/conversation.h"
 #include "platform/files/paths.h"
@@ -33,7 +34,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kRuns = 5;
 // The most the suite builder takes: the store refuses its 32000th new element as a full
 // catalogue.
-constexpr int kElements = 31999;
+constexpr int kElementsMaximum = 31999;
 
 bool Pret(const std::string& sujet, const std::string& commande) {
   platform::dde::Conversation conversation(std::chrono::milliseconds(500));
@@ -69,20 +70,9 @@ double Demarrage(const std::string& ligne, const std::string& sujet, const std::
   return duree;
 }
 
-double Meilleur(const std::string& ligne, const std::string& sujet, const std::string& verifie,
-                const std::string& fermer) {
-  double meilleur = 1e300;
-  for (int k = 0; k < kRuns; ++k) {
-    const double duree = Demarrage(ligne, sujet, verifie, fermer);
-    if (duree < 0) return -1;
-    meilleur = std::min(meilleur, duree);
-  }
-  return meilleur;
-}
-
-// The demo catalogues with the départements table grown to kElements rows, the demo rows
+// The demo catalogues with the départements table grown to `elements` rows, the demo rows
 // repeated under new codes.
-fs::path Catalogues_Agrandis(const fs::path& racine) {
+fs::path Catalogues_Agrandis(const fs::path& racine, int elements) {
   const fs::path catalogues = racine / "catalogues";
   fs::copy(fs::path(DEMO_SOURCES_DIR) / "catalogues", catalogues, fs::copy_options::recursive);
   const fs::path table = catalogues / "departements" / "departement.csv";
@@ -96,7 +86,7 @@ fs::path Catalogues_Agrandis(const fs::path& racine) {
   lu.close();
   std::ofstream ecrit(table, std::ios::trunc);
   ecrit << entete << '\n';
-  for (int code = 1; code <= kElements; ++code) ecrit << code << suites[static_cast<std::size_t>(code) % suites.size()] << '\n';
+  for (int code = 1; code <= elements; ++code) ecrit << code << suites[static_cast<std::size_t>(code) % suites.size()] << '\n';
   return catalogues;
 }
 
@@ -114,39 +104,45 @@ std::string Suite(const fs::path& racine, const fs::path& catalogues) {
   return rapport.reussi ? platform::files::WindowsPath(options.dossier) + "\\" : "";
 }
 
-void Ligne(const std::string& cas, double dovrane, double minimal) {
-  std::printf("%-34s %10.1f %10.1f %8.2f\n", cas.c_str(), dovrane, minimal, minimal > 0 ? dovrane / minimal : 0.0);
-}
-
 }  // namespace
 
 int main() {
+  const int elements = std::min(bench::Taille(kElementsMaximum), kElementsMaximum);
   const fs::path racine = fs::temp_directory_path() / ("bench_startup_" + std::to_string(::getpid()));
   fs::create_directories(racine);
   const std::string demo_suite = Suite(racine / "demo", fs::path(DEMO_SOURCES_DIR) / "catalogues");
-  const std::string grande_suite = Suite(racine / "grande", Catalogues_Agrandis(racine));
+  const std::string grande_suite = Suite(racine / "grande", Catalogues_Agrandis(racine, elements));
   if (demo_suite.empty() || grande_suite.empty()) {
     std::fprintf(stderr, "the suite folders could not be built\n");
     fs::remove_all(racine);
     return 1;
   }
   const std::string minimal = platform::files::WindowsPath(MINIMAL_PROGRAM);
-  const double reference = Meilleur(minimal, "MINIMAL|PRINCIPALE", "PRET", "");
-
-  std::printf("start-up to the window shown and its tree filled, best of %d, milliseconds\n", kRuns);
-  std::printf("%-34s %10s %10s %8s\n", "catalogue", "DOVRANE", "minimal", "ratio");
+  const auto demarrer = [](const std::string& ligne, const std::string& sujet, const std::string& verifie,
+                           const std::string& fermer) {
+    return [=] {
+      const double duree = Demarrage(ligne, sujet, verifie, fermer);
+      if (duree < 0) {
+        std::fprintf(stderr, "%s never became ready\n", ligne.c_str());
+        std::exit(1);
+      }
+      return duree;
+    };
+  };
+  std::printf("start-up to the window shown and its tree filled, median of %d in turn with the minimal program\n", kRuns);
   struct Cas {
     std::string nom;
     std::string principal;
   };
-  for (const Cas& cas : {Cas{"demo suite (standard library)", demo_suite},
-                         Cas{std::to_string(kElements) + " départements (standard)", grande_suite}}) {
+  for (const Cas& cas : {Cas{"start-up, demo suite (fixed)", demo_suite}, Cas{"start-up, grown catalogue", grande_suite}}) {
     const std::string standard = cas.principal + "PARAMETR\\DEPARTEMENTS_STD.CAT";
-    const double dovrane = Meilleur(cas.principal + "DOVRANE.EXE " + standard, "DOVRANE|PRINCIPALE",
-                                    "RAPPEL;" + standard, "FERMER;" + standard);
-    Ligne(cas.nom, dovrane, reference);
+    const bench::Mesure mesure = bench::Entrelacer_Durees(
+        kRuns,
+        demarrer(cas.principal + "DOVRANE.EXE " + standard, "DOVRANE|PRINCIPALE", "RAPPEL;" + standard,
+                 "FERMER;" + standard),
+        demarrer(minimal, "MINIMAL|PRINCIPALE", "PRET", ""));
+    bench::Figure(cas.nom, elements, mesure, "minimal", 3);
   }
-  std::printf("goal: ratio at most 3\n");
   fs::remove_all(racine);
   return 0;
 }

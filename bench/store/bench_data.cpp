@@ -53,7 +53,7 @@ std::string Definition() {
 
 }  // namespace
 
-std::vector<Row> Rows() {
+std::vector<Row> Rows(int count) {
   std::mt19937 random(20240501);
   std::uniform_int_distribution<int> letter('A', 'Z');
   const auto word = [&](int length) {
@@ -63,10 +63,10 @@ std::vector<Row> Rows() {
   };
   std::uniform_real_distribution<float> real(-50.0F, 3000.0F);
   std::vector<Row> rows;
-  rows.reserve(kElements);
-  for (int i = 0; i < kElements; ++i) {
+  rows.reserve(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) {
     // Codes in a shuffled-looking order, as a catalogue edited for years has them.
-    const auto code = static_cast<std::int16_t>((i * 7919) % kElements + 1);
+    const auto code = static_cast<std::int16_t>((i * 7919) % count + 1);
     rows.push_back({code, word(12) + " " + std::to_string(code), static_cast<std::int16_t>(random() % 10), real(random),
                     std::abs(real(random)), static_cast<std::int32_t>(random() % 2000000), static_cast<std::int16_t>(random() % 500),
                     word(10), real(random) / 100.0F, static_cast<std::int16_t>(random() % 30), word(16),

@@ -1,14 +1,12 @@
 #pragma once
-// The benchmark's catalogue: 32000 elements of 15 properties (texts, whole and real numbers,
-// a value-list code), the same rows for both engines.
+// The benchmark's catalogue: elements of 15 properties (texts, whole and real numbers, a
+// value-list code), the same rows for both engines.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace bench_store {
-
-constexpr int kElements = 32000;
 
 struct Row {
   std::int16_t code;
@@ -28,7 +26,8 @@ struct Row {
   std::string sigle;      // 15: text 8
 };
 
-std::vector<Row> Rows();
+// `count` rows, codes 1 to count in a shuffled-looking order.
+std::vector<Row> Rows(int count);
 
 // Property numbers of the operations.
 constexpr std::int16_t kNom = 2;

@@ -1,11 +1,13 @@
 #include "transfer_row.h"
 
+#include "bench_common/mesure.h"
 #include "catalogue/cls_bib_ouverture.h"
+#include "platform/files/binary_access.h"
+#include "platform/files/file_table.h"
 #include "platform/files/paths.h"
 
 #include <algorithm>
 #include <memory>
-#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -15,11 +17,11 @@ namespace bench_store {
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
-constexpr int kTransferred = 5000;
 constexpr int kDetailsEach = 3;
 constexpr int kRuns = 3;
+constexpr std::size_t kOwnerLength = 2 + 30 + 4 + 2;
+constexpr std::size_t kDetailLength = 2 + 2 + 10 + 4;
 
 std::string Little(std::uint32_t value, int bytes) {
   std::string out(static_cast<std::size_t>(bytes), '\0');
@@ -78,55 +80,63 @@ std::unique_ptr<CLS_Bib_ouverture> Open(const fs::path& path) {
   return store;
 }
 
-double Millis(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
+// Every record of the working file read and written to a new file once, one record at a
+// time, as the store moves them.
+void Copy_Records(const std::string& from, const std::string& to, std::size_t length) {
+  namespace files = platform::files;
+  const std::int16_t in = files::FreeFile();
+  files::Open(from, files::OpenMode::Binary, in);
+  const std::int16_t out = files::FreeFile();
+  files::Open(to, files::OpenMode::Binary, out);
+  const std::int64_t count = files::LOF(in) / static_cast<std::int64_t>(length);
+  for (std::int64_t r = 0; r < count; ++r) {
+    const std::int64_t position = r * static_cast<std::int64_t>(length) + 1;
+    files::PutBytes(out, position, files::GetBytes(in, position, length));
+  }
+  files::Close(out);
+  files::Close(in);
+}
 
 }  // namespace
 
-void Print_Transfer_Row(const fs::path& root) {
+void Print_Transfer_Row(const fs::path& root, int records) {
+  const int elements = std::max(records / (kDetailsEach + 1), 1);
   const fs::path source_path = root / "TRANS_SOURCE.CAT";
   const fs::path target_path = root / "TRANS_CIBLE.CAT";
-  Write(source_path.string(), kTransferred);
+  Write(source_path.string(), elements);
   Write(target_path.string(), 0);
-  double transfer = 1e300;
-  double baseline = 1e300;
+  const auto source = Open(source_path);
+  std::int16_t first = 1;
+  source->Fichier_Propriete_charge("", first);
+  const std::string working = platform::files::WindowsPath(root / "TMP") + "\\" + source->Fichier_Nom_temporaire();
+  const std::string copy = platform::files::WindowsPath(root / "copie.cnc");
+
+  std::unique_ptr<CLS_Bib_ouverture> target;
   bool whole = true;
-  for (int run = 0; run < kRuns; ++run) {
-    const auto source = Open(source_path);
-    {
-      // Every record read from the source and written into a new record of the target once.
-      const auto target = Open(target_path);
-      const auto start = Clock::now();
-      for (std::int16_t table : {std::int16_t{1}, std::int16_t{2}}) {
-        std::int16_t numero = table;
-        source->Fichier_Propriete_charge("", numero);
-        target->Fichier_Propriete_charge("", numero);
-        const std::int16_t count = source->Propriete_Nombre();
-        for (std::int32_t n = 1; n <= kTransferred * (table == 1 ? 1 : kDetailsEach); ++n) {
-          std::int32_t record = 0;
-          platform::ui::Node* none = nullptr;
-          const platform::vb::Variant code = target->Element_nouveau(std::int16_t{0}, nullptr, none, record);
-          for (std::int16_t p = 2; p <= count; ++p) {
-            std::int32_t read = n;
-            platform::vb::Variant value = source->Element_Charge(p, std::int16_t{0}, read);
-            target->Element_Sauve(code, p, value, nullptr, record);
-          }
-        }
-      }
-      baseline = std::min(baseline, Millis(start));
-    }
-    std::int16_t first = 1;
-    source->Fichier_Propriete_charge("", first);
-    const auto target = Open(target_path);
-    platform::ui::Node* none = nullptr;
-    bool checks = false;
-    bool questions = false;
-    std::string unique;
-    const auto start = Clock::now();
-    whole = source->Element_deplace("##1##", "", *target, "Lot", nullptr, nullptr, nullptr, none, checks, questions, unique) && whole;
-    transfer = std::min(transfer, Millis(start));
-  }
-  std::printf("%-28s %10.1f ms %10.1f ms %8.2fx%s\n", "transfer 5,000 + details", transfer, baseline, transfer / baseline,
-              whole ? "" : " (transfer failed)");
+  const bench::Mesure m = bench::Entrelacer(
+      kRuns,
+      [&] {
+        platform::ui::Node* none = nullptr;
+        bool checks = false;
+        bool questions = false;
+        std::string unique;
+        whole = source->Element_deplace("##1##", "", *target, "Lot", nullptr, nullptr, nullptr, none, checks, questions,
+                                        unique) &&
+                whole;
+      },
+      [&] {
+        Copy_Records(working + "DON1.CNC", copy, kOwnerLength);
+        fs::remove(platform::files::HostPath(copy));
+        Copy_Records(working + "DON2.CNC", copy, kDetailLength);
+      },
+      [&] {
+        target.reset();
+        target = Open(target_path);
+      },
+      [&] { fs::remove(platform::files::HostPath(copy)); });
+  target.reset();
+  std::printf("%d elements with %d detail records each%s\n", elements, kDetailsEach, whole ? "" : " (a transfer FAILED)");
+  bench::Figure("transfer with details", records, m, "read+write", 2);
 }
 
 }  // namespace bench_store

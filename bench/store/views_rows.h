@@ -8,7 +8,7 @@
 
 namespace bench_store {
 
-// Prints the rows; the store's current table holds the benchmark's elements.
-void Print_View_Rows(CLS_Bib_ouverture& store, const std::filesystem::path& root);
+// Prints the rows; the store's current table holds the benchmark's `elements`.
+void Print_View_Rows(CLS_Bib_ouverture& store, const std::filesystem::path& root, int elements);
 
 }  // namespace bench_store

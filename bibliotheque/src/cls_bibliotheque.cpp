@@ -208,10 +208,11 @@ bool CLS_Bibliotheque::Ouvrir(std::unique_ptr<CLS_Bib_ouverture>& magasin, const
       const std::string travail = descripteur->Chemin_Travail() + descripteur->Nom_Travail();
       const std::string stockage = descripteur->chemin_stockage() + descripteur->Nom_Stockage();
       const std::string standard = descripteur->Chemin_Standard() + descripteur->Nom_Standard();
+      // Working copies: a crash of the machine makes them worthless anyway.
       if (!descripteur->Nom_Stockage().empty() && !GESTFICH::Fichier_Existe(stockage).empty()) {
-        platform::files::FileCopy(stockage, travail);
+        platform::files::FileCopy(stockage, travail, platform::files::Durability::Working);
       } else if (!descripteur->Nom_Standard().empty() && !GESTFICH::Fichier_Existe(standard).empty()) {
-        platform::files::FileCopy(standard, travail);
+        platform::files::FileCopy(standard, travail, platform::files::Durability::Working);
       }
     }
 

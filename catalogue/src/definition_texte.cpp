@@ -63,7 +63,7 @@ bool Reecrire(const std::string& temporaire, const std::string& cible, const std
     throw;
   }
   platform::files::Close(numero);
-  platform::files::FileCopy(temporaire, cible);
+  platform::files::FileCopy(temporaire, cible, platform::files::Durability::Working);
   platform::files::Kill(temporaire);
   return true;
 }

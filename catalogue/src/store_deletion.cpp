@@ -120,7 +120,7 @@ bool CLS_Bib_ouverture::Element_supprime_definitif(const std::string& liste, con
       }
     }
     try {
-      platform::files::WholeFileWriter copie(temporaire);
+      platform::files::WholeFileWriter copie(temporaire, platform::files::Durability::Working);
       copie.Write(contenu);
       copie.Commit();
     } catch (const std::exception&) {
@@ -133,8 +133,7 @@ bool CLS_Bib_ouverture::Element_supprime_definitif(const std::string& liste, con
       platform::app::MsgBox("Err : Feuil_Principale / Element_supprime / CP 1");
       return false;
     }
-    table_->Remplacer(contenu);
-    platform::files::Kill(temporaire);
+    table_->Remplacer_Par(temporaire, std::move(contenu));
     Prochain_Numero(static_cast<std::int16_t>(-platform::vb::CInt(platform::vb::Val(liste))), 0, false);
     if (!avec_filtre && (dialecte_.cascade_toutes_bibliotheques || code_bibliotheque_ == "VITRAFES2")) {
       Cascade_Supprimer(liste);

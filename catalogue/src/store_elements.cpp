@@ -3,11 +3,10 @@
 
 #include "catalogue/cls_bib_ouverture.h"
 
-#include "catalogue/operateur_liste.h"
 #include "catalogue/parametre_catalogue.h"
 #include "catalogue/type_propriete.h"
 #include "champ_stockage.h"
-#include "framework/gestdde.h"
+#include "index_valeurs.h"
 #include "framework/gestfich.h"
 #include "framework/gestwin.h"
 #include "platform/ansi/windows1252.h"
@@ -23,7 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
-#include <set>
+#include <vector>
 
 namespace {
 
@@ -112,22 +111,28 @@ Variant CLS_Bib_ouverture::Element_nouveau(const Variant& base, platform::ui::Tr
     const std::int32_t code = Prochain_Numero(platform::vb::CInt(base), table_->Numero(), false);
     const std::int32_t nombre = Nombre_Enregistrements();
     enregistrement = nombre + 1;
-    table_->Ecrire(static_cast<std::int64_t>(nombre) * longueur_, std::string(static_cast<std::size_t>(longueur_), ' '));
+    // The new record is written whole at once: blanks, its code and the defaults.
+    std::string octets(static_cast<std::size_t>(longueur_), ' ');
+    const auto placer = [&](std::int16_t p, const std::string& champ) {
+      octets.replace(static_cast<std::size_t>(Debut_Champ(p)), champ.size(), champ);
+    };
     const std::int32_t code_ecrit = std::max(code, 0);
     const Variant valeur_code = type_code == Type_Entier ? Variant(static_cast<std::int16_t>(code_ecrit)) : Variant(code_ecrit);
-    table_->Ecrire(Position_Champ(enregistrement, 1),
-                   champ_stockage::Encoder(type_code, Propriete_position_largeur(1), valeur_code, dialecte_));
+    placer(1, champ_stockage::Encoder(type_code, Propriete_position_largeur(1), valeur_code, dialecte_));
+    std::vector<std::int16_t> uniques;
+    for (std::int32_t q = 2; q <= nombre_proprietes_ && code > 0; ++q) {
+      const auto p = static_cast<std::int16_t>(q);
+      if (Propriete_formule(p) == "UNIQUE") {
+        uniques.push_back(p);
+      } else {
+        placer(p, Defaut_Octets(p));
+      }
+    }
+    table_->Ecrire(static_cast<std::int64_t>(nombre) * longueur_, octets);
     if (code <= 0) return std::int16_t{0};
 
     Variant libelle = "";
-    for (std::int32_t q = 2; q <= nombre_proprietes_; ++q) {
-      const auto p = static_cast<std::int16_t>(q);
-      if (Propriete_formule(p) == "UNIQUE") {
-        Element_Sauve(std::int16_t{0}, p, libelle, nullptr, enregistrement);
-      } else {
-        Defaut_Ecrire(enregistrement, p);
-      }
-    }
+    for (const std::int16_t p : uniques) Element_Sauve(std::int16_t{0}, p, libelle, nullptr, enregistrement);
     modifie_ = true;
     if (arbre != nullptr) {
       platform::app::Procedure(
@@ -137,7 +142,7 @@ Variant CLS_Bib_ouverture::Element_nouveau(const Variant& base, platform::ui::Tr
   });
 }
 
-void CLS_Bib_ouverture::Defaut_Ecrire(std::int32_t n, std::int16_t p) {
+std::string CLS_Bib_ouverture::Defaut_Octets(std::int16_t p) {
   const Propriete_Definition& d = proprietes_[Indice(p)];
   Variant defaut;
   switch (d.type) {
@@ -150,9 +155,9 @@ void CLS_Bib_ouverture::Defaut_Ecrire(std::int32_t n, std::int16_t p) {
   }
   if (champ_stockage::Octets_Type(d.type, d.largeur_position, dialecte_) == 0) {
     platform::app::MsgBox("Err : Cls_bib_ouverture / Element_nouveau / Cp 02");
-    return;
+    return "";
   }
-  table_->Ecrire(Position_Champ(n, p), champ_stockage::Encoder(d.type, d.largeur_position, defaut, dialecte_));
+  return champ_stockage::Encoder(d.type, d.largeur_position, defaut, dialecte_);
 }
 
 bool CLS_Bib_ouverture::Element_Sauve(const Variant& code, std::int16_t p, Variant& valeur, platform::ui::TreeView* arbre,
@@ -175,8 +180,7 @@ bool CLS_Bib_ouverture::Element_Sauve(const Variant& code, std::int16_t p, Varia
         const Variant cherchee = Propriete_type(p) == Type_Texte
                                      ? Variant(platform::vb::RTrim(Texte_Unique_Coupe(p, valeurs::Texte(valeur))))
                                      : valeur;
-        const std::string detenteurs = Element_Liste_Retourne(1, ";", p, cherchee, Operateur_Egal, 0, {}, 0);
-        remplacer = platform::vb::Val(GESTDDE::Champ_Extrait(detenteurs, 1, ";")) != code_element;
+        remplacer = Premier_Detenteur(p, cherchee) != code_element;
       }
       if (remplacer) {
         const std::string unique = Element_nouveau_code_unique(p, valeurs::Texte(valeur));
@@ -236,7 +240,10 @@ std::string CLS_Bib_ouverture::Texte_Unique_Coupe(std::int16_t p, const std::str
 
 std::string CLS_Bib_ouverture::Element_nouveau_code_unique(std::int16_t p, const std::string& base) {
   return platform::app::Procedure("", [&]() -> std::string {
-    const std::set<std::string> pris = Valeurs_Tenues(p);
+    const Index_Valeurs* tenues = Valeurs_Tenues(p);
+    const auto pris = [&](const std::string& texte) {
+      return tenues != nullptr && tenues->Tient(platform::ansi::FromUtf8(texte));
+    };
     const auto largeur = static_cast<std::size_t>(std::max(Propriete_position_largeur(p), 0));
     const std::size_t largeur_racine = largeur >= 2 ? largeur - 2 : 0;
     std::string racine;
@@ -257,7 +264,7 @@ std::string CLS_Bib_ouverture::Element_nouveau_code_unique(std::int16_t p, const
     // Candidates are tested as the field will give them back. Once the counter has more
     // digits than the field leaves room for, every cut candidate has been tried already.
     const auto stocke = [&](const std::string& texte) { return platform::vb::RTrim(platform::vb::Left(texte, largeur)); };
-    while (pris.count(stocke(candidat)) > 0) {
+    while (pris(stocke(candidat))) {
       const std::string suffixe = Deux_Chiffres(compteur);
       if (compteur > 99 && platform::vb::Len(racine) + suffixe.size() > largeur) return "";
       candidat = racine + suffixe;

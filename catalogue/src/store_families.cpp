@@ -147,7 +147,7 @@ std::string CLS_Bib_ouverture::Chemise_Nouvelle(std::string nom, std::string tit
     for (int n = 1; Chemise_Existe(candidat, niveau); ++n) candidat = nom + " (" + std::to_string(n) + ")";
     nom = candidat;
     if (GESTFICH::Fichier_Existe(Familles_Chemin()).empty()) {
-      platform::files::WholeFileWriter vide(Familles_Chemin());
+      platform::files::WholeFileWriter vide(Familles_Chemin(), platform::files::Durability::Working);
       vide.Commit();
     }
     auto lignes = definition_texte::Lire(Familles_Chemin());

@@ -81,7 +81,7 @@ void CLS_Bib_ouverture::Image_Ecrire(std::int32_t n, std::int16_t p, const platf
     nouveau = platform::vb::Trim(identifiant);
     const std::string cible = Image_Chemin(nouveau);
     // The new picture is in place before the old one goes.
-    if (Majuscules(cible) != Majuscules(source)) platform::files::FileCopy(source, cible);
+    if (Majuscules(cible) != Majuscules(source)) platform::files::FileCopy(source, cible, platform::files::Durability::Working);
     table_->Ecrire(Position_Champ(n, p), champ_stockage::Encoder(Type_Image, d.largeur_position, identifiant, dialecte_));
   } else {
     table_->Ecrire(Position_Champ(n, p), champ_stockage::Encoder(Type_Image, d.largeur_position, "", dialecte_));

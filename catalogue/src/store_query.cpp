@@ -4,6 +4,9 @@
 #include "catalogue/cls_bib_ouverture.h"
 
 #include "catalogue/operateur_liste.h"
+#include "catalogue/type_propriete.h"
+#include "framework/gestdde.h"
+#include "index_valeurs.h"
 #include "platform/ansi/windows1252.h"
 #include "platform/app/interaction.h"
 #include "platform/app/procedure.h"
@@ -76,13 +79,24 @@ std::string CLS_Bib_ouverture::Element_Liste_Retourne(std::int16_t propriete, co
   });
 }
 
-std::set<std::string> CLS_Bib_ouverture::Valeurs_Tenues(std::int16_t p) {
-  std::set<std::string> tenues;
-  if (!Table_Ouvrir()) return tenues;
-  const std::int32_t nombre = Nombre_Enregistrements();
-  bool stocke = false;
-  for (std::int32_t n = 1; n <= nombre; ++n) {
-    if (valeurs::Nombre(Champ_Lire(n, 1, stocke)) > 0) tenues.insert(valeurs::Texte(Champ_Lire(n, p, stocke)));
+const Index_Valeurs* CLS_Bib_ouverture::Valeurs_Tenues(std::int16_t p) {
+  if (!Table_Ouvrir()) return nullptr;
+  return &table_->Index(p, [this, p](std::int32_t n) -> std::optional<std::string> {
+    bool stocke = false;
+    if (valeurs::Nombre(Champ_Lire(n, 1, stocke)) <= 0) return std::nullopt;
+    return platform::ansi::FromUtf8(valeurs::Texte(Champ_Lire(n, p, stocke)));
+  });
+}
+
+double CLS_Bib_ouverture::Premier_Detenteur(std::int16_t p, const Variant& valeur) {
+  // Texts compare as their Windows-1252 bytes, which the index holds; other types by the
+  // query's rules.
+  if (Propriete_type(p) != Type_Texte || !valeur.IsString()) {
+    const std::string detenteurs = Element_Liste_Retourne(1, ";", p, valeur, Operateur_Egal, 0, {}, 0);
+    return platform::vb::Val(GESTDDE::Champ_Extrait(detenteurs, 1, ";"));
   }
-  return tenues;
+  const Index_Valeurs* tenues = Valeurs_Tenues(p);
+  const std::int32_t n = tenues != nullptr ? tenues->Premier(platform::ansi::FromUtf8(valeur.StringValue())) : 0;
+  bool stocke = false;
+  return n > 0 ? valeurs::Nombre(Champ_Lire(n, 1, stocke)) : 0;
 }

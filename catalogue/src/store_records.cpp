@@ -3,6 +3,7 @@
 
 #include "catalogue/cls_bib_ouverture.h"
 
+#include "catalogue/champs_lus.h"
 #include "catalogue/type_propriete.h"
 #include "champ_stockage.h"
 #include "definition_texte.h"
@@ -30,6 +31,8 @@ bool Code_Valide(const Variant& code, std::int16_t& valeur) {
   return true;
 }
 
+std::int64_t champs_lus = 0;
+
 Variant Numero_Enregistrement(std::int32_t n) {
   if (n >= std::numeric_limits<std::int16_t>::min() && n <= std::numeric_limits<std::int16_t>::max()) {
     return static_cast<std::int16_t>(n);
@@ -38,6 +41,8 @@ Variant Numero_Enregistrement(std::int32_t n) {
 }
 
 }  // namespace
+
+std::int64_t Champs_Lus() { return champs_lus; }
 
 bool CLS_Bib_ouverture::Table_Ouvrir() { return table_->Ouvrir(); }
 
@@ -61,6 +66,7 @@ std::int64_t CLS_Bib_ouverture::Position_Champ(std::int32_t n, std::int16_t p) c
 }
 
 Variant CLS_Bib_ouverture::Champ_Lire(std::int32_t n, std::int16_t p, bool& stocke) {
+  ++champs_lus;
   const Propriete_Definition& d = proprietes_[Indice(p)];
   stocke = d.type != Type_Date && champ_stockage::Octets_Type(d.type, d.largeur_position, dialecte_) > 0;
   if (!stocke) return {};

@@ -74,7 +74,7 @@ bool CLS_Bib_ouverture::Table_deplace(CLS_Bib_ouverture& cible, std::int16_t, st
       }
       Progression("100");
     }
-    platform::files::FileCopy(Familles_Chemin(), cible.Familles_Chemin());
+    platform::files::FileCopy(Familles_Chemin(), cible.Familles_Chemin(), platform::files::Durability::Working);
     Progression("");
     return true;
   });

@@ -35,6 +35,7 @@ void Table_Donnees::Chemin(const std::string& chemin) {
   // Ouvrir() still reads the file when its length tells the bytes are no longer its own.
   image_ = std::move(recue->second);
   image_chargee_ = true;
+  empreinte_ = platform::files::StampOf(chemin_);
   recues_.erase(recue);
 }
 
@@ -45,6 +46,7 @@ void Table_Donnees::Image_Recue(const std::string& chemin, std::string octets) {
 void Table_Donnees::Longueur_Enregistrement(std::int32_t longueur) {
   longueur_ = longueur;
   premier_.clear();
+  index_.clear();
 }
 
 bool Table_Donnees::Ouvrir() {
@@ -59,8 +61,9 @@ bool Table_Donnees::Ouvrir() {
     }
   }
   try {
-    // An image kept while the file was closed still holds when the file kept its length.
-    if (!image_chargee_ || platform::files::LOF(numero_) != Taille()) Image_Charger();
+    // An image kept while the file was closed still holds when nothing wrote the file since.
+    const bool change = !ouvert && (!empreinte_ || platform::files::StampOf(chemin_) != *empreinte_);
+    if (!image_chargee_ || change || platform::files::LOF(numero_) != Taille()) Image_Charger();
   } catch (const std::exception&) {
     Fermer();
     Oublier();
@@ -78,12 +81,15 @@ void Table_Donnees::Fermer() {
     // A number closed by someone else: nothing left to close.
   }
   numero_ = 0;
+  if (image_chargee_) empreinte_ = platform::files::StampOf(chemin_);
 }
 
 void Table_Donnees::Oublier() {
   image_chargee_ = false;
   image_.clear();
   premier_.clear();
+  index_.clear();
+  empreinte_.reset();
 }
 
 void Table_Donnees::Image_Charger() {
@@ -91,6 +97,7 @@ void Table_Donnees::Image_Charger() {
   image_ = taille > 0 ? platform::files::GetBytes(numero_, 1, static_cast<std::size_t>(taille)) : "";
   image_chargee_ = true;
   premier_.clear();
+  index_.clear();
 }
 
 std::int32_t Table_Donnees::Nombre() const {
@@ -122,6 +129,12 @@ std::int32_t Table_Donnees::Enregistrement_Du_Code(std::int16_t code) {
   return premier_[Case_Code(code)];
 }
 
+const Index_Valeurs& Table_Donnees::Index(std::int16_t p, const Index_Valeurs::Valeur_Du& valeur_du) {
+  auto index = index_.find(p);
+  if (index == index_.end()) index = index_.try_emplace(p, valeur_du, Nombre()).first;
+  return index->second;
+}
+
 std::string Table_Donnees::Lire(std::int64_t position, std::size_t nombre) const {
   std::string octets(nombre, '\0');
   if (position < 0) return octets;
@@ -144,14 +157,24 @@ void Table_Donnees::Remplacer(const std::string& contenu) {
     }
     image_ = contenu;
     premier_.clear();
+    index_.clear();
     Fermer();
     return;
   }
   Fermer();
   Oublier();
-  platform::files::WholeFileWriter fichier(chemin_);
+  platform::files::WholeFileWriter fichier(chemin_, platform::files::Durability::Working);
   fichier.Write(contenu);
   fichier.Commit();
+}
+
+void Table_Donnees::Remplacer_Par(const std::string& fichier, std::string contenu) {
+  Fermer();
+  Oublier();
+  platform::files::NameOver(fichier, chemin_);
+  image_ = std::move(contenu);
+  image_chargee_ = true;
+  empreinte_ = platform::files::StampOf(chemin_);
 }
 
 std::string_view Table_Donnees::Vue(std::int64_t position, std::size_t nombre) const {
@@ -183,18 +206,22 @@ void Table_Donnees::Ecrire(std::int64_t position, const std::string& octets) {
       anciens.emplace_back(n, Code(n));
     }
   }
+  for (auto& entree : index_) entree.second.Retirer(premier_touche, std::min(dernier_touche, avant));
 
   if (image_.size() < fin) image_.resize(fin, '\0');
   image_.replace(debut, octets.size(), octets);
 
+  const std::int32_t apres = Nombre();
+  // A write past the end also makes whole the records of the gap it leaves (zeros).
+  const std::int32_t premier_entier = std::min(premier_touche, avant + 1);
+  const std::int32_t dernier_entier = std::min(dernier_touche, apres);
+  for (auto& entree : index_) entree.second.Mettre(premier_entier, dernier_entier);
   if (!indexe) return;
   for (const auto& [n, ancien] : anciens) {
     std::int32_t& premier = premier_[Case_Code(ancien)];
     if (premier == n && Code(n) != ancien) premier = Premier_Depuis(ancien, n + 1);
   }
-  // A write past the end also makes whole the records of the gap it leaves (zeros).
-  const std::int32_t apres = Nombre();
-  for (std::int32_t n = std::min(premier_touche, avant + 1); n <= std::min(dernier_touche, apres); ++n) {
+  for (std::int32_t n = premier_entier; n <= dernier_entier; ++n) {
     std::int32_t& premier = premier_[Case_Code(Code(n))];
     if (premier == 0 || premier > n) premier = n;
   }

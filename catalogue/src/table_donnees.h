@@ -2,11 +2,17 @@
 // The record file of the current table: records of a fixed length, without header. Reads
 // are served from an image of the file kept in memory, and writes go to the file and the
 // image at once, so finding a record by its code is a look-up in an index of the first two
-// bytes of every record, kept true by every write. The file itself stays the reference:
-// whoever changes it other than through Ecrire (a copy over it, a rewrite) calls Oublier().
+// bytes of every record, kept true by every write, as are the indexes of property values.
+// The file itself stays the reference: whoever changes it other than through Ecrire (a copy
+// over it, a rewrite) calls Oublier(), and a file found changed when it is opened again
+// (another path wrote it meanwhile) is read again, its indexes dropped.
+
+#include "index_valeurs.h"
+#include "platform/files/file_system.h"
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +48,9 @@ class Table_Donnees {
   std::int32_t Enregistrement_Du_Code(std::int16_t code);
   // The code of record n (first two bytes), 1 to Nombre().
   std::int16_t Code(std::int32_t n) const;
+  // The values of property p, built from `valeur_du` when the index is missing. It lasts
+  // while the image does and follows every write.
+  const Index_Valeurs& Index(std::int16_t p, const Index_Valeurs::Valeur_Du& valeur_du);
 
   // Bytes from an offset counted from 0; zeros beyond the end, as a read past the end gives.
   std::string Lire(std::int64_t position, std::size_t nombre) const;
@@ -53,6 +62,9 @@ class Table_Donnees {
   // The whole content replaced, and the file closed: written in place when the length does
   // not change (a working file needs no crash-safe rewrite), else rewritten whole.
   void Remplacer(const std::string& contenu);
+  // The same, the new content already written whole in the working file `fichier`, which
+  // takes the table file's place.
+  void Remplacer_Par(const std::string& fichier, std::string contenu);
 
  private:
   void Image_Charger();
@@ -66,4 +78,7 @@ class Table_Donnees {
   std::string image_;
   std::vector<std::int32_t> premier_;  // by code + 32768: first record holding it, 0 none
   std::map<std::string, std::string> recues_;  // by upper-cased path
+  std::map<std::int16_t, Index_Valeurs> index_;  // by property
+  // The file as the image last knew it, taken when the image was received or the file closed.
+  std::optional<platform::files::FileStamp> empreinte_;
 };

@@ -53,10 +53,9 @@ void principale::Form_Load() {
     Images_Placer();
     Famille_Courante = {"", ""};
     Element_Courant = {"", ""};
-    // Its request for the settings folder is the first use of the program object, which
-    // runs the program's own start.
     Stations_Liste_charge();
   }
+  // The first use of the program object, which runs the program's own start.
   if (CLS_Fenetre* entree = Programme().fenetre(1)) entree->chargee(true);
 }
 

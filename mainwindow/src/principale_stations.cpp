@@ -67,6 +67,12 @@ void principale::Stations_Liste_charge() {
   }
   SSPanel1.Visible(false);
   ListView3.ListItems().Clear();
+  stations_listees_ = false;
+}
+
+void principale::Stations_Liste_remplir() {
+  if (stations_listees_) return;
+  stations_listees_ = true;
   platform::app::Procedure([&] {
     const std::unique_ptr<CLS_Bib_ouverture> stations = Stations_Ouvrir();
     if (stations == nullptr) return;
@@ -141,6 +147,7 @@ void principale::saisie_cx_Click() {
     SSPanel1.Visible(false);
     return;
   }
+  Stations_Liste_remplir();
   SSPanel1.Visible(true);
   Form_Resize();
   TreeView1_Click(0);

@@ -67,7 +67,7 @@ bool CLS_Imprime::Document_Envoi(std::int16_t mode, bool sections, std::int16_t 
     if (numero_impression_ == 0 || mise_en_forme_.empty() || !Impression_Vider()) return false;
     travail = impression::Fichier_Temporaire_Reserver();
     if (travail.empty()) return false;
-    platform::files::FileCopy(mise_en_forme_, travail);
+    platform::files::FileCopy(mise_en_forme_, travail, platform::files::Durability::Working);
     const std::int16_t job = impression::Fichier_Enregistrements_Ouvrir(travail);
     if (job == 0) return false;
     const std::int32_t enregistrements = prochain_ - 1;

@@ -46,7 +46,7 @@ std::optional<Enregistrement_Impression> CLS_Imprime::Marges_Lire() {
     if (brouillon.empty()) return std::optional<Enregistrement_Impression>{};
     std::optional<Enregistrement_Impression> marges;
     platform::app::Procedure([&] {
-      platform::files::FileCopy(mise_en_forme_, brouillon);
+      platform::files::FileCopy(mise_en_forme_, brouillon, platform::files::Durability::Working);
       const std::int16_t fichier = impression::Fichier_Enregistrements_Ouvrir(brouillon);
       if (fichier == 0) return;
       marges = impression::Enregistrement_Lire(fichier, 2);

@@ -62,7 +62,7 @@ bool CLS_Imprime::Document_Debut(const std::string& mise_en_forme) {
     if (copie.empty()) return false;
     impression::Fichier_Supprimer(std::exchange(mise_en_forme_, copie));
     styles_mise_en_forme_.reset();
-    platform::files::FileCopy(modele, mise_en_forme_);
+    platform::files::FileCopy(modele, mise_en_forme_, platform::files::Durability::Working);
     Style_initialise(kTous_Styles);
     return true;
   });

@@ -93,8 +93,12 @@ std::string Enregistrement(const std::string& departement, const std::map<int, s
   return texte;
 }
 
-TEST_F(StationsTest, CompleteListHoldsEveryNamedStationInTheOrderOfItsDepartement) {
+TEST_F(StationsTest, CompleteListHoldsEveryNamedStationInTheOrderOfItsDepartementOnceThePanelIsShown) {
   EXPECT_FALSE(fenetre->SSPanel1.Visible());
+  // The hidden panel's stations catalogue is read when the panel is first shown.
+  EXPECT_EQ(fenetre->ListView3.ListItems().Count(), 0);
+  fenetre->saisie_cx_Click();
+  ASSERT_TRUE(fenetre->SSPanel1.Visible());
   const demo::Tableau_Source source =
       demo::Tableau_Lire(std::filesystem::path(DEMO_SOURCES_DIR) / "catalogues" / "stations" / "stations_meteo.csv");
   std::map<std::string, int> departement_de;

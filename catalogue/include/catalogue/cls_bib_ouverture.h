@@ -22,6 +22,7 @@
 
 class CLS_Fichier_Sequentiel;
 class CLS_Imprime;
+class Index_Valeurs;
 class Table_Donnees;
 class Verrou_Prefixe;
 
@@ -281,9 +282,14 @@ class CLS_Bib_ouverture {
 
   // Creation and saving.
   void Champ_Ecrire(std::int32_t n, std::int16_t p, const platform::vb::Variant& valeur);
-  void Defaut_Ecrire(std::int32_t n, std::int16_t p);
+  // The bytes of p's default value; none, after its box, for a type without storage.
+  std::string Defaut_Octets(std::int16_t p);
   std::string Texte_Unique_Coupe(std::int16_t p, const std::string& texte) const;
-  std::set<std::string> Valeurs_Tenues(std::int16_t p);
+  // The Windows-1252 texts of property p of the elements, kept as they are written; none when
+  // the table file cannot be opened.
+  const Index_Valeurs* Valeurs_Tenues(std::int16_t p);
+  // The code of the first element whose property p holds the value, 0 when none.
+  double Premier_Detenteur(std::int16_t p, const platform::vb::Variant& valeur);
   std::string Image_Chemin(const std::string& identifiant) const;
   std::string Image_Identifiant_Lu(std::int32_t n, std::int16_t p) const;
   bool Image_Tenue_Ailleurs(const std::string& identifiant, std::int32_t n, std::int16_t p) const;

@@ -389,6 +389,10 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   // Weather-station panel.
   void Stations_Relier();
   void Stations_Liste_charge();
+  // The complete list of the stations, read from the stations catalogue the first time the
+  // panel is shown rather than at the load, when the panel is hidden.
+  void Stations_Liste_remplir();
+  bool stations_listees_ = false;
   void Stations_Departement_affiche();
   // The stations catalogue of the settings folder on its station table; nullptr when it
   // cannot be opened.

@@ -107,6 +107,15 @@ void Name(const std::string& from, const std::string& to) {
   if (fs::is_directory(old_status)) detail::ForgetResolvedFolders();
 }
 
+void NameOver(const std::string& from, const std::string& to) {
+  const fs::path old_host = HostPath(from);
+  const fs::path new_host = HostPath(to);
+  detail::FaultPoint();
+  if (::rename(old_host.c_str(), new_host.c_str()) != 0) ThrowSystemError(errno, new_host);
+  detail::NoteRemoved(old_host);
+  detail::NoteCreated(new_host);
+}
+
 void MkDir(const std::string& path) {
   const fs::path host = HostPath(path);
   if (::mkdir(host.c_str(), 0777) == 0) {
@@ -142,6 +151,16 @@ double FileDateTime(const std::string& path) {
   ::localtime_r(&status.st_mtime, &local);
   return vb::DateSerial(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) +
          vb::TimeSerial(local.tm_hour, local.tm_min, local.tm_sec);
+}
+
+FileStamp StampOf(const std::string& path) {
+  struct stat status {};
+  if (::stat(HostPath(path).c_str(), &status) != 0) return {};
+  const auto nanoseconds = [](const struct timespec& t) {
+    return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+  };
+  return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino), status.st_size,
+          nanoseconds(status.st_mtim), nanoseconds(status.st_ctim)};
 }
 
 }  // namespace platform::files

@@ -29,6 +29,8 @@ void Kill(const std::string& pattern);
 
 // Renames or moves a file (Name old As new); 58 when the target exists.
 void Name(const std::string& from, const std::string& to);
+// Moves a file over another in one step: the target is the old file or the new one, whole.
+void NameOver(const std::string& from, const std::string& to);
 
 void MkDir(const std::string& path);
 void RmDir(const std::string& path);
@@ -42,6 +44,18 @@ double FileDateTime(const std::string& path);
 // file when `name` is empty. `running` tells whether a process id is that of a live process.
 void RemoveAbandonedTemporaries(const std::string& folder, const std::string& name,
                                 const std::function<bool(long)>& running);
+
+// What tells that a file was changed or replaced since it was last looked at: which file
+// the name gives, its length and the times of its last change. All zero when it is missing.
+struct FileStamp {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::int64_t size = 0;
+  std::int64_t modified_ns = 0;
+  std::int64_t changed_ns = 0;
+  friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+FileStamp StampOf(const std::string& path);
 
 // Writes a file whole and crash-safe: bytes go to a temporary file in the target's folder,
 // which Commit() renames over the target (flushed first when durable). The rename replaces

@@ -1,0 +1,33 @@
+#pragma once
+// The values one property holds in the records of a table file, kept as the records are
+// written, so that finding who holds a value costs a look-up rather than a scan.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+class Index_Valeurs {
+ public:
+  // The value record n holds, or nothing when the record holds no element.
+  using Valeur_Du = std::function<std::optional<std::string>(std::int32_t n)>;
+
+  Index_Valeurs(Valeur_Du valeur_du, std::int32_t nombre);
+
+  // Around a write of records premier to dernier: Retirer before, Mettre after, each for
+  // the records whole at that moment.
+  void Retirer(std::int32_t premier, std::int32_t dernier);
+  void Mettre(std::int32_t premier, std::int32_t dernier);
+
+  bool Tient(const std::string& valeur) const { return par_valeur_.count(valeur) != 0; }
+  // The first record holding the value, 0 when none.
+  std::int32_t Premier(const std::string& valeur) const;
+
+ private:
+  Valeur_Du valeur_du_;
+  std::vector<std::optional<std::string>> valeurs_;  // by record, from 1 (index 0 unused)
+  std::map<std::string, std::set<std::int32_t>> par_valeur_;
+};
