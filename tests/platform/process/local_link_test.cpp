@@ -179,11 +179,16 @@ class ScopedVariable {
   std::optional<std::string> previous_;
 };
 
-// A folder another user made first: theirs, closed to us.
+// A folder another user made first: theirs, closed to us. Without the right to give a
+// folder away, one open to everybody stands for it: neither may be used.
 void TakenByAnotherUser(const std::filesystem::path& folder) {
   std::filesystem::create_directory(folder);
-  ASSERT_EQ(chown(folder.c_str(), 65534, 65534), 0);
-  chmod(folder.c_str(), 0700);
+  if (geteuid() == 0) {
+    ASSERT_EQ(chown(folder.c_str(), 65534, 65534), 0);
+    chmod(folder.c_str(), 0700);
+  } else {
+    chmod(folder.c_str(), 0777);
+  }
 }
 
 struct Denial {
@@ -197,7 +202,6 @@ class LinkFolderDenialTest : public testing::TestWithParam<Denial> {};
 // Without a runtime folder no other user can keep this user's programs from linking: the
 // folder is always a private one, and a server in it answers.
 TEST_P(LinkFolderDenialTest, AnotherUserCannotDenyTheLinkFolder) {
-  if (geteuid() != 0) GTEST_SKIP() << "making a folder of another user needs root";
   const Denial& denial = GetParam();
   test_support::TempFolder temporary;
   test_support::TempFolder home;
