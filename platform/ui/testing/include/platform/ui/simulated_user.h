@@ -40,6 +40,10 @@ void CollapseNode(TreeView& tree, Node& node);
 
 void ClickColumnHeader(ListView& view, std::int16_t column);
 void ClickListItem(ListView& view, ListItem& item, std::int16_t button = vbLeftButton);
+// What the person sees of a table: the row shown at its top, and the row the arrow keys
+// move from; nullptr when there is none.
+ListItem* TopItem(ListView& view);
+ListItem* CurrentItem(ListView& view);
 void ClickButton(Toolbar& toolbar, Button& button);
 void ClickTab(TabStrip& strip, Tab& tab);
 void ChooseItem(ComboBox& combo, std::int16_t position);
