@@ -244,20 +244,13 @@ bool CLS_Bib_ouverture::Chemise_Modifie(const std::string& nom, std::string nouv
         const platform::ui::Node* parent = noeuds(i).Parent();
         if (parent != nullptr && parent->Text() == noeud->Text()) noeuds.Remove(i);
       }
-      std::int16_t p1 = platform::vb::CInt(Parametrage_get(Parametre_Libelle_1, 0));
-      std::int16_t p2 = platform::vb::CInt(Parametrage_get(Parametre_Libelle_2, 0));
-      if (p1 == 0) std::swap(p1, p2);
       for (const std::string& champ : liste_codes::Champs(nouvelle_liste)) {
         const double code = platform::vb::Val(champ);
         if (code <= 0) continue;
         const auto entier = static_cast<std::int32_t>(code);
         std::int32_t n = 0;
         Element_Charge(0, entier, n);
-        std::string texte = Texte_Element(n, p1, 0, nullptr);
-        if (p2 != 0) texte += "/" + Texte_Element(n, p2, 0, nullptr);
-        platform::ui::Node& element = noeuds.Add(noeud, platform::ui::tvwChild, noeud->Key() + "D" + std::to_string(entier),
-                                                 texte, Icone_Num_image(3));
-        element.Tag(platform::vb::Str(entier));
+        Arbre_Noeud_Element(*arbre, *noeud, entier, Libelle_Element(n, noeud->Tag()), Image_Element(), true);
       }
       return true;
     }

@@ -9,6 +9,8 @@
 #include "catalogue/parametre_catalogue.h"
 #include "catalogue/type_propriete.h"
 #include "framework/gestdde.h"
+#include "champ_stockage.h"
+#include "libelles_differes.h"
 #include "liste_codes.h"
 #include "platform/app/interaction.h"
 #include "platform/app/procedure.h"
@@ -61,13 +63,95 @@ std::string CLS_Bib_ouverture::Texte_Element(std::int32_t n, std::int16_t p1, st
   return texte;
 }
 
-void CLS_Bib_ouverture::Arbre_Noeud_Element(platform::ui::TreeView& arbre, platform::ui::Node& famille,
-                                            std::int32_t code, const std::string& texte, std::int16_t image,
-                                            bool avec_attente) {
-  platform::ui::Node& element =
-      arbre.Nodes().Add(&famille, platform::ui::tvwChild, famille.Key() + "D" + std::to_string(code), texte, image);
-  element.Tag(std::to_string(code));
+void CLS_Bib_ouverture::Libelle_Proprietes(const std::string& tag_famille, std::int16_t& p1, std::int16_t& p2) {
+  const bool integree = tag_famille == "##1##" || Contient(tag_famille, "##F");
+  const std::int16_t p5 = Parametre_Entier(*this, Parametre_Libelle_Liste);
+  p1 = integree && p5 != 0 ? p5 : Parametre_Entier(*this, Parametre_Libelle_1);
+  p2 = Parametre_Entier(*this, Parametre_Libelle_2);
+  if (p1 == 0) std::swap(p1, p2);
+}
+
+std::string CLS_Bib_ouverture::Libelle_Element(std::int32_t n, const std::string& tag_famille) {
+  std::int16_t p1 = 0;
+  std::int16_t p2 = 0;
+  Libelle_Proprietes(tag_famille, p1, p2);
+  return Texte_Element(n, p1, p2, nullptr);
+}
+
+platform::ui::Node& CLS_Bib_ouverture::Arbre_Noeud_Element(platform::ui::TreeView& arbre, platform::ui::Node& famille,
+                                                           std::int32_t code, const std::string& texte,
+                                                           std::int16_t image, bool avec_attente) {
+  const std::string chiffres = std::to_string(code);
+  platform::ui::Node& element = arbre.Nodes().Add(&famille, platform::ui::tvwChild, famille.Key() + "D" + chiffres, texte, image);
+  element.Tag(chiffres);
   if (avec_attente) arbre_outils::Attente_Ajouter(arbre, element, "T");
+  return element;
+}
+
+std::shared_ptr<Libelles_Differes> CLS_Bib_ouverture::Libelles_Preparer(std::int16_t p1, std::int16_t p2,
+                                                                        const std::map<double, std::string>& libelles) {
+  Libelles_Differes::Champ champs[2];
+  const std::int16_t proprietes[2] = {p1, p2};
+  for (int k = 0; k < 2; ++k) {
+    const std::int16_t p = proprietes[k];
+    if (p == 0) continue;
+    if (p < 1 || p > nombre_proprietes_) return nullptr;
+    const Propriete_Definition& d = proprietes_[Indice(p)];
+    // Pictures and dates are not read from the record's bytes alone.
+    if (d.type == Type_Image || d.type == Type_Date) return nullptr;
+    const std::int32_t octets = champ_stockage::Octets_Champ(d.type, d.largeur_position, dialecte_);
+    if (octets <= 0 || champ_stockage::Octets_Type(d.type, d.largeur_position, dialecte_) <= 0) return nullptr;
+    champs[k] = {d.type, static_cast<std::size_t>(octets)};
+  }
+  if (champs[0].octets == 0) return nullptr;
+  return std::make_shared<Libelles_Differes>(champs[0], champs[1], libelles, dialecte_);
+}
+
+std::int32_t CLS_Bib_ouverture::Libelle_Garder(Libelles_Differes& differes, std::int32_t n, std::int16_t p1,
+                                               std::int16_t p2) {
+  const auto octets = [&](std::int16_t p) -> std::string {
+    if (p == 0) return {};
+    const Propriete_Definition& d = proprietes_[Indice(p)];
+    const auto nombre = static_cast<std::size_t>(champ_stockage::Octets_Champ(d.type, d.largeur_position, dialecte_));
+    const std::int64_t position = Position_Champ(n, p);
+    const std::string_view en_place = table_->Vue(position, nombre);
+    return en_place.size() == nombre ? std::string(en_place) : table_->Lire(position, nombre);
+  };
+  return differes.Garder(octets(p1), octets(p2));
+}
+
+void CLS_Bib_ouverture::Arbre_Elements_Remplir(platform::ui::TreeView& arbre, platform::ui::Node& famille,
+                                               const std::function<bool(std::int32_t n, double code)>& tenu) {
+  // The older build lets a fault end the fill; this one shows it and goes on.
+  const auto pas = [&](auto&& corps) {
+    if (dialecte_.arbre_ancien) {
+      corps();
+    } else {
+      platform::app::Procedure(corps);
+    }
+  };
+  std::int16_t p1 = 0;
+  std::int16_t p2 = 0;
+  Libelle_Proprietes(famille.Tag(), p1, p2);
+  const std::map<double, std::string> libelles =
+      Propriete_type(p1) == Type_Code_Liste ? QCM_Libelles(Propriete_affichage_format(p1)) : std::map<double, std::string>();
+  // Labels are made as their nodes are painted, from a copy of the labelled fields.
+  const std::shared_ptr<Libelles_Differes> differes = Libelles_Preparer(p1, p2, libelles);
+  const std::int16_t image = Image_Element();
+  const std::int32_t nombre = Nombre_Enregistrements();
+  bool stocke = false;
+  for (std::int32_t n = 1; n <= nombre; ++n) {
+    const double code = valeurs::Nombre(Champ_Lire(n, 1, stocke));
+    if (!tenu(n, code)) continue;
+    pas([&] {
+      const auto entier = static_cast<std::int32_t>(code);
+      if (differes == nullptr) {
+        Arbre_Noeud_Element(arbre, famille, entier, Texte_Element(n, p1, p2, &libelles), image, true);
+        return;
+      }
+      Arbre_Noeud_Element(arbre, famille, entier, {}, image, true).Text(differes, Libelle_Garder(*differes, n, p1, p2));
+    });
+  }
 }
 
 void CLS_Bib_ouverture::Arbre_Element_affiche(platform::ui::TreeView& arbre, std::string& liste,
@@ -87,26 +171,8 @@ void CLS_Bib_ouverture::Arbre_Element_affiche(platform::ui::TreeView& arbre, std
     if (Propriete_type(p) == Type_Lien_Detail) lien = p;
   }
   if (!Contient(noeud.Key(), "D")) {
-    const bool integree = noeud.Tag() == "##1##" || Contient(noeud.Tag(), "##F");
-    const std::int16_t p5 = Parametre_Entier(*this, Parametre_Libelle_Liste);
-    std::int16_t p1 = integree && p5 != 0 ? p5 : Parametre_Entier(*this, Parametre_Libelle_1);
-    std::int16_t p2 = Parametre_Entier(*this, Parametre_Libelle_2);
-    if (p1 == 0) std::swap(p1, p2);
-    const std::map<double, std::string> libelles =
-        Propriete_type(p1) == Type_Code_Liste ? QCM_Libelles(Propriete_affichage_format(p1)) : std::map<double, std::string>();
     const liste_codes::Ensemble codes(liste);
-    const std::int16_t image = Image_Element();
-    const std::int32_t nombre = Nombre_Enregistrements();
-    bool stocke = false;
-    for (std::int32_t n = 1; n <= nombre; ++n) {
-      const double code = valeurs::Nombre(Champ_Lire(n, 1, stocke));
-      const std::string chiffres = arbre_outils::Chiffres(code);
-      if (!codes.Tient(chiffres)) continue;
-      pas([&] {
-        Arbre_Noeud_Element(arbre, noeud, static_cast<std::int32_t>(code), Texte_Element(n, p1, p2, &libelles), image,
-                            true);
-      });
-    }
+    Arbre_Elements_Remplir(arbre, noeud, [&](std::int32_t, double code) { return codes.Tient(arbre_outils::Chiffres(code)); });
     return;
   }
   if (lien == 0) return;
@@ -149,8 +215,9 @@ void CLS_Bib_ouverture::Arbre_Chemise_MAJ(platform::ui::TreeView& arbre, platfor
     if (Contient(noeud->Key(), "D")) {
       liste = tag;
     } else if (tag == "##1##") {
-      if (!Table_Ouvrir()) return;
-      liste = Element_Liste_Retourne(1, ";", 1, std::int16_t{0}, Operateur_Superieur, 0, {}, 0);
+      // The built-in families take their records as they are read, without a list of codes.
+      if (Table_Ouvrir()) Arbre_Elements_Remplir(arbre, *noeud, [](std::int32_t, double code) { return code > 0; });
+      return;
     } else if (!Contient(tag, "##F")) {
       std::int16_t position = 0;
       std::string titre;
@@ -162,8 +229,11 @@ void CLS_Bib_ouverture::Arbre_Chemise_MAJ(platform::ui::TreeView& arbre, platfor
         platform::app::MsgBox("Err : CLs_bib_puverture / Arbre_Chemise_Maj / CP 01");
         return;
       }
-      const double v = platform::vb::Val(platform::vb::Mid(tag, 4));
-      liste = Element_Liste_Retourne(1, ";", s, v, Operateur_Egal, 0, {}, 0);
+      const Variant v(platform::vb::Val(platform::vb::Mid(tag, 4)));
+      Arbre_Elements_Remplir(arbre, *noeud, [&](std::int32_t n, double code) {
+        return code > 0 && Condition_Tenue(n, s, v, Operateur_Egal, "CP 01");
+      });
+      return;
     }
     Arbre_Element_affiche(arbre, liste, *noeud);
   });

@@ -13,6 +13,7 @@
 #include "table_donnees.h"
 #include "valeurs.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 
@@ -50,6 +51,7 @@ std::string CLS_Bib_ouverture::Cellule_Tableau(std::int32_t n, std::int16_t p,
 
 void CLS_Bib_ouverture::Tableau_Affiche(ListView& vue, std::string liste) {
   platform::app::Procedure([&] {
+    // The table opens at its top: no row is scrolled to as it is added.
     vue.ListItems().Clear();
     if (vue.ColumnHeaders().Count() == 0) Tableau_Creation(vue);
     if (!Table_Ouvrir()) return;
@@ -71,7 +73,6 @@ void CLS_Bib_ouverture::Tableau_Affiche(ListView& vue, std::string liste) {
         const auto k = static_cast<std::int16_t>(c + 1);
         sous.Add(k, cles[c], Cellule_Tableau(n, proprietes[c], listes));
       }
-      rangee.EnsureVisible();
     };
     bool stocke = false;
     if (liste == "TOUS") {
@@ -94,6 +95,25 @@ void CLS_Bib_ouverture::Tableau_Affiche(ListView& vue, std::string liste) {
       }
     }
     table_->Fermer();
+  });
+}
+
+std::string CLS_Bib_ouverture::Liste_Ordre_Fichier(const std::string& liste) {
+  return platform::app::Procedure(std::string(), [&] {
+    if (!Table_Ouvrir()) return std::string();
+    std::vector<std::pair<std::int32_t, std::string>> rangs;
+    for (std::string& champ : liste_codes::Champs(liste)) {
+      if (!champ.empty() && champ[0] == '\t') champ.erase(0, 1);
+      const double code = platform::vb::Val(champ);
+      if (code < 1 || code > 32767) continue;
+      const std::int32_t n = table_->Enregistrement_Du_Code(static_cast<std::int16_t>(code));
+      if (n != 0) rangs.emplace_back(n, arbre_outils::Chiffres(code));
+    }
+    table_->Fermer();
+    std::stable_sort(rangs.begin(), rangs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::string ordonnee;
+    for (const auto& rang : rangs) ordonnee.append(rang.second).append(";");
+    return ordonnee;
   });
 }
 

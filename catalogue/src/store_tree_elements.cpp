@@ -46,9 +46,11 @@ void CLS_Bib_ouverture::Arbre_Element_Nouveau(TreeView& arbre, Node*& famille, s
     Node& noeud = noeuds.Add(&parent, tvwChild, parent.Key() + lettre + chiffres, texte,
                              ancien && !copie ? std::int16_t{0} : Icone_Num_image(genre));
     if (!(ancien && copie)) noeud.Tag(chiffres);
+    // An element node looks as the fill makes it: its label and its expand arrow.
+    if (lettre == "D") arbre_outils::Attente_Ajouter(arbre, noeud, "T");
   };
   if (table_1) {
-    ajouter(*famille, "D", libelle + " / ", 3, false);
+    ajouter(*famille, "D", Libelle_Element(n, famille->Tag()), 3, false);
   } else {
     ajouter(*famille, "T", libelle, 4, false);
   }
@@ -61,7 +63,7 @@ void CLS_Bib_ouverture::Arbre_Element_Nouveau(TreeView& arbre, Node*& famille, s
       if (noeuds(i).Tag().rfind("##CAT", 0) != 0) continue;
       for (Node* enfant = noeuds(i).Child(); enfant != nullptr; enfant = enfant->Next()) {
         if (enfant->Tag() != tag) continue;
-        ajouter(*enfant, "D", libelle + " / ", 3, true);
+        ajouter(*enfant, "D", Libelle_Element(n, enfant->Tag()), 3, true);
         return;
       }
     }
@@ -119,24 +121,24 @@ void CLS_Bib_ouverture::Arbre_Element_Deplace(TreeView& arbre, std::int32_t n, s
 
 void CLS_Bib_ouverture::Arbre_Textes_Rafraichir(TreeView& arbre, std::int32_t n, std::int32_t code, std::int16_t p) {
   const bool table_1 = quel_numero_table() == 1;
-  std::int16_t a = 0;
-  std::int16_t b = 0;
-  if (table_1) {
-    a = Parametre_Entier(*this, Parametre_Libelle_1);
-    b = Parametre_Entier(*this, Parametre_Libelle_2);
-    if (a == 0) std::swap(a, b);
-  } else {
-    a = Parametre_Entier(*this, Parametre_Libelle_Detail);
+  if (!table_1) {
+    const std::int16_t a = Parametre_Entier(*this, Parametre_Libelle_Detail);
+    if (p != a || quel_numero_table() != 2) return;
+    const std::string texte = Texte_Element(n, a, 0, nullptr);
+    auto& noeuds = arbre.Nodes();
+    for (std::int32_t i = 1; i <= noeuds.Count(); ++i) {
+      Node& noeud = noeuds(i);
+      if (arbre_outils::Nombre(noeud.Tag()) == code && Contient(noeud.Key(), "T")) noeud.Text(texte);
+    }
+    return;
   }
-  if (p != a && (b == 0 || p != b)) return;
-  if (!table_1 && quel_numero_table() != 2) return;
-  // The same text as the fill gives the element's nodes.
-  const std::string texte = Texte_Element(n, a, b, nullptr);
+  const auto montree = [&](std::int16_t numero) { return Parametre_Entier(*this, numero) == p; };
+  if (!montree(Parametre_Libelle_1) && !montree(Parametre_Libelle_2) && !montree(Parametre_Libelle_Liste)) return;
+  // Each node gets the label the fill gives it under its family.
   auto& noeuds = arbre.Nodes();
   for (std::int32_t i = 1; i <= noeuds.Count(); ++i) {
     Node& noeud = noeuds(i);
-    if (arbre_outils::Nombre(noeud.Tag()) != code) continue;
-    const bool element = table_1 ? Contient(noeud.Key(), "D") && !Contient(noeud.Key(), "T") : Contient(noeud.Key(), "T");
-    if (element) noeud.Text(texte);
+    if (arbre_outils::Nombre(noeud.Tag()) != code || !Contient(noeud.Key(), "D") || Contient(noeud.Key(), "T")) continue;
+    noeud.Text(Libelle_Element(n, noeud.Parent() != nullptr ? noeud.Parent()->Tag() : ""));
   }
 }

@@ -155,12 +155,17 @@ void principale::TreeView1_KeyDown(std::int16_t Index, std::int16_t& KeyCode, st
   }
 }
 
+// Every key that moves the selection shows the node it reaches, as a click on it does.
 void principale::TreeView1_KeyUp(std::int16_t Index, std::int16_t& KeyCode, std::int16_t) {
   switch (KeyCode) {
     case platform::ui::vbKeyPageUp:
     case platform::ui::vbKeyPageDown:
     case platform::ui::vbKeyUp:
     case platform::ui::vbKeyDown:
+    case platform::ui::vbKeyHome:
+    case platform::ui::vbKeyEnd:
+    case platform::ui::vbKeyLeft:
+    case platform::ui::vbKeyRight:
       TreeView1_Click(Index);
       break;
     default:

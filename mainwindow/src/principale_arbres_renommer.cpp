@@ -26,4 +26,6 @@ void principale::TreeView1_AfterLabelEdit(std::int16_t Index, std::int16_t& Canc
   NewString = noeud->Text();
   Famille_Courante[i] = noeud->Tag();
   Selection_Memoriser(Index);
+  // The family page shows the name it now has.
+  Affiche_donnee(Index);
 }

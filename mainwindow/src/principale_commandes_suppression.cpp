@@ -32,6 +32,8 @@ void principale::Element_Supprimer(std::int16_t pane) {
   const bool acheve = platform::vb::Val(Element_Courant[i]) <= 0 ? Famille_Supprimer(pane, *famille)
                                                                   : Element_Retirer(pane, *famille);
   if (!acheve) return;
+  // The table drops the rows of what went; the click below keeps a table it thinks current.
+  Affiche_donnee(pane);
   std::int16_t element = Numero(Element_Courant[i]);
   Bib_Ouverte[i]->Arbre_active_ligne(TreeView1(pane), element, Famille_Courante[i]);
   TreeView1_Click(0);

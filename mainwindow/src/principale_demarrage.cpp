@@ -191,7 +191,9 @@ void principale::Affiche_donnee(std::int16_t& pane) {
       std::string titre;
       magasin->Chemise_suivante(position, titre, liste, Famille_Courante[i], Table_Courante[i]);
     }
-    magasin->Tableau_Affiche(ListView1(pane), liste);
+    // In record order, as the tree lists the family: a sort of the table file shows.
+    magasin->Tableau_Affiche(ListView1(pane), liste.empty() ? liste : magasin->Liste_Ordre_Fichier(liste));
+    magasin->Tableau_active_ligne(ListView1(pane), Element_Courant[i]);
   } else if (Mode_Affichage_Lu(pane) == Affichage_Fiche && pane == 0) {
     std::int16_t element = Element_Numero();
     Fiche_Services->Fiche_Affiche(pane, element, Famille_Courante[0], Table_Courante[0], *magasin);

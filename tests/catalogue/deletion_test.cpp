@@ -67,7 +67,7 @@ TEST_F(StoreDeletion, FromAUserFamilyTheElementStaysInTheCatalogue) {
             "+N0C1 | Paroi | ##CAT PAROIS##\n"
             "  N0C1F1 | Liste complète | ##1##\n    N0C1F1D1 | MUR | 1\n      N0C1F1D1T0 | ... | ##...##\n"
             "    N0C1F1D2 | TOIT | 2\n      N0C1F1D2T0 | ... | ##...##\n"
-            "  N0C1F2 | A | A\n    N0C1F2D2 | TOIT |  2\n");
+            "  N0C1F2 | A | A\n    N0C1F2D2 | TOIT | 2\n      N0C1F2D2T0 | ... | ##...##\n");  // as the fill makes it
 }
 
 TEST_F(StoreDeletion, DefinitiveDeletionCascadesAsEachProgramDoes) {

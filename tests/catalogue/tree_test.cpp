@@ -212,7 +212,8 @@ TEST_F(StoreTree, ANewElementInAUserFamilyAlsoShowsUnderItsAutomaticFamily) {
   std::int32_t record = 0;
   const Variant code = store.Element_nouveau(std::int16_t{0}, &window.TreeView1, family, record);
   ASSERT_EQ(code, Variant(std::int16_t{4}));
-  EXPECT_EQ(nodes("N0C1F3D4").Text(), "01 / ");
+  EXPECT_EQ(nodes("N0C1F3D4").Text(), "01");  // the label the fill gives: no second property here
+  EXPECT_EQ(nodes("N0C1F3D4").Children(), 1);  // and its expand arrow
   EXPECT_EQ(nodes("N0C1F0D4").Tag(), "4");
   Node* none = nullptr;
   store.Element_nouveau(std::int16_t{0}, &window.TreeView1, none, record);

@@ -215,13 +215,39 @@ TEST_F(ToucheTest, DownMovesTheSelectionAndTheReleaseRunsTheClick) {
   EXPECT_EQ(Parametre_Element(), 29);
 }
 
-TEST_F(ToucheTest, SideArrowsHomeAndEndDoNotRunTheClick) {
-  for (std::int16_t touche : {std::int16_t{platform::ui::vbKeyLeft}, std::int16_t{platform::ui::vbKeyRight},
-                              std::int16_t{platform::ui::vbKeyHome}, std::int16_t{platform::ui::vbKeyEnd}}) {
-    user::PressKey(Arbre(), touche);
-    EXPECT_EQ(fenetre->Element_Courant[0], " 22;") << touche;
+struct Touche_Cas {
+  std::string nom;
+  std::int16_t touche;
+  std::string famille;  // the pane's family and element after the key
+  std::string element;
+};
+
+class ToucheFicheTest : public ArbresTest, public testing::WithParamInterface<Touche_Cas> {};
+
+// A key that moves the selection shows the node it reaches, as a click on it does.
+TEST_P(ToucheFicheTest, TheRecordSheetFollowsTheSelectionTheKeyMoves) {
+  Demarrer_Demo();
+  Affichage(0, Affichage_Fiche);
+  platform::ui::Node& element = Noeud_Element("Bretagne", 22);
+  element.EnsureVisible();
+  user::ClickNode(Arbre(), element);
+  ASSERT_EQ(fenetre->Element_Courant[0], " 22;");
+  user::PressKey(Arbre(), GetParam().touche);
+  EXPECT_EQ(fenetre->Famille_Courante[0], GetParam().famille);
+  EXPECT_EQ(fenetre->Element_Courant[0], GetParam().element);
+  EXPECT_EQ(fenetre->Fiche_intro->Visible(), GetParam().element.empty());
+  if (GetParam().famille == "Bretagne" && GetParam().element.empty()) {
+    EXPECT_EQ(fenetre->aide_ss(0).Text(), "Bretagne");
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Touches, ToucheFicheTest,
+    testing::Values(Touche_Cas{"LeftReachesTheFamily", platform::ui::vbKeyLeft, "Bretagne", ""},
+                    Touche_Cas{"HomeReachesTheCatalogue", platform::ui::vbKeyHome, "", ""},
+                    Touche_Cas{"DownReachesTheNextElement", platform::ui::vbKeyDown, "Bretagne", " 29;"},
+                    Touche_Cas{"RightOpensTheElementWithoutMoving", platform::ui::vbKeyRight, "Bretagne", " 22;"}),
+    [](const testing::TestParamInfo<Touche_Cas>& cas) { return cas.param.nom; });
 
 TEST_F(ToucheTest, EnterOnAFamilyInRecordSheetModeBringsTheFirstTabForward) {
   Affichage(0, Affichage_Fiche);

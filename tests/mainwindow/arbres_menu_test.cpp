@@ -111,6 +111,7 @@ TEST_P(RenommerTest, TheNodeThePaneAndTheFamiliesFileAgreeOnTheName) {
   fenetre->TreeView1_MouseDown(0, platform::ui::vbRightButton, 0, 100, 100);
   platform::ui::Node& renomme = Arbre().Nodes()(cle);
   EXPECT_EQ(renomme.Text(), cas.texte);
+  EXPECT_EQ(fenetre->aide_ss(0).Text(), cas.texte);  // the family page shows the name kept
   EXPECT_EQ(fenetre->Toolbar_principale.Buttons()("annule").Enabled(), cas.annulable);
   if (cas.texte == avant) {
     EXPECT_EQ(fenetre->Famille_Courante[0], cas.famille);

@@ -23,6 +23,8 @@
 class CLS_Fichier_Sequentiel;
 class CLS_Imprime;
 class Index_Valeurs;
+
+class Libelles_Differes;
 class Table_Donnees;
 class Verrou_Prefixe;
 
@@ -179,6 +181,9 @@ class CLS_Bib_ouverture {
   // Table view: one column per property from 2, one row per element.
   void Tableau_Creation(platform::ui::ListView& vue);
   void Tableau_Affiche(platform::ui::ListView& vue, std::string liste);
+  // The listed codes of the table's elements in record order, so that a sort of the table
+  // file shows in a family's table as in the complete list.
+  std::string Liste_Ordre_Fichier(const std::string& liste);
   std::int16_t Tableau_active_ligne(platform::ui::ListView& vue, const std::string& liste);
   void Tableau_Parametrage_Sauve(platform::ui::ListView& vue);
 
@@ -344,8 +349,18 @@ class CLS_Bib_ouverture {
   void Arbre_Element_affiche(platform::ui::TreeView& arbre, std::string& liste, platform::ui::Node& noeud);
   std::string Texte_Element(std::int32_t n, std::int16_t p1, std::int16_t p2, const std::map<double, std::string>* libelles);
   std::int16_t Image_Element() const;
-  void Arbre_Noeud_Element(platform::ui::TreeView& arbre, platform::ui::Node& famille, std::int32_t code,
-                           const std::string& texte, std::int16_t image, bool avec_attente);
+  // The label of an element's node under a family of that tag, wherever the node is made.
+  void Libelle_Proprietes(const std::string& tag_famille, std::int16_t& p1, std::int16_t& p2);
+  std::string Libelle_Element(std::int32_t n, const std::string& tag_famille);
+  platform::ui::Node& Arbre_Noeud_Element(platform::ui::TreeView& arbre, platform::ui::Node& famille, std::int32_t code,
+                                          const std::string& texte, std::int16_t image, bool avec_attente);
+  // The element nodes of the records that `tenu` takes, under the family, in record order.
+  void Arbre_Elements_Remplir(platform::ui::TreeView& arbre, platform::ui::Node& famille,
+                              const std::function<bool(std::int32_t n, double code)>& tenu);
+  // nullptr when a labelled field is not kept as bytes (a picture, a date).
+  std::shared_ptr<Libelles_Differes> Libelles_Preparer(std::int16_t p1, std::int16_t p2,
+                                                       const std::map<double, std::string>& libelles);
+  std::int32_t Libelle_Garder(Libelles_Differes& differes, std::int32_t n, std::int16_t p1, std::int16_t p2);
   void Arbre_Element_Deplace(platform::ui::TreeView& arbre, std::int32_t n, std::int32_t code);
   void Arbre_Textes_Rafraichir(platform::ui::TreeView& arbre, std::int32_t n, std::int32_t code, std::int16_t p);
   void Arbre_Element_Nouveau(platform::ui::TreeView& arbre, platform::ui::Node*& famille, std::int32_t n,

@@ -2,6 +2,8 @@
 
 #include "text.h"
 
+#include <QItemSelectionModel>
+
 #include <algorithm>
 
 namespace platform::ui {
@@ -54,9 +56,14 @@ void ListModel::Publish() {
   scheduled_ = false;
   const int count = list_.ListItems().Count();
   if (count > shown_) {
+    const bool filled = shown_ == 0;
     beginInsertRows({}, shown_, count - 1);
     shown_ = count;
     endInsertRows();
+    // The keys move from the first row of a table just filled.
+    if (filled && !view_.currentIndex().isValid()) {
+      view_.selectionModel()->setCurrentIndex(index(0, 0), QItemSelectionModel::NoUpdate);
+    }
   }
   if (scroll_target_ != nullptr) {
     const ListItem* target = scroll_target_;
@@ -92,6 +99,7 @@ void ListModel::Reset(const std::function<void()>& change) {
   shown_ = list_.ListItems().Count();
   scroll_target_ = nullptr;
   endResetModel();
+  view_.scrollToTop();
 }
 
 void ListModel::RowChanged(const ListItem& item) {

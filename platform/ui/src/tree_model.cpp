@@ -43,7 +43,7 @@ int TreeModel::columnCount(const QModelIndex&) const { return 1; }
 QVariant TreeModel::data(const QModelIndex& index, int role) const {
   const Node* node = NodeAt(index);
   if (node == nullptr) return {};
-  if (role == Qt::DisplayRole || role == Qt::EditRole) return detail::ToQt(node->text_);
+  if (role == Qt::DisplayRole || role == Qt::EditRole) return detail::ToQt(node->Text());
   if (role == Qt::DecorationRole) {
     const QIcon& icon = IconOf(node->image_);
     if (!icon.isNull()) return icon;

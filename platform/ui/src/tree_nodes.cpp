@@ -34,8 +34,24 @@ std::int32_t Node::Index() const { return tree_.Nodes().nodes_->IndexOf(*this); 
 
 const detail::Siblings& Node::Brothers() const { return parent_ != nullptr ? parent_->children_ : tree_.Nodes().top_; }
 
+const std::string& Node::Text() const {
+  if (texts_ != nullptr) {
+    text_ = texts_->Text(text_item_);
+    texts_.reset();
+  }
+  return text_;
+}
+
 void Node::Text(const std::string& text) {
   text_ = text;
+  texts_.reset();
+  tree_.Model().TextChanged(*this);
+}
+
+void Node::Text(std::shared_ptr<const NodeTexts> texts, std::int32_t item) {
+  text_.clear();
+  texts_ = std::move(texts);
+  text_item_ = item;
   tree_.Model().TextChanged(*this);
 }
 

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -247,6 +248,39 @@ TEST_F(Tree, AFillOfManyNodesReachesTheViewInOneInsertion) {
   EXPECT_EQ(watch.Insertions(), before + 2);
   EXPECT_EQ(nodes.Count(), 1 + 2 * 32000 - 1);
   EXPECT_TRUE(family.Expanded());
+}
+
+// Texts of "element " + item, counting the texts made.
+struct Counted_Texts : NodeTexts {
+  std::string Text(std::int32_t item) const override {
+    ++made;
+    return "élément " + std::to_string(item);
+  }
+  mutable int made = 0;
+};
+
+TEST(TreeTexts, TextsGivenLaterAreMadeForThePaintedNodesAndWhenRead) {
+  Window window;
+  window.Show();
+  NodeCollection& nodes = window.TreeView1.Nodes();
+  Node& family = nodes.Add("N0C1F1", "Liste complète");
+  family.Expanded(true);
+  const auto texts = std::make_shared<Counted_Texts>();
+  for (int item = 0; item < 32000; ++item) {
+    Node& element = nodes.Add(&family, tvwChild, "N0C1F1D" + std::to_string(item), "");
+    element.Text(texts, item);
+  }
+  simulated_user::ProcessEvents();
+  window.TreeView1.Refresh();
+  simulated_user::ProcessEvents();
+  EXPECT_GT(texts->made, 0);
+  EXPECT_LT(texts->made, 500);
+  EXPECT_EQ(nodes("N0C1F1D31999").Text(), "élément 31999");
+  const int made = texts->made;
+  EXPECT_EQ(nodes("N0C1F1D31999").Text(), "élément 31999");  // made once
+  EXPECT_EQ(texts->made, made);
+  nodes("N0C1F1D5").Text("renommé");
+  EXPECT_EQ(nodes("N0C1F1D5").Text(), "renommé");
 }
 
 TEST_F(Tree, NodesAddedBeforeTheViewKnowsThemCanBeSelectedAndRemoved) {

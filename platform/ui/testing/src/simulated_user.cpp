@@ -201,6 +201,21 @@ std::pair<float, float> CellPoint(ListView& view, ListItem& item, std::int16_t c
           static_cast<float>(in_view.y() * detail::TwipsPerPixelY())};
 }
 
+ListItem* TopItem(ListView& view) {
+  auto& widget = detail::WidgetOf<QTreeView>(view);
+  view.Model().Publish();
+  ProcessEvents();
+  const QModelIndex top = widget.indexAt(QPoint(1, 1));
+  return top.isValid() ? &view.ListItems()(top.row() + 1) : nullptr;
+}
+
+ListItem* CurrentItem(ListView& view) {
+  auto& widget = detail::WidgetOf<QTreeView>(view);
+  view.Model().Publish();
+  const QModelIndex current = widget.currentIndex();
+  return current.isValid() ? &view.ListItems()(current.row() + 1) : nullptr;
+}
+
 void ClickButton(Toolbar& toolbar, Button& button) {
   QWidget* tool = detail::WidgetOf<QToolBar>(toolbar).widgetForAction(button.Action().action);
   if (tool != nullptr) QTest::mouseClick(tool, Qt::LeftButton);

@@ -39,6 +39,14 @@ struct Siblings {
 };
 }  // namespace detail
 
+// Texts given later: a node that has one takes its text from the source the first time
+// the text is needed, when the view paints the node or a caller reads it.
+class NodeTexts {
+ public:
+  virtual ~NodeTexts() = default;
+  virtual std::string Text(std::int32_t item) const = 0;
+};
+
 enum TreeRelationship : std::int16_t {
   tvwFirst = 0,
   tvwLast = 1,
@@ -55,8 +63,10 @@ class Node {
   Node& operator=(const Node&) = delete;
 
   const std::string& Key() const { return key_; }
-  const std::string& Text() const { return text_; }
+  const std::string& Text() const;
   void Text(const std::string& text);
+  // The text becomes item `item` of the source, made when first needed.
+  void Text(std::shared_ptr<const NodeTexts> texts, std::int32_t item);
   const std::string& Tag() const { return tag_; }
   void Tag(const std::string& tag) { tag_ = tag; }
   std::int16_t Image() const { return image_; }
@@ -93,7 +103,9 @@ class Node {
   const detail::Siblings& Brothers() const;
   TreeView& tree_;
   std::string key_;
-  std::string text_;
+  mutable std::string text_;
+  mutable std::shared_ptr<const NodeTexts> texts_;  // until the text is made
+  std::int32_t text_item_ = 0;
   std::string tag_;
   std::int16_t image_ = 0;
   bool expanded_ = false;

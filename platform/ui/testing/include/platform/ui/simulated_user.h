@@ -48,6 +48,11 @@ void ClickColumnHeader(ListView& view, std::int16_t column);
 void ClickListItem(ListView& view, ListItem& item, std::int16_t button = vbLeftButton);
 // The middle of a column (from 1) of the row, twips inside the list view.
 std::pair<float, float> CellPoint(ListView& view, ListItem& item, std::int16_t column);
+
+// What the person sees of a table: the row shown at its top, and the row the arrow keys
+// move from; nullptr when there is none.
+ListItem* TopItem(ListView& view);
+ListItem* CurrentItem(ListView& view);
 void ClickButton(Toolbar& toolbar, Button& button);
 void ClickTab(TabStrip& strip, Tab& tab);
 void ChooseItem(ComboBox& combo, std::int16_t position);
