@@ -1,8 +1,9 @@
-// Toolbars: buttons by key and by index with the separators counted, check buttons, and
-// the button click with the button itself.
+// Toolbars: buttons by key and by index with the separators counted, check buttons, the
+// button click with the button itself, and a toolbar fitted to its buttons.
 
 #include "platform/ui/form.h"
 #include "platform/ui/image_list.h"
+#include "platform/ui/layout_check.h"
 #include "platform/ui/simulated_user.h"
 #include "platform/ui/toolbar.h"
 #include "platform/vb/error.h"
@@ -88,3 +89,21 @@ TEST(ToolbarButtons, RemovingOneRenumbersTheOthers) {
 }
 
 }  // namespace
+
+// A toolbar fitted to its buttons grows and shrinks with the buttons shown, so that none
+// goes into its overflow.
+TEST(ToolbarFit, TakesTheWidthOfTheButtonsShown) {
+  Window window;
+  window.Move(0, 0, 12000, 3000);
+  Toolbar& barre = window.Toolbar_principale;
+  barre.FitToButtons(true);
+  window.Show();
+  const std::int32_t sans = barre.Width();
+  barre.Buttons()("maj").Visible(true);
+  barre.Buttons().Add(-1, "selection", "Sélectionner");
+  EXPECT_GT(barre.Width(), sans);
+  EXPECT_EQ(layout::Problems(window), std::vector<std::string>{});
+  barre.Buttons()("maj").Visible(false);
+  barre.Buttons()("selection").Visible(false);
+  EXPECT_EQ(barre.Width(), sans);
+}
