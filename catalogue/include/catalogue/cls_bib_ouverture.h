@@ -23,7 +23,6 @@
 class CLS_Fichier_Sequentiel;
 class CLS_Imprime;
 class Index_Valeurs;
-
 class Libelles_Differes;
 class Table_Donnees;
 class Verrou_Prefixe;
