@@ -4,12 +4,10 @@
 #include "impression_essai.h"
 
 #include "platform/files/fault_point.h"
+#include "test_support/file_size_limit.h"
 #include "test_support/standin.h"
 
 #include <gtest/gtest.h>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -26,28 +24,6 @@ class RecordWriter : public ImpressionTest {
     for (std::int32_t k = 0; k < nombre; ++k) document.Saut_ligne(k);
   }
   CLS_Imprime document;
-};
-
-// Files of the process may not grow past `octets` while it lives; a write beyond fails with
-// "file too large" instead of ending the process.
-class Taille_Limitee {
- public:
-  explicit Taille_Limitee(rlim_t octets) : signal_(std::signal(SIGXFSZ, SIG_IGN)) {
-    getrlimit(RLIMIT_FSIZE, &avant_);
-    rlimit limite = avant_;
-    limite.rlim_cur = octets;
-    setrlimit(RLIMIT_FSIZE, &limite);
-  }
-  ~Taille_Limitee() {
-    setrlimit(RLIMIT_FSIZE, &avant_);
-    std::signal(SIGXFSZ, signal_);
-  }
-  Taille_Limitee(const Taille_Limitee&) = delete;
-  Taille_Limitee& operator=(const Taille_Limitee&) = delete;
-
- private:
-  rlimit avant_{};
-  void (*signal_)(int);
 };
 
 TEST_F(RecordWriter, ManyRecordsGoInFewWritesAndTheFileIsWholeWhenRead) {
@@ -78,7 +54,7 @@ TEST_F(RecordWriter, AWriteThatFailsIsShownOnceAndTheDocumentIsNotSent) {
   test_support::StandIn spooler(suite.Hote(), "ZOLT_SPL.EXE");
   boxes.ExpectBox("Disque plein");
   {
-    const Taille_Limitee limite(100000);
+    const test_support::FileSizeLimit limite(100000);
     Sauts(1000);
   }
   EXPECT_FALSE(document.Document_Envoi(0, false, 1, "T", false, 0));
