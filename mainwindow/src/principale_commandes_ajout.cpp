@@ -2,6 +2,7 @@
 #include "mainwindow/principale.h"
 #include "framework/numero_texte.h"
 
+#include "framework/drapeaux_programme.h"
 #include "framework/gestwin_barre_etat.h"
 #include "framework/noeuds_arbre.h"
 #include "platform/app/interaction.h"
@@ -75,6 +76,7 @@ void principale::Element_Ajouter(std::int16_t pane, Button& bouton) {
   magasin.Arbre_active_ligne(arbre, numero, famille);
   const std::string sans_separateur = platform::vb::Str(Variant(numero));
   Element_Courant[i] = sans_separateur;
+  const Drapeau_Garde affichage(element_ajoute_affiche_);
   onglet->Tabs()(1).Selected(true);
   Affiche_donnee(pane);
   Element_Courant[i] = sans_separateur;

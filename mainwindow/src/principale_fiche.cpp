@@ -139,7 +139,7 @@ void principale::Saisie1_GotFocus(std::int16_t i) {
   saisie_modifiee_ = false;
   std::int32_t enregistrement = 0;
   const std::string code = platform::vb::Trim(platform::vb::CStr(bib.Element_Charge(2, Variant(Element_Numero()), enregistrement)));
-  Memo_Prendre(0, "Modification de l'élément de code '" + code + "'");
+  if (!element_ajoute_affiche_) Memo_Prendre(0, "Modification de l'élément de code '" + code + "'");
   const std::int16_t n = Tag_Numero(Saisie1(i).Tag());
   if (n > 0 && Propriete_Existe(bib, n)) {
     GESTWIN::Barre_Etat_Message(*this, GESTWIN::Information,

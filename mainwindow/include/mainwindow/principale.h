@@ -429,6 +429,9 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
 
   // While an activation or a repaint watches the import module.
   bool importation_surveillee_ = false;
+  // While a new element is shown after its adding: the field that the display gives the focus
+  // takes no snapshot of its own, so that the undo takes the adding back.
+  bool element_ajoute_affiche_ = false;
 
   // The detail-line grid (principale_details*.cpp).
   void Details_Relier();

@@ -90,14 +90,14 @@ TEST(LayoutCheck, FindsAStackedControlThatLetsTheListBelowShowThrough) {
   Window window;
   ListView liste(window, "liste");
   liste.Move(120, 4150, 6000, 800);
-  Frame cadre(window, "dessus");
-  cadre.Move(600, 4300, 3000, 400);
+  Label dessus(window, "dessus");
+  dessus.Move(600, 4300, 3000, 400);
   Panel3D panneau(window, "panneau");
   panneau.Move(3900, 4300, 1800, 400);
   const layout::Rules superposes{{{"liste", "dessus"}, {"liste", "panneau"}}};
   EXPECT_EQ(layout::Problems(window, superposes), Lines{"dessus: lets liste show through"})
       << "a raised panel paints its face";
-  cadre.BackColor(0xC0C0C0);
+  dessus.BackColor(0xC0C0C0);
   EXPECT_EQ(layout::Problems(window, superposes), Lines{});
 }
 
