@@ -25,8 +25,6 @@ void Largeur_Arbre(platform::ui::TreeView& arbre, float largeur) {
 }  // namespace
 
 void principale::Form_Resize() {
-  // The status bar keeps to the window's bottom edge, across its whole width.
-  StatusBar1.Move(0, std::max(0, ScaleHeight() - StatusBar1.Height()), ScaleWidth(), StatusBar1.Height());
   CLS_Programme* programme = Programme_Existant();
   CLS_Fenetre* entree = programme != nullptr ? programme->fenetre(1) : nullptr;
   if (entree == nullptr || !entree->MaJ_Dimensions()) return;

@@ -25,7 +25,7 @@ QHBoxLayout& LayoutOf(const StatusBar& bar) {
 }
 
 // The bar lies along the bottom of its container, across its whole width, and follows the
-// container's size; its height is the program's.
+// container's size, wherever the program moves it; its height is the program's.
 class BottomAlignment final : public QObject {
  public:
   BottomAlignment(QWidget& bar, QWidget& container) : QObject(&bar), bar_(bar), container_(container) {
@@ -35,7 +35,7 @@ class BottomAlignment final : public QObject {
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Resize) Align();
+    if (event->type() == QEvent::Resize || event->type() == QEvent::Move) Align();
     return QObject::eventFilter(watched, event);
   }
 

@@ -2,7 +2,6 @@
 // A dialog's design as data: the place of each control, in twips inside its container.
 
 #include "platform/ui/form.h"
-#include "platform/ui/status_bar.h"
 
 #include <cstdint>
 #include <span>
@@ -18,6 +17,3 @@ struct Place_Controle {
 
 // Moves each control of the table to its place; a control the form lacks is error 730.
 void Controles_Placer(platform::ui::Form& form, std::span<const Place_Controle> places);
-
-// Keeps the status bar along the foot of the window's inner area, its height unchanged.
-void Barre_Etat_Aligner(platform::ui::Form& form, platform::ui::StatusBar& barre);

@@ -168,7 +168,6 @@ void feuil_catalogue_select::Form_Resize() {
   // The strip spans the tree and the list, as wide as they reach.
   onglet.Width(std::max<std::int32_t>(0, largeur - onglet.Left() - 250));
   onglet.Height(std::max<std::int32_t>(kHauteur_Onglets, hauteur - onglet.Top() - 900));
-  Barre_Etat_Aligner(*this, StatusBar1);
   TreeView1.Top(onglet.Top() + kHauteur_Onglets);
   ListView1.Top(TreeView1.Top());
   TreeView1.Height(onglet.Height() - kHauteur_Onglets);

@@ -98,7 +98,6 @@ void feuil_image_select::Form_Resize() {
   visu_dessin.Width(largeur - visu_dessin.Left() - 300);
   visu_dessin.Height(hauteur - visu_dessin.Top() - 1200);
   File1.Height(hauteur - File1.Top() - 800);
-  Barre_Etat_Aligner(*this, StatusBar1);
   Image_Ajuste();
 }
 
