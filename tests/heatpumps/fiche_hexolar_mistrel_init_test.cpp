@@ -221,4 +221,63 @@ TEST_F(FicheAncienneTest, TheHelpButtonFollowsAnyVisiblePropertyAskingForIt) {
   EXPECT_EQ(Entrees(fenetre->param_Combo(0)), (std::vector<std::string>{"Aucun"}));
 }
 
+struct Slots {
+  std::int16_t image, detail_1, detail_2, famille_1, famille_2, prix;
+};
+
+// Types of properties 2 and on (property 1 is the code); a type 0 is a number named "prix"
+// or "Prix".
+struct Cas_Liaisons {
+  std::string nom;
+  std::vector<std::int32_t> types;
+  std::vector<std::string> boites;
+  Slots slots;
+};
+
+class LiaisonsTest : public FicheAncienneTest, public testing::WithParamInterface<Cas_Liaisons> {};
+
+TEST_P(LiaisonsTest, ASurplusPropertyShowsItsBoxAndTakesNoSlot) {
+  const Cas_Liaisons& cas = GetParam();
+  const std::vector<std::int32_t>& types = cas.types;
+  const Slots& slots = cas.slots;
+  Programme(Programme_Fiche::Hexolar);
+  test_support::CatalogueBuilder catalogue("PAC");
+  catalogue.Table(1, "PAC").Property({.number = 1, .type = 1, .width = 2, .designation = "N°"});
+  for (std::size_t k = 0; k < types.size(); ++k) {
+    const auto p = static_cast<std::int16_t>(k + 2);
+    const std::int32_t type = types[k];
+    catalogue.Property({.number = p, .type = type == 0 ? 2 : type, .width = 4,
+                        .designation = type == 0 ? (k % 2 == 0 ? "prix" : "Prix") : "P" + std::to_string(p),
+                        .format = type == 200 || type == 210 ? "PAC" : ""});
+  }
+  catalogue.Record(1, {std::int16_t{1}});
+  auto bib = Ouvrir(catalogue);
+  for (const std::string& boite : cas.boites) boxes.ExpectBox(boite);
+  sheet->Fiche_init(*bib);
+  EXPECT_EQ(sheet->Prop_Image, slots.image);
+  EXPECT_EQ(sheet->Prop_Detail_1, slots.detail_1);
+  EXPECT_EQ(sheet->Prop_Detail_2, slots.detail_2);
+  EXPECT_EQ(sheet->Prop_Famille_1, slots.famille_1);
+  EXPECT_EQ(sheet->Prop_Famille_2, slots.famille_2);
+  EXPECT_EQ(sheet->Prop_Prix, slots.prix);
+}
+
+const char* const kBoite_Images = "Err : Gestion_commune / Fiche_init / CP 02 / 2 liaisons !";
+const char* const kBoite_Prix = "Err : Gestion_commune / Fiche_init / CP 03 / 2 liaisons !";
+const char* const kBoite_Details = "Err : Gestion_commune / Fiche_init / CP 04 / 3 liaisons !";
+const char* const kBoite_Familles = "Err : Gestion_commune / Fiche_init / CP 05 / 3 familles !";
+
+INSTANTIATE_TEST_SUITE_P(
+    Liaisons, LiaisonsTest,
+    testing::Values(
+        Cas_Liaisons{"TwoPicturesKeepTheFirst", std::vector<std::int32_t>{100, 100},
+                        std::vector<std::string>{kBoite_Images}, Slots{2, 0, 0, 0, 0, 0}},
+        Cas_Liaisons{"EachDetailLinkPastTheSecondHasItsBox", std::vector<std::int32_t>{200, 200, 200, 200},
+                        std::vector<std::string>{kBoite_Details, kBoite_Details}, Slots{0, 2, 3, 0, 0, 0}},
+        Cas_Liaisons{"AThirdFamilyLink", std::vector<std::int32_t>{210, 210, 210},
+                        std::vector<std::string>{kBoite_Familles}, Slots{0, 0, 0, 2, 3, 0}},
+        Cas_Liaisons{"PriceInEitherCase", std::vector<std::int32_t>{0, 0},
+                        std::vector<std::string>{kBoite_Prix}, Slots{0, 0, 0, 0, 0, 2}}),
+    [](const auto& cas) { return cas.param.nom; });
+
 }  // namespace
