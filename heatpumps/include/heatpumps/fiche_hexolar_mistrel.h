@@ -1,0 +1,52 @@
+#pragma once
+// The record sheet of the older lineage, shared by Hexolar and Mistrel: its own fields and
+// combos (fiche_hexolar_mistrel_champs.cpp, fiche_hexolar_mistrel_combos.cpp), set-up
+// (fiche_hexolar_mistrel_init.cpp) and page resize (fiche_hexolar_mistrel_resize.cpp);
+// the rest is the template's.
+
+#include "platform/ui/menu.h"
+#include "recordsheet/fiche.h"
+
+#include <cstdint>
+#include <string>
+
+// The program whose sheet it is: Mistrel shows the detail-line menu items with a detail link.
+enum class Programme_Fiche : std::int8_t { Hexolar, Mistrel };
+
+// The context-menu items of the detail lines, which the main window owns.
+struct Menus_Detail {
+  platform::ui::Menu& Menu_ajouter_detail;
+  platform::ui::Menu& Menu_supprimer_detail;
+};
+
+class Fiche_Hexolar_Mistrel : public Fiche {
+ public:
+  Fiche_Hexolar_Mistrel(Fiche_Controles controles, Menus_Detail menus, Programme_Fiche programme);
+
+  void Fiche_init(CLS_Bib_ouverture& bib) override;
+  void Saisie_Champs_init(Fiche_Controles::Tableau<platform::ui::Saisie>& controles, CLS_Bib_ouverture& bib) override;
+  // Leaves the store on the table it found current.
+  void Fiche_Combo_init(Fiche_Controles::Tableau<platform::ui::ComboBox>& controles, CLS_Bib_ouverture& bib) override;
+  void Fiche_Combo_Affiche(platform::ui::ComboBox& combo, CLS_Bib_ouverture& bib, std::int16_t element,
+                           std::int32_t enregistrement) override;
+  // Pages 0 to 6 are frames of the sheet; Mistrel's station pages -1 and -2 have nothing to fit.
+  void fiche_resize(std::int16_t& page) override;
+
+  // The lineage's names for what the set-up keeps, on the template's slots that the detail
+  // grid and the exchange read.
+  std::int16_t& Prop_Detail_1 = Liaison_Detail;
+  std::int16_t& Prop_Detail_2 = Liaison_Detail2;
+  std::int16_t& Prop_Famille_1 = Liaison_Famille;
+  std::int16_t& Prop_Famille_2 = Liaison_Famille2;
+  std::int16_t& Prop_Image = Propriete_Image;
+  std::int16_t& Prop_Prix = Propriete_Prix;
+  std::string& Colonnes_Detail = Entete_Detail;
+
+ private:
+  void Menus_Detail_Montrer();
+  void Bouton_Choix_Montrer(CLS_Bib_ouverture& bib);
+  void Onglet_DM_Retirer(CLS_Bib_ouverture& bib);
+
+  Menus_Detail menus_;
+  Programme_Fiche programme_;
+};
