@@ -2,8 +2,6 @@
 // events to its procedures.
 #include "mainwindow/principale.h"
 
-#include <functional>
-#include <map>
 #include <stdexcept>
 #include <utility>
 
@@ -13,20 +11,6 @@ using platform::ui::Container;
 using platform::ui::Control;
 using platform::ui::Member;
 using Controle = Dessin_Fenetre::Controle;
-using Fabrique = std::function<Member&(const Controle&, Container&)>;
-
-template <class T>
-Fabrique Element(principale::Tableau<T>& tableau) {
-  return [&tableau](const Controle& d, Container& dans) -> Member& { return tableau.Load(d.index, dans); };
-}
-
-template <class T>
-Fabrique Unique(std::unique_ptr<T>& controle) {
-  return [&controle](const Controle& d, Container& dans) -> Member& {
-    controle = std::make_unique<T>(dans, d.nom);
-    return *controle;
-  };
-}
 
 void Geometrie_Appliquer(Control& controle, const Dessin_Fenetre::Geometrie& g) {
   if (auto* ligne = dynamic_cast<platform::ui::Line*>(&controle)) {
@@ -59,6 +43,25 @@ void Legende_Appliquer(Control& controle, const std::string& texte) {
                     Legende<platform::ui::Panel3D>(controle, texte));
 }
 
+// A grid's size and headers, when its design gives them.
+void Grille_Appliquer(platform::ui::Grid& grille, const Controle& d) {
+  if (d.colonnes > 0) grille.MaxCols(d.colonnes);
+  if (d.lignes > 0) grille.MaxRows(d.lignes);
+  if (d.largeur_entete > 0) grille.ColWidth(0, d.largeur_entete);
+  if (d.largeur_colonne > 0) {
+    for (std::int32_t colonne = 1; colonne <= grille.MaxCols(); ++colonne) grille.ColWidth(colonne, d.largeur_colonne);
+  }
+  const auto entete = [&grille](std::int32_t colonne, std::int32_t ligne, const std::string& texte) {
+    grille.Col(colonne);
+    grille.Row(ligne);
+    grille.Text(texte);
+  };
+  for (std::size_t k = 0; k < d.entetes_colonnes.size(); ++k) {
+    entete(static_cast<std::int32_t>(k + 1), 0, d.entetes_colonnes[k]);
+  }
+  for (std::size_t k = 0; k < d.entetes_lignes.size(); ++k) entete(0, static_cast<std::int32_t>(k + 1), d.entetes_lignes[k]);
+}
+
 // What only some kinds have: an input control's unit, style and columns, a label's font
 // and wrapping, a toolbar's fit.
 void Genre_Appliquer(Control& controle, const Controle& d) {
@@ -71,6 +74,8 @@ void Genre_Appliquer(Control& controle, const Controle& d) {
     if (d.retour_ligne) etiquette->WordWrap(true);
   } else if (auto* barre = dynamic_cast<platform::ui::Toolbar*>(&controle)) {
     barre->FitToButtons(d.ajuste);
+  } else if (auto* grille = dynamic_cast<platform::ui::Grid*>(&controle)) {
+    Grille_Appliquer(*grille, d);
   }
 }
 
@@ -139,19 +144,29 @@ void principale::Controles_Creer() {
       {"aide_lbl", Element(aide_lbl)},
       {"c_saisie", Element(c_saisie)},
       {"Line2", Element(Line2)},
+      {"SSPanel1", Unique(SSPanel1)},
+      {"ListView2", Unique(ListView2)},
+      {"ListView3", Unique(ListView3)},
+      {"C_ajouter", Unique(C_ajouter)},
+      {"C_enlever", Unique(C_enlever)},
   };
-  for (const Controle& d : dessin_.controles) {
-    const auto fabrique = fabriques.find(d.nom);
-    Member* membre = fabrique != fabriques.end() ? &fabrique->second(d, Conteneur(d)) : Find(d.nom, d.index);
-    if (membre == nullptr) throw std::logic_error("the design names no control " + d.nom);
-    Dessin_Appliquer(*membre, d);
-  }
+  Controles_Construire(dessin_.controles, fabriques);
   for (const Dessin_Fenetre::Colonne& c : dessin_.colonnes) {
     auto* liste = Find<platform::ui::ListView>(c.nom, c.index);
     if (liste == nullptr) throw std::logic_error("the design names no list view " + c.nom);
     liste->ColumnHeaders().Add(-1, "", c.legende, c.largeur);
   }
   for (const Onglet_Dessin& o : dessin_.onglets) onglet->Tabs().Add(-1, o.cle, o.legende).ToolTipText(o.bulle);
+}
+
+void principale::Controles_Construire(const std::vector<Controle>& controles,
+                                      const std::map<std::string, Fabrique>& fabriques) {
+  for (const Controle& d : controles) {
+    const auto fabrique = fabriques.find(d.nom);
+    Member* membre = fabrique != fabriques.end() ? &fabrique->second(d, Conteneur(d)) : Find(d.nom, d.index);
+    if (membre == nullptr) throw std::logic_error("the design names no control " + d.nom);
+    Dessin_Appliquer(*membre, d);
+  }
 }
 
 platform::ui::Container& principale::Conteneur(const Dessin_Fenetre::Controle& d) {

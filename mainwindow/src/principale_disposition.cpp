@@ -62,25 +62,25 @@ void principale::Form_Resize() {
         break;
     }
   }
-  if (SSPanel1.Visible()) Stations_Disposer();
+  if (SSPanel1 != nullptr && SSPanel1->Visible()) Stations_Disposer();
 }
 
 void principale::Stations_Disposer() {
   const auto W = static_cast<float>(Width());
   const auto T = static_cast<float>(TreeView1(0).Width());
-  SSPanel1.Left(Twips(W - (0.96F * W - T)));
-  SSPanel1.Width(Taille(0.92F * W - T));
-  SSPanel1.Height(Taille(static_cast<float>(onglet->Height() + 1200 - SSPanel1.Top())));
-  const auto bouton = static_cast<float>(C_ajouter.Width());
-  const float moitie = static_cast<float>(SSPanel1.Width()) / 2 - bouton / 1.5F;
-  ListView2.Width(Taille(moitie));
-  ListView3.Left(ListView2.Left() + ListView2.Width() + C_ajouter.Width());
-  C_ajouter.Left(ListView2.Left() + ListView2.Width() + 15);
-  C_enlever.Left(C_ajouter.Left());
-  ListView3.Width(Taille(moitie));
-  ListView3.Height(Taille(static_cast<float>(SSPanel1.Height() - 200)));
-  ListView2.Height(Taille(static_cast<float>(SSPanel1.Height() - 200)));
-  for (platform::ui::ListView* liste : {&ListView3, &ListView2}) {
+  SSPanel1->Left(Twips(W - (0.96F * W - T)));
+  SSPanel1->Width(Taille(0.92F * W - T));
+  SSPanel1->Height(Taille(static_cast<float>(onglet->Height() + 1200 - SSPanel1->Top())));
+  const auto bouton = static_cast<float>(C_ajouter->Width());
+  const float moitie = static_cast<float>(SSPanel1->Width()) / 2 - bouton / 1.5F;
+  ListView2->Width(Taille(moitie));
+  ListView3->Left(ListView2->Left() + ListView2->Width() + C_ajouter->Width());
+  C_ajouter->Left(ListView2->Left() + ListView2->Width() + 15);
+  C_enlever->Left(C_ajouter->Left());
+  ListView3->Width(Taille(moitie));
+  ListView3->Height(Taille(static_cast<float>(SSPanel1->Height() - 200)));
+  ListView2->Height(Taille(static_cast<float>(SSPanel1->Height() - 200)));
+  for (platform::ui::ListView* liste : {ListView3.get(), ListView2.get()}) {
     if (liste->ColumnHeaders().Count() > 0) liste->ColumnHeaders()(1).Width(Taille(static_cast<float>(liste->Width() - 60)));
   }
 }

@@ -196,7 +196,7 @@ void principale::onglet_Click() {
   platform::ui::Tab* choisi = onglet->SelectedItem();
   if (choisi == nullptr) return;
   const std::string& cle = choisi->Key();
-  if (cle != "Techniques") SSPanel1.Visible(false);
+  if (cle != "Techniques" && SSPanel1 != nullptr) SSPanel1->Visible(false);
   fiche(Page_Fiche).Visible(false);
   static const std::pair<const char*, std::int16_t> pages[] = {{"Techniques", 0}, {"Graphique", 1}, {"Devis", 2},
                                                                {"rechercher", 3}, {"Parametre", 5}, {"divers1", 6}};

@@ -20,6 +20,14 @@ void Boutons_Montrer(platform::ui::Toolbar& barre, std::initializer_list<const c
   for (const char* cle : cles) barre.Buttons()(cle).Visible(visible);
 }
 
+// The key of pane 0's family button: a new folder, or in Hexolar the family dialog.
+const char* Cle_Famille(const platform::ui::Toolbar& barre) {
+  for (std::int16_t k = 1; k <= barre.Buttons().Count(); ++k) {
+    if (barre.Buttons()(k).Key() == "famille") return "famille";
+  }
+  return "Chemise";
+}
+
 }  // namespace
 
 // The focus goes to a control only where it can take it: the window and the pane shown.
@@ -49,8 +57,8 @@ void principale::Mode_Change(std::int32_t mode, std::int32_t& resultat) {
   switch (mode) {
     case Mode_Saisie:
       Boutons_Montrer(Toolbar_principale, {"maj", "quitter"}, true);
-      Boutons_Montrer(Toolbar_reseau(0), {"Chemise", "ajout"}, true);
-      Bouton_Suivant(Toolbar_reseau(0), "Chemise").Visible(true);
+      Boutons_Montrer(Toolbar_reseau(0), {Cle_Famille(Toolbar_reseau(0)), "ajout"}, true);
+      Bouton_Suivant(Toolbar_reseau(0), Cle_Famille(Toolbar_reseau(0))).Visible(true);
       if (TreeView1(0).Nodes().Count() > 0) Famille_Courante[0] = TreeView1(0).Nodes()(1).Tag();
       Mode_Affichage_Change(pane, Mode_Affichage_Lu(0));
       resultat = Mode_Saisie;
@@ -99,8 +107,8 @@ bool principale::Transfert_Quitter() {
 
 void principale::Saisie_Quitter() {
   Boutons_Montrer(Toolbar_principale, {"maj", "quitter"}, false);
-  Boutons_Montrer(Toolbar_reseau(0), {"Chemise", "ajout"}, false);
-  Bouton_Suivant(Toolbar_reseau(0), "Chemise").Visible(false);
+  Boutons_Montrer(Toolbar_reseau(0), {Cle_Famille(Toolbar_reseau(0)), "ajout"}, false);
+  Bouton_Suivant(Toolbar_reseau(0), Cle_Famille(Toolbar_reseau(0))).Visible(false);
   for (platform::ui::Frame* page : fiche.Elements()) page->Visible(false);
   onglet->Visible(false);
   Fiche_intro->Visible(false);

@@ -32,10 +32,11 @@ std::string Stations_Ou(CLS_Bib_ouverture& stations, std::int16_t propriete, std
 }  // namespace
 
 void principale::Stations_Relier() {
-  C_ajouter.OnClick = [this] { C_ajouter_Click(); };
-  C_enlever.OnClick = [this] { C_enlever_Click(); };
-  saisie_cx->OnClick = [this] { saisie_cx_Click(); };
   Command1.OnClick = [this] { Command1_Click(); };
+  if (SSPanel1 == nullptr) return;
+  C_ajouter->OnClick = [this] { C_ajouter_Click(); };
+  C_enlever->OnClick = [this] { C_enlever_Click(); };
+  saisie_cx->OnClick = [this] { saisie_cx_Click(); };
 }
 
 std::unique_ptr<CLS_Bib_ouverture> principale::Stations_Ouvrir() const {
@@ -59,14 +60,15 @@ std::string principale::Departement_Cle() {
 }
 
 void principale::Stations_Liste_charge() {
-  const auto bouton = static_cast<float>(C_ajouter.Width());
-  ListView3.Width(Taille(static_cast<float>(SSPanel1.Width()) / 2 - bouton / 1.5F));
-  for (platform::ui::ListView* liste : {&ListView3, &ListView2}) {
-    liste->Height(Taille(static_cast<float>(SSPanel1.Height() - 200)));
+  if (SSPanel1 == nullptr) return;
+  const auto bouton = static_cast<float>(C_ajouter->Width());
+  ListView3->Width(Taille(static_cast<float>(SSPanel1->Width()) / 2 - bouton / 1.5F));
+  for (platform::ui::ListView* liste : {ListView3.get(), ListView2.get()}) {
+    liste->Height(Taille(static_cast<float>(SSPanel1->Height() - 200)));
     liste->ColumnHeaders()(1).Width(Taille(static_cast<float>(liste->Width() - 60)));
   }
-  SSPanel1.Visible(false);
-  ListView3.ListItems().Clear();
+  SSPanel1->Visible(false);
+  ListView3->ListItems().Clear();
   stations_listees_ = false;
 }
 
@@ -83,16 +85,16 @@ void principale::Stations_Liste_remplir() {
         const std::string nom = GESTDDE::Champ_Extrait(noms, k, "|");
         if (platform::vb::Trim(nom).empty()) continue;
         const std::string code = GESTDDE::Champ_Extrait(codes, k, "|");
-        ListView3.ListItems().Add(-1, "S" + code, nom).Tag(code);
+        ListView3->ListItems().Add(-1, "S" + code, nom).Tag(code);
       }
     }
   });
 }
 
 void principale::Stations_Departement_affiche() {
-  if (!SSPanel1.Visible() || Bib_Ouverte[0] == nullptr) return;
-  ListView2.Visible(false);
-  ListView2.ListItems().Clear();
+  if (SSPanel1 == nullptr || !SSPanel1->Visible() || Bib_Ouverte[0] == nullptr) return;
+  ListView2->Visible(false);
+  ListView2->ListItems().Clear();
   platform::app::Procedure([&] {
     const std::string cle = Departement_Cle();
     if (cle.empty()) return;
@@ -103,15 +105,15 @@ void principale::Stations_Departement_affiche() {
     for (std::int16_t k = 1; k <= GESTDDE::Champ_Nombre(codes, "|"); ++k) {
       const std::string code = GESTDDE::Champ_Extrait(codes, k, "|");
       const std::string nom = GESTDDE::Champ_Extrait(Stations_Ou(*stations, Station_Nom, Station_Code, Variant(code)), 1, "|");
-      ListView2.ListItems().Add(-1, "Wx" + std::to_string(k), nom).Tag(code);
+      ListView2->ListItems().Add(-1, "Wx" + std::to_string(k), nom).Tag(code);
     }
   });
-  ListView2.Refresh();
-  ListView2.Visible(true);
+  ListView2->Refresh();
+  ListView2->Visible(true);
 }
 
 void principale::C_ajouter_Click() {
-  const platform::ui::ListItem* choisie = ListView3.SelectedItem();
+  const platform::ui::ListItem* choisie = ListView3->SelectedItem();
   if (choisie == nullptr || Bib_Ouverte[0] == nullptr) return;
   const std::string station = choisie->Tag();
   const std::string cle = Departement_Cle();
@@ -129,7 +131,7 @@ void principale::C_ajouter_Click() {
 }
 
 void principale::C_enlever_Click() {
-  const platform::ui::ListItem* choisie = ListView2.SelectedItem();
+  const platform::ui::ListItem* choisie = ListView2->SelectedItem();
   if (choisie == nullptr || Bib_Ouverte[0] == nullptr) return;
   const std::string station = choisie->Tag();
   const std::string cle = Departement_Cle();
@@ -143,12 +145,12 @@ void principale::C_enlever_Click() {
 
 void principale::saisie_cx_Click() {
   Stations_Disposer();
-  if (SSPanel1.Visible()) {
-    SSPanel1.Visible(false);
+  if (SSPanel1->Visible()) {
+    SSPanel1->Visible(false);
     return;
   }
   Stations_Liste_remplir();
-  SSPanel1.Visible(true);
+  SSPanel1->Visible(true);
   Form_Resize();
   TreeView1_Click(0);
 }

@@ -43,12 +43,12 @@ class StationsTest : public ArbresTest {
     }
     ADD_FAILURE() << "no département " << code;
   }
-  void Station_Choisir(const std::string& code) { fenetre->ListView3.ListItems()("S" + code).Selected(true); }
+  void Station_Choisir(const std::string& code) { fenetre->ListView3->ListItems()("S" + code).Selected(true); }
 
   // The stations of the département's list, as "name|code".
   std::vector<std::string> Affichees() const {
     std::vector<std::string> lignes;
-    const platform::ui::ListItemCollection& items = fenetre->ListView2.ListItems();
+    const platform::ui::ListItemCollection& items = fenetre->ListView2->ListItems();
     for (std::int32_t k = 1; k <= items.Count(); ++k) {
       EXPECT_EQ(items(k).Key(), "Wx" + std::to_string(k));
       lignes.push_back(items(k).Text() + "|" + items(k).Tag());
@@ -94,17 +94,17 @@ std::string Enregistrement(const std::string& departement, const std::map<int, s
 }
 
 TEST_F(StationsTest, CompleteListHoldsEveryNamedStationInTheOrderOfItsDepartementOnceThePanelIsShown) {
-  EXPECT_FALSE(fenetre->SSPanel1.Visible());
+  EXPECT_FALSE(fenetre->SSPanel1->Visible());
   // The hidden panel's stations catalogue is read when the panel is first shown.
-  EXPECT_EQ(fenetre->ListView3.ListItems().Count(), 0);
+  EXPECT_EQ(fenetre->ListView3->ListItems().Count(), 0);
   fenetre->saisie_cx_Click();
-  ASSERT_TRUE(fenetre->SSPanel1.Visible());
+  ASSERT_TRUE(fenetre->SSPanel1->Visible());
   const demo::Tableau_Source source =
       demo::Tableau_Lire(std::filesystem::path(DEMO_SOURCES_DIR) / "catalogues" / "stations" / "stations_meteo.csv");
   std::map<std::string, int> departement_de;
   for (const std::vector<std::string>& ligne : source.lignes) departement_de[ligne[1]] = std::stoi(ligne[6]);
 
-  const platform::ui::ListItemCollection& items = fenetre->ListView3.ListItems();
+  const platform::ui::ListItemCollection& items = fenetre->ListView3->ListItems();
   ASSERT_EQ(static_cast<std::size_t>(items.Count()), source.lignes.size());
   int precedent = 0;
   for (std::int32_t k = 1; k <= items.Count(); ++k) {
@@ -113,21 +113,21 @@ TEST_F(StationsTest, CompleteListHoldsEveryNamedStationInTheOrderOfItsDepartemen
     EXPECT_GE(departement_de[items(k).Tag()], precedent) << items(k).Text();
     precedent = departement_de[items(k).Tag()];
   }
-  EXPECT_EQ(fenetre->ListView3.ListItems()("S7005").Text(), "ABBEVILLE");
+  EXPECT_EQ(fenetre->ListView3->ListItems()("S7005").Text(), "ABBEVILLE");
 }
 
 TEST_F(StationsTest, PanelListsTheDemoLinksOfTheDepartementClickedWhileItIsShown) {
   Departement(80);
   EXPECT_TRUE(Affichees().empty());
   fenetre->saisie_cx_Click();
-  ASSERT_TRUE(fenetre->SSPanel1.Visible());
+  ASSERT_TRUE(fenetre->SSPanel1->Visible());
   EXPECT_EQ(Affichees(), std::vector<std::string>{"ABBEVILLE|7005"});
   Departement(5);
   EXPECT_EQ(Affichees(), std::vector<std::string>{"EMBRUN|7591"});
 
   // Hidden, the panel keeps its list; shown again, it follows the tree.
   fenetre->saisie_cx_Click();
-  EXPECT_FALSE(fenetre->SSPanel1.Visible());
+  EXPECT_FALSE(fenetre->SSPanel1->Visible());
   Departement(80);
   EXPECT_EQ(Affichees(), std::vector<std::string>{"EMBRUN|7591"});
   fenetre->saisie_cx_Click();
@@ -147,7 +147,7 @@ TEST_F(StationsTest, DepartementZeroFourIsLinkedFoundAndUnlinkedWithTheKeyFour) 
   fenetre->C_ajouter_Click();
   EXPECT_EQ(Liens("4"), std::vector<std::string>{"7591|0"});
 
-  fenetre->ListView2.ListItems()(1).Selected(true);
+  fenetre->ListView2->ListItems()(1).Selected(true);
   fenetre->C_enlever_Click();
   EXPECT_TRUE(Liens("4").empty());
   EXPECT_TRUE(Affichees().empty());
@@ -162,7 +162,7 @@ TEST_F(StationsTest, NoLinkIsWrittenWithoutADepartementOrAStationChosen) {
   fenetre->C_ajouter_Click();
   EXPECT_TRUE(Liens("0").empty());
   Departement(4);
-  fenetre->ListView3.ListItems()("S7591").Selected(false);
+  fenetre->ListView3->ListItems()("S7591").Selected(false);
   fenetre->C_ajouter_Click();
   EXPECT_TRUE(Liens("4").empty());
 }

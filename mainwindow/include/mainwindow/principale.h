@@ -47,8 +47,11 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 // Run modes of the main window.
 enum Mode_Execution : std::int32_t { Mode_Saisie = 0, Mode_Selection = 1, Mode_Transfert = 2 };
@@ -134,12 +137,13 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   platform::ui::CheckBox Check1{fond_saisie, "Check1"};
   Tableau<platform::ui::Line> Line2{"Line2"};
 
-  // Weather-station panel of the départements editor.
-  platform::ui::Panel3D SSPanel1{*this, "SSPanel1"};
-  platform::ui::ListView ListView2{SSPanel1, "ListView2"};
-  platform::ui::ListView ListView3{SSPanel1, "ListView3"};
-  platform::ui::CommandButton C_ajouter{SSPanel1, "C_ajouter"};
-  platform::ui::CommandButton C_enlever{SSPanel1, "C_enlever"};
+  // Weather-station panel of the départements editor: built only when the design has it
+  // (Dovrane's).
+  std::unique_ptr<platform::ui::Panel3D> SSPanel1;
+  std::unique_ptr<platform::ui::ListView> ListView2;
+  std::unique_ptr<platform::ui::ListView> ListView3;
+  std::unique_ptr<platform::ui::CommandButton> C_ajouter;
+  std::unique_ptr<platform::ui::CommandButton> C_enlever;
 
   // Context menus, never on a menu bar.
   platform::ui::Menu Menu_context{*this, "Menu_context", -1, "MEnu"};
@@ -304,6 +308,31 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   std::unique_ptr<Details> Details_Services;
 
  protected:
+  // Makes a control of the design in its container; the design is then applied to it.
+  using Fabrique = std::function<platform::ui::Member&(const Dessin_Fenetre::Controle&, platform::ui::Container&)>;
+  // The maker of an element of a control array, and of a control held by a pointer.
+  template <class T>
+  static Fabrique Element(Tableau<T>& tableau) {
+    return [&tableau](const Dessin_Fenetre::Controle& d, platform::ui::Container& dans) -> platform::ui::Member& {
+      return tableau.Load(d.index, dans);
+    };
+  }
+  template <class T>
+  static Fabrique Unique(std::unique_ptr<T>& controle) {
+    return [&controle](const Dessin_Fenetre::Controle& d, platform::ui::Container& dans) -> platform::ui::Member& {
+      controle = std::make_unique<T>(dans, d.nom);
+      return *controle;
+    };
+  }
+  // Builds the design's entries in order: each by the maker of its name, or, without one,
+  // the window's member of that name; then applies its entry to it.
+  void Controles_Construire(const std::vector<Dessin_Fenetre::Controle>& controles,
+                            const std::map<std::string, Fabrique>& fabriques);
+  // Puts a design entry on a control: tag, geometry, caption, tooltip, what its kind has,
+  // visibility.
+  void Dessin_Appliquer(platform::ui::Member& membre, const Dessin_Fenetre::Controle& dessin);
+  const Dessin_Fenetre& Dessin() const { return dessin_; }
+
   // The library object of the program's variant, and a store of the same variant.
   std::unique_ptr<CLS_Bibliotheque> Bibliotheque_Nouvelle() const;
   std::unique_ptr<CLS_Bib_ouverture> Magasin_Nouveau() const;
@@ -325,7 +354,6 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
  private:
   void Controles_Creer();
   platform::ui::Container& Conteneur(const Dessin_Fenetre::Controle& dessin);
-  void Dessin_Appliquer(platform::ui::Member& membre, const Dessin_Fenetre::Controle& dessin);
   void Barres_Creer();
   void Evenements_Relier();
   void Fiche_Relier();

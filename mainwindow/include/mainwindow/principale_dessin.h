@@ -3,7 +3,8 @@
 // containers, captions, tags, tooltips and geometry (twips, relative to the container), the
 // list views' columns, the record sheet's tabs, the toolbar buttons by key, and the
 // pictures that the load puts on the controls. Each program hands its own to `principale`
-// when the window is made.
+// when the window is made; the pieces the three designs share are in
+// principale_dessin_pieces.h.
 
 #include "recordsheet/fiche_controles.h"
 
@@ -41,6 +42,14 @@ struct Dessin_Fenetre {
     bool ajuste = false;      // a toolbar as wide as its visible buttons
     bool gras = false;        // a label in bold
     bool retour_ligne = false;  // a label whose text wraps
+    // Grids: the data columns and rows, the widths of the header column and of each data
+    // column, the headers of row 0 from column 1 and those of column 0 from row 1.
+    std::int32_t colonnes = 0;
+    std::int32_t lignes = 0;
+    std::int32_t largeur_entete = 0;
+    std::int32_t largeur_colonne = 0;
+    std::vector<std::string> entetes_colonnes = {};
+    std::vector<std::string> entetes_lignes = {};
   };
 
   struct Bouton {
@@ -88,11 +97,20 @@ struct Dessin_Fenetre {
 
   Geometrie fenetre = {};
   std::vector<Controle> controles;
+  // The controls that the program's own window class holds: it builds them, after the
+  // template's, from these entries.
+  std::vector<Controle> supplementaires;
   std::vector<Colonne> colonnes;
   std::vector<Onglet_Dessin> onglets;
   std::vector<Barre> barres;
   std::vector<Liste_Images> listes_images;
   std::vector<Image> images;
+
+  // The entry of that control among the template's and the program's own; nullptr when
+  // the design has none.
+  Controle* Controle_Nomme(const std::string& nom, std::int16_t index = -1);
+  const Controle* Controle_Nomme(const std::string& nom, std::int16_t index = -1) const;
+  Barre* Barre_Nommee(const std::string& nom, std::int16_t index = -1);
 };
 
 // Dovrane's main window.

@@ -1,0 +1,6 @@
+#pragma once
+// Hexolar's main window as designed.
+
+#include "mainwindow/principale_dessin.h"
+
+const Dessin_Fenetre& Dessin_Hexolar();

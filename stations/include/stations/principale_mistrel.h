@@ -1,0 +1,18 @@
+#pragma once
+// Mistrel's main window: the template window made with Mistrel's profile and design, with
+// the station pages of its record sheet.
+
+#include "mainwindow/principale.h"
+
+#include <memory>
+
+class principale_mistrel : public principale {
+ public:
+  principale_mistrel();
+
+  // The station pages -1 and -2 of the record sheet: the temperature frequencies in two
+  // grids, the monthly data in one.
+  Tableau<platform::ui::Frame> DETAIL{"DETAIL"};
+  Tableau<platform::ui::Grid> vaSpread2{"vaSpread2"};
+  std::unique_ptr<platform::ui::Grid> vaSpread3;
+};

@@ -1,0 +1,52 @@
+#pragma once
+// A program's main window started in a suite folder of a temporary directory on a copy of
+// its demo catalogue, as the standard library and as the study, with its boxes scripted
+// and its exit recorded.
+
+#include "mainwindow/principale.h"
+#include "programme_essai/suite_essai.h"
+#include "test_support/isolated_links.h"
+#include "test_support/scripted_interaction.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+struct Programme_Demo {
+  std::string nom_fichier;  // "HEXOLAR"
+  std::string code;         // the library code of its demo catalogue, "PAC"
+  std::function<Profil_Programme()> profil;
+  std::function<std::unique_ptr<principale>()> fenetre;
+};
+
+// The displays that a person reaches on the window.
+enum class Vue { Techniques, Rechercher, Famille, Tableau, Arbre, Transfert };
+
+class FenetreDemoTest : public testing::Test {
+ protected:
+  ~FenetreDemoTest() override;
+
+  // `ligne_commande` "" starts on the study in SAISIE; a run mode ("TRANSFERT") on the
+  // study in that mode.
+  void Demarrer(const Programme_Demo& programme, const std::string& mode = "");
+  std::string Etude() const { return suite_->principal + "ETUDE.CAT"; }
+
+  // The first node of that text, its family filled; the test fails when there is none.
+  platform::ui::Node& Noeud(const std::string& texte, std::int16_t pane = 0);
+  // The first element node under that family node, as a person reaches it.
+  platform::ui::Node& Premier_Element(const std::string& famille);
+  void Bouton_Cliquer(const std::string& cle, std::int16_t pane = 0);
+  void Onglet_Cliquer(const std::string& cle);
+  // Shows pane 0's record sheet with its button, unless the window started on it.
+  void Fiche_Afficher();
+  // Starts the window in the run mode of that display and reaches it as a person does: the
+  // pages on the first element of the family `elements`, the family page on `famille`.
+  void Vue_Montrer(const Programme_Demo& programme, Vue vue, const std::string& elements, const std::string& famille);
+
+  test_support::IsolatedLinks liens;
+  test_support::ScriptedInteraction boxes;
+  std::unique_ptr<programme_essai::Suite_Essai> suite_;
+  std::unique_ptr<principale> fenetre;
+};
