@@ -3,6 +3,7 @@
 #include "recordsheet/echange.h"
 
 #include "framework/cls_programme.h"
+#include "framework/commande_echange.h"
 #include "framework/gestdde.h"
 #include "framework/gestwin_barre_etat.h"
 #include "framework/noeuds_arbre.h"
@@ -115,7 +116,8 @@ void Copie_Montrer(Fenetre_Echange& fenetre, Node* noeud, std::int16_t copie) {
 
 void Echanger(const std::string& reponse, CLS_Bib_ouverture& bib, std::int16_t element, const std::string& famille,
               Fenetre_Echange& fenetre, const Variante_Echange& variante) {
-  const std::string code = GESTDDE::Champ_Extrait(reponse, 1, ";");
+  const Commande_Echange::Reponse_Lue lue = Commande_Echange::Lire(reponse);
+  const std::string& code = lue.code;
   if (code != bib.Code_bibliotheqUE()) {
     if (!code.empty()) platform::app::MsgBox("Err : Complement / Gestion_Echange /CP 01");
     return;
@@ -125,7 +127,7 @@ void Echanger(const std::string& reponse, CLS_Bib_ouverture& bib, std::int16_t e
   const std::unique_ptr<CLS_Bib_ouverture> standard = fenetre.magasin_nouveau();
   std::string fichier;
   if (!standard->Fichier_base_ouvre(fichier, code, true)) return;
-  const std::int16_t source = Code_Lu(GESTDDE::Champ_Extrait(reponse, 2, ";"));
+  const std::int16_t source = lue.element;
   std::int32_t enregistrement = 0;
   if (source > 0) standard->Element_Charge(0, Variant(source), enregistrement);
   if (enregistrement < 1) {
