@@ -4,6 +4,7 @@
 #include "framework/numero_texte.h"
 
 #include "framework/cls_programme.h"
+#include "framework/commande_echange.h"
 #include "framework/drapeaux_programme.h"
 #include "platform/app/interaction.h"
 #include "platform/app/procedure.h"
@@ -100,7 +101,7 @@ void principale::Details_Selection_Demander() {
   if (choix == nullptr) return;
   const std::int32_t ligne = vaSpread1->ActiveRow() > 0 ? vaSpread1->ActiveRow() : 1;
   choix->Ouverture_Modale(true);
-  choix->Commande(platform::vb::Variant("Materiaux;0;" + platform::vb::Str(platform::vb::Variant(ligne)) + ";"));
+  choix->Commande(platform::vb::Variant(Commande_Echange::Demande_Details("Materiaux", ligne)));
   Echange_Attendu = Demande_Echange::Details;
   const bool ouverte = platform::app::Procedure(false, [&] { return choix->Ouvrir(false); });
   choix->Ouverture_Modale(false);

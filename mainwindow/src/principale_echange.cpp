@@ -3,7 +3,7 @@
 #include "mainwindow/principale.h"
 
 #include "framework/cls_programme.h"
-#include "framework/gestdde.h"
+#include "framework/commande_echange.h"
 #include "platform/vb/conversion.h"
 
 Gestion_commune::Fenetre_Echange principale::Echange_Fenetre() {
@@ -38,7 +38,7 @@ void principale::Echange_Recevoir() {
   if (entree == nullptr || Bib_Ouverte[0] == nullptr) return;
   const std::string reponse = platform::vb::CStr(entree->Commande());
   // An element of the climatic sites stays for whoever asked for it.
-  if (GESTDDE::Champ_Extrait(reponse, 1, ";") == "SITES") return;
+  if (Commande_Echange::Lire(reponse).code == "SITES") return;
   if (Echange_Attendu == Demande_Echange::Fiche) {
     Gestion_commune::Fenetre_Echange fenetre = Echange_Fenetre();
     Gestion_commune::Gestion_Echange(*Bib_Ouverte[0], Element_Numero(), Famille_Courante[0], fenetre);

@@ -5,8 +5,8 @@
 #include "framework/numero_texte.h"
 
 #include "framework/cls_programme.h"
+#include "framework/commande_image.h"
 #include "framework/drapeaux_programme.h"
-#include "framework/gestdde.h"
 #include "framework/gestwin_barre_etat.h"
 #include "platform/app/interaction.h"
 #include "platform/app/program_identity.h"
@@ -235,11 +235,11 @@ void principale::Toolbar_dessin_ButtonClick(Button& bouton) {
   if (cle == "selection") {
     CLS_Fenetre* choix = Programme().fenetre(4);
     if (choix == nullptr) return;
-    choix->Commande(Variant(platform::files::CurDir() + "\\;*.BMP;"));
+    choix->Commande(Variant(Commande_Image::Demande(platform::files::CurDir() + "\\", "*.BMP")));
     choix->Ouvrir(true);
     const std::string reponse = platform::vb::CStr(choix->Commande());
     if (reponse.empty()) return;
-    valeur = Variant(GESTDDE::Champ_Extrait(reponse, 1, ";"));
+    valeur = Variant(Commande_Image::Fichier_Lu(reponse));
     bib.Element_Sauve(Variant(element), image, valeur, nullptr, 0);
   } else if (cle == "stretch") {
     const bool etire = bouton.Value() == platform::ui::tbrPressed;

@@ -1,7 +1,7 @@
 // The print request of the main window: F7 and the main toolbar's "imprime". It prints
 // what is selected in pane 0's tree, as the print dialog chooses.
 #include "framework/cls_programme.h"
-#include "framework/gestdde.h"
+#include "framework/commande_impression.h"
 #include "framework/gestwin_barre_etat.h"
 #include "mainwindow/principale.h"
 #include "platform/app/procedure.h"
@@ -52,11 +52,11 @@ void principale::Impression_demande() {
     CLS_Bib_ouverture& magasin = *Bib_Ouverte[0];
     const std::string etude = platform::vb::CStr(magasin.Parametrage_get(14, 0));
     std::string mise_en_forme;
-    std::string demande = ";;";
+    std::string demande = Commande_Impression::Demande("", "");
     if (!etude.empty()) {
       const std::shared_ptr<CLS_Fichier> parametres = Bibliotheque_Courante->Fichier_Etude(2);
       mise_en_forme = parametres->Chemin_Travail() + parametres->Nom_Travail();
-      demande = "Pagination de l'étude " + etude + ";" + mise_en_forme + ";";
+      demande = Commande_Impression::Demande("Pagination de l'étude " + etude, mise_en_forme);
     }
 
     CLS_Programme& programme = Programme();
@@ -76,7 +76,7 @@ void principale::Impression_demande() {
     GESTWIN::Barre_Etat_Message(nullptr, GESTWIN::Information, "Préparation du document...");
 
     std::string liste;
-    if (GESTDDE::Champ_Extrait(reponse, 2, ";") == "CHEMISE" || !Contient(noeud->Key(), 'D')) {
+    if (Commande_Impression::Lire(reponse).portee == "CHEMISE" || !Contient(noeud->Key(), 'D')) {
       if (Contient(noeud->Key(), 'D')) noeud = noeud->Parent();
       std::int16_t position = 0;
       std::string titre;
@@ -86,13 +86,13 @@ void principale::Impression_demande() {
     }
 
     bool reussi = false;
-    if (GESTDDE::Champ_Extrait(reponse, 3, ";") == "TAB") {
+    if (Commande_Impression::Lire(reponse).forme == "TAB") {
       magasin.Imprime_tableau(document, liste, reussi);
     } else {
       reussi = Base_Departement::Departement_Imprime(document, liste, magasin);
     }
     if (reussi) {
-      document.Document_Envoi(Mode_Envoi(GESTDDE::Champ_Extrait(reponse, 1, ";")), false, 1,
+      document.Document_Envoi(Mode_Envoi(Commande_Impression::Lire(reponse).sortie), false, 1,
                               Bibliotheque_Courante->titre(), true, 0, nullptr);
     }
     platform::ui::Screen::MousePointer(platform::ui::vbArrow);

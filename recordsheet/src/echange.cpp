@@ -3,6 +3,7 @@
 #include "recordsheet/echange.h"
 
 #include "framework/cls_programme.h"
+#include "framework/commande_echange.h"
 #include "framework/gestdde.h"
 #include "framework/gestwin_barre_etat.h"
 #include "framework/noeuds_arbre.h"
@@ -24,7 +25,6 @@ using platform::ui::Node;
 using platform::ui::TreeView;
 using platform::vb::Variant;
 
-constexpr std::int16_t Propriete_Gardee = 2;
 constexpr std::int16_t Parametre_Libelle = 6;
 constexpr const char* kLibelle = "Remplacer des Caractéristiques";
 
@@ -54,30 +54,45 @@ std::string Nom_Element(CLS_Bib_ouverture& standard, std::int32_t enregistrement
   return platform::vb::Trim(platform::vb::CStr(standard.Element_Charge(p, Variant(std::int16_t{0}), enregistrement)));
 }
 
-bool Remplacement_Accepte(const std::string& nom) {
-  return platform::app::MsgBox("Voulez-vous remplacer l'élément affiché par l'élément '" + nom +
-                                   "' de la bibliothèque standard ?",
-                               platform::app::Buttons::YesNo, platform::app::Icon::Question,
-                               platform::app::Identity().title + " : " + kLibelle) == platform::app::Answer::Yes;
+const Variante_Echange& Variante_Dovrane() {
+  static const Variante_Echange variante{
+      .question =
+          [](const std::string& nom) {
+            return "Voulez-vous remplacer l'élément affiché par l'élément '" + nom + "' de la bibliothèque standard ?";
+          },
+      .titre = kLibelle,
+      .propriete_gardee = [](CLS_Bib_ouverture&, std::int32_t, CLS_Bib_ouverture&, std::int32_t,
+                             const std::string&) -> std::int16_t { return 2; }};
+  return variante;
 }
 
-// The copy comes first, while the displayed element still holds its property 2: a unique
+bool Remplacement_Accepte(const std::string& nom, const Variante_Echange& variante) {
+  return platform::app::MsgBox(variante.question(nom), platform::app::Buttons::YesNo, platform::app::Icon::Question,
+                               platform::app::Identity().title + " : " + variante.titre) == platform::app::Answer::Yes;
+}
+
+// The copy comes first, while the displayed element still holds the kept property: a unique
 // value is made free for it. Once the displayed element is gone the copy takes that value.
+// With no kept property the copy runs with the checks and questions of the store's dialect.
 // Returns the copy's code, 0 when a step failed.
 std::int16_t Remplacer(CLS_Bib_ouverture& bib, CLS_Bib_ouverture& standard, std::int16_t element, std::int16_t source,
-                       const std::string& famille, TreeView& arbre, Node* noeud) {
+                       std::int32_t choisi, const std::string& famille, TreeView& arbre, Node* noeud,
+                       const Variante_Echange& variante) {
   std::int32_t enregistrement = 0;
-  Variant gardee = bib.Element_Charge(Propriete_Gardee, Variant(element), enregistrement);
+  bib.Element_Charge(0, Variant(element), enregistrement);
   if (enregistrement < 1) return 0;
+  const std::int16_t p = variante.propriete_gardee(bib, enregistrement, standard, choisi, famille);
+  Variant gardee = p > 0 ? bib.Element_Charge(p, Variant(std::int16_t{0}), enregistrement) : Variant();
   const std::set<std::int16_t> avant = Codes(bib);
   bool controle = true;
   bool questions = false;
   std::string valeur = platform::vb::CStr(gardee);
   Node* cible = noeud;
-  if (!standard.Element_deplace("", Liste_Un(source), bib, famille, nullptr, nullptr, &arbre, cible, controle, questions,
-                                valeur)) {
-    return 0;
-  }
+  const bool copie_faite =
+      p > 0 ? standard.Element_deplace("", Liste_Un(source), bib, famille, nullptr, nullptr, &arbre, cible, controle,
+                                       questions, valeur)
+            : standard.Element_deplace("", Liste_Un(source), bib, famille, nullptr, nullptr, &arbre, cible, controle);
+  if (!copie_faite) return 0;
   std::int16_t copie = 0;
   for (std::int16_t code : Codes(bib)) {
     if (avant.count(code) == 0) copie = code;
@@ -85,7 +100,7 @@ std::int16_t Remplacer(CLS_Bib_ouverture& bib, CLS_Bib_ouverture& standard, std:
   if (copie < 1) return 0;
   std::int16_t sans_filtre = 0;
   if (!bib.Element_supprime(Liste_Un(element), noeud, &arbre, "", sans_filtre)) return 0;
-  if (!bib.Element_Sauve(Variant(copie), Propriete_Gardee, gardee, &arbre, 0)) return 0;
+  if (p > 0 && !bib.Element_Sauve(Variant(copie), p, gardee, &arbre, 0)) return 0;
   return copie;
 }
 
@@ -100,8 +115,9 @@ void Copie_Montrer(Fenetre_Echange& fenetre, Node* noeud, std::int16_t copie) {
 }
 
 void Echanger(const std::string& reponse, CLS_Bib_ouverture& bib, std::int16_t element, const std::string& famille,
-              Fenetre_Echange& fenetre) {
-  const std::string code = GESTDDE::Champ_Extrait(reponse, 1, ";");
+              Fenetre_Echange& fenetre, const Variante_Echange& variante) {
+  const Commande_Echange::Reponse_Lue lue = Commande_Echange::Lire(reponse);
+  const std::string& code = lue.code;
   if (code != bib.Code_bibliotheqUE()) {
     if (!code.empty()) platform::app::MsgBox("Err : Complement / Gestion_Echange /CP 01");
     return;
@@ -111,18 +127,19 @@ void Echanger(const std::string& reponse, CLS_Bib_ouverture& bib, std::int16_t e
   const std::unique_ptr<CLS_Bib_ouverture> standard = fenetre.magasin_nouveau();
   std::string fichier;
   if (!standard->Fichier_base_ouvre(fichier, code, true)) return;
-  const std::int16_t source = Code_Lu(GESTDDE::Champ_Extrait(reponse, 2, ";"));
+  const std::int16_t source = lue.element;
   std::int32_t enregistrement = 0;
   if (source > 0) standard->Element_Charge(0, Variant(source), enregistrement);
   if (enregistrement < 1) {
     GESTWIN::Barre_Etat_Message(nullptr, GESTWIN::Alerte, "L'élément choisi est absent de la bibliothèque standard.");
     return;
   }
-  if (!Remplacement_Accepte(Nom_Element(*standard, enregistrement))) return;
+  if (!Remplacement_Accepte(Nom_Element(*standard, enregistrement), variante)) return;
 
   fenetre.memo(kLibelle);
   Node* noeud = Noeud_Famille(fenetre.arbre, famille);
-  const std::int16_t copie = Remplacer(bib, *standard, element, source, famille, fenetre.arbre, noeud);
+  const std::int16_t copie =
+      Remplacer(bib, *standard, element, source, enregistrement, famille, fenetre.arbre, noeud, variante);
   if (copie < 1) {
     // The snapshot taken above puts back every working file; it is taken again so that
     // no redo leads to the half-done exchange.
@@ -139,10 +156,15 @@ void Echanger(const std::string& reponse, CLS_Bib_ouverture& bib, std::int16_t e
 
 void Gestion_Echange(CLS_Bib_ouverture& bib, std::int16_t element, const std::string& famille,
                      Fenetre_Echange& fenetre) {
+  Gestion_Echange(bib, element, famille, fenetre, Variante_Dovrane());
+}
+
+void Gestion_Echange(CLS_Bib_ouverture& bib, std::int16_t element, const std::string& famille,
+                     Fenetre_Echange& fenetre, const Variante_Echange& variante) {
   CLS_Fenetre* entree = Programme().fenetre(1);
   if (entree == nullptr) return;
   const std::string reponse = platform::vb::CStr(entree->Commande());
-  platform::app::Procedure([&] { Echanger(reponse, bib, element, famille, fenetre); });
+  platform::app::Procedure([&] { Echanger(reponse, bib, element, famille, fenetre, variante); });
   entree->Commande(Variant(""));
 }
 

@@ -3,6 +3,7 @@
 #include "recordsheet/echange.h"
 
 #include "framework/cls_programme.h"
+#include "framework/commande_echange.h"
 #include "platform/app/interaction.h"
 #include "platform/vb/strings.h"
 
@@ -15,7 +16,7 @@ constexpr std::int16_t Fenetre_Choix_Catalogue = 5;
 void Choix_Demander(CLS_Bib_ouverture& bib, const std::string& famille) {
   CLS_Fenetre* choix = Programme().fenetre(Fenetre_Choix_Catalogue);
   if (choix == nullptr) return;
-  choix->Commande(platform::vb::Variant(bib.Code_bibliotheqUE() + ";;" + platform::vb::Trim(famille) + ";"));
+  choix->Commande(platform::vb::Variant(Commande_Echange::Demande_Fiche(bib.Code_bibliotheqUE(), famille)));
   choix->Ouvrir(false);
   choix->Ouverture_Modale(false);
 }

@@ -350,6 +350,8 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   void Element_Memorise_Afficher();
   // The trimmed title of the library object, which the replies to the caller carry.
   std::string Entete_Retour() const;
+  // What the element exchange uses of the window, for the program's own exchange.
+  Gestion_commune::Fenetre_Echange Echange_Fenetre();
 
  private:
   void Controles_Creer();
@@ -440,7 +442,6 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
 
   // Element exchange with the catalogue chooser (principale_echange.cpp).
   void Echange_Relier();
-  Gestion_commune::Fenetre_Echange Echange_Fenetre();
 
   Dessin_Fenetre dessin_;
   Profil_Bibliotheque profil_;

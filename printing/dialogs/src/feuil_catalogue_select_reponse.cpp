@@ -4,6 +4,7 @@
 #include "feuil_catalogue_select_outils.h"
 
 #include "framework/cls_ventelia.h"
+#include "framework/commande_echange.h"
 #include "framework/gestwin_barre_etat.h"
 #include "platform/app/interaction.h"
 
@@ -11,7 +12,6 @@ namespace {
 
 using catalogue_select::Champ;
 using catalogue_select::Entree;
-using catalogue_select::Nombre_Texte;
 
 }  // namespace
 
@@ -19,9 +19,10 @@ std::string feuil_catalogue_select::Reponse() const {
   const Choix_Onglet& choix = Selection_Onglet[static_cast<std::size_t>(Onglet_Courant)];
   const std::string code = Onglet_Champ(1);
   const std::string fichier = Onglet_Champ(2);
-  const std::string element = Nombre_Texte(Numero(Champ(choix.texte, choix.ligne_detail ? 1 : 2)));
-  const std::string ligne = choix.ligne_detail ? Nombre_Texte(Numero(Champ(choix.texte, 2))) : "";
-  return code + ";" + element + ";" + ligne + ";" + Commande_Reste + ";" + fichier;
+  const std::int16_t element = Numero(Champ(choix.texte, choix.ligne_detail ? 1 : 2));
+  const std::optional<std::int16_t> ligne =
+      choix.ligne_detail ? std::optional<std::int16_t>(Numero(Champ(choix.texte, 2))) : std::nullopt;
+  return Commande_Echange::Reponse(code, element, ligne, Commande_Reste, fichier);
 }
 
 void feuil_catalogue_select::Reponse_Envoyer() {

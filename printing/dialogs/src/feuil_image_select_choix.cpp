@@ -3,6 +3,7 @@
 #include "dialogs/feuil_image_select.h"
 
 #include "framework/cls_programme.h"
+#include "framework/commande_image.h"
 #include "framework/gestfich.h"
 #include "framework/gestwin_barre_etat.h"
 #include "platform/app/interaction.h"
@@ -20,10 +21,7 @@ constexpr std::int16_t kFenetre = 4;
 } // namespace
 
 std::string feuil_image_select::Nom_Complet() const {
-  const bool separe =
-      !dossier_courant_.empty() && dossier_courant_.back() == '\\';
-  return dossier_courant_ + (separe ? "" : "\\") +
-         platform::vb::Trim(fichier_courant_);
+  return Commande_Image::Chemin_Choisi(dossier_courant_, platform::vb::Trim(fichier_courant_));
 }
 
 void feuil_image_select::File1_Click() {
@@ -94,7 +92,7 @@ void feuil_image_select::Toolbar_principale_ButtonClick(
     platform::ui::Button &Button) {
   CLS_Fenetre &entree = *Programme().fenetre(kFenetre);
   if (Button.Key() == "selection") {
-    entree.Commande(platform::vb::Variant(Nom_Complet() + ";"));
+    entree.Commande(platform::vb::Variant(Commande_Image::Reponse(dossier_courant_, platform::vb::Trim(fichier_courant_))));
     platform::app::Procedure([&] { platform::files::ChDir(dossier_courant_); });
   } else if (Button.Key() == "annuler") {
     entree.Commande(platform::vb::Variant(""));

@@ -4,6 +4,7 @@
 #include "dessin_fenetre.h"
 
 #include "framework/cls_programme.h"
+#include "framework/commande_image.h"
 #include "framework/gestdde.h"
 #include "platform/files/paths.h"
 #include "platform/ui/keys.h"
@@ -44,13 +45,14 @@ void feuil_image_select::Form_Load() {
   Entree().chargee(true);
 
   const std::string demande = platform::vb::CStr(Entree().Commande());
-  std::string chemin = GESTDDE::Champ_Extrait(demande, 1, ";");
+  const Commande_Image::Demande_Lue lue = Commande_Image::Lire_Demande(demande);
+  std::string chemin = lue.chemin;
   // A path that does not name its place whole opens the current folder.
   if (chemin.empty()) {
     File1.Pattern("*.BMP");
     chemin = Dir1.Path();
   } else {
-    File1.Pattern(GESTDDE::Champ_Extrait(demande, 2, ";"));
+    File1.Pattern(lue.motif);
     if (!platform::files::IsFullPath(chemin))
       chemin = Dir1.Path();
   }

@@ -3,8 +3,8 @@
 
 #include "dialogs/feuille_bibliotheque.h"
 #include "framework/cls_programme.h"
+#include "framework/commande_impression.h"
 #include "framework/drapeaux_programme.h"
-#include "framework/gestdde.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/printer.h"
 #include "platform/vb/conversion.h"
@@ -48,7 +48,7 @@ void feuil_impression::Form_Load() {
   entree.chargee(true);
 
   Caption("Impression " + Titre_Catalogue());
-  const std::string libelle = GESTDDE::Champ_Extrait(Demande(), 1, ";");
+  const std::string libelle = Commande_Impression::Lire_Demande(Demande()).libelle;
   document_lbl->Caption(libelle.empty() ? "la mise en page standard de la Ventelia" : libelle);
 
   ImageList2.ListImages().Clear();

@@ -2,7 +2,7 @@
 #include "dialogs/feuil_impression.h"
 
 #include "framework/cls_programme.h"
-#include "framework/gestdde.h"
+#include "framework/commande_impression.h"
 #include "platform/app/procedure.h"
 #include "platform/vb/variant.h"
 #include "printing/cls_imprime.h"
@@ -13,9 +13,9 @@ constexpr std::int16_t kFenetre = 2;
 
 // The action word of a button of the toolbar; none for a button that does not answer.
 const char* Action(const std::string& cle) {
-  if (cle == "imprime") return "IMPRIME;";
-  if (cle == "visu") return "VISU;";
-  if (cle == "exporte") return "EXPORTE;";
+  if (cle == "imprime") return "IMPRIME";
+  if (cle == "visu") return "VISU";
+  if (cle == "exporte") return "EXPORTE";
   if (cle == "quitter") return "";
   return nullptr;
 }
@@ -24,20 +24,21 @@ const char* Action(const std::string& cle) {
 
 void feuil_impression::Toolbar_principale_ButtonClick(platform::ui::Button& Button) {
   CLS_Programme& programme = Programme();
-  std::string corps;
+  std::string portee = "ELEMENT";
+  std::string forme = "FICH";
   if (opt_select(0).Value()) {
     programme.Parametre_Set(4, "0");
-    corps = "ELEMENT;FICH;";
   } else {
     programme.Parametre_Set(4, "1");
     const bool tableau = opt_imp(1).Value();
     programme.Parametre_Set(5, tableau ? "1" : "0");
-    corps = std::string("CHEMISE;") + (tableau ? "TAB;" : "FICH;");
+    portee = "CHEMISE";
+    if (tableau) forme = "TAB";
   }
 
   const char* action = Action(Button.Key());
   if (action == nullptr) return;
-  const std::string reponse = *action == '\0' ? "" : action + corps;
+  const std::string reponse = *action == '\0' ? "" : Commande_Impression::Reponse(action, portee, forme);
   CLS_Fenetre& entree = *programme.fenetre(kFenetre);
   entree.Fermer(false);
   if (CLS_Fenetre* origine = programme.fenetre(entree.Fenetre_Precedente())) {
@@ -48,7 +49,7 @@ void feuil_impression::Toolbar_principale_ButtonClick(platform::ui::Button& Butt
 // Opens the layout that the request names, the standard one when it names none.
 void feuil_impression::Document_c_Click() {
   platform::app::Procedure([&] {
-    std::string fichier = GESTDDE::Champ_Extrait(Demande(), 2, ";");
+    std::string fichier = Commande_Impression::Lire_Demande(Demande()).fichier;
     CLS_Imprime document;
     if (document.Document_Debut(fichier)) document.pagination_demande(fichier, "");
   });

@@ -36,11 +36,26 @@ struct Fenetre_Echange {
 void fiche_saisie_c_Click(std::int16_t Index, CLS_Bib_ouverture& bib, const std::string& famille,
                           Fenetre_Echange& fenetre);
 
+// What a program's exchange asks and keeps of the displayed element.
+struct Variante_Echange {
+  // The question for the chosen element's name, and the box's title after the program title.
+  std::function<std::string(const std::string& nom)> question;
+  std::string titre;
+  // The property whose value the copy takes from the displayed element, 0 for none, for the
+  // displayed element's and the chosen element's records and the family shown.
+  std::function<std::int16_t(CLS_Bib_ouverture& bib, std::int32_t affiche, CLS_Bib_ouverture& standard,
+                             std::int32_t choisi, const std::string& famille)>
+      propriete_gardee;
+};
+
 // Consumes the reply in window 1's Commande: after the user agreed, the chosen element is
 // copied into the family and takes the displayed element's property 2, then the displayed
 // element leaves the family (or the catalogue, for a built-in family). When a step fails the
 // catalogue is put back as it was. A reply while no element is shown is discarded.
 void Gestion_Echange(CLS_Bib_ouverture& bib, std::int16_t element, const std::string& famille,
                      Fenetre_Echange& fenetre);
+// The same exchange with the question and the kept property of another program.
+void Gestion_Echange(CLS_Bib_ouverture& bib, std::int16_t element, const std::string& famille,
+                     Fenetre_Echange& fenetre, const Variante_Echange& variante);
 
 }  // namespace Gestion_commune
