@@ -56,6 +56,20 @@ platform::ui::Node& FenetreDemoTest::Premier_Element(const std::string& famille)
   return *noeud.Child();
 }
 
+std::vector<std::string> FenetreDemoTest::Cles(const platform::ui::Toolbar& barre) {
+  std::vector<std::string> cles;
+  for (std::int16_t k = 1; k <= barre.Buttons().Count(); ++k) cles.push_back(barre.Buttons()(k).Key());
+  return cles;
+}
+
+std::vector<std::pair<std::string, std::string>> FenetreDemoTest::Onglets() const {
+  std::vector<std::pair<std::string, std::string>> onglets;
+  for (std::int16_t k = 1; k <= fenetre->onglet->Tabs().Count(); ++k) {
+    onglets.emplace_back(fenetre->onglet->Tabs()(k).Key(), fenetre->onglet->Tabs()(k).Caption());
+  }
+  return onglets;
+}
+
 void FenetreDemoTest::Bouton_Cliquer(const std::string& cle, std::int16_t pane) {
   user::ClickButton(fenetre->Toolbar_reseau(pane), fenetre->Toolbar_reseau(pane).Buttons()(cle));
 }

@@ -13,6 +13,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 struct Programme_Demo {
   std::string nom_fichier;  // "HEXOLAR"
@@ -28,8 +30,7 @@ class FenetreDemoTest : public testing::Test {
  protected:
   ~FenetreDemoTest() override;
 
-  // `ligne_commande` "" starts on the study in SAISIE; a run mode ("TRANSFERT") on the
-  // study in that mode.
+  // Starts with no command (SAISIE), or on the study in the run mode given ("TRANSFERT").
   void Demarrer(const Programme_Demo& programme, const std::string& mode = "");
   std::string Etude() const { return suite_->principal + "ETUDE.CAT"; }
 
@@ -44,6 +45,11 @@ class FenetreDemoTest : public testing::Test {
   // Starts the window in the run mode of that display and reaches it as a person does: the
   // pages on the first element of the family `elements`, the family page on `famille`.
   void Vue_Montrer(const Programme_Demo& programme, Vue vue, const std::string& elements, const std::string& famille);
+
+  // The keys of a toolbar's buttons in order, "" for a separator; the record sheet's tabs
+  // by key and caption in order.
+  static std::vector<std::string> Cles(const platform::ui::Toolbar& barre);
+  std::vector<std::pair<std::string, std::string>> Onglets() const;
 
   test_support::IsolatedLinks liens;
   test_support::ScriptedInteraction boxes;

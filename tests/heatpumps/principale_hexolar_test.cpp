@@ -12,7 +12,6 @@
 
 #include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -23,12 +22,6 @@ const Programme_Demo kHexolar{"HEXOLAR", "PAC", Profil_Hexolar, [] { return std:
 
 // Pages lie over the tab strip, and the family page over the page it replaces.
 const platform::ui::layout::Rules kPages{{{"fiche", "onglet"}, {"Fiche_intro", "onglet"}, {"Fiche_intro", "fiche"}}};
-
-std::vector<std::string> Cles(const platform::ui::Toolbar& barre) {
-  std::vector<std::string> cles;
-  for (std::int16_t k = 1; k <= barre.Buttons().Count(); ++k) cles.push_back(barre.Buttons()(k).Key());
-  return cles;
-}
 
 class HexolarTest : public FenetreDemoTest {
  protected:
@@ -53,11 +46,7 @@ TEST_F(HexolarTest, ToolbarsHaveTheirButtonsByKeyWithTheFamiliesButtonFirst) {
 
 TEST_F(HexolarTest, TheRecordSheetHasTheTechnicalAndSearchTabs) {
   Demarrer(kHexolar);
-  std::vector<std::pair<std::string, std::string>> onglets;
-  for (std::int16_t k = 1; k <= fenetre->onglet->Tabs().Count(); ++k) {
-    onglets.emplace_back(fenetre->onglet->Tabs()(k).Key(), fenetre->onglet->Tabs()(k).Caption());
-  }
-  EXPECT_EQ(onglets, (std::vector<std::pair<std::string, std::string>>{{"Techniques", "Techniques"},
+  EXPECT_EQ(Onglets(), (std::vector<std::pair<std::string, std::string>>{{"Techniques", "Techniques"},
                                                                        {"rechercher", "Rechercher"}}));
 }
 

@@ -13,7 +13,6 @@
 
 #include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -26,12 +25,6 @@ const Programme_Demo kMistrel{"MISTREL", "STATIONS", Profil_Mistrel,
 // Pages lie over the tab strip, and the family page over the page it replaces.
 const platform::ui::layout::Rules kPages{
     {{"fiche", "onglet"}, {"DETAIL", "onglet"}, {"Fiche_intro", "onglet"}, {"Fiche_intro", "fiche"}}};
-
-std::vector<std::string> Cles(const platform::ui::Toolbar& barre) {
-  std::vector<std::string> cles;
-  for (std::int16_t k = 1; k <= barre.Buttons().Count(); ++k) cles.push_back(barre.Buttons()(k).Key());
-  return cles;
-}
 
 // The headers of a grid's row 0 from column 1, or of its column 0 from row 1.
 std::vector<std::string> Entetes(platform::ui::Grid& grille, bool colonnes) {
@@ -68,11 +61,7 @@ TEST_F(MistrelTest, ToolbarsHaveTheTemplatesButtonsByKey) {
 
 TEST_F(MistrelTest, TheRecordSheetHasTheTechnicalStationAndSearchTabs) {
   Demarrer(kMistrel);
-  std::vector<std::pair<std::string, std::string>> onglets;
-  for (std::int16_t k = 1; k <= fenetre->onglet->Tabs().Count(); ++k) {
-    onglets.emplace_back(fenetre->onglet->Tabs()(k).Key(), fenetre->onglet->Tabs()(k).Caption());
-  }
-  EXPECT_EQ(onglets, (std::vector<std::pair<std::string, std::string>>{{"Techniques", "Techniques"},
+  EXPECT_EQ(Onglets(), (std::vector<std::pair<std::string, std::string>>{{"Techniques", "Techniques"},
                                                                        {"FREQUENCE", "Fréquence"},
                                                                        {"DM", "Donnée mensuelle"},
                                                                        {"rechercher", "Rechercher"}}));
