@@ -2,6 +2,7 @@
 // Dovrane's main window started in a suite folder of a temporary directory on a small
 // départements catalogue, with its boxes scripted and its exit recorded.
 
+#include "framework/profil_programme.h"
 #include "mainwindow/principale.h"
 #include "programme_essai/suite_essai.h"
 #include "test_support/catalogue_builder.h"
@@ -23,6 +24,9 @@ class PrincipaleTest : public testing::Test {
   void Demarrer(const std::string& ligne_commande = "RIEN");
   // Starts the window on the catalogue files already written.
   void Lancer(const std::string& ligne_commande);
+  // The same with another program's profile, library profile or window design.
+  void Lancer(const std::string& ligne_commande, Profil_Programme profil, Profil_Bibliotheque bibliotheque,
+              const Dessin_Fenetre& dessin);
   std::string Standard() const { return suite_->principal + "PARAMETR\\DEPARTEMENTS_STD.CAT"; }
   std::string Etude() const { return suite_->principal + "ETUDE.CAT"; }
   std::string Lire(const std::string& chemin) const;
