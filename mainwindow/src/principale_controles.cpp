@@ -77,7 +77,7 @@ void Genre_Appliquer(Control& controle, const Controle& d) {
 }  // namespace
 
 principale::principale(Profil_Bibliotheque profil, const Dessin_Fenetre& dessin)
-    : Form("principale"), dessin_(dessin), profil_(std::move(profil)) {
+    : Form("principale"), panneau_stations_(Panneau_Stations(profil)), dessin_(dessin), profil_(std::move(profil)) {
   LinkTopic("PRINCIPALE");
   LinkMode(platform::ui::vbLinkSource);
   KeyPreview(true);

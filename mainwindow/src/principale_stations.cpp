@@ -6,6 +6,7 @@
 #include "recordsheet/details.h"
 #include "taille_controle.h"
 
+#include "bibliotheque/code_bibliotheque.h"
 #include "catalogue/operateur_liste.h"
 #include "framework/cls_programme.h"
 #include "framework/gestdde.h"
@@ -30,6 +31,11 @@ std::string Stations_Ou(CLS_Bib_ouverture& stations, std::int16_t propriete, std
 }
 
 }  // namespace
+
+// The départements editor is the program of Dovrane's library codes.
+bool principale::Panneau_Stations(const Profil_Bibliotheque& profil) {
+  return profil.codes == &Codes_Bibliotheque_Dovrane();
+}
 
 void principale::Stations_Relier() {
   C_ajouter.OnClick = [this] { C_ajouter_Click(); };
@@ -59,13 +65,14 @@ std::string principale::Departement_Cle() {
 }
 
 void principale::Stations_Liste_charge() {
+  SSPanel1.Visible(false);
+  if (!panneau_stations_) return;
   const auto bouton = static_cast<float>(C_ajouter.Width());
   ListView3.Width(Taille(static_cast<float>(SSPanel1.Width()) / 2 - bouton / 1.5F));
   for (platform::ui::ListView* liste : {&ListView3, &ListView2}) {
     liste->Height(Taille(static_cast<float>(SSPanel1.Height() - 200)));
     liste->ColumnHeaders()(1).Width(Taille(static_cast<float>(liste->Width() - 60)));
   }
-  SSPanel1.Visible(false);
   ListView3.ListItems().Clear();
   stations_listees_ = false;
 }
@@ -90,7 +97,7 @@ void principale::Stations_Liste_remplir() {
 }
 
 void principale::Stations_Departement_affiche() {
-  if (!SSPanel1.Visible() || Bib_Ouverte[0] == nullptr) return;
+  if (!panneau_stations_ || !SSPanel1.Visible() || Bib_Ouverte[0] == nullptr) return;
   ListView2.Visible(false);
   ListView2.ListItems().Clear();
   platform::app::Procedure([&] {
@@ -142,6 +149,7 @@ void principale::C_enlever_Click() {
 }
 
 void principale::saisie_cx_Click() {
+  if (!panneau_stations_) return;
   Stations_Disposer();
   if (SSPanel1.Visible()) {
     SSPanel1.Visible(false);

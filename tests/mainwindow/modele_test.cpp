@@ -1,5 +1,6 @@
 // The template window made with another program's design or profile: the undo buttons of a
-// main toolbar with an extra first button.
+// main toolbar with an extra first button, and the départements editor's own behaviour that
+// another program's window does not run.
 #include "arbres_fixture.h"
 
 #include "platform/files/paths.h"
@@ -16,6 +17,9 @@
 namespace {
 
 namespace user = platform::ui::simulated_user;
+
+// The tab strip stands over its pages, and the intro frame over both.
+const platform::ui::layout::Rules kPages{{{"fiche", "onglet"}, {"Fiche_intro", "onglet"}, {"Fiche_intro", "fiche"}}};
 
 // Dovrane's design with a first main-toolbar button before "annule", as Hexolar's has.
 Dessin_Fenetre Dessin_Avec_Bouton_Familles() {
@@ -62,6 +66,58 @@ TEST_F(ModeleTest, UndoAndRedoAreTheButtonsOfTheirKeysWhateverButtonComesFirst) 
   user::ClickButton(fenetre->Toolbar_principale, Principal("retablie"));
   EXPECT_TRUE(Contient(code));
   EXPECT_TRUE(Principal("annule").Enabled());
+  test_support::CheckWindow(*fenetre, "principale_bouton_familles", kPages);
+}
+
+// Mistrel's window on its standard catalogue: the station list is its own catalogue, which
+// the départements editor's stations panel would open a second time.
+class ModeleMistrelTest : public ModeleTest {
+ protected:
+  void SetUp() override {
+    std::filesystem::copy_file(Suite_Demo() / "PARAMETR" / "STATIONS_STD.CAT",
+                               platform::files::HostPath(suite_->principal + "PARAMETR\\STATIONS_std.cat"),
+                               std::filesystem::copy_options::overwrite_existing);
+    Lancer("RIEN", Profil_Mistrel(), Profil_Bibliotheque_Mistrel(), Dessin_Dovrane());
+    user::ProcessEvents();
+  }
+  // The element nodes of the tree, their families filled.
+  std::vector<platform::ui::Node*> Elements() {
+    std::vector<platform::ui::Node*> elements;
+    platform::ui::NodeCollection& noeuds = Arbre().Nodes();
+    for (std::int32_t k = 1; k <= noeuds.Count(); ++k) {
+      platform::ui::Node& noeud = noeuds(k);
+      if (noeud.Child() != nullptr && noeud.Child()->Tag() == "##...##") Magasin().Arbre_Chemise_MAJ(Arbre(), &noeud);
+      if (noeud.Key().find('D') != std::string::npos) elements.push_back(&noeud);
+    }
+    return elements;
+  }
+};
+
+TEST_F(ModeleMistrelTest, NeitherTheLoadNorTheSheetNorTheTreeClickReadsTheStationsPanelsCatalogue) {
+  EXPECT_EQ(Magasin().Code_bibliotheqUE(), "STATIONS");
+  EXPECT_FALSE(fenetre->SSPanel1.Visible());
+  EXPECT_EQ(fenetre->ListView3.ListItems().Count(), 0);
+
+  user::ClickButton(fenetre->Toolbar_reseau(0), fenetre->Toolbar_reseau(0).Buttons()("fiche"));
+  const std::vector<platform::ui::Node*> elements = Elements();
+  ASSERT_GE(elements.size(), 2u);
+  user::ClickNode(Arbre(), *elements[0]);
+  ASSERT_GT(platform::vb::Val(fenetre->Element_Courant[0]), 0);
+  // The sheet's button that shows the départements' stations panel.
+  ASSERT_TRUE(user::ControlSeenAt(*fenetre->saisie_cx) == fenetre->saisie_cx.get());
+  user::Click(*fenetre->saisie_cx);
+  EXPECT_FALSE(fenetre->SSPanel1.Visible());
+  EXPECT_EQ(fenetre->ListView3.ListItems().Count(), 0);
+
+  // A panel shown by another program's design does not follow the tree either.
+  fenetre->SSPanel1.Visible(true);
+  fenetre->ListView2.ListItems().Add(-1, "Wx1", "TEMOIN");
+  user::ClickNode(Arbre(), *elements[1]);
+  ASSERT_EQ(fenetre->ListView2.ListItems().Count(), 1);
+  EXPECT_EQ(fenetre->ListView2.ListItems()(1).Text(), "TEMOIN");
+  EXPECT_EQ(Magasin().quel_numero_table(), 1);
+  fenetre->SSPanel1.Visible(false);
+  test_support::CheckWindow(*fenetre, "principale_profil_mistrel", kPages);
 }
 
 }  // namespace
