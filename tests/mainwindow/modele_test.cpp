@@ -42,11 +42,8 @@ class ModeleTest : public ArbresTest {
 };
 
 TEST_F(ModeleTest, UndoAndRedoAreTheButtonsOfTheirKeysWhateverButtonComesFirst) {
-  const std::filesystem::path demo = Suite_Demo() / "PARAMETR" / "DEPARTEMENTS_STD.CAT";
-  for (const std::string& copie : {Standard(), Etude()}) {
-    std::filesystem::copy_file(demo, platform::files::HostPath(copie), std::filesystem::copy_options::overwrite_existing);
-  }
-  Lancer("RIEN", Profil_Dovrane(), Profil_Bibliotheque_Dovrane(), Dessin_Avec_Bouton_Familles());
+  Demarrer_Demo("RIEN",
+                [] { return std::make_unique<principale>(Profil_Bibliotheque_Dovrane(), Dessin_Avec_Bouton_Familles()); });
   ASSERT_EQ(fenetre->Toolbar_principale.Buttons()(1).Key(), "Familles");
   user::ProcessEvents();
   user::ClickNode(Arbre(), Noeud("Bretagne"));
@@ -69,6 +66,61 @@ TEST_F(ModeleTest, UndoAndRedoAreTheButtonsOfTheirKeysWhateverButtonComesFirst) 
   test_support::CheckWindow(*fenetre, "principale_bouton_familles", kPages);
 }
 
+// A window of the template whose tab table shows a page of its own for "rechercher", at a
+// negative page number as Mistrel's station pages are, with a sheet that sizes no such page.
+class Fiche_Page_Propre : public Fiche {
+ public:
+  using Fiche::Fiche;
+  void fiche_resize(std::int16_t& page) override {
+    if (page >= 0) Fiche::fiche_resize(page);
+  }
+};
+
+class Fenetre_Page_Propre : public principale {
+ public:
+  Fenetre_Page_Propre() : principale(Profil_Bibliotheque_Dovrane(), Dessin_Dovrane()) {
+    Fiche_Services = std::make_unique<Fiche_Page_Propre>(Controles_Fiche());
+    propre = std::make_unique<platform::ui::Frame>(fond(0), "DETAIL", 1);
+    propre->Visible(false);
+  }
+  std::unique_ptr<platform::ui::Frame> propre;
+
+ protected:
+  const std::vector<Onglet_Page>& Onglets_Pages() const override {
+    static const std::vector<Onglet_Page> pages = {{"Techniques", 0}, {"Graphique", 1}, {"rechercher", -1}};
+    return pages;
+  }
+  platform::ui::Frame* Cadre_Page(std::int16_t page) override {
+    return page == -1 ? propre.get() : principale::Cadre_Page(page);
+  }
+};
+
+TEST_F(ModeleTest, ATabOfTheWindowsTableShowsItsOwnPageAtANegativeNumberAndHidesItForTheNext) {
+  Demarrer_Demo("RIEN", [] { return std::make_unique<Fenetre_Page_Propre>(); });
+  auto& propre = *static_cast<Fenetre_Page_Propre&>(*fenetre).propre;
+  user::ProcessEvents();
+  Affichage(0, Affichage_Fiche);
+  user::ClickNode(Arbre(), Noeud_Element("Bretagne", 29));
+  ASSERT_TRUE(fenetre->fiche(0).Visible());
+  platform::ui::TabCollection& onglets = fenetre->onglet->Tabs();
+  platform::ui::Tab* recherche = nullptr;
+  for (std::int16_t k = 1; k <= onglets.Count(); ++k) {
+    if (onglets(k).Key() == "rechercher") recherche = &onglets(k);
+  }
+  ASSERT_NE(recherche, nullptr);
+
+  user::ClickTab(*fenetre->onglet, *recherche);
+  EXPECT_EQ(fenetre->Page_Fiche, -1);
+  EXPECT_TRUE(propre.Visible());
+  EXPECT_FALSE(fenetre->fiche(0).Visible());
+  EXPECT_FALSE(fenetre->fiche(3).Visible());
+
+  user::ClickTab(*fenetre->onglet, onglets(1));
+  EXPECT_EQ(fenetre->Page_Fiche, 0);
+  EXPECT_FALSE(propre.Visible());
+  EXPECT_TRUE(fenetre->fiche(0).Visible());
+}
+
 // Mistrel's window on its standard catalogue: the station list is its own catalogue, which
 // the départements editor's stations panel would open a second time.
 class ModeleMistrelTest : public ModeleTest {
@@ -77,7 +129,8 @@ class ModeleMistrelTest : public ModeleTest {
     std::filesystem::copy_file(Suite_Demo() / "PARAMETR" / "STATIONS_STD.CAT",
                                platform::files::HostPath(suite_->principal + "PARAMETR\\STATIONS_std.cat"),
                                std::filesystem::copy_options::overwrite_existing);
-    Lancer("RIEN", Profil_Mistrel(), Profil_Bibliotheque_Mistrel(), Dessin_Dovrane());
+    Lancer("RIEN", Profil_Mistrel(),
+           [] { return std::make_unique<principale>(Profil_Bibliotheque_Mistrel(), Dessin_Dovrane()); });
     user::ProcessEvents();
   }
   // The element nodes of the tree, their families filled.
@@ -98,7 +151,7 @@ TEST_F(ModeleMistrelTest, NeitherTheLoadNorTheSheetNorTheTreeClickReadsTheStatio
   EXPECT_FALSE(fenetre->SSPanel1.Visible());
   EXPECT_EQ(fenetre->ListView3.ListItems().Count(), 0);
 
-  user::ClickButton(fenetre->Toolbar_reseau(0), fenetre->Toolbar_reseau(0).Buttons()("fiche"));
+  Affichage(0, Affichage_Fiche);
   const std::vector<platform::ui::Node*> elements = Elements();
   ASSERT_GE(elements.size(), 2u);
   user::ClickNode(Arbre(), *elements[0]);

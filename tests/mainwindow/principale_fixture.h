@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,9 +25,10 @@ class PrincipaleTest : public testing::Test {
   void Demarrer(const std::string& ligne_commande = "RIEN");
   // Starts the window on the catalogue files already written.
   void Lancer(const std::string& ligne_commande);
-  // The same with another program's profile, library profile or window design.
-  void Lancer(const std::string& ligne_commande, Profil_Programme profil, Profil_Bibliotheque bibliotheque,
-              const Dessin_Fenetre& dessin);
+  // The same with another program's profile, and the window that `fabrique` makes (of
+  // another library profile, design or class).
+  void Lancer(const std::string& ligne_commande, Profil_Programme profil,
+              const std::function<std::unique_ptr<principale>()>& fabrique);
   std::string Standard() const { return suite_->principal + "PARAMETR\\DEPARTEMENTS_STD.CAT"; }
   std::string Etude() const { return suite_->principal + "ETUDE.CAT"; }
   std::string Lire(const std::string& chemin) const;
