@@ -1,6 +1,7 @@
 // Hexolar's main window and its own controls, built from its design.
 #include "heatpumps/principale_hexolar.h"
 
+#include "heatpumps/fiche_hexolar_mistrel.h"
 #include "heatpumps/principale_dessin_hexolar.h"
 
 principale_hexolar::principale_hexolar() : principale(Profil_Bibliotheque_Hexolar(), Dessin_Hexolar()) {
@@ -9,4 +10,6 @@ principale_hexolar::principale_hexolar() : principale(Profil_Bibliotheque_Hexola
                                                   {"Command3", Unique(Command3)},
                                                   {"Command4", Unique(Command4)},
                                                   {"saisie_c1", Unique(saisie_c1)}});
+  Fiche_Services = std::make_unique<Fiche_Hexolar_Mistrel>(
+      Controles_Fiche(), Menus_Detail{Menu_ajouter_detail, Menu_supprimer_detail}, Programme_Fiche::Hexolar);
 }

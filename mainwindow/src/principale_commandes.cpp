@@ -7,8 +7,8 @@
 
 void principale::Memo_Prendre(std::int16_t pane, const std::string& libelle) {
   panes_modifies_ = {pane == 0, pane == 1};
-  Bib_Ouverte[static_cast<std::size_t>(pane)]->Fichier_Memo(libelle, &Toolbar_principale.Buttons()(1),
-                                                             &Toolbar_principale.Buttons()(2));
+  Bib_Ouverte[static_cast<std::size_t>(pane)]->Fichier_Memo(libelle, &Toolbar_principale.Buttons()("annule"),
+                                                             &Toolbar_principale.Buttons()("retablie"));
 }
 
 platform::ui::Node* principale::Famille_Noeud(std::int16_t pane) {

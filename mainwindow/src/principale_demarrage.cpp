@@ -92,6 +92,7 @@ bool principale::Premiere_Activation() {
   const std::string titre = platform::vb::Replace(Trim(champs.titre), ";", ",");
   CLS_Bib_ouverture& magasin = *Bib_Ouverte[0];
   Fiche_Services->Fiche_init(magasin);
+  Activation_Programme();
   if (!titre.empty()) magasin.Parametrage_Set(Parametre_Titre, Variant(titre), 0);
   Caption(Texte_Parametre(magasin, Parametre_Titre));
   Lbl_titre.Caption(platform::app::Identity().title);

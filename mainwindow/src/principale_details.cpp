@@ -4,6 +4,7 @@
 #include "framework/numero_texte.h"
 
 #include "framework/drapeaux_programme.h"
+#include "recordsheet/details_dovrane.h"
 
 #include <algorithm>
 
@@ -14,8 +15,8 @@ using platform::ui::Node;
 
 }  // namespace
 
-void principale::Details_Relier() {
-  Details_Services = std::make_unique<Details>(Fiche_Services);
+void principale::Details_Installer(std::unique_ptr<Details> services) {
+  Details_Services = std::move(services);
   Details_Services->Deplacer = [this](std::int32_t col, std::int32_t row, std::int32_t new_col, std::int32_t new_row) {
     bool cancel = false;
     vaSpread1_LeaveCell(col, row, new_col, new_row, cancel);
@@ -23,10 +24,19 @@ void principale::Details_Relier() {
   Details_Services->Commande = [this](const std::string& cle) {
     Toolbar_details_ButtonClick(Toolbar_details->Buttons()(cle));
   };
+}
+
+void principale::Details_Relier() {
+  Details_Installer(std::make_unique<Details_Dovrane>(Fiche_Services));
   Grid& grille = *vaSpread1;
   grille.OnChange = [this](std::int32_t col, std::int32_t row) { vaSpread1_Change(col, row); };
+  grille.OnClick = [this](std::int32_t col, std::int32_t row) {
+    if (Bib_Ouverte[0] != nullptr) Details_Services->Details_Clic_Vide(*vaSpread1, col, row, *Bib_Ouverte[0], Element_Numero());
+  };
   grille.OnDblClick = [this](std::int32_t col, std::int32_t row) {
-    Details_Services->Details_Cellule_Clic(*vaSpread1, col, row);
+    if (Bib_Ouverte[0] != nullptr) {
+      Details_Services->Details_Cellule_Clic(*vaSpread1, col, row, *Bib_Ouverte[0], Element_Numero());
+    }
   };
   grille.OnEditMode = [this](std::int32_t col, std::int32_t row, std::int16_t mode, bool change_made) {
     if (mode != 1) return;
@@ -103,7 +113,7 @@ void principale::vaSpread1_Change(std::int32_t Col, std::int32_t Row) {
     noeud->EnsureVisible();
   }
   if (Bib_Ouverte[0] != nullptr) {
-    Details_Services->Details_Cellule_Enregistre(*Bib_Ouverte[0], *vaSpread1, Element_Numero(), Col, Row);
+    Details_Services->Details_Change(*vaSpread1, Col, Row, *Bib_Ouverte[0], Element_Numero());
   }
 }
 

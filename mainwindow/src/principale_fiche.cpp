@@ -120,9 +120,7 @@ void principale::Fiche_Relier() {
   aide_ss.On(&Control::OnKeyPress, [](std::int16_t, std::int16_t& c) {
     if (c == '#') c = 0;
   });
-  c_aide.On(&platform::ui::CommandButton::OnClick, [this](std::int16_t i) {
-    Toolbar_reseau_ButtonClick(0, Toolbar_reseau(0).Buttons()(i == 0 ? 1 : 8));
-  });
+  c_aide.On(&platform::ui::CommandButton::OnClick, [this](std::int16_t i) { c_aide_Click(i); });
   param_Combo.On(&ComboBox::OnClick, [this](std::int16_t i) {
     if (Chargement_Fiche == 0 && Bib_Ouverte[0] != nullptr) Fiche_Services->Parametre_Liste_Affiche(i, *Bib_Ouverte[0]);
   });
@@ -130,6 +128,10 @@ void principale::Fiche_Relier() {
   divers1_combo.On(&ComboBox::OnClick, [this](std::int16_t i) {
     if (Bib_Ouverte[0] != nullptr) Fiche_Services->Divers_Combo_Change(i, *Bib_Ouverte[0]);
   });
+}
+
+void principale::c_aide_Click(std::int16_t Index) {
+  Toolbar_reseau_ButtonClick(0, Toolbar_reseau(0).Buttons()(Index == 0 ? 1 : 8));
 }
 
 void principale::Saisie1_GotFocus(std::int16_t i) {
@@ -156,7 +158,7 @@ void principale::Saisie1_Valider(std::int16_t i) {
     return;
   }
   std::int16_t element = Element_Numero();
-  Fiche_Services->Fiche_Saisie_Enregistre(*Bib_Ouverte[0], Saisie1(i), element);
+  Fiche_Services->Saisie_enregistre(*Bib_Ouverte[0], Saisie1(i), element);
 }
 
 void principale::fiche_combo_Change(std::int16_t i) {
@@ -166,7 +168,7 @@ void principale::fiche_combo_Change(std::int16_t i) {
     return;
   }
   std::int16_t element = Element_Numero();
-  Fiche_Services->Fiche_Saisie_Enregistre(*Bib_Ouverte[0], fiche_combo(i), element);
+  Fiche_Services->Saisie_enregistre(*Bib_Ouverte[0], fiche_combo(i), element);
   Fiche_Services->Element_Affiche(0, element, Famille_Courante[0], Table_Courante[0], *Bib_Ouverte[0]);
 }
 
@@ -177,7 +179,7 @@ void principale::Fiche_Check_Click(std::int16_t i) {
     return;
   }
   std::int16_t element = Element_Numero();
-  Fiche_Services->Fiche_Check_Enregistre(*Bib_Ouverte[0], Fiche_Check(i), element);
+  Fiche_Services->Saisie_enregistre(*Bib_Ouverte[0], Fiche_Check(i), element);
 }
 
 void principale::fiche_text_Valider() {
@@ -190,31 +192,6 @@ void principale::fiche_text_Valider() {
   }
   Variant valeur(fiche_text->Text());
   Bib_Ouverte[0]->Element_Sauve(Variant(Element_Courant[0]), n, valeur, nullptr, 0);
-}
-
-void principale::onglet_Click() {
-  platform::ui::Tab* choisi = onglet->SelectedItem();
-  if (choisi == nullptr) return;
-  const std::string& cle = choisi->Key();
-  if (cle != "Techniques" && SSPanel1 != nullptr) SSPanel1->Visible(false);
-  fiche(Page_Fiche).Visible(false);
-  static const std::pair<const char*, std::int16_t> pages[] = {{"Techniques", 0}, {"Graphique", 1}, {"Devis", 2},
-                                                               {"rechercher", 3}, {"Parametre", 5}, {"divers1", 6}};
-  if (cle == "Details") return;
-  bool trouvee = false;
-  for (const auto& [page_cle, page] : pages) {
-    if (cle == page_cle) {
-      fiche(page).Visible(true);
-      Page_Fiche = page;
-      trouvee = true;
-    }
-  }
-  if (!trouvee) platform::app::MsgBox("Err : Feuil_Principale / Onglet_click / CP 1");
-  Fiche_Services->fiche_resize(Page_Fiche);
-  if (Chargement_Fiche == 0 && Bib_Ouverte[0] != nullptr) {
-    std::int16_t element = Element_Numero();
-    Fiche_Services->Onglet_Affiche(choisi->Index(), *Bib_Ouverte[0], element, Famille_Courante[0]);
-  }
 }
 
 void principale::Toolbar_dessin_ButtonClick(Button& bouton) {

@@ -16,16 +16,8 @@ constexpr std::int16_t Parametre_Titre = 15;
 
 std::string Texte(std::int16_t nombre) { return std::to_string(nombre); }
 
-void Boutons_Montrer(platform::ui::Toolbar& barre, std::initializer_list<const char*> cles, bool visible) {
-  for (const char* cle : cles) barre.Buttons()(cle).Visible(visible);
-}
-
-// The key of pane 0's family button: a new folder, or in Hexolar the family dialog.
-const char* Cle_Famille(const platform::ui::Toolbar& barre) {
-  for (std::int16_t k = 1; k <= barre.Buttons().Count(); ++k) {
-    if (barre.Buttons()(k).Key() == "famille") return "famille";
-  }
-  return "Chemise";
+void Boutons_Montrer(platform::ui::Toolbar& barre, std::initializer_list<std::string> cles, bool visible) {
+  for (const std::string& cle : cles) barre.Buttons()(cle).Visible(visible);
 }
 
 }  // namespace
@@ -57,8 +49,8 @@ void principale::Mode_Change(std::int32_t mode, std::int32_t& resultat) {
   switch (mode) {
     case Mode_Saisie:
       Boutons_Montrer(Toolbar_principale, {"maj", "quitter"}, true);
-      Boutons_Montrer(Toolbar_reseau(0), {Cle_Famille(Toolbar_reseau(0)), "ajout"}, true);
-      Bouton_Suivant(Toolbar_reseau(0), Cle_Famille(Toolbar_reseau(0))).Visible(true);
+      Boutons_Montrer(Toolbar_reseau(0), {Cle_Nouvelle_Famille(), "ajout"}, true);
+      Bouton_Suivant(Toolbar_reseau(0), Cle_Nouvelle_Famille()).Visible(true);
       if (TreeView1(0).Nodes().Count() > 0) Famille_Courante[0] = TreeView1(0).Nodes()(1).Tag();
       Mode_Affichage_Change(pane, Mode_Affichage_Lu(0));
       resultat = Mode_Saisie;
@@ -77,6 +69,19 @@ void principale::Mode_Change(std::int32_t mode, std::int32_t& resultat) {
 }
 
 bool principale::Transfert_Quitter() {
+  if (!Seconde_Enregistrer_Liberer()) return false;
+  Programme().Parametre_Set(1, Toolbar_principale.Buttons()("saisie").Tag());
+  Boutons_Montrer(Toolbar_principale, {"quitter", "saisie"}, false);
+  Toolbar_reseau(0).Buttons()("suppression").Visible(true);
+  Toolbar_reseau(1).Buttons()(2).Visible(true);
+  Boutons_Montrer(Toolbar_reseau(0), {"copie", "couper", "coller"}, false);
+  transfert_fond.Visible(false);
+  fond(1).Visible(false);
+  Form_Resize();
+  return true;
+}
+
+bool principale::Seconde_Enregistrer_Liberer() {
   std::unique_ptr<CLS_Bib_ouverture>& seconde = Bib_Ouverte[1];
   if (seconde != nullptr && seconde->Fichier_modifie()) {
     const std::string titre = platform::vb::CStr(seconde->Parametrage_get(Parametre_Titre, 0));
@@ -93,22 +98,14 @@ bool principale::Transfert_Quitter() {
       return false;
     }
   }
-  Programme().Parametre_Set(1, Toolbar_principale.Buttons()("saisie").Tag());
-  Boutons_Montrer(Toolbar_principale, {"quitter", "saisie"}, false);
-  Toolbar_reseau(0).Buttons()("suppression").Visible(true);
-  Toolbar_reseau(1).Buttons()(2).Visible(true);
-  Boutons_Montrer(Toolbar_reseau(0), {"copie", "couper", "coller"}, false);
-  transfert_fond.Visible(false);
-  fond(1).Visible(false);
-  Form_Resize();
   seconde.reset();
   return true;
 }
 
 void principale::Saisie_Quitter() {
   Boutons_Montrer(Toolbar_principale, {"maj", "quitter"}, false);
-  Boutons_Montrer(Toolbar_reseau(0), {Cle_Famille(Toolbar_reseau(0)), "ajout"}, false);
-  Bouton_Suivant(Toolbar_reseau(0), Cle_Famille(Toolbar_reseau(0))).Visible(false);
+  Boutons_Montrer(Toolbar_reseau(0), {Cle_Nouvelle_Famille(), "ajout"}, false);
+  Bouton_Suivant(Toolbar_reseau(0), Cle_Nouvelle_Famille()).Visible(false);
   for (platform::ui::Frame* page : fiche.Elements()) page->Visible(false);
   onglet->Visible(false);
   Fiche_intro->Visible(false);

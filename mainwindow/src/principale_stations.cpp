@@ -6,6 +6,7 @@
 #include "recordsheet/details.h"
 #include "taille_controle.h"
 
+#include "bibliotheque/code_bibliotheque.h"
 #include "catalogue/operateur_liste.h"
 #include "framework/cls_programme.h"
 #include "framework/gestdde.h"
@@ -144,6 +145,7 @@ void principale::C_enlever_Click() {
 }
 
 void principale::saisie_cx_Click() {
+  if (SSPanel1 == nullptr) return;
   Stations_Disposer();
   if (SSPanel1->Visible()) {
     SSPanel1->Visible(false);

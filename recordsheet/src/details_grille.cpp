@@ -1,7 +1,7 @@
 // The detail grid of the record sheet: its rows filled from the element's lines, the marking
 // of the active row, the check of a cell being entered, the help of a column and the save
 // of a typed cell into its line.
-#include "recordsheet/details.h"
+#include "recordsheet/details_dovrane.h"
 
 #include "framework/drapeaux_programme.h"
 #include "framework/gestdde.h"
@@ -99,15 +99,17 @@ void Details_Remplir(Fiche& fiche, CLS_Bib_ouverture& bib, std::int16_t element)
   }
 }
 
-Details::Details(const std::unique_ptr<Fiche>& fiche) : fiche_(fiche) {}
+Details::~Details() = default;
 
-std::int16_t Details::Propriete_Colonne(std::int32_t col) const {
+Details_Dovrane::Details_Dovrane(const std::unique_ptr<Fiche>& fiche) : fiche_(fiche) {}
+
+std::int16_t Details_Dovrane::Propriete_Colonne(std::int32_t col) const {
   if (col < 1) return 0;
   return Numero(Groupe(fiche().Entete_Detail, col));
 }
 
-void Details::Details_Cellule_Entre(Grid& grille, std::int32_t col, std::int32_t /*row*/, std::int32_t new_col,
-                                    std::int32_t new_row, bool& cancel) {
+void Details_Dovrane::Details_Cellule_Entre(Grid& grille, std::int32_t col, std::int32_t /*row*/, std::int32_t& new_col,
+                                            std::int32_t& new_row, bool& cancel) {
   if (new_col < 1 || new_row < 1) return;
   Cellule(grille, 1, new_row);
   if (new_col != 1 && platform::vb::Trim(grille.Text()).empty()) {
@@ -130,7 +132,11 @@ void Details::Details_Cellule_Entre(Grid& grille, std::int32_t col, std::int32_t
                               "Appuyez sur la barre d'espace pour sélectionnez une autre station...");
 }
 
-void Details::Details_Cellule_Clic(Grid& grille, std::int32_t col, std::int32_t row) {
+void Details_Dovrane::Details_Clic_Vide(Grid& /*grille*/, std::int32_t /*col*/, std::int32_t /*row*/,
+                                        CLS_Bib_ouverture& /*bib*/, std::int16_t /*element*/) {}
+
+void Details_Dovrane::Details_Cellule_Clic(Grid& grille, std::int32_t col, std::int32_t row, CLS_Bib_ouverture& /*bib*/,
+                                           std::int16_t /*element*/) {
   if (col == 1) {
     Commande("selection");
   } else if (col < 2 || col > 4) {
@@ -140,8 +146,8 @@ void Details::Details_Cellule_Clic(Grid& grille, std::int32_t col, std::int32_t 
   }
 }
 
-void Details::Details_Colonne_Aide(std::int32_t col, std::int32_t /*row*/, std::int16_t /*mode*/,
-                                   bool /*change_made*/) {
+void Details_Dovrane::Details_Colonne_Aide(std::int32_t col, std::int32_t /*row*/, std::int16_t /*mode*/,
+                                           bool /*change_made*/) {
   static const char* const textes[] = {
       "Désignation du matériau utilisé sur cet élément pour composer la paroi. ",
       "Epaisseur du matériau utilisé en cm. ",
@@ -153,8 +159,13 @@ void Details::Details_Colonne_Aide(std::int32_t col, std::int32_t /*row*/, std::
   GESTWIN::Barre_Etat_Message(fiche().Controles().fenetre, GESTWIN::Information, textes[col - 1]);
 }
 
-bool Details::Details_Cellule_Enregistre(CLS_Bib_ouverture& bib, Grid& grille, std::int16_t element,
-                                         std::int32_t col, std::int32_t row) {
+void Details_Dovrane::Details_Change(Grid& grille, std::int32_t col, std::int32_t row, CLS_Bib_ouverture& bib,
+                                     std::int16_t element) {
+  Details_Cellule_Enregistre(bib, grille, element, col, row);
+}
+
+bool Details_Dovrane::Details_Cellule_Enregistre(CLS_Bib_ouverture& bib, Grid& grille, std::int16_t element,
+                                                 std::int32_t col, std::int32_t row) {
   if (col < 1 || row < 1 || row > grille.MaxRows()) return false;
   const std::int16_t ligne = Code_Ligne(grille, row);
   const std::int16_t propriete = Propriete_Colonne(col);

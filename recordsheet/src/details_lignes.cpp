@@ -1,6 +1,6 @@
 // The detail lines of an element as records of the detail table: the one key that ties a
 // line to its element, and the add and delete of lines with their positions.
-#include "recordsheet/details.h"
+#include "recordsheet/details_dovrane.h"
 
 #include "catalogue/operateur_liste.h"
 #include "catalogue/type_propriete.h"
@@ -88,8 +88,8 @@ std::int16_t Table_Details::Position(std::int16_t ligne) {
   return static_cast<std::int16_t>(bib_.Element_Charge(Ligne_Position, Variant(ligne), enregistrement).NumberValue());
 }
 
-std::int16_t Details::Detail_Ajoute(CLS_Bib_ouverture& bib, std::int16_t element, std::int16_t position,
-                                    platform::ui::TreeView* arbre, platform::ui::Node* parent) {
+std::int16_t Details_Dovrane::Detail_Ajoute(CLS_Bib_ouverture& bib, std::int16_t element, std::int16_t position,
+                                            platform::ui::TreeView* arbre, platform::ui::Node* parent) {
   Table_Details table(bib, fiche().Liaison_Detail, element);
   if (!table.Trouvee()) return 0;
   std::int32_t enregistrement = 0;
@@ -103,8 +103,8 @@ std::int16_t Details::Detail_Ajoute(CLS_Bib_ouverture& bib, std::int16_t element
   return static_cast<std::int16_t>(code.NumberValue());
 }
 
-void Details::Detail_Supprime(CLS_Bib_ouverture& bib, std::int16_t ligne, std::int16_t element,
-                              platform::ui::TreeView* arbre, platform::ui::Node* /*noeud*/) {
+void Details_Dovrane::Detail_Supprime(CLS_Bib_ouverture& bib, std::int16_t ligne, std::int16_t element,
+                                      platform::ui::TreeView* arbre, platform::ui::Node* /*noeud*/) {
   if (ligne <= 0) return;
   Table_Details table(bib, fiche().Liaison_Detail, element);
   if (!table.Trouvee()) return;

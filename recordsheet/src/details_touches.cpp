@@ -1,6 +1,6 @@
 // The keys of the detail grid: moves that jump or wrap at an edge ask for a second press,
 // and the characters typed into a cell are filtered by the entry mode of its column.
-#include "recordsheet/details.h"
+#include "recordsheet/details_dovrane.h"
 
 #include "framework/drapeaux_programme.h"
 #include "framework/gestdde.h"
@@ -25,13 +25,13 @@ bool Gris(Grid& grille, std::int32_t col, std::int32_t ligne) {
 
 }  // namespace
 
-void Details::Consommer(std::int16_t& KeyCode) {
+void Details_Dovrane::Consommer(std::int16_t& KeyCode) {
   Touche_Acceptee = 0;
   KeyCode = 0;
 }
 
-bool Details::Sauter(std::int16_t& KeyCode, std::int32_t col, std::int32_t row, std::int32_t new_col,
-                     std::int32_t new_row) {
+bool Details_Dovrane::Sauter(std::int16_t& KeyCode, std::int32_t col, std::int32_t row, std::int32_t new_col,
+                             std::int32_t new_row) {
   Consommer(KeyCode);
   if (!Appui_Confirme) {
     Appui_Confirme = true;
@@ -42,8 +42,8 @@ bool Details::Sauter(std::int16_t& KeyCode, std::int32_t col, std::int32_t row, 
   return true;
 }
 
-void Details::Details_Touche(Grid& grille, std::int16_t& KeyCode, std::int16_t /*Shift*/, std::int32_t col,
-                             std::int32_t row) {
+void Details_Dovrane::Details_Touche(Grid& grille, std::int16_t& KeyCode, std::int16_t /*Shift*/, std::int32_t col,
+                                     std::int32_t row) {
   using namespace platform::ui;
   Touche_Acceptee = KeyCode;
   const std::int32_t colonnes = grille.MaxCols();
@@ -109,8 +109,8 @@ void Details::Details_Touche(Grid& grille, std::int16_t& KeyCode, std::int16_t /
   Appui_Confirme = false;
 }
 
-void Details::Details_Touche_Filtre(CLS_Bib_ouverture& bib, Grid& grille, std::int16_t& KeyAscii, std::int32_t col,
-                                    std::int32_t row) {
+void Details_Dovrane::Details_Touche_Filtre(CLS_Bib_ouverture& bib, Grid& grille, std::int16_t& KeyAscii,
+                                            std::int32_t col, std::int32_t row) {
   if (Touche_Acceptee == 0) {
     KeyAscii = 0;
     return;

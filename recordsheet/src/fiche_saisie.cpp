@@ -23,6 +23,13 @@ bool Fiche::Enregistrer(CLS_Bib_ouverture& bib, std::int16_t element, std::int16
   return bib.Element_Sauve(Variant(element), propriete, ecrite, avec_arbre ? &c_.TreeView1(0) : nullptr, 0);
 }
 
+bool Fiche::Saisie_enregistre(CLS_Bib_ouverture& bib, platform::ui::Control& controle, std::int16_t& element) {
+  if (auto* champ = dynamic_cast<platform::ui::Saisie*>(&controle)) return Fiche_Saisie_Enregistre(bib, *champ, element);
+  if (auto* combo = dynamic_cast<platform::ui::ComboBox*>(&controle)) return Fiche_Saisie_Enregistre(bib, *combo, element);
+  if (auto* case_ = dynamic_cast<platform::ui::CheckBox*>(&controle)) return Fiche_Check_Enregistre(bib, *case_, element);
+  return false;
+}
+
 bool Fiche::Fiche_Saisie_Enregistre(CLS_Bib_ouverture& bib, platform::ui::Saisie& champ, std::int16_t& element) {
   const std::int16_t n = Tag_Numero(champ.Tag());
   const auto resynchroniser = [&] {

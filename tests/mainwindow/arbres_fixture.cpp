@@ -2,16 +2,23 @@
 
 #include "platform/files/paths.h"
 #include "platform/vb/conversion.h"
+#include "profiles/profils.h"
 #include "suite_fixture.h"
 
 #include <filesystem>
 
 void ArbresTest::Demarrer_Demo(const std::string& ligne_commande) {
+  Demarrer_Demo(ligne_commande,
+                [] { return std::make_unique<principale>(Profil_Bibliotheque_Dovrane(), Dessin_Dovrane()); });
+}
+
+void ArbresTest::Demarrer_Demo(const std::string& ligne_commande,
+                               const std::function<std::unique_ptr<principale>()>& fabrique) {
   const std::filesystem::path demo = Suite_Demo() / "PARAMETR" / "DEPARTEMENTS_STD.CAT";
   for (const std::string& copie : {Standard(), Etude()}) {
     std::filesystem::copy_file(demo, platform::files::HostPath(copie), std::filesystem::copy_options::overwrite_existing);
   }
-  Lancer(ligne_commande);
+  Lancer(ligne_commande, Profil_Dovrane(), fabrique);
 }
 
 platform::ui::Node& ArbresTest::Noeud(const std::string& tag, std::int16_t pane) {

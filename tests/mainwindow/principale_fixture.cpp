@@ -38,11 +38,16 @@ void PrincipaleTest::Demarrer(const std::string& ligne_commande) {
 }
 
 void PrincipaleTest::Lancer(const std::string& ligne_commande) {
+  Lancer(ligne_commande, Profil_Dovrane(),
+         [] { return std::make_unique<principale>(Profil_Bibliotheque_Dovrane(), Dessin_Dovrane()); });
+}
+
+void PrincipaleTest::Lancer(const std::string& ligne_commande, Profil_Programme profil,
+                            const std::function<std::unique_ptr<principale>()>& fabrique) {
   platform::app::ProgramIdentity identite = platform::app::Identity();
   identite.command_line = ligne_commande;
   platform::app::SetIdentity(identite);
-  fenetre = std::make_unique<principale>(Profil_Bibliotheque_Dovrane(), Dessin_Dovrane());
-  Profil_Programme profil = Profil_Dovrane();
+  fenetre = fabrique();
   for (Fenetre_Declaree& declaree : profil.fenetres) {
     if (declaree.numero == 1) declaree.instance = [this] { return fenetre.get(); };
     if (declaree.numero == 2) declaree.instance = [this] { return &suite_->impression; };

@@ -2,6 +2,7 @@
 // Dovrane's main window started in a suite folder of a temporary directory on a small
 // départements catalogue, with its boxes scripted and its exit recorded.
 
+#include "framework/profil_programme.h"
 #include "mainwindow/principale.h"
 #include "programme_essai/suite_essai.h"
 #include "test_support/catalogue_builder.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,6 +25,10 @@ class PrincipaleTest : public testing::Test {
   void Demarrer(const std::string& ligne_commande = "RIEN");
   // Starts the window on the catalogue files already written.
   void Lancer(const std::string& ligne_commande);
+  // The same with another program's profile, and the window that `fabrique` makes (of
+  // another library profile, design or class).
+  void Lancer(const std::string& ligne_commande, Profil_Programme profil,
+              const std::function<std::unique_ptr<principale>()>& fabrique);
   std::string Standard() const { return suite_->principal + "PARAMETR\\DEPARTEMENTS_STD.CAT"; }
   std::string Etude() const { return suite_->principal + "ETUDE.CAT"; }
   std::string Lire(const std::string& chemin) const;

@@ -5,6 +5,7 @@
 #include "mainwindow/principale.h"
 
 #include <memory>
+#include <string>
 
 class principale_hexolar : public principale {
  public:
@@ -17,4 +18,8 @@ class principale_hexolar : public principale {
   std::unique_ptr<platform::ui::CommandButton> Command3;
   std::unique_ptr<platform::ui::CommandButton> Command4;
   std::unique_ptr<platform::ui::Button3D> saisie_c1;
+
+ protected:
+  // Pane 0's family button opens the family dialog.
+  std::string Cle_Nouvelle_Famille() const override { return "famille"; }
 };

@@ -50,6 +50,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,14 @@ enum Mode_Affichage : std::int16_t { Affichage_Arbre = 0, Affichage_Fiche = 1, A
 // Which request to the catalogue chooser is waiting for its reply: only the record sheet's may
 // replace the shown element.
 enum class Demande_Echange { Aucune, Fiche, Details };
+
+// A tab key and the record-sheet page its click shows: a frame `fiche`(n) for n of 0 or
+// more, a page of the program's own for a negative n (Mistrel's station pages). A key
+// without a page ends the click there.
+struct Onglet_Page {
+  std::string cle;
+  std::optional<std::int16_t> page;
+};
 
 class principale : public platform::ui::Form, public Feuille_Bibliotheque {
  public:
@@ -221,7 +230,8 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
 
   // Toolbars (principale_barre_principale.cpp, principale_barre_reseau.cpp).
   virtual void Toolbar_principale_ButtonClick(Button& bouton);
-  void Toolbar_reseau_ButtonClick(std::int16_t Index, Button& bouton);
+  // Hexolar's element and family commands replace it.
+  virtual void Toolbar_reseau_ButtonClick(std::int16_t Index, Button& bouton);
   void Image1_Click();
 
   // Family trees (principale_arbres.cpp).
@@ -238,7 +248,8 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   void fiche_combo_Change(std::int16_t i);
   void Fiche_Check_Click(std::int16_t i);
   void fiche_text_Valider();
-  void onglet_Click();
+  // Hexolar's and Mistrel's tab clicks replace it; the template's works over Onglets_Pages.
+  virtual void onglet_Click();
   void Toolbar_dessin_ButtonClick(Button& bouton);
   void aide_ss_Valider();
   void rech_Combo_Change(std::int16_t i);
@@ -247,14 +258,16 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
 
   // Family tree handlers, context menu, element and family commands, clipboard
   // (principale_arbres*.cpp, principale_commandes*.cpp, principale_presse_papiers.cpp).
-  void TreeView1_Click(std::int16_t Index);
-  void TreeView1_DblClick(std::int16_t Index);
+  // Mistrel's tree click and double click replace them.
+  virtual void TreeView1_Click(std::int16_t Index);
+  virtual void TreeView1_DblClick(std::int16_t Index);
   void TreeView1_KeyDown(std::int16_t Index, std::int16_t& KeyCode, std::int16_t Shift);
   void TreeView1_KeyUp(std::int16_t Index, std::int16_t& KeyCode, std::int16_t Shift);
   void TreeView1_MouseDown(std::int16_t Index, std::int16_t Button, std::int16_t Shift, float x, float y);
   void TreeView1_MouseMove(std::int16_t Index, std::int16_t Button, std::int16_t Shift, float x, float y);
   void TreeView1_AfterLabelEdit(std::int16_t Index, std::int16_t& Cancel, std::string& NewString);
-  void Menu_Contextuel_Affiche(std::int16_t pane, std::int32_t X, std::int32_t Y, CLS_Bib_ouverture& magasin);
+  // The tree context menu of Hexolar and Mistrel replaces it.
+  virtual void Menu_Contextuel_Affiche(std::int16_t pane, std::int32_t X, std::int32_t Y, CLS_Bib_ouverture& magasin);
   // Selects the last child of a family node and follows it in the window.
   void Noeud_Dernier_Active(platform::ui::Node* noeud);
   // Table view and its column menu (principale_tableau.cpp, principale_tableau_menu.cpp).
@@ -285,7 +298,8 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   void C_ajouter_Click();
   void C_enlever_Click();
   void saisie_cx_Click();
-  void Command1_Click();
+  // Dovrane's import of station links; Hexolar's does nothing, Mistrel's imports stations.
+  virtual void Command1_Click();
 
   // Save a copy and the source library of pane 1 (principale_enregistrer.cpp,
   // principale_importation.cpp). The role is the pane held in the Tag of Menu_rien0.
@@ -303,9 +317,15 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   void vaSpread1_Change(std::int32_t Col, std::int32_t Row);
   void vaSpread1_GotFocus();
   void vaSpread1_LostFocus();
-  void Toolbar_details_ButtonClick(Button& bouton);
-  // The grid's services on the record sheet's detail heading and link.
+  // Hexolar's and Mistrel's detail-lines toolbars replace it.
+  virtual void Toolbar_details_ButtonClick(Button& bouton);
+  // The grid's services, which the grid's handlers hand their events to: the template's on
+  // the record sheet's detail heading and link; Hexolar's and Mistrel's windows install
+  // their own (Details_Installer).
   std::unique_ptr<Details> Details_Services;
+
+  // The family page's buttons: a new element, a new family. Hexolar's opens its dialogs.
+  virtual void c_aide_Click(std::int16_t Index);
 
  protected:
   // Makes a control of the design in its container; the design is then applied to it.
@@ -346,6 +366,32 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   static std::int16_t Mode_Affichage_Lu(std::int16_t pane);
   // Runs the first activation: false when the catalogue did not open and the program closes.
   bool Premiere_Activation();
+  // The program's own step of the first activation, once the record sheet is built and
+  // before the tree is filled: Hexolar lists its supplier catalogues, Mistrel heads its
+  // station grids. The template has none.
+  virtual void Activation_Programme() {}
+  // Importation_Test with its status message; false while the import runs.
+  bool Importation_Terminee();
+
+  // The record-sheet pages of the tab keys (Dovrane's; Hexolar's and Mistrel's differ), and
+  // the frame of a page: `fiche`(n), or a frame of the program's own for a negative page
+  // (Mistrel's `DETAIL`); nullptr for none.
+  virtual const std::vector<Onglet_Page>& Onglets_Pages() const;
+  virtual platform::ui::Frame* Cadre_Page(std::int16_t page);
+
+  // The key of pane 0's new-family button, which the run modes show and hide: "Chemise";
+  // Hexolar's is "famille".
+  virtual std::string Cle_Nouvelle_Famille() const { return "Chemise"; }
+
+  // Leaving TRANSFERT: asks whether the second library's changes are kept, saves them, and
+  // releases store 1 once they are saved or given up. False when the save failed and the
+  // user stays in TRANSFERT, store 1 kept with them.
+  bool Seconde_Enregistrer_Liberer();
+
+  // Installs the grid's services of the program and ties them to the window's leave-cell
+  // routine and detail toolbar.
+  void Details_Installer(std::unique_ptr<Details> services);
+
   // Selects and shows in pane 0 the family and element that the catalogue remembers.
   void Element_Memorise_Afficher();
   // The trimmed title of the library object, which the replies to the caller carry.
@@ -417,7 +463,7 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   void Cellule_Ecrire(std::int16_t colonne, std::int16_t ligne, const std::string& texte);
   void Saisie_Enregistrer();
 
-  // Weather-station panel.
+  // Weather-station panel, built only by a design that has it (Dovrane's).
   void Stations_Relier();
   void Stations_Liste_charge();
   // The complete list of the stations, read from the stations catalogue the first time the
@@ -437,8 +483,6 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   bool Importation_Demarrer(const std::string& source);
   void Source_Retablir(std::string precedente);
   void Seconde_Afficher();
-  // Importation_Test with its status message; false while the import runs.
-  bool Importation_Terminee();
 
   // Element exchange with the catalogue chooser (principale_echange.cpp).
   void Echange_Relier();

@@ -21,7 +21,41 @@ Profil_Bibliotheque Profil_Bibliotheque_Variante(Variante_Magasin variante) {
   return Profil_Bibliotheque_Dovrane();
 }
 
-int Programme_Demarrer(int argc, char** argv, Profil_Programme profil, const Fabrique_Principale& fabrique) {
+Fabriques_Feuilles Fabriques_Communes() {
+  return {
+      {"feuil_impression", [](const Profil_Bibliotheque&) { return std::make_unique<feuil_impression>(); }},
+      {"feuil_image_select", [](const Profil_Bibliotheque&) { return std::make_unique<feuil_image_select>(); }},
+      {"feuil_catalogue_select",
+       [](const Profil_Bibliotheque& bibliotheque) {
+         return std::make_unique<feuil_catalogue_select>(bibliotheque.dialecte);
+       }},
+  };
+}
+
+Feuilles_Programme::Feuilles_Programme(Profil_Programme& profil, const Fabriques_Feuilles& fabriques,
+                                       const Profil_Bibliotheque& bibliotheque, platform::ui::Form& fenetre_principale) {
+  for (Fenetre_Declaree& declaree : profil.fenetres) {
+    const std::string& nom = declaree.feuille;
+    if (nom.empty()) continue;
+    if (nom == fenetre_principale.Name()) {
+      declaree.instance = [&fenetre_principale] { return &fenetre_principale; };
+      continue;
+    }
+    const auto fabrique = fabriques.find(nom);
+    if (fabrique == fabriques.end()) continue;
+    std::unique_ptr<platform::ui::Form>& feuille = feuilles_[nom];
+    if (feuille == nullptr) feuille = fabrique->second(bibliotheque);
+    declaree.instance = [forme = feuille.get()] { return forme; };
+  }
+}
+
+platform::ui::Form* Feuilles_Programme::Feuille(const std::string& nom) const {
+  const auto trouvee = feuilles_.find(nom);
+  return trouvee == feuilles_.end() ? nullptr : trouvee->second.get();
+}
+
+int Programme_Demarrer(int argc, char** argv, Profil_Programme profil, const Fabrique_Principale& fabrique,
+                       const Fabriques_Feuilles& fabriques) {
   platform::ui::StartApplication(argc, argv);
   platform::app::ProgramIdentity identite = platform::app::Identity();
   platform::process::FillFromRunningProgram(identite, argc, argv);
@@ -29,16 +63,7 @@ int Programme_Demarrer(int argc, char** argv, Profil_Programme profil, const Fab
 
   const Profil_Bibliotheque bibliotheque = Profil_Bibliotheque_Variante(profil.variante_magasin);
   const std::unique_ptr<principale> fenetre = fabrique(bibliotheque);
-  feuil_impression impression;
-  feuil_image_select image;
-  feuil_catalogue_select selection(bibliotheque.dialecte);
-  for (Fenetre_Declaree& declaree : profil.fenetres) {
-    if (declaree.numero == 1) declaree.instance = [&fenetre] { return fenetre.get(); };
-    if (declaree.numero == 2) declaree.instance = [&impression] { return &impression; };
-    if (declaree.numero == 4) declaree.instance = [&image] { return &image; };
-    // Mistrel declares entry 5 without a form: it has no chooser.
-    if (declaree.numero == 5 && !declaree.feuille.empty()) declaree.instance = [&selection] { return &selection; };
-  }
+  const Feuilles_Programme feuilles(profil, fabriques, bibliotheque, *fenetre);
   Declaration::Profil_Installer(std::move(profil));
   fenetre->Show();
   return platform::ui::RunEventLoop();

@@ -77,49 +77,45 @@ std::int32_t Couleur_Non_Marquee(std::int32_t couleur);
 void Ligne_Marquer(platform::ui::Grid& grille, std::int32_t ligne, bool marquee);
 bool Cellule_Verrouillee(platform::ui::Grid& grille, std::int32_t col, std::int32_t ligne);
 
-// The grid's services, on the record-sheet services that the window holds at the time of the
-// call (a derived window puts its own). The window hands in its leave-cell routine and its
-// toolbar commands, which the keys and the double click run.
+// The grid's services that the window's grid handlers hand their events to: the template's
+// are Details_Dovrane (recordsheet/details_dovrane.h); Hexolar and Mistrel have their own.
+// The window hands in its leave-cell routine and its toolbar commands, which the keys and
+// the double click run.
 class Details {
  public:
-  explicit Details(const std::unique_ptr<Fiche>& fiche);
+  Details() = default;
+  virtual ~Details();
+  Details(const Details&) = delete;
+  Details& operator=(const Details&) = delete;
 
   // The leave-cell routine of the window, from (col, row) to (new_col, new_row).
   std::function<void(std::int32_t col, std::int32_t row, std::int32_t new_col, std::int32_t new_row)> Deplacer;
   // A command of the details toolbar by its key ("ajout", "selection").
   std::function<void(const std::string& cle)> Commande;
 
-  // The new line's code, 0 when the detail table is not found. Without parent node the
-  // tree is left alone.
-  std::int16_t Detail_Ajoute(CLS_Bib_ouverture& bib, std::int16_t element, std::int16_t position,
-                             platform::ui::TreeView* arbre, platform::ui::Node* parent);
-  // Deletes the line for good and moves the later lines of the element up one position.
-  void Detail_Supprime(CLS_Bib_ouverture& bib, std::int16_t ligne, std::int16_t element, platform::ui::TreeView* arbre,
-                       platform::ui::Node* noeud);
-  void Details_Cellule_Clic(platform::ui::Grid& grille, std::int32_t col, std::int32_t row);
-  void Details_Cellule_Entre(platform::ui::Grid& grille, std::int32_t col, std::int32_t row, std::int32_t new_col,
-                             std::int32_t new_row, bool& cancel);
-  void Details_Touche(platform::ui::Grid& grille, std::int16_t& KeyCode, std::int16_t Shift, std::int32_t col,
-                      std::int32_t row);
-  void Details_Colonne_Aide(std::int32_t col, std::int32_t row, std::int16_t mode, bool change_made);
-  // The key filter of a character typed into the cell (col, row).
-  void Details_Touche_Filtre(CLS_Bib_ouverture& bib, platform::ui::Grid& grille, std::int16_t& KeyAscii,
-                             std::int32_t col, std::int32_t row);
-  // Stores the typed text of a cell into its line through the column's property; a locked
-  // cell or a refused value gets the stored value back. False when nothing was stored.
-  bool Details_Cellule_Enregistre(CLS_Bib_ouverture& bib, platform::ui::Grid& grille, std::int16_t element,
-                                  std::int32_t col, std::int32_t row);
-
-  // The property shown in a column, 0 for none.
-  std::int16_t Propriete_Colonne(std::int32_t col) const;
-
- private:
-  // A key that jumps or wraps at an edge: the first press only arms it.
-  bool Sauter(std::int16_t& KeyCode, std::int32_t col, std::int32_t row, std::int32_t new_col, std::int32_t new_row);
-  void Consommer(std::int16_t& KeyCode);
-
-  Fiche& fiche() const { return *fiche_; }
-
-  const std::unique_ptr<Fiche>& fiche_;
-  bool Appui_Confirme = false;
+  // A new line of the element at that row or position: its code, 0 when none was made.
+  // Without parent node the tree is left alone.
+  virtual std::int16_t Detail_Ajoute(CLS_Bib_ouverture& bib, std::int16_t element, std::int16_t position,
+                                     platform::ui::TreeView* arbre, platform::ui::Node* parent) = 0;
+  virtual void Detail_Supprime(CLS_Bib_ouverture& bib, std::int16_t ligne, std::int16_t element,
+                               platform::ui::TreeView* arbre, platform::ui::Node* noeud) = 0;
+  // The grid's change, click and double click of the cell (col, row) of the shown element.
+  virtual void Details_Change(platform::ui::Grid& grille, std::int32_t col, std::int32_t row, CLS_Bib_ouverture& bib,
+                              std::int16_t element) = 0;
+  virtual void Details_Clic_Vide(platform::ui::Grid& grille, std::int32_t col, std::int32_t row,
+                                 CLS_Bib_ouverture& bib, std::int16_t element) = 0;
+  virtual void Details_Cellule_Clic(platform::ui::Grid& grille, std::int32_t col, std::int32_t row,
+                                    CLS_Bib_ouverture& bib, std::int16_t element) = 0;
+  // Before the cell (new_col, new_row) becomes active: `cancel` stops the move, and the
+  // cell it goes on to may be changed.
+  virtual void Details_Cellule_Entre(platform::ui::Grid& grille, std::int32_t col, std::int32_t row,
+                                     std::int32_t& new_col, std::int32_t& new_row, bool& cancel) = 0;
+  // A key down in the grid; (col, row) the window's remembered active cell.
+  virtual void Details_Touche(platform::ui::Grid& grille, std::int16_t& KeyCode, std::int16_t Shift, std::int32_t col,
+                              std::int32_t row) = 0;
+  // A cell entering edit mode.
+  virtual void Details_Colonne_Aide(std::int32_t col, std::int32_t row, std::int16_t mode, bool change_made) = 0;
+  // The character typed into the cell (col, row); 0 cancels it.
+  virtual void Details_Touche_Filtre(CLS_Bib_ouverture& bib, platform::ui::Grid& grille, std::int16_t& KeyAscii,
+                                     std::int32_t col, std::int32_t row) = 0;
 };

@@ -42,12 +42,18 @@ class Fiche {
                                    std::int32_t enregistrement);
   void Fiche_Dessin_Affiche(CLS_Bib_ouverture& bib, platform::ui::Image& image, std::int16_t element,
                             std::int16_t propriete);
-  // Fills the detail grid with the element's lines.
-  void Details_Affiche(CLS_Bib_ouverture& bib, std::int16_t element);
-  void Onglet_Affiche(std::int16_t position, CLS_Bib_ouverture& bib, std::int16_t& element,
-                      const std::string& famille);
+  // Fills the detail grid with the element's lines. Hexolar's does nothing; Mistrel's
+  // element display fills its two linked rows.
+  virtual void Details_Affiche(CLS_Bib_ouverture& bib, std::int16_t element);
+  // Prepares the page of the clicked tab; Hexolar's and Mistrel's replace it.
+  virtual void Onglet_Affiche(std::int16_t position, CLS_Bib_ouverture& bib, std::int16_t& element,
+                              const std::string& famille);
   void Parametre_Liste_Affiche(std::int16_t combo, CLS_Bib_ouverture& bib);
 
+  // The saver of a changed field, combo or check box that the window's handlers call:
+  // the template's goes to the savers below by the control's kind. Hexolar's and Mistrel's
+  // `Saisie_enregistre` replace it. False when nothing was saved.
+  virtual bool Saisie_enregistre(CLS_Bib_ouverture& bib, platform::ui::Control& controle, std::int16_t& element);
   // Field entry: false when the value was refused (the field then shows the stored one).
   bool Fiche_Saisie_Enregistre(CLS_Bib_ouverture& bib, platform::ui::Saisie& champ, std::int16_t& element);
   bool Fiche_Saisie_Enregistre(CLS_Bib_ouverture& bib, platform::ui::ComboBox& combo, std::int16_t& element);
@@ -55,8 +61,9 @@ class Fiche {
   void Parametre_Saisie_Change() {}
   void Divers_Combo_Change(std::int16_t /*index*/, CLS_Bib_ouverture& /*bib*/) {}
 
-  // Keyboard moves between the fields; the result goes to Touche_Acceptee.
-  std::int16_t SaisieTexte_keydown(platform::ui::Control& controle, std::int16_t& KeyCode, std::int16_t Shift);
+  // Keyboard moves between the fields; the result goes to Touche_Acceptee. Hexolar's and
+  // Mistrel's follow their own field orders.
+  virtual std::int16_t SaisieTexte_keydown(platform::ui::Control& controle, std::int16_t& KeyCode, std::int16_t Shift);
 
   // Resizing of one page.
   virtual void fiche_resize(std::int16_t& page);

@@ -1,0 +1,53 @@
+#pragma once
+// The template's grid services: the lines of the detail table named by the element table's
+// link property, one row each, the columns of the record sheet's detail heading, on the
+// record-sheet services that the window holds at the time of the call (a derived window
+// puts its own).
+
+#include "recordsheet/details.h"
+
+#include <cstdint>
+#include <memory>
+
+class Details_Dovrane : public Details {
+ public:
+  explicit Details_Dovrane(const std::unique_ptr<Fiche>& fiche);
+
+  std::int16_t Detail_Ajoute(CLS_Bib_ouverture& bib, std::int16_t element, std::int16_t position,
+                             platform::ui::TreeView* arbre, platform::ui::Node* parent) override;
+  // Deletes the line for good and moves the later lines of the element up one position.
+  void Detail_Supprime(CLS_Bib_ouverture& bib, std::int16_t ligne, std::int16_t element, platform::ui::TreeView* arbre,
+                       platform::ui::Node* noeud) override;
+  // Stores the typed text into its line (Details_Cellule_Enregistre).
+  void Details_Change(platform::ui::Grid& grille, std::int32_t col, std::int32_t row, CLS_Bib_ouverture& bib,
+                      std::int16_t element) override;
+  void Details_Clic_Vide(platform::ui::Grid& grille, std::int32_t col, std::int32_t row, CLS_Bib_ouverture& bib,
+                         std::int16_t element) override;
+  void Details_Cellule_Clic(platform::ui::Grid& grille, std::int32_t col, std::int32_t row, CLS_Bib_ouverture& bib,
+                            std::int16_t element) override;
+  void Details_Cellule_Entre(platform::ui::Grid& grille, std::int32_t col, std::int32_t row, std::int32_t& new_col,
+                             std::int32_t& new_row, bool& cancel) override;
+  void Details_Touche(platform::ui::Grid& grille, std::int16_t& KeyCode, std::int16_t Shift, std::int32_t col,
+                      std::int32_t row) override;
+  void Details_Colonne_Aide(std::int32_t col, std::int32_t row, std::int16_t mode, bool change_made) override;
+  // Filters the character by the entry mode of the cell's column.
+  void Details_Touche_Filtre(CLS_Bib_ouverture& bib, platform::ui::Grid& grille, std::int16_t& KeyAscii,
+                             std::int32_t col, std::int32_t row) override;
+
+  // Stores the typed text of a cell into its line through the column's property; a locked
+  // cell or a refused value gets the stored value back. False when nothing was stored.
+  bool Details_Cellule_Enregistre(CLS_Bib_ouverture& bib, platform::ui::Grid& grille, std::int16_t element,
+                                  std::int32_t col, std::int32_t row);
+  // The property shown in a column, 0 for none.
+  std::int16_t Propriete_Colonne(std::int32_t col) const;
+
+ private:
+  // A key that jumps or wraps at an edge: the first press only arms it.
+  bool Sauter(std::int16_t& KeyCode, std::int32_t col, std::int32_t row, std::int32_t new_col, std::int32_t new_row);
+  void Consommer(std::int16_t& KeyCode);
+
+  Fiche& fiche() const { return *fiche_; }
+
+  const std::unique_ptr<Fiche>& fiche_;
+  bool Appui_Confirme = false;
+};
