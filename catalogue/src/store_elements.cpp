@@ -128,11 +128,17 @@ Variant CLS_Bib_ouverture::Element_nouveau(const Variant& base, platform::ui::Tr
         placer(p, Defaut_Octets(p));
       }
     }
+    // The record and its unique values reach the file in one write.
+    Table_Donnees::Groupe groupe(*table_);
     table_->Ecrire(static_cast<std::int64_t>(nombre) * longueur_, octets);
-    if (code <= 0) return std::int16_t{0};
+    if (code <= 0) {
+      groupe.Terminer();
+      return std::int16_t{0};
+    }
 
     Variant libelle = "";
     for (const std::int16_t p : uniques) Element_Sauve(std::int16_t{0}, p, libelle, nullptr, enregistrement);
+    groupe.Terminer();
     modifie_ = true;
     if (arbre != nullptr) {
       platform::app::Procedure(

@@ -109,15 +109,19 @@ std::shared_ptr<Libelles_Differes> CLS_Bib_ouverture::Libelles_Preparer(std::int
 
 std::int32_t CLS_Bib_ouverture::Libelle_Garder(Libelles_Differes& differes, std::int32_t n, std::int16_t p1,
                                                std::int16_t p2) {
-  const auto octets = [&](std::int16_t p) -> std::string {
+  // The fields are seen in place; only one that runs past the file's end is copied.
+  std::string hors_fichier[2];
+  const auto octets = [&](std::int16_t p, std::string& copie) -> std::string_view {
     if (p == 0) return {};
     const Propriete_Definition& d = proprietes_[Indice(p)];
     const auto nombre = static_cast<std::size_t>(champ_stockage::Octets_Champ(d.type, d.largeur_position, dialecte_));
     const std::int64_t position = Position_Champ(n, p);
     const std::string_view en_place = table_->Vue(position, nombre);
-    return en_place.size() == nombre ? std::string(en_place) : table_->Lire(position, nombre);
+    if (en_place.size() == nombre) return en_place;
+    copie = table_->Lire(position, nombre);
+    return copie;
   };
-  return differes.Garder(octets(p1), octets(p2));
+  return differes.Garder(octets(p1, hors_fichier[0]), octets(p2, hors_fichier[1]));
 }
 
 void CLS_Bib_ouverture::Arbre_Elements_Remplir(platform::ui::TreeView& arbre, platform::ui::Node& famille,

@@ -14,6 +14,7 @@
 #include "platform/vb/conversion.h"
 #include "platform/vb/strings.h"
 #include "store_transfer_regles.h"
+#include "table_donnees.h"
 #include "valeurs.h"
 
 #include <algorithm>
@@ -174,6 +175,8 @@ bool CLS_Bib_ouverture::Transfert(const std::string& famille, std::string liste,
       }
 
       std::int32_t nouveau = 0;
+      // The new record and its values reach the file in one write.
+      Table_Donnees::Groupe groupe(*cible.table_);
       const double nc = valeurs::Nombre(cible.Element_nouveau(std::int16_t{0}, arbre_cible, noeud, nouveau));
       bool ecrit = nc > 0;
       for (std::int16_t p = 2; p <= n && ecrit; ++p) {
@@ -181,6 +184,7 @@ bool CLS_Bib_ouverture::Transfert(const std::string& famille, std::string liste,
         Variant valeur = regles.controle && p == s ? sv : regles.controle && p == u ? v : Valeur_Transferable(enregistrement, p);
         ecrit = cible.Element_Sauve(nc, p, valeur, arbre_cible, nouveau);
       }
+      ecrit = groupe.Terminer_Signale() && ecrit;
       if (!ecrit) {
         // A full table or a failed write: nothing of this element stays.
         if (nc > 0) cible.Copies_Retirer({}, table, {nc}, arbre_cible);

@@ -108,6 +108,8 @@ bool CLS_Bib_ouverture::Details_Transferer(CLS_Bib_ouverture& cible, std::int16_
         const std::vector<std::int32_t> aucun;
         const std::vector<std::int32_t>& details = trouves != par_proprietaire.end() ? trouves->second : aucun;
         bool ecrit = true;
+        // The element's detail records reach the file in one write.
+        Table_Donnees::Groupe groupe(*cible.table_);
         if (lien.type == Type_Lien_Detail) {
           for (std::size_t d = 0; d < details.size() && ecrit; ++d) ecrit = copier(details[d], copies[i].code_cible, nullptr, nullptr);
         } else if (!details.empty()) {
@@ -122,6 +124,7 @@ bool CLS_Bib_ouverture::Details_Transferer(CLS_Bib_ouverture& cible, std::int16_
           }
           ecrit = copier(details.front(), copies[i].code_cible, noeud_element != nullptr ? arbre_cible : nullptr, noeud_element);
         }
+        ecrit = groupe.Terminer_Signale() && ecrit;
         if (!ecrit) {
           // This element and those after it go, with whatever detail records they have.
           std::set<double> retires;

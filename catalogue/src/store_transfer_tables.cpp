@@ -64,6 +64,7 @@ bool CLS_Bib_ouverture::Table_deplace(CLS_Bib_ouverture& cible, std::int16_t, st
         if (enregistrement == 0) continue;
         std::int32_t nouveau = 0;
         platform::ui::Node* aucun = nullptr;
+        Table_Donnees::Groupe groupe(*cible.table_);
         const double code = valeurs::Nombre(cible.Element_nouveau(std::int16_t{0}, nullptr, aucun, nouveau));
         if (code <= 0) continue;
         for (std::int16_t p = 1; p <= n; ++p) {
@@ -71,6 +72,7 @@ bool CLS_Bib_ouverture::Table_deplace(CLS_Bib_ouverture& cible, std::int16_t, st
           platform::vb::Variant valeur = Valeur_Transferable(enregistrement, p);
           cible.Element_Sauve(code, p, valeur, nullptr, nouveau);
         }
+        groupe.Terminer();
       }
       Progression("100");
     }

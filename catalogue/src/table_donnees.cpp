@@ -1,7 +1,10 @@
 #include "table_donnees.h"
 
+#include "catalogue/champs_lus.h"
+
 #include "framework/gestfich.h"
 #include "platform/app/interaction.h"
+#include "platform/app/procedure.h"
 #include "platform/files/binary_access.h"
 #include "platform/files/file_system.h"
 #include "platform/files/file_table.h"
@@ -9,10 +12,20 @@
 #include "platform/vb/strings.h"
 
 #include <algorithm>
+#include <exception>
+#include <utility>
 
 namespace {
 
 constexpr std::size_t kCodes = 65536;
+
+std::int64_t ecritures = 0;
+
+// Every write the table files take goes through here.
+void Fichier_Ecrire(std::int16_t numero, std::int64_t position, const std::string& octets) {
+  ++ecritures;
+  platform::files::PutBytes(numero, position + 1, octets);
+}
 
 std::size_t Case_Code(std::int16_t code) { return static_cast<std::size_t>(code + 32768); }
 
@@ -24,7 +37,44 @@ std::int16_t Code_Octets(const std::string& image, std::size_t position) {
 
 }  // namespace
 
+std::int64_t Ecritures_Tables() { return ecritures; }
+
+Table_Donnees::Groupe::Groupe(Table_Donnees& table) : table_(&table) { ++table_->groupes_; }
+
+Table_Donnees::Groupe::~Groupe() {
+  if (table_ == nullptr) return;
+  try {
+    Terminer();
+  } catch (const std::exception&) {
+    // The image was forgotten: the next read takes the file as it is.
+  }
+}
+
+void Table_Donnees::Groupe::Terminer() {
+  Table_Donnees* table = std::exchange(table_, nullptr);
+  if (table != nullptr && --table->groupes_ == 0) table->Attente_Ecrire();
+}
+
+bool Table_Donnees::Groupe::Terminer_Signale() {
+  return platform::app::Procedure(false, [&] {
+    Terminer();
+    return true;
+  });
+}
+
 Table_Donnees::~Table_Donnees() { Fermer(); }
+
+void Table_Donnees::Attente_Ecrire() {
+  if (attente_fin_ <= attente_debut_) return;
+  const std::int64_t debut = std::exchange(attente_debut_, 0);
+  const std::int64_t fin = std::exchange(attente_fin_, 0);
+  try {
+    Fichier_Ecrire(numero_, debut, image_.substr(static_cast<std::size_t>(debut), static_cast<std::size_t>(fin - debut)));
+  } catch (...) {
+    Oublier();
+    throw;
+  }
+}
 
 void Table_Donnees::Chemin(const std::string& chemin) {
   Fermer();
@@ -76,6 +126,11 @@ bool Table_Donnees::Ouvrir() {
 void Table_Donnees::Fermer() {
   if (numero_ < 1) return;
   try {
+    Attente_Ecrire();
+  } catch (const std::exception&) {
+    // The image was forgotten with the bytes the file did not take.
+  }
+  try {
     platform::files::Close(numero_);
   } catch (const std::exception&) {
     // A number closed by someone else: nothing left to close.
@@ -85,6 +140,7 @@ void Table_Donnees::Fermer() {
 }
 
 void Table_Donnees::Oublier() {
+  attente_debut_ = attente_fin_ = 0;
   image_chargee_ = false;
   image_.clear();
   premier_.clear();
@@ -148,8 +204,10 @@ std::string Table_Donnees::Lire(std::int64_t position, std::size_t nombre) const
 
 void Table_Donnees::Remplacer(const std::string& contenu) {
   if (numero_ >= 1 && image_chargee_ && contenu.size() == image_.size()) {
+    // The whole content goes: whatever was waiting with it.
+    attente_debut_ = attente_fin_ = 0;
     try {
-      if (!contenu.empty()) platform::files::PutBytes(numero_, 1, contenu);
+      if (!contenu.empty()) Fichier_Ecrire(numero_, 0, contenu);
     } catch (...) {
       Fermer();
       Oublier();
@@ -163,6 +221,7 @@ void Table_Donnees::Remplacer(const std::string& contenu) {
   }
   Fermer();
   Oublier();
+  ++ecritures;
   platform::files::WholeFileWriter fichier(chemin_, platform::files::Durability::Working);
   fichier.Write(contenu);
   fichier.Commit();
@@ -185,11 +244,17 @@ std::string_view Table_Donnees::Vue(std::int64_t position, std::size_t nombre) c
 void Table_Donnees::Ecrire(std::int64_t position, const std::string& octets) {
   if (numero_ < 1) platform::vb::Raise(platform::vb::kBadFileNameOrNumber);
   if (octets.empty()) return;
-  try {
-    platform::files::PutBytes(numero_, position + 1, octets);
-  } catch (...) {
-    Oublier();
-    throw;
+  const auto fin_ecrite = position + static_cast<std::int64_t>(octets.size());
+  if (groupes_ > 0) {
+    // Bytes apart from those waiting go after them, in the order they were written.
+    if (attente_fin_ > attente_debut_ && (position > attente_fin_ || fin_ecrite < attente_debut_)) Attente_Ecrire();
+  } else {
+    try {
+      Fichier_Ecrire(numero_, position, octets);
+    } catch (...) {
+      Oublier();
+      throw;
+    }
   }
 
   const auto debut = static_cast<std::size_t>(position);
@@ -210,6 +275,11 @@ void Table_Donnees::Ecrire(std::int64_t position, const std::string& octets) {
 
   if (image_.size() < fin) image_.resize(fin, '\0');
   image_.replace(debut, octets.size(), octets);
+  if (groupes_ > 0) {
+    const bool vide = attente_fin_ <= attente_debut_;
+    attente_debut_ = vide ? position : std::min(attente_debut_, position);
+    attente_fin_ = vide ? fin_ecrite : std::max(attente_fin_, fin_ecrite);
+  }
 
   const std::int32_t apres = Nombre();
   // A write past the end also makes whole the records of the gap it leaves (zeros).

@@ -6,6 +6,8 @@
 // The file itself stays the reference: whoever changes it other than through Ecrire (a copy
 // over it, a rewrite) calls Oublier(), and a file found changed when it is opened again
 // (another path wrote it meanwhile) is read again, its indexes dropped.
+// Writes made while a Groupe lives go to the image at once and to the file together, one
+// write for each run of adjoining bytes, when the group ends or the file closes.
 
 #include "index_valeurs.h"
 #include "platform/files/file_system.h"
@@ -19,6 +21,23 @@
 
 class Table_Donnees {
  public:
+  class Groupe {
+   public:
+    explicit Groupe(Table_Donnees& table);
+    Groupe(const Groupe&) = delete;
+    Groupe& operator=(const Groupe&) = delete;
+    // A group left without Terminer() still writes its bytes; a failure then forgets the image.
+    ~Groupe();
+    // The bytes written since the group began reach the file; an error is raised as Ecrire
+    // raises it, the image forgotten.
+    void Terminer();
+    // The same, an error shown in its box: false then.
+    bool Terminer_Signale();
+
+   private:
+    Table_Donnees* table_;
+  };
+
   ~Table_Donnees();
 
   // A new file: the open one is closed and the image forgotten, or taken from the bytes
@@ -70,6 +89,8 @@ class Table_Donnees {
   void Image_Charger();
   void Index_Construire();
   std::int32_t Premier_Depuis(std::int16_t code, std::int32_t depuis) const;
+  void Attente_Ecrire();
+
 
   std::string chemin_;
   std::int32_t longueur_ = 0;
@@ -81,4 +102,8 @@ class Table_Donnees {
   std::map<std::int16_t, Index_Valeurs> index_;  // by property
   // The file as the image last knew it, taken when the image was received or the file closed.
   std::optional<platform::files::FileStamp> empreinte_;
+  int groupes_ = 0;
+  // Bytes of the image not yet in the file, from attente_debut_ to attente_fin_.
+  std::int64_t attente_debut_ = 0;
+  std::int64_t attente_fin_ = 0;
 };

@@ -1,6 +1,6 @@
 // How the work of a transfer grows with the elements it copies, told by the fields the
-// stores read rather than by time: each copied element costs the same whatever number of
-// elements the target already received.
+// stores read and the writes their files take rather than by time: each copied element costs
+// the same whatever number of elements the target already received.
 
 #include "transfer_fixture.h"
 
@@ -31,8 +31,10 @@ class StoreTransferGrowth : public TransferTest {
     bool questions = false;
     std::string unique;
     const std::int64_t before = Champs_Lus();
+    const std::int64_t writes_before = Ecritures_Tables();
     EXPECT_TRUE(from.Element_deplace("", "", into, "Lot", nullptr, nullptr, nullptr, none, checks, questions, unique));
     const std::int64_t read = Champs_Lus() - before;
+    writes = Ecritures_Tables() - writes_before;
     // Every element and its reading arrived.
     for (std::int16_t table : {std::int16_t{1}, std::int16_t{2}}) {
       into.Fichier_Propriete_charge("", table);
@@ -41,6 +43,8 @@ class StoreTransferGrowth : public TransferTest {
     }
     return read;
   }
+
+  std::int64_t writes = 0;  // the table-file writes of the last transfer
 };
 
 TEST_F(StoreTransferGrowth, FourTimesTheElementsCostAtMostFourTimesTheReads) {
@@ -51,3 +55,10 @@ TEST_F(StoreTransferGrowth, FourTimesTheElementsCostAtMostFourTimesTheReads) {
 }
 
 }  // namespace
+
+TEST_F(StoreTransferGrowth, EachCopiedRecordReachesItsFileInOneWrite) {
+  constexpr int kElements = 50;
+  FieldsRead(kElements);
+  // An element and its reading: two records, two writes, however many properties they have.
+  EXPECT_LE(writes, 2 * kElements);
+}

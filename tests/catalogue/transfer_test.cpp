@@ -4,8 +4,12 @@
 
 #include "transfer_fixture.h"
 
+#include "platform/files/paths.h"
 #include "platform/ui/form.h"
 #include "platform/ui/tree_view.h"
+
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -41,6 +45,14 @@ std::string Family(CLS_Bib_ouverture& store, const std::string& name, std::strin
   return list;
 }
 
+// The bytes of a store's working file, read by its path as a save or an undo reads it.
+std::string WorkingFile(const CLS_Bib_ouverture& store, const std::string& suffix) {
+  std::string designation;
+  store.Fichier_Designation_interne(designation);
+  std::ifstream file(platform::files::HostPath(designation + suffix), std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
 class StoreTransfer : public TransferTest {
  protected:
   StoreTransfer() {
@@ -69,6 +81,17 @@ TEST_F(StoreTransfer, CopiesTakeNewCodesTheirDetailRecordsAndANewFamily) {
   EXPECT_EQ(target.quel_numero_table(), 1);
   EXPECT_EQ(Elements(source), "1|AIN|1;2|AISNE|2;");
   EXPECT_FALSE(GaugeShown());
+}
+
+TEST_F(StoreTransfer, TheCopiesAreInTheWorkingFilesWhenTheTransferReturns) {
+  ASSERT_TRUE(Move("1;2;", "", false, true));
+  const std::string owners = WorkingFile(target, "DON1.CNC");
+  for (const char* name : {"CHER", "AIN", "AISNE"}) EXPECT_NE(owners.find(name), std::string::npos) << name;
+  const std::string readings = WorkingFile(target, "DON2.CNC");
+  for (const char* month : {"AVRIL", "JANVIER", "MARS", "FEVRIER"}) {
+    EXPECT_NE(readings.find(month), std::string::npos) << month;
+  }
+  EXPECT_NE(WorkingFile(target, "DON3.CNC").find("RHONE"), std::string::npos);
 }
 
 TEST_F(StoreTransfer, AnEmptyListTakesTheSourceFamily) {

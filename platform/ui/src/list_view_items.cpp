@@ -103,7 +103,8 @@ void ListItemCollection::Renumber(std::size_t from) {
 }
 
 ListItem& ListItemCollection::Add(std::int32_t index, const std::string& key, const std::string& text) {
-  if (!key.empty() && by_key_.count(key) != 0) detail::RaiseKeyNotUnique();
+  const std::size_t hash = detail::KeyIndex<ListItem>::Hash(key);
+  if (!key.empty() && by_key_.Find(key, hash) != nullptr) detail::RaiseKeyNotUnique();
   const std::int32_t at = index == -1 ? Count() : index - 1;
   if (at < 0 || at > Count()) detail::RaiseIndexOutOfBounds();
   ListItem& added = store_->items.Make(view_, key, text);
@@ -123,7 +124,7 @@ ListItem& ListItemCollection::Add(std::int32_t index, const std::string& key, co
     store_->items.Destroy(added);
     throw;
   }
-  if (!key.empty()) by_key_.emplace(key, &added);
+  if (!key.empty()) by_key_.Insert(added.Key(), hash, &added);
   return added;
 }
 
@@ -131,7 +132,7 @@ void ListItemCollection::Remove(std::int32_t index) {
   ListItem& item = (*this)(index);
   ListModel& model = view_.Model();
   model.BeginRemove(item);
-  if (!item.Key().empty()) by_key_.erase(item.Key());
+  if (!item.Key().empty()) by_key_.Erase(item.Key());
   items_.erase(items_.begin() + (index - 1));
   store_->items.Destroy(item);
   Renumber(static_cast<std::size_t>(index - 1));
@@ -144,7 +145,7 @@ void ListItemCollection::Clear() {
   view_.Model().Reset([&] {
     for (ListItem* item : items_) store_->items.Destroy(*item);
     items_.clear();
-    by_key_.clear();
+    by_key_.Clear();
     store_->items.Reset();
     store_->subitems.Reset();
   });
@@ -156,9 +157,9 @@ ListItem& ListItemCollection::operator()(std::int32_t index) const {
 }
 
 ListItem& ListItemCollection::operator()(const std::string& key) const {
-  const auto found = by_key_.find(key);
-  if (key.empty() || found == by_key_.end()) detail::RaiseElementNotFound();
-  return *found->second;
+  ListItem* found = key.empty() ? nullptr : by_key_.Find(key);
+  if (found == nullptr) detail::RaiseElementNotFound();
+  return *found;
 }
 
 }  // namespace platform::ui

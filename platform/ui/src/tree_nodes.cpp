@@ -123,10 +123,11 @@ Node& NodeCollection::Add(const std::string& relative_key, std::int16_t relation
 
 Node& NodeCollection::Add(Node* relative, std::int16_t relationship, const std::string& key,
                           const std::string& text, std::int16_t image) {
-  if (!key.empty() && by_key_.count(key) != 0) detail::RaiseKeyNotUnique();
+  const std::size_t hash = detail::KeyIndex<Node>::Hash(key);
+  if (!key.empty() && by_key_.Find(key, hash) != nullptr) detail::RaiseKeyNotUnique();
   if (relative != nullptr && (relationship < tvwFirst || relationship > tvwChild)) detail::RaiseInvalidCall();
   Node& added = nodes_->Make(tree_, key, text, image);
-  if (!key.empty()) by_key_.emplace(added.Key(), &added);
+  if (!key.empty()) by_key_.Insert(added.Key(), hash, &added);
   Place(added, relative, relationship);
   return added;
 }
@@ -192,7 +193,7 @@ void NodeCollection::Remove(Node& node) {
       continue;
     }
     pending.pop_back();
-    if (!removed->Key().empty()) by_key_.erase(removed->Key());
+    if (!removed->Key().empty()) by_key_.Erase(removed->Key());
     nodes_->Destroy(*removed);
   }
 }
@@ -201,7 +202,7 @@ void NodeCollection::Clear() {
   TreeModel& model = tree_.Model();
   const TreeView::QuietScope quiet(tree_);
   model.BeginClear();
-  by_key_.clear();
+  by_key_.Clear();
   top_ = {};
   nodes_->Clear();
   model.EndClear();
@@ -213,9 +214,9 @@ Node& NodeCollection::operator()(std::int32_t index) const {
 }
 
 Node& NodeCollection::operator()(const std::string& key) const {
-  const auto found = by_key_.find(key);
-  if (found == by_key_.end()) detail::RaiseElementNotFound();
-  return *found->second;
+  Node* found = by_key_.Find(key);
+  if (found == nullptr) detail::RaiseElementNotFound();
+  return *found;
 }
 
 std::int32_t NodeCollection::IndexOf(const Node* node) const { return nodes_->Find(node); }

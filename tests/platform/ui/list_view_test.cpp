@@ -88,6 +88,31 @@ TEST_F(List, RowsAreInsertedAtTheirIndexAndKeysAreUnique) {
   EXPECT_EQ(window.ListView1.SelectedItem(), nullptr);
 }
 
+// Rows removed here and there leave every other row found by its key, and a removed or
+// cleared key is free again.
+TEST_F(List, KeysStayFoundThroughRemovalsAndAreFreeAgainAfterThem) {
+  auto& rows = window.ListView1.ListItems();
+  rows.Clear();
+  const auto key = [](int k) { return std::to_string(k) + ";"; };
+  for (int k = 1; k <= 300; ++k) rows.Add(-1, key(k), std::to_string(k));
+  for (int k = 150; k != 149; k = k % 300 + 1) {
+    if (k % 3 == 0) rows.Remove(key(k));
+  }
+  for (int k = 1; k <= 300; ++k) {
+    if (k % 3 == 0) {
+      EXPECT_THROW(rows(key(k)), platform::vb::Error) << k;
+    } else {
+      ASSERT_EQ(rows(key(k)).Text(), std::to_string(k));
+    }
+  }
+  rows.Add(-1, key(3), "de nouveau");
+  EXPECT_EQ(rows(key(3)).Index(), rows.Count());
+  rows.Clear();
+  rows.Add(-1, key(1), "1");
+  EXPECT_EQ(rows.Count(), 1);
+  EXPECT_THROW(rows(key(2)), platform::vb::Error);
+}
+
 TEST_F(List, SelectionFromCodeKeepsOneRowUnlessMultiSelect) {
   auto& rows = window.ListView1.ListItems();
   rows(1).Selected(true);

@@ -130,6 +130,7 @@ TEST_F(Tree, IndexesStayInCreationOrderThroughManyRemovalsAndAdditions) {
     std::erase_if(expected, [&](const std::string& key) { return std::find(gone.begin(), gone.end(), key) != gone.end(); });
     if (step % 3 == 0) add(nullptr, "A" + std::to_string(step));
     ASSERT_EQ(nodes.Count(), static_cast<std::int32_t>(expected.size())) << "step " << step;
+    for (const std::string& key : gone) ASSERT_EQ(ErrorNumberOf([&] { nodes(key); }), 35601) << key;
     for (std::int32_t i = 1; i <= nodes.Count(); ++i) {
       ASSERT_EQ(nodes(i).Key(), expected[static_cast<std::size_t>(i - 1)]) << "step " << step;
       ASSERT_EQ(nodes(expected[static_cast<std::size_t>(i - 1)]).Index(), i) << "step " << step;

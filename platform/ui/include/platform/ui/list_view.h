@@ -8,10 +8,10 @@
 // view, so that a fill of many rows raises no signal per row.
 
 #include "platform/ui/control.h"
+#include "platform/ui/key_index.h"
 
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace platform::ui {
@@ -166,7 +166,7 @@ class ListItemCollection {
   ListView& view_;
   std::unique_ptr<detail::ListStore> store_;  // the rows and their sub-items
   std::vector<ListItem*> items_;
-  std::unordered_map<std::string, ListItem*> by_key_;
+  detail::KeyIndex<ListItem> by_key_;  // views of the items' own keys
 };
 
 enum ListViewStyle : std::int16_t { lvwIcon = 0, lvwSmallIcon = 1, lvwList = 2, lvwReport = 3 };

@@ -12,11 +12,11 @@
 // the view, so that a fill of many nodes raises no signal per node.
 
 #include "platform/ui/control.h"
+#include "platform/ui/key_index.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace platform::ui {
@@ -150,7 +150,7 @@ class NodeCollection {
 
   TreeView& tree_;
   std::unique_ptr<detail::NodeStore> nodes_;
-  std::unordered_map<std::string_view, Node*> by_key_;  // views of the nodes' own keys
+  detail::KeyIndex<Node> by_key_;  // views of the nodes' own keys
   detail::Siblings top_;
 };
 
