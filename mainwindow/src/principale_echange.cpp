@@ -33,6 +33,11 @@ void principale::saisie_c_Click(std::int16_t Index) {
   Gestion_commune::fiche_saisie_c_Click(Index, *Bib_Ouverte[0], Famille_Courante[0], fenetre);
 }
 
+void principale::Echange_Executer(CLS_Bib_ouverture& bib, std::int16_t element, const std::string& famille,
+                                  Gestion_commune::Fenetre_Echange& fenetre) {
+  Gestion_commune::Gestion_Echange(bib, element, famille, fenetre);
+}
+
 void principale::Echange_Recevoir() {
   CLS_Fenetre* entree = Programme().fenetre(1);
   if (entree == nullptr || Bib_Ouverte[0] == nullptr) return;
@@ -41,7 +46,7 @@ void principale::Echange_Recevoir() {
   if (Commande_Echange::Lire(reponse).code == "SITES") return;
   if (Echange_Attendu == Demande_Echange::Fiche) {
     Gestion_commune::Fenetre_Echange fenetre = Echange_Fenetre();
-    Gestion_commune::Gestion_Echange(*Bib_Ouverte[0], Element_Numero(), Famille_Courante[0], fenetre);
+    Echange_Executer(*Bib_Ouverte[0], Element_Numero(), Famille_Courante[0], fenetre);
   }
   // A reply to another request, or to none, replaces nothing and is not kept.
   entree->Commande(platform::vb::Variant(""));

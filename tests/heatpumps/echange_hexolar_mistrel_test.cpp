@@ -3,7 +3,6 @@
 #include "hexolar_fixture.h"
 
 #include "framework/cls_programme.h"
-#include "heatpumps/echange_hexolar_mistrel.h"
 #include "platform/app/program_identity.h"
 #include "platform/vb/conversion.h"
 #include "platform/vb/strings.h"
@@ -46,9 +45,10 @@ class EchangeHexolarTest : public HexolarTest {
     famille_avant_ = Famille_Stockee(kFamille).value_or("");
   }
   void Repondre(const std::string& reponse) {
+    // The reply to the record sheet's request, as the window receives it at its activation.
     Programme().fenetre(1)->Commande(Variant(reponse));
-    Gestion_commune::Fenetre_Echange echange = Hexolar().Echange_Fenetre();
-    Complement::Gestion_Echange(Magasin(), Hexolar().Element_Numero(), fenetre->Famille_Courante[0], echange);
+    fenetre->Echange_Attendu = Demande_Echange::Fiche;
+    fenetre->Echange_Recevoir();
   }
   std::string Commande() { return platform::vb::CStr(Programme().fenetre(1)->Commande()); }
   void Question_Attendue(const std::string& nom, Answer reponse) {

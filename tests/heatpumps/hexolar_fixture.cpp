@@ -10,8 +10,6 @@
 
 #include <filesystem>
 
-Principale_Hexolar_Essai::Principale_Hexolar_Essai() : principale(Profil_Bibliotheque_Hexolar(), Dessin_Dovrane()) {}
-
 HexolarTest::HexolarTest() {
   // Dovrane's suite puts back what it installed before Hexolar's is made.
   suite_.reset();
@@ -19,8 +17,6 @@ HexolarTest::HexolarTest() {
   options.nom_fichier = "HEXOLAR";
   suite_ = std::make_unique<programme_essai::Suite_Essai>(Profil_Hexolar(), options);
   std::filesystem::create_directories(suite_->Hote("TMP"));
-  // The template's window still reads the stations catalogue at its load.
-  std::filesystem::copy_file(Suite_Demo() / "PARAMETR" / "STATIONS_STD.CAT", suite_->Hote("PARAMETR") / "STATIONS_std.cat");
 }
 
 void HexolarTest::Demarrer_Hexolar(const std::string& ligne_commande) {
@@ -28,18 +24,7 @@ void HexolarTest::Demarrer_Hexolar(const std::string& ligne_commande) {
   for (const std::string& copie : {Standard_Pac(), Etude()}) {
     std::filesystem::copy_file(demo, platform::files::HostPath(copie), std::filesystem::copy_options::overwrite_existing);
   }
-  platform::app::ProgramIdentity identite = platform::app::Identity();
-  identite.command_line = ligne_commande;
-  platform::app::SetIdentity(identite);
-  fenetre = std::make_unique<Principale_Hexolar_Essai>();
-  Profil_Programme profil = Profil_Hexolar();
-  for (Fenetre_Declaree& declaree : profil.fenetres) {
-    if (declaree.numero == 1) declaree.instance = [this] { return fenetre.get(); };
-    if (declaree.numero == 2) declaree.instance = [this] { return &suite_->impression; };
-    if (declaree.numero == 5) declaree.instance = [this] { return Fenetre_Choix(); };
-  }
-  Declaration::Profil_Installer(std::move(profil));
-  fenetre->Show();
+  Lancer(ligne_commande, Profil_Hexolar(), [] { return std::make_unique<Principale_Hexolar_Essai>(); });
 }
 
 std::string HexolarTest::Propriete(std::int16_t code, std::int16_t p) {

@@ -1,18 +1,17 @@
 #pragma once
-// The template main window made with Hexolar's profile, started in a suite folder of a
+// Hexolar's main window, started in a suite folder of a
 // temporary directory on a copy of the demo heat pumps (the standard library being the same
 // catalogue), with its boxes scripted and a stand-in chooser as window 5.
 
 #include "arbres_fixture.h"
+#include "heatpumps/principale_hexolar.h"
 
 #include <cstdint>
 #include <string>
 
 // The window, with what Hexolar's own window takes of the template for its exchange.
-class Principale_Hexolar_Essai : public principale {
+class Principale_Hexolar_Essai : public principale_hexolar {
  public:
-  Principale_Hexolar_Essai();
-  using principale::Echange_Fenetre;
   using principale::Element_Numero;
 };
 

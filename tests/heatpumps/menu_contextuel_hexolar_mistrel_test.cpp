@@ -2,7 +2,6 @@
 // pane offers for the node selected, the file item's caption and the pane the items act on.
 #include "hexolar_fixture.h"
 
-#include "heatpumps/menu_contextuel_hexolar_mistrel.h"
 
 #include <map>
 
@@ -72,7 +71,7 @@ TEST_P(MenuHexolarTest, TheItemsFollowThePaneAndTheSelection) {
   fenetre->Fiche_intro->Visible(cas.page_famille);
   fenetre->Menu_ajouter_detail.Enabled(cas.detail_avant);
   boxes.ExpectMenuChoice("");
-  Hexolar_Mistrel::Menu_Contextuel_Affiche(*fenetre, cas.pane, 200, 200, Magasin(cas.pane));
+  fenetre->TreeView1_MouseDown(cas.pane, platform::ui::vbRightButton, 0, 200, 200);
 
   ASSERT_FALSE(boxes.Menus().empty());
   std::map<std::string, bool> actifs;
@@ -82,6 +81,11 @@ TEST_P(MenuHexolarTest, TheItemsFollowThePaneAndTheSelection) {
     if (entree.caption.rfind("Copie du fichier", 0) == 0 || entree.caption.rfind("Importer", 0) == 0) {
       enregistrer = entree.caption;
     }
+  }
+  // Hexolar's sheet hides the detail-line items: their states are read on the items.
+  for (const platform::ui::Menu* detail : {&fenetre->Menu_ajouter_detail, &fenetre->Menu_supprimer_detail}) {
+    EXPECT_EQ(actifs.count(detail->Caption()), 0u) << detail->Caption();
+    if (cas.actifs.count(detail->Caption()) != 0) actifs[detail->Caption()] = detail->Enabled();
   }
   EXPECT_EQ(actifs, cas.actifs);
   EXPECT_EQ(enregistrer, cas.pane == 0 ? "Copie du fichier Liste des pompes à chaleur"

@@ -2,12 +2,12 @@
 // Hexolar's main window: the template window made with Hexolar's profile and design, with
 // the controls of its own.
 
-#include "mainwindow/principale.h"
+#include "heatpumps/principale_hexolar_mistrel.h"
 
 #include <memory>
 #include <string>
 
-class principale_hexolar : public principale {
+class principale_hexolar : public principale_hexolar_mistrel {
  public:
   principale_hexolar();
 

@@ -398,6 +398,10 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   std::string Entete_Retour() const;
   // What the element exchange uses of the window, for the program's own exchange.
   Gestion_commune::Fenetre_Echange Echange_Fenetre();
+  // Replaces the shown element by the one the chooser's reply names; Hexolar and Mistrel
+  // run their own exchange.
+  virtual void Echange_Executer(CLS_Bib_ouverture& bib, std::int16_t element, const std::string& famille,
+                                Gestion_commune::Fenetre_Echange& fenetre);
 
  private:
   void Controles_Creer();

@@ -2,11 +2,11 @@
 // Mistrel's main window: the template window made with Mistrel's profile and design, with
 // the station pages of its record sheet.
 
-#include "mainwindow/principale.h"
+#include "heatpumps/principale_hexolar_mistrel.h"
 
 #include <memory>
 
-class principale_mistrel : public principale {
+class principale_mistrel : public principale_hexolar_mistrel {
  public:
   principale_mistrel();
 
