@@ -2,13 +2,13 @@
 // them, a technical page with the heat pump above and the two points of its curve side by
 // side below, the supplier controls (hidden by every layout) and the family button.
 #include "heatpumps/principale_dessin_hexolar.h"
-#include "mainwindow/principale_dessin_pieces.h"
+#include "mainwindow/principale_dessin_commun.h"
 
 #include <vector>
 
 namespace {
 
-using namespace Dessin_Pieces;
+using namespace Dessin_Commun;
 
 // The technical page: captions and units in the same columns for every field; a row of the
 // heat pump takes the width of the two points' columns.
@@ -120,7 +120,7 @@ Dessin_Fenetre Hexolar() {
   Nomme(d, "Command1").legende = "Command1";
   d.onglets = {{"Techniques", "Techniques", "Permet de saisir les informations techniques de l'article"},
                {"Rechercher", "rechercher", "Permet d'effectuer une recherche avec critères"}};
-  d.barres = Dessin_Pieces::Barres();
+  d.barres = Dessin_Commun::Barres();
   Barres(d);
   d.listes_images = Listes_Images();
   d.listes_images.front().icones.push_back(1001);  // the families button's

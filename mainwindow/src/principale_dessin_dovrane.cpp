@@ -2,11 +2,11 @@
 // their fields in columns: every input control of a page starts at the same left with the
 // same caption and unit columns, and a combo stands where the value of its caption's row
 // would be.
-#include "mainwindow/principale_dessin_pieces.h"
+#include "mainwindow/principale_dessin_commun.h"
 
 namespace {
 
-using namespace Dessin_Pieces;
+using namespace Dessin_Commun;
 
 void Fiche_Technique(std::vector<Controle>& c) {
   const Page p{"fiche", 0, Intitule};

@@ -2,14 +2,14 @@
 // them, a technical page with the station above, its climate figures and its information
 // texts in two columns below, and the two station pages with their grids.
 #include "stations/principale_dessin_mistrel.h"
-#include "mainwindow/principale_dessin_pieces.h"
+#include "mainwindow/principale_dessin_commun.h"
 
 #include <string>
 #include <utility>
 
 namespace {
 
-using namespace Dessin_Pieces;
+using namespace Dessin_Commun;
 
 // The technical page: captions and units in the same columns for every field; a row of the
 // station takes the width of the two columns below it.

@@ -3,8 +3,8 @@
 // containers, captions, tags, tooltips and geometry (twips, relative to the container), the
 // list views' columns, the record sheet's tabs, the toolbar buttons by key, and the
 // pictures that the load puts on the controls. Each program hands its own to `principale`
-// when the window is made; the pieces the three designs share are in
-// principale_dessin_pieces.h.
+// when the window is made; what the three designs share is in
+// principale_dessin_commun.h.
 
 #include "recordsheet/fiche_controles.h"
 

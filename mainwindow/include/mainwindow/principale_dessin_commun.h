@@ -1,5 +1,5 @@
 #pragma once
-// The pieces that the programs' window designs share: the grid of the record-sheet pages
+// What the programs' window designs share: the grid of the record-sheet pages
 // (caption, value and unit in columns), the window and its panes, the record sheet's frames
 // and the pages every program keeps, the in-place editor, the toolbars and the pictures.
 // Each program starts from them and sets what its own design changes.
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace Dessin_Pieces {
+namespace Dessin_Commun {
 
 using Controle = Dessin_Fenetre::Controle;
 
@@ -92,4 +92,4 @@ void Disposer(Dessin_Fenetre& d, const Disposition& disposition);
 std::vector<Dessin_Fenetre::Liste_Images> Listes_Images();
 std::vector<Dessin_Fenetre::Image> Images();
 
-}  // namespace Dessin_Pieces
+}  // namespace Dessin_Commun

@@ -1,9 +1,9 @@
-// The pieces that the programs' window designs share.
-#include "mainwindow/principale_dessin_pieces.h"
+// What the programs' window designs share.
+#include "mainwindow/principale_dessin_commun.h"
 
 #include <stdexcept>
 
-namespace Dessin_Pieces {
+namespace Dessin_Commun {
 
 namespace {
 
@@ -376,4 +376,4 @@ std::vector<Dessin_Fenetre::Image> Images() {
           {"Image1", -1, 1000},       {"c_transfert", 0, 43},     {"c_transfert", 1, 44}};
 }
 
-}  // namespace Dessin_Pieces
+}  // namespace Dessin_Commun
