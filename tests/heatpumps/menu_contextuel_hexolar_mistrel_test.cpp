@@ -73,15 +73,7 @@ TEST_P(MenuHexolarTest, TheItemsFollowThePaneAndTheSelection) {
   boxes.ExpectMenuChoice("");
   fenetre->TreeView1_MouseDown(cas.pane, platform::ui::vbRightButton, 0, 200, 200);
 
-  ASSERT_FALSE(boxes.Menus().empty());
-  std::map<std::string, bool> actifs;
-  std::string enregistrer;
-  for (const platform::app::MenuEntry& entree : boxes.Menus().back()) {
-    if (cas.actifs.count(entree.caption) != 0) actifs[entree.caption] = entree.enabled;
-    if (entree.caption.rfind("Copie du fichier", 0) == 0 || entree.caption.rfind("Importer", 0) == 0) {
-      enregistrer = entree.caption;
-    }
-  }
+  auto [actifs, enregistrer] = Dernier_Menu(cas.actifs);
   // Hexolar's sheet hides the detail-line items: their states are read on the items.
   for (const platform::ui::Menu* detail : {&fenetre->Menu_ajouter_detail, &fenetre->Menu_supprimer_detail}) {
     EXPECT_EQ(actifs.count(detail->Caption()), 0u) << detail->Caption();

@@ -82,3 +82,18 @@ std::int16_t ArbresTest::Parametre_Element(std::int16_t pane) {
 std::string ArbresTest::Parametre_Famille(std::int16_t pane) {
   return platform::vb::CStr(Magasin(pane).Parametrage_get(17, 0));
 }
+
+ArbresTest::Menu_Montre ArbresTest::Dernier_Menu(const std::map<std::string, bool>& attendus) {
+  Menu_Montre menu;
+  if (boxes.Menus().empty()) {
+    ADD_FAILURE() << "no menu was shown";
+    return menu;
+  }
+  for (const platform::app::MenuEntry& entree : boxes.Menus().back()) {
+    if (attendus.count(entree.caption) != 0) menu.actifs[entree.caption] = entree.enabled;
+    if (entree.caption.rfind("Copie du fichier", 0) == 0 || entree.caption.rfind("Importer", 0) == 0) {
+      menu.enregistrer = entree.caption;
+    }
+  }
+  return menu;
+}

@@ -5,6 +5,7 @@
 
 #include "principale_fixture.h"
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +36,14 @@ class ArbresTest : public PrincipaleTest {
   std::string Etat() const { return fenetre->StatusBar1.Panels()(3).Text(); }
   std::int16_t Parametre_Element(std::int16_t pane = 0);
   std::string Parametre_Famille(std::int16_t pane = 0);
+
+  // The last pop-up menu shown: the states of the items of these captions, and the caption
+  // of its file item.
+  struct Menu_Montre {
+    std::map<std::string, bool> actifs;  // caption: enabled
+    std::string enregistrer;
+  };
+  Menu_Montre Dernier_Menu(const std::map<std::string, bool>& attendus);
 };
 
 // The départements of the demo catalogue's family "Bretagne", in its list order.

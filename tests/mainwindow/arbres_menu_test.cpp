@@ -34,15 +34,7 @@ TEST_P(MenuTest, TheItemsFollowThePaneAndTheSelection) {
   fenetre->Fiche_intro->Visible(cas.page_famille);
   boxes.ExpectMenuChoice("");
   fenetre->TreeView1_MouseDown(cas.pane, platform::ui::vbRightButton, 0, 200, 200);
-  ASSERT_FALSE(boxes.Menus().empty());
-  std::map<std::string, bool> actifs;
-  std::string enregistrer;
-  for (const platform::app::MenuEntry& entree : boxes.Menus().back()) {
-    if (cas.actifs.count(entree.caption) != 0) actifs[entree.caption] = entree.enabled;
-    if (entree.caption.rfind("Copie du fichier", 0) == 0 || entree.caption.rfind("Importer", 0) == 0) {
-      enregistrer = entree.caption;
-    }
-  }
+  auto [actifs, enregistrer] = Dernier_Menu(cas.actifs);
   EXPECT_EQ(actifs, cas.actifs);
   EXPECT_EQ(enregistrer, cas.enregistrer);
   EXPECT_EQ(fenetre->Menu_rien0.Tag(), cas.pane == 0 ? " 0" : " 1");
