@@ -1,6 +1,6 @@
 // Dovrane on a demo suite under hostile callers: floods of DDE requests, crowds of
 // connections, frames left unfinished, a title of tens of kilobytes.
-#include "dovrane_suite.h"
+#include "programme_suite.h"
 
 #include "platform/process/local_link.h"
 #include "platform/process/suite_windows.h"
@@ -133,7 +133,7 @@ std::string Compte(std::uint32_t valeur) {
 
 // A flood of unknown verbs gets one box; requests wait while it is open, FERMER too.
 TEST(DovraneAssauts, AFloodOfUnknownVerbsShowsOneBoxAndFermerWaitsForIt) {
-  Dovrane_Suite suite;
+  Suite_Programme suite("DOVRANE", DOVRANE_PROGRAM);
   ASSERT_TRUE(suite.Demarrer(suite.etude() + ";;DEMO;ETUDE|APPEL;SAISIE"));
   const long avant = Memoire(suite.tache());
   {
@@ -162,7 +162,7 @@ TEST(DovraneAssauts, AFloodOfUnknownVerbsShowsOneBoxAndFermerWaitsForIt) {
 }
 
 TEST(DovraneAssauts, ARequestIsAnsweredBehindACrowdOfIdleConnections) {
-  Dovrane_Suite suite;
+  Suite_Programme suite("DOVRANE", DOVRANE_PROGRAM);
   {
     const Session_Ordinaire ordinaire;
     ASSERT_TRUE(suite.Demarrer(suite.etude() + ";;DEMO;ETUDE|APPEL;SAISIE"));
@@ -176,7 +176,7 @@ TEST(DovraneAssauts, ARequestIsAnsweredBehindACrowdOfIdleConnections) {
 }
 
 TEST(DovraneAssauts, FramesLeftHalfSentTakeBoundedMemoryAndTheProgramStillAnswers) {
-  Dovrane_Suite suite;
+  Suite_Programme suite("DOVRANE", DOVRANE_PROGRAM);
   ASSERT_TRUE(suite.Demarrer(suite.etude() + ";;DEMO;ETUDE|APPEL;SAISIE"));
   const long avant = Memoire(suite.tache());
   const std::uint32_t longueur = 1 << 20;
@@ -193,7 +193,7 @@ TEST(DovraneAssauts, FramesLeftHalfSentTakeBoundedMemoryAndTheProgramStillAnswer
 
 // The title holds ";" too: the caller in field 4 still gets its closing notice.
 TEST(DovraneAssauts, ATitleOfThirtyKilobytesOpensAtOnce) {
-  Dovrane_Suite suite;
+  Suite_Programme suite("DOVRANE", DOVRANE_PROGRAM);
   std::string titre;
   while (titre.size() < 30000) titre += "Maisons; été ";
   const auto debut = std::chrono::steady_clock::now();

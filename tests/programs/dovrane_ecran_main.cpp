@@ -3,7 +3,7 @@
 // then closes Dovrane.
 // Usage: dovrane_ecran <main folder, Windows form, final "\"> <screenshot.png>
 
-#include "dovrane_pilote.h"
+#include "programme_pilote.h"
 #include "platform/ui/screenshot.h"
 
 #include <chrono>
@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s <main folder> <screenshot.png>\n", argv[0]);
     return 2;
   }
-  Dovrane_Pilote dovrane(argv[1]);
+  Programme_Pilote dovrane(argv[1], "DOVRANE", "DEPARTEMENTS");
   if (!dovrane.Demarrer()) {
     std::fprintf(stderr, "Dovrane did not become ready\n");
     return 1;

@@ -1,6 +1,6 @@
 // Dovrane on the demo suite under a real X server (Xvfb, started here): the screen pictures
 // are kept in the build folder as test artefacts.
-#include "dovrane_suite.h"
+#include "programme_suite.h"
 #include "platform/ui/screenshot.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +22,7 @@ std::string Tout_Lire(const std::filesystem::path& chemin) {
 
 // Runs a helper program under its own X server, given the suite's main folder and the
 // picture to keep; its output goes to `journal`.
-int Sous_Xvfb(const std::string& programme, const Dovrane_Suite& suite, const std::filesystem::path& image,
+int Sous_Xvfb(const std::string& programme, const Suite_Programme& suite, const std::filesystem::path& image,
               const std::filesystem::path& journal) {
   std::filesystem::create_directories(image.parent_path());
   std::filesystem::remove(image);
@@ -33,7 +33,7 @@ int Sous_Xvfb(const std::string& programme, const Dovrane_Suite& suite, const st
 }
 
 TEST(DovraneEcran, TheDemoStudyIsDrawnUnderARealXServerAndTheScreenIsKept) {
-  Dovrane_Suite suite;
+  Suite_Programme suite("DOVRANE", DOVRANE_PROGRAM);
   const std::filesystem::path image = std::filesystem::path(ARTEFACTS) / "dovrane_demo.png";
   const std::filesystem::path journal = suite.Hote("TMP\\ecran.txt");
   ASSERT_EQ(Sous_Xvfb(DOVRANE_ECRAN, suite, image, journal), 0) << Tout_Lire(journal);
@@ -45,7 +45,7 @@ TEST(DovraneEcran, TheDemoStudyIsDrawnUnderARealXServerAndTheScreenIsKept) {
 }
 
 TEST(DovraneEcran, F7PressedOnTheWindowThroughTheXServerOpensThePrintRequest) {
-  Dovrane_Suite suite;
+  Suite_Programme suite("DOVRANE", DOVRANE_PROGRAM);
   const std::filesystem::path journal = suite.Hote("TMP\\touches.txt");
   EXPECT_EQ(Sous_Xvfb(DOVRANE_TOUCHES, suite, std::filesystem::path(ARTEFACTS) / "dovrane_f7.png", journal), 0)
       << Tout_Lire(journal);

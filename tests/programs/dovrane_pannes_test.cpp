@@ -1,7 +1,7 @@
 // Dovrane under the faults of a shared machine: programs killed at any moment, a second
 // editor of the same catalogue or of the same code, a full disk at closing. Each test runs
 // the program binary on a demo suite folder and looks at what it leaves in the folders.
-#include "dovrane_suite.h"
+#include "programme_suite.h"
 
 #include "framework/gestfich_conteneur.h"
 #include "platform/app/interaction.h"
@@ -53,7 +53,7 @@ class Variable {
 // A program started beside the suite's own, killed when the test ends.
 class Tache {
  public:
-  Tache(const Dovrane_Suite& suite, const std::string& ligne)
+  Tache(const Suite_Programme& suite, const std::string& ligne)
       : id_(platform::process::Shell(suite.principal + "DOVRANE.EXE " + ligne)) {}
   ~Tache() { Tuer(); }
   Tache(const Tache&) = delete;
@@ -123,7 +123,7 @@ class DovranePannes : public testing::Test {
   std::string Boites() const { return Lire(Journal()); }
   std::string Ligne_Etude() const { return suite.etude() + ";;DEMO;ETUDE|APPEL;SAISIE"; }
 
-  Dovrane_Suite suite;
+  Suite_Programme suite{"DOVRANE", DOVRANE_PROGRAM};
 };
 
 // Killed while it starts, or while it saves at closing: the next start takes back every

@@ -1,6 +1,6 @@
 // Dovrane started on a demo suite folder, from each form of its command line, answering
 // its caller over DDE.
-#include "dovrane_suite.h"
+#include "programme_suite.h"
 
 #include "platform/vb/strings.h"
 
@@ -40,7 +40,7 @@ class LigneCommandeTest : public testing::TestWithParam<Forme_Ligne> {};
 // field 4 then receives the closing notice, and the program ends.
 TEST_P(LigneCommandeTest, OpensItsCatalogueAndClosesOnFermerForThatPathOnly) {
   const Forme_Ligne& forme = GetParam();
-  Dovrane_Suite suite;
+  Suite_Programme suite("DOVRANE", DOVRANE_PROGRAM);
   const std::string ligne =
       Remplacer(Remplacer(forme.ligne, "<etude>", suite.etude()), "<standard>", suite.standard());
   ASSERT_TRUE(suite.Demarrer(ligne));
@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Forme_Ligne>& ligne) { return ligne.param.nom; });
 
 TEST(DovraneTest, AStudysCatalogueIsSavedAtClosingWithoutAQuestion) {
-  Dovrane_Suite suite;
+  Suite_Programme suite("DOVRANE", DOVRANE_PROGRAM);
   const auto avant = std::filesystem::last_write_time(suite.Hote("DOSSIERS\\DEMO\\DEPARTEMENTS.CAT"));
   ASSERT_TRUE(suite.Demarrer(suite.etude() + ";;DEMO;ETUDE|APPEL;SAISIE"));
   EXPECT_EQ(suite.Executer("FERMER;" + suite.etude()), Outcome::kAcknowledged);

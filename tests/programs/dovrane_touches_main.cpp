@@ -4,7 +4,7 @@
 // Usage: dovrane_touches <main folder, Windows form, final "\"> <screenshot.png>
 
 #include "clavier_x.h"
-#include "dovrane_pilote.h"
+#include "programme_pilote.h"
 #include "platform/ui/screenshot.h"
 
 #include <chrono>
@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "no X server\n");
     return 1;
   }
-  Dovrane_Pilote dovrane(argv[1]);
+  Programme_Pilote dovrane(argv[1], "DOVRANE", "DEPARTEMENTS");
   if (!dovrane.Demarrer() || !Attendre_Fenetres(x, 1)) {
     std::fprintf(stderr, "Dovrane did not become ready\n");
     return 1;

@@ -1,4 +1,4 @@
-#include "dovrane_pilote.h"
+#include "programme_pilote.h"
 
 #include "platform/dde/conversation.h"
 
@@ -11,9 +11,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-bool Accepte(const std::string& commande) {
+bool Accepte(const std::string& nom, const std::string& commande) {
   platform::dde::Conversation conversation(std::chrono::milliseconds(500));
-  return conversation.Open("DOVRANE|PRINCIPALE") == platform::dde::Outcome::kAcknowledged &&
+  return conversation.Open(nom + "|PRINCIPALE") == platform::dde::Outcome::kAcknowledged &&
          conversation.Execute(commande) == platform::dde::Outcome::kAcknowledged;
 }
 
@@ -28,26 +28,28 @@ bool Attendre_Fin(platform::process::TaskId tache) {
 
 }  // namespace
 
-Dovrane_Pilote::Dovrane_Pilote(std::string principal)
-    : principal_(std::move(principal)), etude_(principal_ + "DOSSIERS\\DEMO\\DEPARTEMENTS.CAT") {}
+Programme_Pilote::Programme_Pilote(std::string principal, std::string nom, const std::string& catalogue)
+    : principal_(std::move(principal)),
+      nom_(std::move(nom)),
+      etude_(principal_ + "DOSSIERS\\DEMO\\" + catalogue + ".CAT") {}
 
-Dovrane_Pilote::~Dovrane_Pilote() {
+Programme_Pilote::~Programme_Pilote() {
   if (tache_ != 0 && platform::process::TaskRunning(tache_)) ::kill(static_cast<pid_t>(tache_), SIGKILL);
 }
 
-bool Dovrane_Pilote::Demarrer() {
-  tache_ = platform::process::Shell(principal_ + "DOVRANE.EXE " + etude_ + ";;DEMO;;SAISIE");
+bool Programme_Pilote::Demarrer() {
+  tache_ = platform::process::Shell(principal_ + nom_ + ".EXE " + etude_ + ";;DEMO;;SAISIE");
   if (tache_ == 0) return false;
   // Accepted only once the first activation has filled the tree.
   const auto limite = Clock::now() + std::chrono::seconds(60);
-  while (!Accepte("RAPPEL;" + etude_)) {
+  while (!Accepte(nom_, "RAPPEL;" + etude_)) {
     if (Clock::now() > limite || !platform::process::TaskRunning(tache_)) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   return true;
 }
 
-bool Dovrane_Pilote::Fermer() {
+bool Programme_Pilote::Fermer() {
   if (tache_ == 0) return true;
-  return Accepte("FERMER;" + etude_) && Attendre_Fin(tache_);
+  return Accepte(nom_, "FERMER;" + etude_) && Attendre_Fin(tache_);
 }

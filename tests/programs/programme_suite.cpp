@@ -1,4 +1,4 @@
-#include "dovrane_suite.h"
+#include "programme_suite.h"
 
 #include "dossier_suite.h"
 #include "platform/files/paths.h"
@@ -9,6 +9,7 @@
 #include <csignal>
 #include <functional>
 #include <thread>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -24,16 +25,23 @@ bool Attendre(const std::function<bool()>& condition, std::chrono::milliseconds 
   return true;
 }
 
+std::string Code_Catalogue(const std::string& programme) {
+  if (programme == "HEXOLAR") return "PAC";
+  if (programme == "MISTREL") return "STATIONS";
+  return "DEPARTEMENTS";
+}
+
 }  // namespace
 
-Dovrane_Suite::Dovrane_Suite() {
+Suite_Programme::Suite_Programme(std::string nom, const std::string& binaire)
+    : nom_(std::move(nom)), catalogue_(Code_Catalogue(nom_)) {
   demo::Options_Suite options;
   options.dossier = temporaire_.host() / "ZOLTWIN";
   options.sources.catalogues = fs::path(DEMO_SOURCES_DIR) / "catalogues";
   options.sources.icones = DEMO_ICONES_DIR;
   options.parametrage_suite = fs::path(DEMO_SOURCES_DIR) / "suite" / "zoltwin.par";
   options.mise_en_forme = fs::path(DEMO_SOURCES_DIR) / "suite" / "imp_std.csv";
-  options.programmes["DOVRANE.EXE"] = DOVRANE_PROGRAM;
+  options.programmes[nom_ + ".EXE"] = binaire;
   const demo::Rapport_Suite rapport = demo::Suite_Construire(options);
   EXPECT_TRUE(rapport.reussi);
   principal = platform::files::WindowsPath(options.dossier) + "\\";
@@ -46,37 +54,37 @@ Dovrane_Suite::Dovrane_Suite() {
   EXPECT_TRUE(appelant_.Listen(sujet.substr(0, sujet.find('|')), sujet.substr(sujet.find('|') + 1), recepteur));
 }
 
-Dovrane_Suite::~Dovrane_Suite() {
+Suite_Programme::~Suite_Programme() {
   if (tache_ != 0 && platform::process::TaskRunning(tache_)) ::kill(static_cast<pid_t>(tache_), SIGKILL);
 }
 
-fs::path Dovrane_Suite::Hote(const std::string& relatif) const {
+fs::path Suite_Programme::Hote(const std::string& relatif) const {
   return platform::files::HostPath(principal + relatif);
 }
 
-bool Dovrane_Suite::Demarrer(const std::string& ligne_commande) {
-  tache_ = platform::process::Shell(principal + "DOVRANE.EXE " + ligne_commande);
+bool Suite_Programme::Demarrer(const std::string& ligne_commande) {
+  tache_ = platform::process::Shell(principal + nom_ + ".EXE " + ligne_commande);
   if (tache_ == 0) return false;
   return Attendre(
       [this] {
         platform::dde::Conversation essai(std::chrono::milliseconds(500));
-        return essai.Open("DOVRANE|PRINCIPALE") == platform::dde::Outcome::kAcknowledged ||
+        return essai.Open(nom_ + "|PRINCIPALE") == platform::dde::Outcome::kAcknowledged ||
                !platform::process::TaskRunning(tache_);
       },
       std::chrono::seconds(20)) &&
          platform::process::TaskRunning(tache_);
 }
 
-platform::dde::Outcome Dovrane_Suite::Executer(const std::string& commande) const {
+platform::dde::Outcome Suite_Programme::Executer(const std::string& commande) const {
   platform::dde::Conversation conversation;
-  const platform::dde::Outcome ouverte = conversation.Open("DOVRANE|PRINCIPALE");
+  const platform::dde::Outcome ouverte = conversation.Open(nom_ + "|PRINCIPALE");
   return ouverte == platform::dde::Outcome::kAcknowledged ? conversation.Execute(commande) : ouverte;
 }
 
-bool Dovrane_Suite::Attendre_Fin(std::chrono::milliseconds patience) {
+bool Suite_Programme::Attendre_Fin(std::chrono::milliseconds patience) {
   return Attendre([this] { return !platform::process::TaskRunning(tache_); }, patience);
 }
 
-bool Dovrane_Suite::Attendre_Recus(std::size_t nombre, std::chrono::milliseconds patience) {
+bool Suite_Programme::Attendre_Recus(std::size_t nombre, std::chrono::milliseconds patience) {
   return Attendre([this, nombre] { return recus.size() >= nombre; }, patience);
 }
