@@ -15,4 +15,9 @@ class principale_mistrel : public principale_hexolar_mistrel {
   Tableau<platform::ui::Frame> DETAIL{"DETAIL"};
   Tableau<platform::ui::Grid> vaSpread2{"vaSpread2"};
   std::unique_ptr<platform::ui::Grid> vaSpread3;
+
+  // The station pages of pane 0's current station: the temperature frequencies (page -1) and
+  // the monthly data (page -2).
+  void affiche_frequence();
+  void affiche_Donnee_mensuelle();
 };
