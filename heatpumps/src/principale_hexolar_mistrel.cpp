@@ -1,6 +1,7 @@
 #include "heatpumps/principale_hexolar_mistrel.h"
 
 #include "heatpumps/echange_hexolar_mistrel.h"
+#include "heatpumps/fiche_hexolar.h"
 #include "heatpumps/menu_contextuel_hexolar_mistrel.h"
 
 #include <memory>
@@ -9,8 +10,13 @@
 principale_hexolar_mistrel::principale_hexolar_mistrel(Profil_Bibliotheque profil, const Dessin_Fenetre& dessin,
                                                        Programme_Fiche programme)
     : principale(std::move(profil), dessin) {
-  Fiche_Services = std::make_unique<Fiche_Hexolar_Mistrel>(
-      Controles_Fiche(), Menus_Detail{Menu_ajouter_detail, Menu_supprimer_detail}, programme);
+  const Menus_Detail menus{Menu_ajouter_detail, Menu_supprimer_detail};
+  // Mistrel's window puts its own sheet over this one.
+  if (programme == Programme_Fiche::Hexolar) {
+    Fiche_Services = std::make_unique<Fiche_Hexolar>(Controles_Fiche(), menus);
+  } else {
+    Fiche_Services = std::make_unique<Fiche_Hexolar_Mistrel>(Controles_Fiche(), menus, programme);
+  }
 }
 
 void principale_hexolar_mistrel::Menu_Contextuel_Affiche(std::int16_t pane, std::int32_t X, std::int32_t Y,

@@ -8,6 +8,7 @@
 #include "recordsheet/fiche.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // The program whose sheet it is: Mistrel shows the detail-line menu items with a detail link.
@@ -41,6 +42,16 @@ class Fiche_Hexolar_Mistrel : public Fiche {
   std::int16_t& Prop_Image = Propriete_Image;
   std::int16_t& Prop_Prix = Propriete_Prix;
   std::string& Colonnes_Detail = Entete_Detail;
+
+ protected:
+  // The value that a combo of a multiple-choice property stores: the list's code of the
+  // chosen text; none while no entry is chosen.
+  static std::optional<platform::vb::Variant> Valeur_Liste(CLS_Bib_ouverture& bib, platform::ui::ComboBox& combo,
+                                                           std::int16_t propriete);
+  // Writes the value into the element, then shows in a field what the element holds: the
+  // store's "UNIQUE" rule may have replaced it. False when the store refused it.
+  bool Champ_Enregistrer(CLS_Bib_ouverture& bib, platform::ui::Control& controle, std::int16_t element,
+                         std::int16_t propriete, const platform::vb::Variant& valeur);
 
  private:
   void Menus_Detail_Montrer();

@@ -1,0 +1,72 @@
+// The save of a changed field, combo or check box of a heat pump, by the property it shows:
+// the code stays unique, the family combo stores the chosen family's code, a list combo its
+// chosen value's code, any other control its text. Each write is confirmed in the status bar.
+#include "heatpumps/fiche_hexolar.h"
+
+#include "catalogue/type_propriete.h"
+#include "framework/gestdde.h"
+#include "framework/gestwin_barre_etat.h"
+#include "platform/vb/conversion.h"
+#include "platform/vb/strings.h"
+
+namespace {
+
+using platform::vb::Variant;
+
+constexpr std::int16_t Propriete_Code = 2;
+constexpr std::int16_t Propriete_Famille = 11;
+
+}  // namespace
+
+bool Fiche_Hexolar::Saisie_enregistre(CLS_Bib_ouverture& bib, platform::ui::Control& controle, std::int16_t& element) {
+  const std::int16_t n = Tag_Numero(controle.Tag());
+  if (!Propriete_Existe(bib, n)) return false;
+  const auto message = [this](const std::string& texte) {
+    GESTWIN::Barre_Etat_Message(c_.fenetre, GESTWIN::Alerte, texte);
+  };
+  auto* combo = dynamic_cast<platform::ui::ComboBox*>(&controle);
+  if (n == Propriete_Code) {
+    auto* champ = dynamic_cast<platform::ui::Saisie*>(&controle);
+    if (champ == nullptr) return false;
+    const std::string code = platform::vb::Trim(champ->Text());
+    const std::string codes =
+        bib.Element_Liste_Retourne(Propriete_Code, ";", 1, Variant(std::int16_t{0}), 1, 0, Variant(), 0);
+    if (GESTDDE::Champ_Position(codes, code, ";") > 0) {
+      message("Le code saisi est déjà utilisé ! Modifiez le afin qu'il puisse être pris en compte...");
+      // The field shows the code that stays the element's.
+      std::int32_t enregistrement = 0;
+      bib.Element_Charge(0, Variant(element), enregistrement);
+      Saisie_Champ_Affiche(bib, enregistrement, *champ);
+      return false;
+    }
+    if (!Champ_Enregistrer(bib, controle, element, n, Variant(champ->Text()))) return false;
+    message("Le code de l'élément sélectionné a été modifié !");
+    return true;
+  }
+  if (n == Propriete_Famille) {
+    // The title field of the family row takes no entry: only the combo chooses a family.
+    if (combo == nullptr || combo->ListIndex() < 0) return false;
+    const std::string codes = GESTDDE::Champ_Suite(combo->Tag(), 2, ";");
+    const std::string code = GESTDDE::Champ_Extrait(codes, static_cast<std::int16_t>(combo->ListIndex() + 1), ";");
+    if (!Champ_Enregistrer(bib, controle, element, n, Variant(code))) return false;
+    message("La famille de l'élément sélectionné a été modifiée !");
+    return true;
+  }
+  Variant valeur;
+  if (combo != nullptr && bib.Propriete_type(n) == Type_Code_Liste) {
+    const std::optional<Variant> choisie = Valeur_Liste(bib, *combo, n);
+    if (!choisie.has_value()) return false;
+    valeur = *choisie;
+  } else if (auto* case_ = dynamic_cast<platform::ui::CheckBox*>(&controle)) {
+    valeur = Variant(static_cast<std::int16_t>(case_->Value() == platform::ui::vbChecked ? 1 : 0));
+  } else if (combo != nullptr) {
+    valeur = Variant(combo->Text());
+  } else if (auto* champ = dynamic_cast<platform::ui::Saisie*>(&controle)) {
+    valeur = Variant(champ->Text());
+  } else {
+    return false;
+  }
+  if (!Champ_Enregistrer(bib, controle, element, n, valeur)) return false;
+  message("La propriété '" + bib.Propriete_designation(n) + "' de l'élément sélectionné a été modifiée !");
+  return true;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// A program's record sheet shown on one element of its demo catalogue, as a person reaches
+// it: the sheet shown, the element clicked in its family.
+
+#include "fenetre_demo_fixture.h"
+
+#include "platform/vb/variant.h"
+
+#include <cstdint>
+#include <string>
+
+class FicheDemoTest : public FenetreDemoTest {
+ protected:
+  // Starts the program and clicks the element whose node's text holds `code` in `famille`.
+  void Montrer(const Programme_Demo& programme, const std::string& famille, const std::string& code);
+  // Clicks another element of the family shown.
+  void Cliquer(const std::string& famille, const std::string& code);
+
+  CLS_Bib_ouverture& Magasin() { return *fenetre->Bib_Ouverte[0]; }
+  // The stored value of property p of the element of that code.
+  platform::vb::Variant Valeur(std::int16_t element, std::int16_t p);
+  void Ecrire(std::int16_t element, std::int16_t p, const platform::vb::Variant& valeur);
+  std::int16_t Element() const;
+  std::string Etat() const { return fenetre->StatusBar1.Panels()(3).Text(); }
+  // The bytes of pane 0's working table file.
+  std::string Octets_Table();
+};

@@ -1,0 +1,260 @@
+// Hexolar's record sheet on the demo heat pumps, driven through the shown window: the moves
+// between fields, the display of a heat pump by its type, the save of its code, family and
+// type, the pages of its tabs and the family title.
+#include "fiche_demo_fixture.h"
+
+#include "heatpumps/principale_hexolar.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/layout_check.h"
+#include "platform/ui/simulated_user.h"
+#include "platform/vb/conversion.h"
+#include "platform/vb/strings.h"
+#include "profiles/profils.h"
+#include "test_support/window_check.h"
+
+#include <initializer_list>
+#include <string>
+
+namespace {
+
+namespace user = platform::ui::simulated_user;
+using platform::ui::vbCtrlMask;
+using platform::vb::Variant;
+
+const Programme_Demo kHexolar{"HEXOLAR", "PAC", Profil_Hexolar, [] { return std::make_unique<principale_hexolar>(); }};
+
+// Heat pumps of the demo family "Résidentiel": a water/water one and an air/water one.
+constexpr std::int16_t kAQ060 = 1;
+constexpr std::int16_t kAL045 = 11;
+constexpr std::int16_t kAL060 = 12;
+
+// The fields of the properties 2 (code), 3, 5, 6, 7, 9 and 12, and the family and type combos.
+constexpr std::int16_t kCode = 1, kDesignation = 2, kTemperature1 = 5, kTemperature2 = 10, kFournie1 = 11,
+                       kFournie2 = 12, kAbsorbee1 = 13, kCoupure = 6;
+constexpr std::int16_t kFamille = 1, kType = 2;
+
+std::string Texte(const Variant& valeur) { return platform::vb::Trim(platform::vb::CStr(valeur)); }
+
+class FicheHexolarTest : public FicheDemoTest {
+ protected:
+  platform::ui::Saisie& Champ(std::int16_t index) { return fenetre->Saisie1(index); }
+  // Replaces the field's text as a person does: the field clicked, emptied, the text typed.
+  void Saisir(std::int16_t index, const std::string& texte) {
+    platform::ui::Saisie& champ = Champ(index);
+    user::PressKey(champ, platform::ui::vbKeyEnd);
+    for (std::size_t k = champ.Text().size(); k > 0; --k) user::PressKey(champ, platform::ui::vbKeyBack);
+    user::Type(champ, texte);
+  }
+};
+
+// A control of the sheet: an index of Saisie1, or -1 - the index of fiche_combo.
+struct Deplacement {
+  const char* nom;
+  std::int16_t element;
+  std::int16_t depuis;
+  std::int16_t touche;
+  std::int16_t shift;
+  std::int16_t vers;
+};
+
+class FicheHexolarNavigationTest : public FicheHexolarTest, public testing::WithParamInterface<Deplacement> {
+ protected:
+  platform::ui::Control& Controle(std::int16_t code) {
+    if (code >= 0) return fenetre->Saisie1(code);
+    return fenetre->fiche_combo(static_cast<std::int16_t>(-1 - code));
+  }
+};
+
+TEST_P(FicheHexolarNavigationTest, MovesTheFocusAlongTheHeatPumpsFields) {
+  const Deplacement& cas = GetParam();
+  Montrer(kHexolar, "Résidentiel", cas.element == kAQ060 ? "AQ060" : "AL045");
+  user::PressKey(Controle(cas.depuis), cas.touche, cas.shift);
+  EXPECT_TRUE(Controle(cas.vers).HasFocus());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Touches, FicheHexolarNavigationTest,
+    testing::Values(
+        Deplacement{"EnterInTheCodeGoesToTheDesignation", kAL045, kCode, 13, 0, kDesignation},
+        Deplacement{"EnterInTheDesignationPassesTheFamilyTitleForItsCombo", kAL045, kDesignation, 13, 0,
+                    -1 - kFamille},
+        Deplacement{"EnterInTheFamilyComboGoesToTheTypeCombo", kAL045, -1 - kFamille, 13, 0, -1 - kType},
+        Deplacement{"CtrlDownInTheTypeComboGoesToTheFirstTemperature", kAL045, -1 - kType, 40, vbCtrlMask,
+                    kTemperature1},
+        Deplacement{"DownInTheTypeComboStaysWithTheCombo", kAL045, -1 - kType, 40, 0, -1 - kType},
+        Deplacement{"EnterInTheTypeComboOfAWaterPumpPassesItsTwoGreyedFields", kAQ060, -1 - kType, 13, 0, kFournie2},
+        Deplacement{"UpInTheCodeKeepsTheFocus", kAL045, kCode, 38, 0, kCode},
+        Deplacement{"PlainRightMovesNothing", kAL045, kCode, 39, 0, kCode},
+        Deplacement{"CtrlLeftInTheFirstTemperatureGoesBackToTheType", kAL045, kTemperature1, 37, vbCtrlMask,
+                    -1 - kType},
+        Deplacement{"DownInTheSecondTemperatureGoesToTheFirstPower", kAL045, kTemperature2, 40, 0, kFournie1},
+        Deplacement{"UpInTheSecondTemperatureGoesBackToTheFirst", kAL045, kTemperature2, 38, 0, kTemperature1},
+        Deplacement{"EnterInTheCutOffTemperatureReturnsToTheCode", kAL045, kCoupure, 13, 0, kCode}),
+    [](const testing::TestParamInfo<Deplacement>& cas) { return std::string(cas.param.nom); });
+
+TEST_F(FicheHexolarTest, AMoveEndsWhenNoFieldOfTheCycleCanTakeTheFocus) {
+  Montrer(kHexolar, "Résidentiel", "AL045");
+  for (std::int16_t k : {1, 2, 5, 11, 12, 13, 14, 6}) Champ(k).Visible(false);
+  for (std::int16_t k : {kFamille, kType}) fenetre->fiche_combo(k).Visible(false);
+  user::PressKey(Champ(kTemperature2), platform::ui::vbKeyReturn);
+  EXPECT_TRUE(Champ(kTemperature2).HasFocus());
+}
+
+TEST_F(FicheHexolarTest, AWaterPumpGreysAndBlanksTheAirFieldsAndWritesNothing) {
+  Montrer(kHexolar, "Résidentiel", "AL045");
+  // Values that blanking would lose.
+  Ecrire(kAQ060, 5, Variant(3.0F));
+  Ecrire(kAQ060, 7, Variant(5000.0F));
+  Ecrire(kAQ060, 9, Variant(1200.0F));
+  const std::string avant = Octets_Table();
+  Cliquer("Résidentiel", "AQ060");
+  for (std::int16_t k : {kTemperature1, kFournie1, kAbsorbee1}) {
+    EXPECT_EQ(Champ(k).Text(), "") << k;
+    EXPECT_FALSE(Champ(k).Enabled()) << k;
+    EXPECT_EQ(Champ(k).BackColor(), 0xBFBFBF) << k;
+  }
+  // Through every field of the sheet that takes the focus, and on to another heat pump.
+  Champ(kCode).SetFocus();
+  for (platform::ui::Control* controle :
+       std::initializer_list<platform::ui::Control*>{&Champ(kCode), &Champ(kDesignation), &fenetre->fiche_combo(kFamille),
+                                                     &fenetre->fiche_combo(kType), &Champ(kFournie2), &Champ(14),
+                                                     &Champ(kCoupure)}) {
+    ASSERT_TRUE(controle->HasFocus()) << controle->Name();
+    user::PressKeyInWindow(*fenetre, platform::ui::vbKeyReturn);
+  }
+  EXPECT_TRUE(Champ(kCode).HasFocus());
+  Cliquer("Résidentiel", "AL045");
+  EXPECT_EQ(Octets_Table(), avant);
+  EXPECT_EQ(Valeur(kAQ060, 7).NumberValue(), 5000);
+}
+
+TEST_F(FicheHexolarTest, AnAirPumpShowsTheAirFieldsWhiteAndEnabled) {
+  Montrer(kHexolar, "Résidentiel", "AQ060");
+  Cliquer("Résidentiel", "AL045");
+  for (std::int16_t k : {kTemperature1, kFournie1, kAbsorbee1}) {
+    EXPECT_TRUE(Champ(k).Enabled()) << k;
+    EXPECT_EQ(Champ(k).BackColor(), 0xFFFFFF) << k;
+  }
+  EXPECT_EQ(Champ(kFournie1).Text(), "4500");
+}
+
+TEST_F(FicheHexolarTest, AMissingSecondTemperatureIsShownAndStoredAsMinusSeven) {
+  Montrer(kHexolar, "Résidentiel", "AL045");
+  Ecrire(kAL060, 6, Variant(0.0F));
+  Ecrire(kAQ060, 6, Variant(3.0F));
+  Cliquer("Résidentiel", "AL060");
+  EXPECT_EQ(Valeur(kAL060, 6).NumberValue(), -7);
+  EXPECT_EQ(Champ(kTemperature2).Text().rfind("-7", 0), 0U) << Champ(kTemperature2).Text();
+  Cliquer("Résidentiel", "AQ060");
+  EXPECT_EQ(Valeur(kAQ060, 6).NumberValue(), 3);
+}
+
+TEST_F(FicheHexolarTest, ACodeInUseIsRefusedAndTheStoredOneShownBack) {
+  Montrer(kHexolar, "Résidentiel", "AQ060");
+  Saisir(kCode, "AQ085");
+  user::PressKey(Champ(kCode), platform::ui::vbKeyReturn);
+  EXPECT_EQ(Texte(Valeur(kAQ060, 2)), "AQ060");
+  EXPECT_EQ(platform::vb::Trim(Champ(kCode).Text()), "AQ060");
+}
+
+// Typed key by key, a code that extends another's is only checked once committed.
+TEST_F(FicheHexolarTest, ACodeThatExtendsAnotherIsSavedWhenCommitted) {
+  Montrer(kHexolar, "Résidentiel", "AQ060");
+  Saisir(kCode, "AQ0851");
+  EXPECT_EQ(Texte(Valeur(kAQ060, 2)), "AQ060") << "nothing is stored at a keystroke";
+  user::PressKey(Champ(kCode), platform::ui::vbKeyReturn);
+  EXPECT_EQ(Texte(Valeur(kAQ060, 2)), "AQ0851");
+}
+
+TEST_F(FicheHexolarTest, AnEmptyCodeIsReplacedByTheStoreAndShownAsStored) {
+  Montrer(kHexolar, "Résidentiel", "AQ060");
+  Saisir(kCode, "");
+  user::PressKey(Champ(kCode), platform::ui::vbKeyReturn);
+  const std::string stocke = Texte(Valeur(kAQ060, 2));
+  EXPECT_NE(stocke, "");
+  EXPECT_EQ(platform::vb::Trim(Champ(kCode).Text()), stocke);
+}
+
+TEST_F(FicheHexolarTest, TheFamilyComboStoresTheChosenFamilysCode) {
+  Montrer(kHexolar, "Résidentiel", "AQ060");
+  platform::ui::ComboBox& familles = fenetre->fiche_combo(kFamille);
+  EXPECT_EQ(familles.Tag(), " 11;1;2;3;4;5;6;7;8;");
+  user::ChooseItem(familles, 2);
+  EXPECT_EQ(Valeur(kAQ060, 11).NumberValue(), 3);
+  EXPECT_EQ(Etat(), "La famille de l'élément sélectionné a été modifiée !");
+  EXPECT_EQ(familles.ListIndex(), 2);
+}
+
+TEST_F(FicheHexolarTest, ChoosingATypeStoresItsCodeAndRefreshesTheAirFields) {
+  Montrer(kHexolar, "Résidentiel", "AQ060");
+  user::ChooseItem(fenetre->fiche_combo(kType), 1);
+  EXPECT_EQ(Valeur(kAQ060, 4).NumberValue(), 1);
+  EXPECT_EQ(Etat(), "La propriété 'Type' de l'élément sélectionné a été modifiée !");
+  EXPECT_TRUE(Champ(kFournie1).Enabled());
+  EXPECT_EQ(Champ(kFournie1).Text(), "0");
+}
+
+struct Combo_Sans_Choix {
+  const char* nom;
+  std::int16_t combo;
+  std::int16_t propriete;
+};
+
+class FicheHexolarComboTest : public FicheHexolarTest, public testing::WithParamInterface<Combo_Sans_Choix> {};
+
+TEST_P(FicheHexolarComboTest, AComboLeftWithoutAChoiceStoresNothing) {
+  Montrer(kHexolar, "Résidentiel", "AL045");
+  const std::string avant = Texte(Valeur(kAL045, GetParam().propriete));
+  const std::string octets = Octets_Table();
+  fenetre->fiche_combo(GetParam().combo).ListIndex(-1);
+  EXPECT_EQ(Texte(Valeur(kAL045, GetParam().propriete)), avant);
+  EXPECT_EQ(Octets_Table(), octets);
+}
+
+INSTANTIATE_TEST_SUITE_P(Combos, FicheHexolarComboTest,
+                         testing::Values(Combo_Sans_Choix{"Type", kType, 4}, Combo_Sans_Choix{"Famille", kFamille, 11}),
+                         [](const testing::TestParamInfo<Combo_Sans_Choix>& cas) { return std::string(cas.param.nom); });
+
+TEST_F(FicheHexolarTest, TheSearchTabFocusesTheFirstCriterion) {
+  Montrer(kHexolar, "Résidentiel", "AL045");
+  Onglet_Cliquer("rechercher");
+  EXPECT_TRUE(fenetre->fiche(3).Visible());
+  EXPECT_TRUE(fenetre->rech_Combo(0).HasFocus());
+  EXPECT_EQ(Etat(), "Appuyez sur 'Entrée' pour effectuer la recherche...");
+  Onglet_Cliquer("Techniques");
+  EXPECT_TRUE(fenetre->fiche(0).Visible());
+  EXPECT_TRUE(Champ(kCode).HasFocus());
+}
+
+TEST_F(FicheHexolarTest, TheTechnicalTabOfAFamilyFocusesItsName) {
+  Demarrer(kHexolar);
+  Fiche_Afficher();
+  user::ClickNode(fenetre->TreeView1(0), Noeud("Collectif"));
+  Onglet_Cliquer("rechercher");
+  Onglet_Cliquer("Techniques");
+  EXPECT_TRUE(fenetre->aide_ss(0).HasFocus());
+  EXPECT_EQ(Etat(), "Aucun élément n'est sélectionné... Les noms des familles peuvent être modifiés...");
+}
+
+TEST_F(FicheHexolarTest, AFamilysNameIsSavedWhenCommitted) {
+  Demarrer(kHexolar);
+  Fiche_Afficher();
+  user::ClickNode(fenetre->TreeView1(0), Noeud("Collectif"));
+  platform::ui::TextBox& nom = fenetre->aide_ss(0);
+  user::PressKey(nom, platform::ui::vbKeyEnd);
+  for (std::size_t k = nom.Text().size(); k > 0; --k) user::PressKey(nom, platform::ui::vbKeyBack);
+  user::Type(nom, "Tertiaire");
+  EXPECT_EQ(fenetre->Famille_Courante[0], "Collectif") << "nothing is saved at a keystroke";
+  user::PressKey(nom, platform::ui::vbKeyReturn);
+  EXPECT_EQ(fenetre->Famille_Courante[0], "Tertiaire");
+  EXPECT_EQ(Noeud("Tertiaire").Tag(), "Tertiaire");
+}
+
+TEST_F(FicheHexolarTest, TheSheetOfAWaterPumpPassesTheLayoutCheck) {
+  Montrer(kHexolar, "Résidentiel", "AQ060");
+  test_support::CheckWindow(*fenetre, "hexolar_fiche_eau_eau",
+                            platform::ui::layout::Rules{{{"fiche", "onglet"}, {"Fiche_intro", "onglet"},
+                                                         {"Fiche_intro", "fiche"}}});
+}
+
+}  // namespace
