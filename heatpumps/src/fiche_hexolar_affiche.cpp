@@ -26,19 +26,12 @@ double Valeur(CLS_Bib_ouverture& bib, std::int16_t propriete, std::int16_t eleme
 
 void Fiche_Hexolar::Element_Affiche(std::int16_t /*pane*/, std::int16_t& element, const std::string& /*famille*/,
                                     std::int16_t /*table*/, CLS_Bib_ouverture& bib) {
-  c_.Fiche_intro.Visible(false);
   if (Propriete_Existe(bib, Propriete_Temperature_2) && Valeur(bib, Propriete_Temperature_2, element) == 0) {
     Enregistrer(bib, element, Propriete_Temperature_2, Variant(Temperature_Defaut), false);
   }
-  std::int32_t enregistrement = 0;
-  bib.Element_Charge(0, Variant(element), enregistrement);
-  Saisie_Champs_Affiche(bib, enregistrement, c_.Saisie1);
+  std::int32_t enregistrement = Champs_Afficher(bib, element);
   {
     const Chargement_Fiche_Garde chargement;
-    const std::int16_t n = Tag_Numero(c_.fiche_text.Tag());
-    if (Propriete_Existe(bib, n) && enregistrement > 0) {
-      c_.fiche_text.Text(platform::vb::CStr(bib.Element_Charge(n, Variant(), enregistrement)));
-    }
     for (platform::ui::CheckBox* case_ : c_.Fiche_Check.Elements()) {
       const std::int16_t p = Tag_Numero(case_->Tag());
       if (!case_->Visible() || !Propriete_Existe(bib, p) || enregistrement <= 0) continue;

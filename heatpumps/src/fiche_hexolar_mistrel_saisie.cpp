@@ -1,6 +1,10 @@
-// What the savers of Hexolar's and Mistrel's sheets share: the code of a chosen list entry,
-// and the write of a value with the field shown back as stored.
+// What the displays and savers of Hexolar's and Mistrel's sheets share: the fill of the
+// fields, the value of a changed control, and its write with the field shown back as stored.
 #include "heatpumps/fiche_hexolar_mistrel.h"
+
+#include "catalogue/type_propriete.h"
+#include "framework/drapeaux_programme.h"
+#include "platform/vb/conversion.h"
 
 namespace {
 
@@ -8,11 +12,32 @@ using platform::vb::Variant;
 
 }  // namespace
 
-std::optional<Variant> Fiche_Hexolar_Mistrel::Valeur_Liste(CLS_Bib_ouverture& bib, platform::ui::ComboBox& combo,
-                                                           std::int16_t propriete) {
-  const std::int16_t choix = combo.ListIndex();
-  if (choix < 0) return std::nullopt;
-  return bib.QCM_Valeur(bib.Propriete_affichage_format(propriete), 1, Variant(combo.List(choix)), 0);
+std::int32_t Fiche_Hexolar_Mistrel::Champs_Afficher(CLS_Bib_ouverture& bib, std::int16_t element) {
+  c_.Fiche_intro.Visible(false);
+  std::int32_t enregistrement = 0;
+  bib.Element_Charge(0, Variant(element), enregistrement);
+  Saisie_Champs_Affiche(bib, enregistrement, c_.Saisie1);
+  const Chargement_Fiche_Garde chargement;
+  const std::int16_t n = Tag_Numero(c_.fiche_text.Tag());
+  if (Propriete_Existe(bib, n) && enregistrement > 0) {
+    c_.fiche_text.Text(platform::vb::CStr(bib.Element_Charge(n, Variant(), enregistrement)));
+  }
+  return enregistrement;
+}
+
+std::optional<Variant> Fiche_Hexolar_Mistrel::Valeur_Controle(CLS_Bib_ouverture& bib, platform::ui::Control& controle,
+                                                              std::int16_t propriete) {
+  if (auto* combo = dynamic_cast<platform::ui::ComboBox*>(&controle)) {
+    const std::int16_t choix = combo->ListIndex();
+    if (choix < 0) return std::nullopt;
+    if (bib.Propriete_type(propriete) != Type_Code_Liste) return Variant(combo->Text());
+    return bib.QCM_Valeur(bib.Propriete_affichage_format(propriete), 1, Variant(combo->List(choix)), 0);
+  }
+  if (auto* case_ = dynamic_cast<platform::ui::CheckBox*>(&controle)) {
+    return Variant(static_cast<std::int16_t>(case_->Value() == platform::ui::vbChecked ? 1 : 0));
+  }
+  if (auto* champ = dynamic_cast<platform::ui::Saisie*>(&controle)) return Variant(champ->Text());
+  return std::nullopt;
 }
 
 bool Fiche_Hexolar_Mistrel::Champ_Enregistrer(CLS_Bib_ouverture& bib, platform::ui::Control& controle,

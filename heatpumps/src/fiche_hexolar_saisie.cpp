@@ -3,7 +3,6 @@
 // chosen value's code, any other control its text. Each write is confirmed in the status bar.
 #include "heatpumps/fiche_hexolar.h"
 
-#include "catalogue/type_propriete.h"
 #include "framework/gestdde.h"
 #include "framework/gestwin_barre_etat.h"
 #include "platform/vb/conversion.h"
@@ -52,21 +51,9 @@ bool Fiche_Hexolar::Saisie_enregistre(CLS_Bib_ouverture& bib, platform::ui::Cont
     message("La famille de l'élément sélectionné a été modifiée !");
     return true;
   }
-  Variant valeur;
-  if (combo != nullptr && bib.Propriete_type(n) == Type_Code_Liste) {
-    const std::optional<Variant> choisie = Valeur_Liste(bib, *combo, n);
-    if (!choisie.has_value()) return false;
-    valeur = *choisie;
-  } else if (auto* case_ = dynamic_cast<platform::ui::CheckBox*>(&controle)) {
-    valeur = Variant(static_cast<std::int16_t>(case_->Value() == platform::ui::vbChecked ? 1 : 0));
-  } else if (combo != nullptr) {
-    valeur = Variant(combo->Text());
-  } else if (auto* champ = dynamic_cast<platform::ui::Saisie*>(&controle)) {
-    valeur = Variant(champ->Text());
-  } else {
-    return false;
-  }
-  if (!Champ_Enregistrer(bib, controle, element, n, valeur)) return false;
+  const std::optional<Variant> valeur = Valeur_Controle(bib, controle, n);
+  if (!valeur.has_value()) return false;
+  if (!Champ_Enregistrer(bib, controle, element, n, *valeur)) return false;
   message("La propriété '" + bib.Propriete_designation(n) + "' de l'élément sélectionné a été modifiée !");
   return true;
 }

@@ -2,12 +2,7 @@
 // linked records and its picture.
 #include "stations/fiche_mistrel.h"
 
-#include "framework/drapeaux_programme.h"
-#include "platform/vb/conversion.h"
-
 namespace {
-
-using platform::vb::Variant;
 
 // Heads a row of the grid with the designation of its link; property 0 (no link) reads as "".
 void Ligne_Entete(platform::ui::Grid& grille, CLS_Bib_ouverture& bib, std::int32_t ligne, std::int16_t lien) {
@@ -21,17 +16,7 @@ void Ligne_Entete(platform::ui::Grid& grille, CLS_Bib_ouverture& bib, std::int32
 
 void Fiche_Mistrel::Element_Affiche(std::int16_t /*pane*/, std::int16_t& element, const std::string& /*famille*/,
                                     std::int16_t /*table*/, CLS_Bib_ouverture& bib) {
-  c_.Fiche_intro.Visible(false);
-  std::int32_t enregistrement = 0;
-  bib.Element_Charge(0, Variant(element), enregistrement);
-  Saisie_Champs_Affiche(bib, enregistrement, c_.Saisie1);
-  {
-    const Chargement_Fiche_Garde chargement;
-    const std::int16_t n = Tag_Numero(c_.fiche_text.Tag());
-    if (Propriete_Existe(bib, n) && enregistrement > 0) {
-      c_.fiche_text.Text(platform::vb::CStr(bib.Element_Charge(n, Variant(), enregistrement)));
-    }
-  }
+  Champs_Afficher(bib, element);
   for (platform::ui::ComboBox* combo : c_.fiche_combo.Elements()) {
     if (Tag_Numero(combo->Tag()) > 0) Fiche_Combo_Affiche(*combo, bib, element, 0);
   }

@@ -3,7 +3,6 @@
 // text. The store keeps the code unique itself.
 #include "stations/fiche_mistrel.h"
 
-#include "catalogue/type_propriete.h"
 #include "framework/gestdde.h"
 
 namespace {
@@ -30,15 +29,6 @@ bool Fiche_Mistrel::Saisie_enregistre(CLS_Bib_ouverture& bib, platform::ui::Cont
         position > 0 ? GESTDDE::Champ_Extrait(bib.QCM_Liste(Colonne_Numero, liste, ";"), position, ";") : "";
     return Enregistrer(bib, element, n, Variant(numero), false);
   }
-  Variant valeur;
-  if (combo != nullptr && bib.Propriete_type(n) == Type_Code_Liste) {
-    valeur = *Valeur_Liste(bib, *combo, n);
-  } else if (combo != nullptr) {
-    valeur = Variant(combo->Text());
-  } else if (auto* champ = dynamic_cast<platform::ui::Saisie*>(&controle)) {
-    valeur = Variant(champ->Text());
-  } else {
-    return false;
-  }
-  return Champ_Enregistrer(bib, controle, element, n, valeur);
+  const std::optional<Variant> valeur = Valeur_Controle(bib, controle, n);
+  return valeur.has_value() && Champ_Enregistrer(bib, controle, element, n, *valeur);
 }

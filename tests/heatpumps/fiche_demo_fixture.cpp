@@ -45,3 +45,8 @@ std::string FicheDemoTest::Octets_Table() {
   octets << fichier.rdbuf();
   return octets.str();
 }
+
+platform::ui::Control& FicheDemoTest::Controle(std::int16_t code) {
+  if (code >= 0) return fenetre->Saisie1(code);
+  return fenetre->fiche_combo(static_cast<std::int16_t>(-1 - code));
+}

@@ -4,8 +4,11 @@
 
 #include "fenetre_demo_fixture.h"
 
+#include "platform/ui/keys.h"
+#include "platform/ui/simulated_user.h"
 #include "platform/vb/variant.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -24,4 +27,16 @@ class FicheDemoTest : public FenetreDemoTest {
   std::string Etat() const { return fenetre->StatusBar1.Panels()(3).Text(); }
   // The bytes of pane 0's working table file.
   std::string Octets_Table();
+
+  platform::ui::Saisie& Champ(std::int16_t index) { return fenetre->Saisie1(index); }
+  // A control of the sheet: an index of Saisie1, or -1 - the index of fiche_combo.
+  platform::ui::Control& Controle(std::int16_t code);
+  // Replaces a text as a person does: the old one erased key by key, the new one typed.
+  template <class Champ_Texte>
+  static void Saisir(Champ_Texte& champ, const std::string& texte) {
+    namespace user = platform::ui::simulated_user;
+    user::PressKey(champ, platform::ui::vbKeyEnd);
+    for (std::size_t k = champ.Text().size(); k > 0; --k) user::PressKey(champ, platform::ui::vbKeyBack);
+    user::Type(champ, texte);
+  }
 };

@@ -35,19 +35,9 @@ constexpr std::int16_t kFamille = 1, kType = 2;
 
 std::string Texte(const Variant& valeur) { return platform::vb::Trim(platform::vb::CStr(valeur)); }
 
-class FicheHexolarTest : public FicheDemoTest {
- protected:
-  platform::ui::Saisie& Champ(std::int16_t index) { return fenetre->Saisie1(index); }
-  // Replaces the field's text as a person does: the field clicked, emptied, the text typed.
-  void Saisir(std::int16_t index, const std::string& texte) {
-    platform::ui::Saisie& champ = Champ(index);
-    user::PressKey(champ, platform::ui::vbKeyEnd);
-    for (std::size_t k = champ.Text().size(); k > 0; --k) user::PressKey(champ, platform::ui::vbKeyBack);
-    user::Type(champ, texte);
-  }
-};
+using FicheHexolarTest = FicheDemoTest;
 
-// A control of the sheet: an index of Saisie1, or -1 - the index of fiche_combo.
+// The controls coded as FicheDemoTest::Controle reads them.
 struct Deplacement {
   const char* nom;
   std::int16_t element;
@@ -57,13 +47,7 @@ struct Deplacement {
   std::int16_t vers;
 };
 
-class FicheHexolarNavigationTest : public FicheHexolarTest, public testing::WithParamInterface<Deplacement> {
- protected:
-  platform::ui::Control& Controle(std::int16_t code) {
-    if (code >= 0) return fenetre->Saisie1(code);
-    return fenetre->fiche_combo(static_cast<std::int16_t>(-1 - code));
-  }
-};
+class FicheHexolarNavigationTest : public FicheHexolarTest, public testing::WithParamInterface<Deplacement> {};
 
 TEST_P(FicheHexolarNavigationTest, MovesTheFocusAlongTheHeatPumpsFields) {
   const Deplacement& cas = GetParam();
@@ -151,7 +135,7 @@ TEST_F(FicheHexolarTest, AMissingSecondTemperatureIsShownAndStoredAsMinusSeven) 
 
 TEST_F(FicheHexolarTest, ACodeInUseIsRefusedAndTheStoredOneShownBack) {
   Montrer(kHexolar, "Résidentiel", "AQ060");
-  Saisir(kCode, "AQ085");
+  Saisir(Champ(kCode), "AQ085");
   user::PressKey(Champ(kCode), platform::ui::vbKeyReturn);
   EXPECT_EQ(Texte(Valeur(kAQ060, 2)), "AQ060");
   EXPECT_EQ(platform::vb::Trim(Champ(kCode).Text()), "AQ060");
@@ -160,7 +144,7 @@ TEST_F(FicheHexolarTest, ACodeInUseIsRefusedAndTheStoredOneShownBack) {
 // Typed key by key, a code that extends another's is only checked once committed.
 TEST_F(FicheHexolarTest, ACodeThatExtendsAnotherIsSavedWhenCommitted) {
   Montrer(kHexolar, "Résidentiel", "AQ060");
-  Saisir(kCode, "AQ0851");
+  Saisir(Champ(kCode), "AQ0851");
   EXPECT_EQ(Texte(Valeur(kAQ060, 2)), "AQ060") << "nothing is stored at a keystroke";
   user::PressKey(Champ(kCode), platform::ui::vbKeyReturn);
   EXPECT_EQ(Texte(Valeur(kAQ060, 2)), "AQ0851");
@@ -168,7 +152,7 @@ TEST_F(FicheHexolarTest, ACodeThatExtendsAnotherIsSavedWhenCommitted) {
 
 TEST_F(FicheHexolarTest, AnEmptyCodeIsReplacedByTheStoreAndShownAsStored) {
   Montrer(kHexolar, "Résidentiel", "AQ060");
-  Saisir(kCode, "");
+  Saisir(Champ(kCode), "");
   user::PressKey(Champ(kCode), platform::ui::vbKeyReturn);
   const std::string stocke = Texte(Valeur(kAQ060, 2));
   EXPECT_NE(stocke, "");
@@ -241,9 +225,7 @@ TEST_F(FicheHexolarTest, AFamilysNameIsSavedWhenCommitted) {
   Fiche_Afficher();
   user::ClickNode(fenetre->TreeView1(0), Noeud("Collectif"));
   platform::ui::TextBox& nom = fenetre->aide_ss(0);
-  user::PressKey(nom, platform::ui::vbKeyEnd);
-  for (std::size_t k = nom.Text().size(); k > 0; --k) user::PressKey(nom, platform::ui::vbKeyBack);
-  user::Type(nom, "Tertiaire");
+  Saisir(nom, "Tertiaire");
   EXPECT_EQ(fenetre->Famille_Courante[0], "Collectif") << "nothing is saved at a keystroke";
   user::PressKey(nom, platform::ui::vbKeyReturn);
   EXPECT_EQ(fenetre->Famille_Courante[0], "Tertiaire");

@@ -35,16 +35,9 @@ std::string Texte(const Variant& valeur) { return platform::vb::Trim(platform::v
 class FicheMistrelTest : public FicheDemoTest {
  protected:
   void Montrer_7020() { Montrer(kMistrel, "Littoral", "LA HAGUE"); }
-  platform::ui::Saisie& Champ(std::int16_t index) { return fenetre->Saisie1(index); }
-  void Saisir(std::int16_t index, const std::string& texte) {
-    platform::ui::Saisie& champ = Champ(index);
-    user::PressKey(champ, platform::ui::vbKeyEnd);
-    for (std::size_t k = champ.Text().size(); k > 0; --k) user::PressKey(champ, platform::ui::vbKeyBack);
-    user::Type(champ, texte);
-  }
 };
 
-// A control of the sheet: an index of Saisie1, or -1 - the index of fiche_combo.
+// The controls coded as FicheDemoTest::Controle reads them.
 struct Deplacement {
   const char* nom;
   std::int16_t depuis;
@@ -53,13 +46,7 @@ struct Deplacement {
   std::int16_t vers;
 };
 
-class FicheMistrelNavigationTest : public FicheMistrelTest, public testing::WithParamInterface<Deplacement> {
- protected:
-  platform::ui::Control& Controle(std::int16_t code) {
-    if (code >= 0) return fenetre->Saisie1(code);
-    return fenetre->fiche_combo(static_cast<std::int16_t>(-1 - code));
-  }
-};
+class FicheMistrelNavigationTest : public FicheMistrelTest, public testing::WithParamInterface<Deplacement> {};
 
 TEST_P(FicheMistrelNavigationTest, MovesTheFocusAcrossTheStationsFields) {
   const Deplacement& cas = GetParam();
@@ -116,7 +103,7 @@ TEST_F(FicheMistrelTest, TheDepartementComboLeftWithoutAChoiceStoresNothing) {
 
 TEST_F(FicheMistrelTest, ANameIsSavedWhenCommittedWithoutAMessage) {
   Montrer_7020();
-  Saisir(kNom, "LA HAGUE NORD");
+  Saisir(Champ(kNom), "LA HAGUE NORD");
   EXPECT_EQ(Texte(Valeur(k7020, 3)), "LA HAGUE") << "nothing is stored at a keystroke";
   user::PressKey(Champ(kNom), platform::ui::vbKeyReturn);
   EXPECT_EQ(Texte(Valeur(k7020, 3)), "LA HAGUE NORD");
@@ -126,7 +113,7 @@ TEST_F(FicheMistrelTest, ANameIsSavedWhenCommittedWithoutAMessage) {
 // The store keeps the code unique; the field shows the code it kept.
 TEST_F(FicheMistrelTest, ACodeInUseIsMadeUniqueByTheStoreAndShownAsStored) {
   Montrer_7020();
-  Saisir(kCode, "7015");
+  Saisir(Champ(kCode), "7015");
   user::PressKey(Champ(kCode), platform::ui::vbKeyReturn);
   const std::string stocke = Texte(Valeur(k7020, 2));
   EXPECT_NE(stocke, "7015");

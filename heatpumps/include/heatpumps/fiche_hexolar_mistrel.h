@@ -44,10 +44,14 @@ class Fiche_Hexolar_Mistrel : public Fiche {
   std::string& Colonnes_Detail = Entete_Detail;
 
  protected:
-  // The value that a combo of a multiple-choice property stores: the list's code of the
-  // chosen text; none while no entry is chosen.
-  static std::optional<platform::vb::Variant> Valeur_Liste(CLS_Bib_ouverture& bib, platform::ui::ComboBox& combo,
-                                                           std::int16_t propriete);
+  // Hides the intro panel and fills the fields and the text box with the element's values;
+  // the element's record number, 0 for none.
+  std::int32_t Champs_Afficher(CLS_Bib_ouverture& bib, std::int16_t element);
+  // The value that a control stores for the property: a list combo the list's code of the
+  // chosen text, a check box 0 or 1, a field or another combo its text; none for a combo
+  // without a chosen entry.
+  static std::optional<platform::vb::Variant> Valeur_Controle(CLS_Bib_ouverture& bib, platform::ui::Control& controle,
+                                                              std::int16_t propriete);
   // Writes the value into the element, then shows in a field what the element holds: the
   // store's "UNIQUE" rule may have replaced it. False when the store refused it.
   bool Champ_Enregistrer(CLS_Bib_ouverture& bib, platform::ui::Control& controle, std::int16_t element,
