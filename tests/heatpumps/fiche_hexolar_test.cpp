@@ -232,6 +232,26 @@ TEST_F(FicheHexolarTest, AFamilysNameIsSavedWhenCommitted) {
   EXPECT_EQ(Noeud("Tertiaire").Tag(), "Tertiaire");
 }
 
+// With the catalogue selected, the name box is catalogue parameter 16 and the description
+// box parameter 15: a committed name changes the one parameter.
+TEST_F(FicheHexolarTest, TheCataloguesNameIsSavedAloneWhenCommitted) {
+  Demarrer(kHexolar);
+  Fiche_Afficher();
+  platform::ui::NodeCollection& noeuds = fenetre->TreeView1(0).Nodes();
+  platform::ui::Node* catalogue = nullptr;
+  for (std::int32_t k = 1; k <= noeuds.Count() && catalogue == nullptr; ++k) {
+    if (noeuds(k).Key().find('C') != std::string::npos) catalogue = &noeuds(k);
+  }
+  ASSERT_NE(catalogue, nullptr);
+  user::ClickNode(fenetre->TreeView1(0), *catalogue);
+  ASSERT_TRUE(fenetre->Fiche_intro->Visible());
+  const std::string description = Texte(Magasin().Parametrage_get(15, 0));
+  Saisir(fenetre->aide_ss(0), "Pompes de démonstration");
+  user::PressKey(fenetre->aide_ss(0), platform::ui::vbKeyReturn);
+  EXPECT_EQ(Texte(Magasin().Parametrage_get(16, 0)), "Pompes de démonstration");
+  EXPECT_EQ(Texte(Magasin().Parametrage_get(15, 0)), description);
+}
+
 TEST_F(FicheHexolarTest, TheSheetOfAWaterPumpPassesTheLayoutCheck) {
   Montrer(kHexolar, "Résidentiel", "AQ060");
   test_support::CheckWindow(*fenetre, "hexolar_fiche_eau_eau",
