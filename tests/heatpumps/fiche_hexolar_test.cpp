@@ -232,6 +232,25 @@ TEST_F(FicheHexolarTest, AFamilysNameIsSavedWhenCommitted) {
   EXPECT_EQ(Noeud("Tertiaire").Tag(), "Tertiaire");
 }
 
+// An emptied name is refused: the family keeps its key, so that the next entry still renames
+// the family and never the catalogue.
+TEST_F(FicheHexolarTest, AnEmptiedFamilyNameIsRefusedAndTheNextEntryStillRenamesTheFamily) {
+  Demarrer(kHexolar);
+  Fiche_Afficher();
+  user::ClickNode(fenetre->TreeView1(0), Noeud("Collectif"));
+  const std::string titre = Texte(Magasin().Parametrage_get(16, 0));
+  platform::ui::TextBox& nom = fenetre->aide_ss(0);
+  Saisir(nom, "");
+  user::PressKey(nom, platform::ui::vbKeyReturn);
+  EXPECT_EQ(Etat(), "Impossible de modifier le nom et la description de cette famille...");
+  EXPECT_EQ(fenetre->Famille_Courante[0], "Collectif");
+  EXPECT_EQ(nom.Text(), "Collectif");
+  Saisir(nom, "Tertiaire");
+  user::PressKey(nom, platform::ui::vbKeyReturn);
+  EXPECT_EQ(fenetre->Famille_Courante[0], "Tertiaire");
+  EXPECT_EQ(Texte(Magasin().Parametrage_get(16, 0)), titre);
+}
+
 // With the catalogue selected, the name box is catalogue parameter 16 and the description
 // box parameter 15: a committed name changes the one parameter.
 TEST_F(FicheHexolarTest, TheCataloguesNameIsSavedAloneWhenCommitted) {
