@@ -150,6 +150,16 @@ TEST_F(FicheHexolarTest, ACodeThatExtendsAnotherIsSavedWhenCommitted) {
   EXPECT_EQ(Texte(Valeur(kAQ060, 2)), "AQ0851");
 }
 
+TEST_F(FicheHexolarTest, ADesignationIsSavedWhenAnotherFieldIsClicked) {
+  Montrer(kHexolar, "Résidentiel", "AQ060");
+  Saisir(Champ(kDesignation), "Aquaterm 6 kW");
+  EXPECT_EQ(Texte(Valeur(kAQ060, 3)), "Aquaterm 6 kW nappe phréatique") << "nothing is stored at a keystroke";
+  platform::ui::Saisie& code = Champ(kCode);
+  user::ClickAt(code, static_cast<float>(code.Width()) / 2, static_cast<float>(code.Height()) / 2);
+  EXPECT_TRUE(code.HasFocus());
+  EXPECT_EQ(Texte(Valeur(kAQ060, 3)), "Aquaterm 6 kW");
+}
+
 TEST_F(FicheHexolarTest, AnEmptyCodeIsReplacedByTheStoreAndShownAsStored) {
   Montrer(kHexolar, "Résidentiel", "AQ060");
   Saisir(Champ(kCode), "");
