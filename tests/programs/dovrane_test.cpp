@@ -1,5 +1,6 @@
 // Dovrane started on a demo suite folder, from each form of its command line, answering
 // its caller over DDE.
+#include "ligne_commande_cas.h"
 #include "programme_suite.h"
 
 #include "platform/vb/strings.h"
@@ -12,27 +13,6 @@
 namespace {
 
 using platform::dde::Outcome;
-
-// The closing notice: the library code, the library title, then the verb.
-bool Est_Notice(const std::string& recu) {
-  const std::string tete = "CATALOGUE;DEPARTEMENTS;";
-  const std::string fin = ";FERMETURE_OK;";
-  return recu.size() > tete.size() + fin.size() && recu.compare(0, tete.size(), tete) == 0 &&
-         recu.compare(recu.size() - fin.size(), fin.size(), fin) == 0;
-}
-
-struct Forme_Ligne {
-  std::string nom;
-  std::string ligne;  // "<etude>" and "<standard>" stand for those catalogues' paths
-  bool catalogue_etude;
-  bool avec_appelant;
-};
-
-std::string Remplacer(std::string texte, const std::string& quoi, const std::string& par) {
-  const std::size_t position = texte.find(quoi);
-  if (position != std::string::npos) texte.replace(position, quoi.size(), par);
-  return texte;
-}
 
 class LigneCommandeTest : public testing::TestWithParam<Forme_Ligne> {};
 
@@ -57,7 +37,7 @@ TEST_P(LigneCommandeTest, OpensItsCatalogueAndClosesOnFermerForThatPathOnly) {
   if (forme.avec_appelant) {
     ASSERT_TRUE(suite.Attendre_Recus(1));
     ASSERT_EQ(suite.recus.size(), 1U);
-    EXPECT_TRUE(Est_Notice(suite.recus[0])) << suite.recus[0];
+    EXPECT_TRUE(Est_Notice(suite.recus[0], "DEPARTEMENTS")) << suite.recus[0];
   } else {
     EXPECT_TRUE(suite.recus.empty());
   }
