@@ -8,6 +8,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -105,30 +106,41 @@ TEST_F(HexolarTransfertTest, LeavingItAsksNothingWhenTheSecondLibraryIsUnchanged
 
 struct Reponse_Cas {
   std::string nom;
+  std::string cle;  // "saisie" leaves TRANSFERT, "quitter" closes the window
   Answer reponse;
   bool enregistree;
 };
 
 class HexolarTransfertReponseTest : public HexolarTransfertTest, public testing::WithParamInterface<Reponse_Cas> {};
 
+// Leaving TRANSFERT, for SAISIE or by the closing of the window, asks whether the second
+// library's changes are kept and saves them only on Yes.
 TEST_P(HexolarTransfertReponseTest, LeavingItWithAChangedSecondLibraryAsksWhetherToKeepTheChanges) {
+  const Reponse_Cas& cas = GetParam();
   Entrer();
   const std::string avant = Lire(Standard_Pac());
   platform::vb::Variant nom("AQUA-MODIFIE");
   ASSERT_TRUE(fenetre->Bib_Ouverte[1]->Element_Sauve(platform::vb::Variant(std::int16_t{1}), 3, nom, nullptr, 0));
   boxes.ExpectBox("Voulez-vous conserver les modifications apportées au fichier 'Liste des pompes à chaleur' ?",
-                  GetParam().reponse);
-  Cliquer_Principal("saisie");
-  EXPECT_EQ(fenetre->Mode_Courant, Mode_Saisie);
-  EXPECT_EQ(fenetre->Bib_Ouverte[1], nullptr);
-  EXPECT_EQ(Lire(Standard_Pac()) != avant, GetParam().enregistree);
+                  cas.reponse);
+  Cliquer_Principal(cas.cle);
+  if (cas.cle == "saisie") {
+    EXPECT_EQ(fenetre->Mode_Courant, Mode_Saisie);
+    EXPECT_EQ(fenetre->Bib_Ouverte[1], nullptr);
+  } else {
+    EXPECT_EQ(suite_->sorties, std::vector<int>{0});
+  }
+  EXPECT_EQ(Lire(Standard_Pac()) != avant, cas.enregistree);
   ASSERT_FALSE(boxes.Shown().empty());
-  EXPECT_EQ(boxes.Shown().back().title, "Gestion des Pompes a chaleur : Mise à jour");
-  EXPECT_EQ(boxes.Shown().back().icon, platform::app::Icon::Question);
+  EXPECT_EQ(boxes.Shown().front().title, "Gestion des Pompes a chaleur : Mise à jour");
+  EXPECT_EQ(boxes.Shown().front().icon, platform::app::Icon::Question);
 }
 
 INSTANTIATE_TEST_SUITE_P(Reponses, HexolarTransfertReponseTest,
-                         testing::Values(Reponse_Cas{"Oui", Answer::Yes, true}, Reponse_Cas{"Non", Answer::No, false}),
+                         testing::Values(Reponse_Cas{"SaisieOui", "saisie", Answer::Yes, true},
+                                         Reponse_Cas{"SaisieNon", "saisie", Answer::No, false},
+                                         Reponse_Cas{"QuitterOui", "quitter", Answer::Yes, true},
+                                         Reponse_Cas{"QuitterNon", "quitter", Answer::No, false}),
                          [](const testing::TestParamInfo<Reponse_Cas>& cas) { return cas.param.nom; });
 
 }  // namespace
