@@ -3,8 +3,6 @@
 #include "ligne_commande_cas.h"
 #include "programme_suite.h"
 
-#include "platform/vb/strings.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,31 +14,8 @@ using platform::dde::Outcome;
 
 class LigneCommandeTest : public testing::TestWithParam<Forme_Ligne> {};
 
-// The catalogue that opened is the one whose path "FERMER" accepts; the caller named in
-// field 4 then receives the closing notice, and the program ends.
 TEST_P(LigneCommandeTest, OpensItsCatalogueAndClosesOnFermerForThatPathOnly) {
-  const Forme_Ligne& forme = GetParam();
-  Suite_Programme suite("DOVRANE", DOVRANE_PROGRAM);
-  const std::string ligne =
-      Remplacer(Remplacer(forme.ligne, "<etude>", suite.etude()), "<standard>", suite.standard());
-  ASSERT_TRUE(suite.Demarrer(ligne));
-  const std::string ouvert = forme.catalogue_etude ? suite.etude() : suite.standard();
-  const std::string autre = forme.catalogue_etude ? suite.standard() : suite.etude();
-
-  EXPECT_EQ(suite.Executer("FERMER;" + autre), Outcome::kRefused);
-  EXPECT_EQ(suite.Executer("RAPPEL;" + autre), Outcome::kRefused);
-  EXPECT_EQ(suite.Executer("FERMER;" + platform::vb::LCase(ouvert)), Outcome::kRefused);
-  EXPECT_EQ(suite.Executer("OUVRIR;" + ouvert), Outcome::kAcknowledged);
-  EXPECT_EQ(suite.Executer("RAPPEL;" + ouvert), Outcome::kAcknowledged);
-  EXPECT_EQ(suite.Executer("  FERMER;" + ouvert + "  "), Outcome::kAcknowledged);
-  ASSERT_TRUE(suite.Attendre_Fin());
-  if (forme.avec_appelant) {
-    ASSERT_TRUE(suite.Attendre_Recus(1));
-    ASSERT_EQ(suite.recus.size(), 1U);
-    EXPECT_TRUE(Est_Notice(suite.recus[0], "DEPARTEMENTS")) << suite.recus[0];
-  } else {
-    EXPECT_TRUE(suite.recus.empty());
-  }
+  Ouvre_Et_Ferme_Sur_Son_Chemin("DOVRANE", DOVRANE_PROGRAM, "DEPARTEMENTS", GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(

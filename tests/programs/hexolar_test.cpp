@@ -14,28 +14,8 @@ using platform::dde::Outcome;
 
 class HexolarLigneTest : public testing::TestWithParam<Forme_Ligne> {};
 
-// The catalogue that opened is the one whose path "FERMER" accepts; the caller named in
-// field 4 then receives the closing notice, and the program ends.
 TEST_P(HexolarLigneTest, OpensItsCatalogueAndClosesOnFermerForThatPathOnly) {
-  const Forme_Ligne& forme = GetParam();
-  Suite_Programme suite("HEXOLAR", HEXOLAR_PROGRAM);
-  const std::string ligne =
-      Remplacer(Remplacer(forme.ligne, "<etude>", suite.etude()), "<standard>", suite.standard());
-  ASSERT_TRUE(suite.Demarrer(ligne));
-  const std::string ouvert = forme.catalogue_etude ? suite.etude() : suite.standard();
-  const std::string autre = forme.catalogue_etude ? suite.standard() : suite.etude();
-
-  EXPECT_EQ(suite.Executer("FERMER;" + autre), Outcome::kRefused);
-  EXPECT_EQ(suite.Executer("RAPPEL;" + ouvert), Outcome::kAcknowledged);
-  EXPECT_EQ(suite.Executer("FERMER;" + ouvert), Outcome::kAcknowledged);
-  ASSERT_TRUE(suite.Attendre_Fin());
-  if (forme.avec_appelant) {
-    ASSERT_TRUE(suite.Attendre_Recus(1));
-    ASSERT_EQ(suite.recus.size(), 1U);
-    EXPECT_TRUE(Est_Notice(suite.recus[0], "PAC")) << suite.recus[0];
-  } else {
-    EXPECT_TRUE(suite.recus.empty());
-  }
+  Ouvre_Et_Ferme_Sur_Son_Chemin("HEXOLAR", HEXOLAR_PROGRAM, "PAC", GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
