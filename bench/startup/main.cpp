@@ -1,9 +1,9 @@
-// bench_startup: from starting DOVRANE.EXE on the demo suite to its window shown with the
-// family tree filled, against starting a minimal program of ours that shows one empty
-// window, the two in turn; then the same with a départements catalogue of
-// CATALOGUE_BENCH_ELEMENTS elements (31999 at most, the default).
+// bench_startup: from starting each editor (DOVRANE.EXE, HEXOLAR.EXE, MISTREL.EXE) on the
+// demo suite to its window shown with the family tree filled, against starting a minimal
+// program of ours that shows one empty window, the two in turn; then the same with its
+// catalogue of CATALOGUE_BENCH_ELEMENTS elements (31999 at most, the default).
 //
-// Both programs are taken as ready when they acknowledge a DDE execute: Dovrane accepts
+// Both programs are taken as ready when they acknowledge a DDE execute: an editor accepts
 // "RAPPEL;<its catalogue>" only once its first activation has filled the tree, the minimal
 // program only once its window is shown. Each start is run a few times; the medians are kept.
 
@@ -16,9 +16,9 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -70,35 +70,27 @@ double Demarrage(const std::string& ligne, const std::string& sujet, const std::
   return duree;
 }
 
-// The demo catalogues with the départements table grown to `elements` rows, the demo rows
-// repeated under new codes.
-fs::path Catalogues_Agrandis(const fs::path& racine, int elements) {
-  const fs::path catalogues = racine / "catalogues";
-  fs::copy(fs::path(DEMO_SOURCES_DIR) / "catalogues", catalogues, fs::copy_options::recursive);
-  const fs::path table = catalogues / "departements" / "departement.csv";
-  std::ifstream lu(table);
-  std::string entete;
-  std::getline(lu, entete);
-  std::vector<std::string> suites;  // each demo row without its code
-  for (std::string ligne; std::getline(lu, ligne);) {
-    if (!ligne.empty()) suites.push_back(ligne.substr(ligne.find(';')));
-  }
-  lu.close();
-  std::ofstream ecrit(table, std::ios::trunc);
-  ecrit << entete << '\n';
-  for (int code = 1; code <= elements; ++code) ecrit << code << suites[static_cast<std::size_t>(code) % suites.size()] << '\n';
-  return catalogues;
-}
+struct Editeur {
+  std::string nom;        // its suite name and DDE service
+  std::string catalogue;  // the code of its catalogues
+  std::string binaire;
+};
 
-// A suite folder under `racine`, "" when it could not be built.
-std::string Suite(const fs::path& racine, const fs::path& catalogues) {
+const Editeur kEditeurs[] = {{"DOVRANE", "DEPARTEMENTS", DOVRANE_PROGRAM},
+                             {"HEXOLAR", "PAC", HEXOLAR_PROGRAM},
+                             {"MISTREL", "STATIONS", MISTREL_PROGRAM}};
+
+// A suite folder under `racine` with the three editors, each main table grown to `elements`
+// (0 keeps the demo's); "" when it could not be built.
+std::string Suite(const fs::path& racine, std::int32_t elements) {
   demo::Options_Suite options;
   options.dossier = racine / "ZOLTWIN";
-  options.sources.catalogues = catalogues;
+  options.sources.catalogues = fs::path(DEMO_SOURCES_DIR) / "catalogues";
+  options.sources.departements = options.sources.pac = options.sources.stations = elements;
   options.sources.icones = DEMO_ICONES_DIR;
   options.parametrage_suite = fs::path(DEMO_SOURCES_DIR) / "suite" / "zoltwin.par";
   options.mise_en_forme = fs::path(DEMO_SOURCES_DIR) / "suite" / "imp_std.csv";
-  options.programmes["DOVRANE.EXE"] = DOVRANE_PROGRAM;
+  for (const Editeur& editeur : kEditeurs) options.programmes[editeur.nom + ".EXE"] = editeur.binaire;
   const demo::Rapport_Suite rapport = demo::Suite_Construire(options);
   for (const std::string& erreur : rapport.erreurs) std::fprintf(stderr, "%s\n", erreur.c_str());
   return rapport.reussi ? platform::files::WindowsPath(options.dossier) + "\\" : "";
@@ -110,8 +102,8 @@ int main() {
   const int elements = std::min(bench::Taille(kElementsMaximum), kElementsMaximum);
   const fs::path racine = fs::temp_directory_path() / ("bench_startup_" + std::to_string(::getpid()));
   fs::create_directories(racine);
-  const std::string demo_suite = Suite(racine / "demo", fs::path(DEMO_SOURCES_DIR) / "catalogues");
-  const std::string grande_suite = Suite(racine / "grande", Catalogues_Agrandis(racine, elements));
+  const std::string demo_suite = Suite(racine / "demo", 0);
+  const std::string grande_suite = Suite(racine / "grande", elements);
   if (demo_suite.empty() || grande_suite.empty()) {
     std::fprintf(stderr, "the suite folders could not be built\n");
     fs::remove_all(racine);
@@ -134,14 +126,16 @@ int main() {
     std::string nom;
     std::string principal;
   };
-  for (const Cas& cas : {Cas{"start-up, demo suite (fixed)", demo_suite}, Cas{"start-up, grown catalogue", grande_suite}}) {
-    const std::string standard = cas.principal + "PARAMETR\\DEPARTEMENTS_STD.CAT";
-    const bench::Mesure mesure = bench::Entrelacer_Durees(
-        kRuns,
-        demarrer(cas.principal + "DOVRANE.EXE " + standard, "DOVRANE|PRINCIPALE", "RAPPEL;" + standard,
-                 "FERMER;" + standard),
-        demarrer(minimal, "MINIMAL|PRINCIPALE", "PRET", ""));
-    bench::Figure(cas.nom, elements, mesure, "minimal", 3);
+  for (const Editeur& editeur : kEditeurs) {
+    for (const Cas& cas : {Cas{"demo suite (fixed)", demo_suite}, Cas{"grown catalogue", grande_suite}}) {
+      const std::string standard = cas.principal + "PARAMETR\\" + editeur.catalogue + "_STD.CAT";
+      const bench::Mesure mesure = bench::Entrelacer_Durees(
+          kRuns,
+          demarrer(cas.principal + editeur.nom + ".EXE " + standard, editeur.nom + "|PRINCIPALE",
+                   "RAPPEL;" + standard, "FERMER;" + standard),
+          demarrer(minimal, "MINIMAL|PRINCIPALE", "PRET", ""));
+      bench::Figure(editeur.nom + " start-up, " + cas.nom, elements, mesure, "minimal", 3);
+    }
   }
   fs::remove_all(racine);
   return 0;

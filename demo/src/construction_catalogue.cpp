@@ -1,7 +1,7 @@
 #include "construction_catalogue.h"
 
 #include "catalogue/cls_bib_ouverture.h"
-#include "departements_nombreux.h"
+#include "tables_nombreuses.h"
 #include "catalogue/parametre_catalogue.h"
 #include "catalogue/type_propriete.h"
 #include "framework/gestfich.h"
@@ -64,13 +64,25 @@ std::vector<std::int16_t> Colonnes(const CLS_Bib_ouverture& magasin, const std::
   return colonnes;
 }
 
-// `departements`: the size asked of the départements table (0 keeps the source's).
-void Table_Remplir(CLS_Bib_ouverture& magasin, const fs::path& source, std::int32_t departements) {
+// The size asked of the main table of a catalogue, and what its copied rows change; none
+// for the other tables.
+struct Table_Agrandie {
+  const char* table;
+  std::int32_t Sources_Suite::*nombre;
+  const Colonnes_Copie& colonnes;
+};
+const Table_Agrandie kTables_Agrandies[] = {{"DEPARTEMENT", &Sources_Suite::departements, kCopie_Departements},
+                                            {"PAC", &Sources_Suite::pac, kCopie_Pac},
+                                            {"STATIONS_METEO", &Sources_Suite::stations, kCopie_Stations}};
+
+void Table_Remplir(CLS_Bib_ouverture& magasin, const fs::path& source, const Sources_Suite& sources) {
   const std::string nom = platform::vb::UCase(source.stem().string());
   std::int16_t numero = 0;
   if (!magasin.Fichier_Propriete_charge(nom, numero)) throw std::runtime_error(source.string() + " : pas de table " + nom);
   Tableau_Source tableau = Tableau_Lire(source);
-  if (nom == "DEPARTEMENT") tableau = Departements_Etendus(std::move(tableau), departements);
+  for (const Table_Agrandie& agrandie : kTables_Agrandies) {
+    if (nom == agrandie.table) tableau = Table_Etendue(std::move(tableau), sources.*agrandie.nombre, agrandie.colonnes);
+  }
   const std::vector<std::int16_t> colonnes = Colonnes(magasin, tableau.entete, source);
   const auto code_colonne = std::find(colonnes.begin(), colonnes.end(), std::int16_t{1});
   for (const std::vector<std::string>& ligne : tableau.lignes) {
@@ -158,8 +170,7 @@ bool Catalogue_Construire(const Catalogue_Demo& catalogue, const Sources_Suite& 
       }
     }
     std::sort(tables.begin(), tables.end());
-    const std::int32_t departements = catalogue.code == "DEPARTEMENTS" ? sources.departements : 0;
-    for (const fs::path& table : tables) Table_Remplir(magasin, table, departements);
+    for (const fs::path& table : tables) Table_Remplir(magasin, table, sources);
     if (!magasin.Parametrage_Enregistre() || !magasin.Fichier_base_enregistre("")) {
       erreurs.push_back(catalogue.code + " : enregistrement du catalogue impossible");
       return false;

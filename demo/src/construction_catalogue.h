@@ -24,8 +24,11 @@ namespace demo {
 struct Sources_Suite {
   std::filesystem::path catalogues;  // demo/catalogues
   std::filesystem::path icones;      // the drawn icons: <number>.png
-  // Elements of the départements table; 0 or fewer than the sources hold keeps the sources'.
+  // Elements of the départements, heat-pump and weather-station tables; 0 or fewer than the
+  // sources hold keeps the sources'.
   std::int32_t departements = 0;
+  std::int32_t pac = 0;
+  std::int32_t stations = 0;
 };
 
 // Writes the catalogue `fichier` (Windows form) with the identity and store variant of the

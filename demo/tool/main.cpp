@@ -1,9 +1,11 @@
 // Builds a demo suite folder:
 //   demo_suite <main folder> [--remplacer | --conserver] [--programme DOVRANE.EXE=<binary>]...
-//              [--departements <count>] [--sources <demo folder>] [--icones <folder of drawn icons>]
+//              [--departements <count>] [--pac <count>] [--stations <count>]
+//              [--sources <demo folder>] [--icones <folder of drawn icons>]
 // The main folder's path must contain "ZOLTWIN". --conserver keeps a suite already laid
-// out there and installs only the programs; --departements sets the number of elements
-// of the départements catalogues (at most 32000). The sources and icons default to those
+// out there and installs only the programs; --departements, --pac and --stations set the
+// number of elements of the départements, heat-pump and weather-station catalogues (at
+// most 32000 each). The sources and icons default to those
 // of the build that made the tool.
 
 #include "dossier_suite.h"
@@ -13,30 +15,38 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <string>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr long kDepartements_Maximum = 32000;
+constexpr long kElements_Maximum = 32000;
 
 int Usage(const char* programme) {
   std::fprintf(stderr,
                "usage : %s <dossier principal> [--remplacer | --conserver] [--programme NOM.EXE=<fichier>]...\n"
-               "            [--departements <nombre, 1 à 32000>] [--sources <dossier demo>]\n"
+               "            [--departements <nombre, 1 à 32000>] [--pac <nombre, 1 à 32000>]\n"
+               "            [--stations <nombre, 1 à 32000>] [--sources <dossier demo>]\n"
                "            [--icones <dossier des icônes dessinées>]\n",
                programme);
   return 2;
 }
 
 // A whole number from 1 to the maximum; 0 otherwise.
-std::int32_t Nombre_Departements(const std::string& texte) {
+std::int32_t Nombre_Elements(const std::string& texte) {
   char* fin = nullptr;
   const long nombre = std::strtol(texte.c_str(), &fin, 10);
-  if (texte.empty() || *fin != '\0' || nombre < 1 || nombre > kDepartements_Maximum) return 0;
+  if (texte.empty() || *fin != '\0' || nombre < 1 || nombre > kElements_Maximum) return 0;
   return static_cast<std::int32_t>(nombre);
 }
+
+// The options that size a catalogue's main table.
+const std::map<std::string, std::int32_t demo::Sources_Suite::*> kTailles = {
+    {"--departements", &demo::Sources_Suite::departements},
+    {"--pac", &demo::Sources_Suite::pac},
+    {"--stations", &demo::Sources_Suite::stations}};
 
 }  // namespace
 
@@ -51,9 +61,9 @@ int main(int argc, char** argv) {
       options.remplacer = true;
     } else if (argument == "--conserver") {
       options.conserver = true;
-    } else if (argument == "--departements" && suivi) {
-      options.sources.departements = Nombre_Departements(argv[++i]);
-      if (options.sources.departements == 0) return Usage(argv[0]);
+    } else if (const auto taille = kTailles.find(argument); taille != kTailles.end() && suivi) {
+      options.sources.*taille->second = Nombre_Elements(argv[++i]);
+      if (options.sources.*taille->second == 0) return Usage(argv[0]);
     } else if (argument == "--sources" && suivi) {
       sources = argv[++i];
     } else if (argument == "--icones" && suivi) {

@@ -65,6 +65,7 @@ void principale::Form_Activate() {
   if (CLS_Fenetre* entree = programme.fenetre(1)) entree->Ouvrir(true);
   if (!Importation_Terminee()) return;
   if (Bibliotheque_Courante == nullptr && !Premiere_Activation()) return;
+  Activation_Avant_Echange();
   Echange_Recevoir();
   platform::vb::DoEvents();
   saisie_c(0).Visible(false);

@@ -79,23 +79,40 @@ void Clavier_X::Pointeur_Au_Coin() const {
   xcb_flush(x_->lien);
 }
 
-bool Clavier_X::Presser(std::uint32_t keysym) const {
-  if (!Ouvert()) return false;
+// The keycode of a keysym on the server's keyboard, 0 when no key has it.
+std::uint8_t Clavier_X::Code(std::uint32_t keysym) const {
+  if (!Ouvert()) return 0;
   const xcb_setup_t* reglages = xcb_get_setup(x_->lien);
   const xcb_keycode_t premier = reglages->min_keycode;
   const int nombre = reglages->max_keycode - premier + 1;
   const Reponse<xcb_get_keyboard_mapping_reply_t> clavier(xcb_get_keyboard_mapping_reply(
       x_->lien, xcb_get_keyboard_mapping(x_->lien, premier, static_cast<std::uint8_t>(nombre)), nullptr));
-  if (!clavier) return false;
+  if (!clavier) return 0;
   const xcb_keysym_t* symboles = xcb_get_keyboard_mapping_keysyms(clavier.get());
   const int par_touche = clavier->keysyms_per_keycode;
   for (int k = 0; k < nombre; ++k) {
-    if (symboles[k * par_touche] != keysym) continue;
-    const auto code = static_cast<std::uint8_t>(premier + k);
-    xcb_test_fake_input(x_->lien, XCB_KEY_PRESS, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-    xcb_test_fake_input(x_->lien, XCB_KEY_RELEASE, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-    xcb_flush(x_->lien);
-    return true;
+    if (symboles[k * par_touche] == keysym) return static_cast<std::uint8_t>(premier + k);
   }
-  return false;
+  return 0;
+}
+
+bool Clavier_X::Presser(std::uint32_t keysym) const {
+  const std::uint8_t code = Code(keysym);
+  if (code == 0) return false;
+  xcb_test_fake_input(x_->lien, XCB_KEY_PRESS, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+  xcb_test_fake_input(x_->lien, XCB_KEY_RELEASE, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+  xcb_flush(x_->lien);
+  return true;
+}
+
+bool Clavier_X::Presser(std::uint32_t modificateur, std::uint32_t keysym) const {
+  const std::uint8_t tenue = Code(modificateur);
+  const std::uint8_t code = Code(keysym);
+  if (tenue == 0 || code == 0) return false;
+  xcb_test_fake_input(x_->lien, XCB_KEY_PRESS, tenue, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+  xcb_test_fake_input(x_->lien, XCB_KEY_PRESS, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+  xcb_test_fake_input(x_->lien, XCB_KEY_RELEASE, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+  xcb_test_fake_input(x_->lien, XCB_KEY_RELEASE, tenue, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+  xcb_flush(x_->lien);
+  return true;
 }

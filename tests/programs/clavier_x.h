@@ -23,8 +23,11 @@ class Clavier_X {
   // Presses and releases the key of that keysym (0xFFC4 for F7); false when the keyboard
   // has no such key.
   bool Presser(std::uint32_t keysym) const;
+  // Presses that key while the modifier key of the first keysym is held (0xFFE3, Control_L).
+  bool Presser(std::uint32_t modificateur, std::uint32_t keysym) const;
 
  private:
+  std::uint8_t Code(std::uint32_t keysym) const;
   struct Connexion;
   std::unique_ptr<Connexion> x_;
 };

@@ -17,6 +17,10 @@ class Programme_Pilote {
 
   // Starts the editor on the demo study and waits until its first activation has filled the tree.
   bool Demarrer();
+  // The same with the fields after the study's path on the command line (";;DEMO;;SAISIE"
+  // for Demarrer()).
+  bool Demarrer(const std::string& suite_ligne);
+  platform::process::TaskId tache() const { return tache_; }
   // Asks the editor to close; false when it is still running after that.
   bool Fermer();
 

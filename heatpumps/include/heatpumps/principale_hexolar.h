@@ -4,6 +4,7 @@
 
 #include "heatpumps/principale_hexolar_mistrel.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -19,7 +20,23 @@ class principale_hexolar : public principale_hexolar_mistrel {
   std::unique_ptr<platform::ui::CommandButton> Command4;
   std::unique_ptr<platform::ui::Button3D> saisie_c1;
 
+  // Activation, tree display and layout (principale_hexolar_activation.cpp,
+  // principale_hexolar_disposition.cpp): the pane frames carry no title; the supplier
+  // controls are placed for the pane's display and hidden again.
+  void affiche_bibli(std::int16_t& pane) override;
+  void Resize_base(std::int16_t& Index, std::int32_t& Left, std::int32_t& Top, std::int32_t& Width,
+                   std::int32_t& Height) override;
+
  protected:
   // Pane 0's family button opens the family dialog.
   std::string Cle_Nouvelle_Famille() const override { return "famille"; }
+
+  // Activation: the supplier chooser lists the supplier catalogues of the standard folder;
+  // every activation puts store 0 back on its first table, which the dialogs may have left
+  // on another.
+  void Activation_Programme() override;
+  void Activation_Avant_Echange() override;
+
+ private:
+  void Fournisseurs_Disposer(std::int16_t pane, std::int16_t mode);
 };

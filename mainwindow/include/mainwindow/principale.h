@@ -370,6 +370,9 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   // before the tree is filled: Hexolar lists its supplier catalogues, Mistrel heads its
   // station grids. The template has none.
   virtual void Activation_Programme() {}
+  // The program's own step of every activation, just before the chooser's reply is handed
+  // to the exchange: Hexolar's store 0 goes back to its first table. The template has none.
+  virtual void Activation_Avant_Echange() {}
   // Importation_Test with its status message; false while the import runs.
   bool Importation_Terminee();
 
