@@ -4,6 +4,7 @@
 
 #include "heatpumps/principale_hexolar_mistrel.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -22,4 +23,19 @@ class principale_hexolar : public principale_hexolar_mistrel {
  protected:
   // Pane 0's family button opens the family dialog.
   std::string Cle_Nouvelle_Famille() const override { return "famille"; }
+
+  // Element and family commands of both panes' toolbars (commandes_hexolar*.cpp).
+ public:
+  void Toolbar_reseau_ButtonClick(std::int16_t Index, Button& bouton) override;
+
+ protected:
+  Textes_Suppression Suppression_Textes() const override;
+
+ private:
+  void Ajout_Executer(std::int16_t pane);
+  // Gives the new element of an automatic family the "STANDARD" values that put it there.
+  void Standard_Recopier(std::int16_t pane, std::int16_t code);
+  void Couper_Executer(std::int16_t pane);
+  void Coller_Executer(std::int16_t pane);
+  void Famille_Dialogue_Ouvrir();
 };
