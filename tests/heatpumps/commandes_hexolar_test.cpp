@@ -23,6 +23,9 @@ using platform::app::Answer;
 
 const std::string kResidentiel = "1;2;11;12;13;21;22;";
 
+// Pages lie over the tab strip, and the family page over the page it replaces.
+const platform::ui::layout::Rules kPages{{{"fiche", "onglet"}, {"Fiche_intro", "onglet"}, {"Fiche_intro", "fiche"}}};
+
 // Where a person gives the command: its button, or its item in the tree's menu.
 enum class Entree { Barre, Menu };
 
@@ -194,19 +197,15 @@ TEST_F(CommandesHexolarTest, AnAddInAnAutomaticFamilyTakesItsTypeAndLandsInIt) {
   EXPECT_EQ(fenetre->Famille_Courante[0], "##F2##");
   ASSERT_NE(Arbre().SelectedItem(), nullptr);
   EXPECT_EQ(Arbre().SelectedItem()->Parent()->Tag(), "##F2##");
-  test_support::CheckWindow(*fenetre, "hexolar_ajout",
-                            platform::ui::layout::Rules{{{"fiche", "onglet"}, {"Fiche_intro", "onglet"},
-                                                         {"Fiche_intro", "fiche"}}});
+  test_support::CheckWindow(*fenetre, "hexolar_ajout", kPages);
 }
 
-// The family's value comes from its tag: the list of a family of one element has no element
-// before its last.
-TEST_F(CommandesHexolarTest, AnAddInAnAutomaticFamilyOfOneElementLandsInIt) {
+// The family's value comes from its tag: the list of an automatic family that held no
+// element has, once the new one is in it, no element before its last.
+TEST_F(CommandesHexolarTest, AnAddInAnEmptyAutomaticFamilyLandsInIt) {
   Demarrer_Hexolar();
   const std::int16_t geothermie = Magasin().QCM_Ajout_Propriete("TYPE");
   ASSERT_TRUE(Magasin().QCM_Sauve("TYPE", geothermie, 1, "Géothermie"));
-  platform::vb::Variant type(geothermie);
-  ASSERT_TRUE(Magasin().Element_Sauve(platform::vb::Variant(std::int16_t{6}), 4, type, nullptr, 0));
   std::int16_t pane = 0;
   fenetre->affiche_bibli(pane);
   const std::string famille = "##F" + std::to_string(geothermie) + "##";
@@ -214,7 +213,19 @@ TEST_F(CommandesHexolarTest, AnAddInAnAutomaticFamilyOfOneElementLandsInIt) {
   Presser("ajout");
   ASSERT_EQ(Codes().size(), 40u);
   EXPECT_EQ(Propriete(40, 4), std::to_string(geothermie));
-  EXPECT_EQ(Automatique(famille), "6;40;");
+  EXPECT_EQ(Automatique(famille), "40;");
+  EXPECT_EQ(Automatique("##F0##"), "1;2;3;4;5;6;7;8;9;10;");
+}
+
+// The demo heat pumps offer their values to the multiple edit: the family page shows its button.
+TEST_F(CommandesHexolarTest, TheFamilyPageOffersTheMultipleEdit) {
+  Demarrer_Hexolar();
+  if (!fenetre->onglet->Visible()) Presser("fiche");
+  Cliquer(Noeud("Collectif"));
+  ASSERT_TRUE(fenetre->Fiche_intro->Visible());
+  EXPECT_TRUE(fenetre->c_aide(2).Visible());
+  EXPECT_TRUE(fenetre->aide_lbl(2).Visible());
+  test_support::CheckWindow(*fenetre, "hexolar_famille_modification_multiple", kPages);
 }
 
 TEST_F(CommandesHexolarTest, AnAddWithTheCatalogueSelectedIsRefused) {
