@@ -7,7 +7,6 @@
 #include "framework/gestdde.h"
 #include "framework/numero_texte.h"
 #include "mainwindow/familles_commandes.h"
-#include "platform/app/interaction.h"
 #include "platform/ui/screen.h"
 #include "platform/vb/conversion.h"
 #include "platform/vb/strings.h"
@@ -24,19 +23,7 @@ void principale_hexolar::Ajout_Executer(std::int16_t pane) {
   platform::ui::TreeView& arbre = TreeView1(pane);
   std::string& famille = Famille_Courante[i];
   Mode_Affichage_Change(pane, Affichage_Fiche);
-  if (platform::ui::Node* choisi = arbre.SelectedItem();
-      choisi != nullptr && choisi->Key().find('F') != std::string::npos && !choisi->Expanded()) {
-    choisi->Expanded(true);
-  }
-  if (famille.empty() || famille.rfind("##CAT", 0) == 0) famille = "##1##";
-  // With automatic families an element always belongs to one of them.
-  if (famille == "##1##" && Premiere_Propriete_Standard(magasin) > 0) famille.clear();
-  if (famille.empty()) {
-    platform::app::MsgBox("Pour créer un nouveau élément, il est nécessaire de sélectionner une famille...",
-                          platform::app::Buttons::OK, platform::app::Icon::Information,
-                          Bibliotheque_Courante->titre() + " : Ajout d'un élément");
-    return;
-  }
+  if (!Ajout_Famille_Choisir(pane)) return;
   platform::ui::Node* noeud = Famille_Rederiver(pane);
   if (noeud == nullptr) return;
   // A family not yet filled is filled first, or its later filling would add the new node twice.

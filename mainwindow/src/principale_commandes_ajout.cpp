@@ -24,17 +24,7 @@ void principale::Element_Ajouter(std::int16_t pane, Button& bouton) {
   bouton.Enabled(false);
   Mode_Affichage_Change(pane, Affichage_Fiche);
   Memo_Prendre(pane, "Ajout d'un élément");
-  if (platform::ui::Node* choisi = arbre.SelectedItem();
-      choisi != nullptr && choisi->Key().find('F') != std::string::npos && !choisi->Expanded()) {
-    choisi->Expanded(true);
-  }
-  if (famille.empty() || famille.rfind("##CAT", 0) == 0) famille = "##1##";
-  // With automatic families an element always belongs to one of them.
-  if (famille == "##1##" && Premiere_Propriete_Standard(magasin) > 0) famille.clear();
-  if (famille.empty()) {
-    platform::app::MsgBox("Pour créer un nouveau élément, il est nécessaire de sélectionner une famille...",
-                          platform::app::Buttons::OK, platform::app::Icon::Information,
-                          Bibliotheque_Courante->titre() + " : Ajout d'un élément");
+  if (!Ajout_Famille_Choisir(pane)) {
     bouton.Enabled(true);
     return;
   }
@@ -78,6 +68,23 @@ void principale::Element_Ajouter(std::int16_t pane, Button& bouton) {
     }
   }
   bouton.Enabled(true);
+}
+
+bool principale::Ajout_Famille_Choisir(std::int16_t pane) {
+  const auto i = static_cast<std::size_t>(pane);
+  std::string& famille = Famille_Courante[i];
+  if (platform::ui::Node* choisi = TreeView1(pane).SelectedItem();
+      choisi != nullptr && choisi->Key().find('F') != std::string::npos && !choisi->Expanded()) {
+    choisi->Expanded(true);
+  }
+  if (famille.empty() || famille.rfind("##CAT", 0) == 0) famille = "##1##";
+  // With automatic families an element always belongs to one of them.
+  if (famille == "##1##" && Premiere_Propriete_Standard(*Bib_Ouverte[i]) > 0) famille.clear();
+  if (!famille.empty()) return true;
+  platform::app::MsgBox("Pour créer un nouveau élément, il est nécessaire de sélectionner une famille...",
+                        platform::app::Buttons::OK, platform::app::Icon::Information,
+                        Bibliotheque_Courante->titre() + " : Ajout d'un élément");
+  return false;
 }
 
 void principale::Chemise_Creer(std::int16_t pane) {

@@ -410,6 +410,13 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   platform::ui::Node* Famille_Rederiver(std::int16_t pane);
   platform::ui::Node* Famille_Noeud(std::int16_t pane);
   void Focus_Donner(std::int16_t pane, platform::ui::Control& controle);
+  // The add's steps before its element: opens the selected family node and names the pane's
+  // family; false, after its box, when no family may take a new element.
+  bool Ajout_Famille_Choisir(std::int16_t pane);
+  // False, after its box, when the study uses the pane's element.
+  bool Coupe_Permise(std::int16_t pane);
+  // The cut's deletion of the pane's element, once it is in the clipboard.
+  void Coupe_Supprimer(std::int16_t pane);
   // While a new element is shown after its adding: the field that the display gives the focus
   // takes no snapshot of its own, so that the undo takes the adding back.
   bool element_ajoute_affiche_ = false;
