@@ -26,6 +26,15 @@ std::string CLS_Bib_ouverture::Presse_Papiers_Chemin() const {
   return chemin_tempo_ + (dialecte_.presse_papiers_commun ? "~BIBLIOTHEQUE" : "~" + code_bibliotheque_) + ".CPY";
 }
 
+bool CLS_Bib_ouverture::Presse_Papiers_Rempli() const {
+  const std::string chemin = Presse_Papiers_Chemin();
+  if (GESTFICH::Fichier_Existe(chemin).empty()) return false;
+  // Catalogues of every kind share one clipboard in the older build: another kind's
+  // elements are not this catalogue's to paste.
+  return !dialecte_.presse_papiers_commun ||
+         platform::vb::UCase(GESTDDE::Champ_Extrait(GESTFICH::Fichier_Commentaire(chemin), 1, "\t")) == code_bibliotheque_;
+}
+
 bool CLS_Bib_ouverture::Element_Copie(std::string& famille, std::string& liste) {
   if (platform::vb::Trim(liste).empty()) {
     Alerte("Aucun appareil n'est sélectionné.");
@@ -54,14 +63,7 @@ std::string CLS_Bib_ouverture::Element_Colle(platform::ui::TreeView* arbre, plat
                                              const std::string& famille) {
   return platform::app::Procedure(std::string(), [&]() -> std::string {
     const std::string chemin = Presse_Papiers_Chemin();
-    if (GESTFICH::Fichier_Existe(chemin).empty()) {
-      Alerte("Aucun élément n'est mémorisé !");
-      return "";
-    }
-    // Catalogues of every kind share one clipboard in the older build: another kind's
-    // elements are not this catalogue's to paste.
-    if (dialecte_.presse_papiers_commun &&
-        platform::vb::UCase(GESTDDE::Champ_Extrait(GESTFICH::Fichier_Commentaire(chemin), 1, "\t")) != code_bibliotheque_) {
+    if (!Presse_Papiers_Rempli()) {
       Alerte("Aucun élément n'est mémorisé !");
       return "";
     }

@@ -1,6 +1,7 @@
 // The commands that add: a new element in the pane's family, a new family under the root.
 #include "mainwindow/principale.h"
 #include "framework/numero_texte.h"
+#include "mainwindow/familles_commandes.h"
 
 #include "framework/drapeaux_programme.h"
 #include "framework/gestwin_barre_etat.h"
@@ -13,17 +14,6 @@ namespace {
 
 using platform::vb::Variant;
 
-bool Catalogue_A_Familles_Automatiques(const CLS_Bib_ouverture& magasin) {
-  for (std::int16_t p = 1; p <= magasin.Propriete_Nombre(); ++p) {
-    if (magasin.Propriete_formule(p) == "STANDARD") return true;
-  }
-  return false;
-}
-
-bool Famille_Utilisateur(const std::string& famille) {
-  return !famille.empty() && famille != "##1##" && famille.rfind("##F", 0) != 0;
-}
-
 }  // namespace
 
 void principale::Element_Ajouter(std::int16_t pane, Button& bouton) {
@@ -34,17 +24,7 @@ void principale::Element_Ajouter(std::int16_t pane, Button& bouton) {
   bouton.Enabled(false);
   Mode_Affichage_Change(pane, Affichage_Fiche);
   Memo_Prendre(pane, "Ajout d'un élément");
-  if (platform::ui::Node* choisi = arbre.SelectedItem();
-      choisi != nullptr && choisi->Key().find('F') != std::string::npos && !choisi->Expanded()) {
-    choisi->Expanded(true);
-  }
-  if (famille.empty() || famille.rfind("##CAT", 0) == 0) famille = "##1##";
-  // With automatic families an element always belongs to one of them.
-  if (famille == "##1##" && Catalogue_A_Familles_Automatiques(magasin)) famille.clear();
-  if (famille.empty()) {
-    platform::app::MsgBox("Pour créer un nouveau élément, il est nécessaire de sélectionner une famille...",
-                          platform::app::Buttons::OK, platform::app::Icon::Information,
-                          Bibliotheque_Courante->titre() + " : Ajout d'un élément");
+  if (!Ajout_Famille_Choisir(pane)) {
     bouton.Enabled(true);
     return;
   }
@@ -88,6 +68,23 @@ void principale::Element_Ajouter(std::int16_t pane, Button& bouton) {
     }
   }
   bouton.Enabled(true);
+}
+
+bool principale::Ajout_Famille_Choisir(std::int16_t pane) {
+  const auto i = static_cast<std::size_t>(pane);
+  std::string& famille = Famille_Courante[i];
+  if (platform::ui::Node* choisi = TreeView1(pane).SelectedItem();
+      choisi != nullptr && choisi->Key().find('F') != std::string::npos && !choisi->Expanded()) {
+    choisi->Expanded(true);
+  }
+  if (famille.empty() || famille.rfind("##CAT", 0) == 0) famille = "##1##";
+  // With automatic families an element always belongs to one of them.
+  if (famille == "##1##" && Premiere_Propriete_Standard(*Bib_Ouverte[i]) > 0) famille.clear();
+  if (!famille.empty()) return true;
+  platform::app::MsgBox("Pour créer un nouveau élément, il est nécessaire de sélectionner une famille...",
+                        platform::app::Buttons::OK, platform::app::Icon::Information,
+                        Bibliotheque_Courante->titre() + " : Ajout d'un élément");
+  return false;
 }
 
 void principale::Chemise_Creer(std::int16_t pane) {

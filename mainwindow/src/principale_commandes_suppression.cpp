@@ -24,6 +24,11 @@ bool Demander(const std::string& texte, const std::string& titre) {
 
 }  // namespace
 
+principale::Textes_Suppression principale::Suppression_Textes() const {
+  return {.note_famille_utilisateur = "(Cet élément ne sera pas effacé, s'il est présent, dans les autres familles. )",
+          .famille_supprimee = "La chemise sélectionné a été totalement supprimé."};
+}
+
 void principale::Element_Supprimer(std::int16_t pane) {
   const auto i = static_cast<std::size_t>(pane);
   if (Famille_Courante[i].rfind("##CAT", 0) == 0) Famille_Courante[i] = "##1##";
@@ -83,7 +88,7 @@ bool principale::Famille_Supprimer(std::int16_t pane, platform::ui::Node& famill
   if (magasin.Chemise_Supprime(nom, 1, &TreeView1(pane), &famille)) {
     etiquette.clear();
     Element_Courant[i].clear();
-    GESTWIN::Barre_Etat_Message(*this, GESTWIN::Alerte, "La chemise sélectionné a été totalement supprimé.");
+    GESTWIN::Barre_Etat_Message(*this, GESTWIN::Alerte, Suppression_Textes().famille_supprimee);
   }
   return true;
 }
@@ -104,7 +109,7 @@ bool principale::Element_Retirer(std::int16_t pane, platform::ui::Node& famille)
   const std::string question =
       definitive ? "Voulez-vous supprimer définitivement l'élément '" + nom + "' ?"
                  : "Voulez-vous supprimer l'élément '" + nom + "' de la famille en cours ?" + "\r" +
-                       "(Cet élément ne sera pas effacé, s'il est présent, dans les autres familles. )";
+                       Suppression_Textes().note_famille_utilisateur;
   if (!Demander(question, titre)) return true;
   platform::ui::Screen::MousePointer(platform::ui::vbHourglass);
   Memo_Prendre(pane, "Suppression de l'élément '" + nom + "'");

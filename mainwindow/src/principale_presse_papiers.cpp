@@ -29,22 +29,32 @@ void principale::Elements_Copier(std::int16_t pane) {
 
 void principale::Elements_Couper(std::int16_t pane) {
   const auto i = static_cast<std::size_t>(pane);
-  CLS_Bib_ouverture& magasin = *Bib_Ouverte[i];
-  if (Bibliotheque_Courante->Element_Proteger(Variant(Numero(Element_Courant[i])))) {
-    platform::app::MsgBox("L'élément sélectionné est utilisé par l'étude, sa suppression est impossible !",
-                          platform::app::Buttons::OK, platform::app::Icon::Information,
-                          Bibliotheque_Courante->titre() + " : Suppression d'un élément");
-    return;
-  }
+  if (!Coupe_Permise(pane)) return;
   const platform::ui::Screen::HourglassPointer sablier;
   Element_Memorise = {0, 0};
   Memo_Prendre(pane, "Couper les éléments sélectionnés");
   std::string famille = Famille_Courante[i];
   std::string liste = Element_Courant[i];
-  if (!magasin.Element_Copie(famille, liste)) return;
+  if (Bib_Ouverte[i]->Element_Copie(famille, liste)) Coupe_Supprimer(pane);
+}
+
+bool principale::Coupe_Permise(std::int16_t pane) {
+  if (!Bibliotheque_Courante->Element_Proteger(Variant(Numero(Element_Courant[static_cast<std::size_t>(pane)])))) {
+    return true;
+  }
+  platform::app::MsgBox("L'élément sélectionné est utilisé par l'étude, sa suppression est impossible !",
+                        platform::app::Buttons::OK, platform::app::Icon::Information,
+                        Bibliotheque_Courante->titre() + " : Suppression d'un élément");
+  return false;
+}
+
+void principale::Coupe_Supprimer(std::int16_t pane) {
+  const auto i = static_cast<std::size_t>(pane);
   platform::ui::Node* noeud = Famille_Noeud(pane);
   std::int16_t filtre = 0;
-  if (magasin.Element_supprime(Element_Courant[i], noeud, &TreeView1(pane), "", filtre)) Element_Courant[i].clear();
+  if (Bib_Ouverte[i]->Element_supprime(Element_Courant[i], noeud, &TreeView1(pane), "", filtre)) {
+    Element_Courant[i].clear();
+  }
   Noeud_Dernier_Active(noeud);
 }
 

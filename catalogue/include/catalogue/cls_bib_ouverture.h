@@ -212,6 +212,8 @@ class CLS_Bib_ouverture {
   std::string Element_Colle(platform::ui::TreeView* arbre, platform::ui::Node*& noeud, std::int16_t code,
                             const std::string& famille);
   std::string Presse_Papiers_Chemin() const;
+  // True when the clipboard holds elements that this store can paste.
+  bool Presse_Papiers_Rempli() const;
   // Tables 1 to 8 of `cible` named by the mask (bit 0 table 1) replaced by this store's,
   // codes kept, and the families file with them.
   bool Table_deplace(CLS_Bib_ouverture& cible, std::int16_t sans_effet, std::int16_t& masque);

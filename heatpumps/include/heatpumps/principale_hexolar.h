@@ -27,6 +27,9 @@ class principale_hexolar : public principale_hexolar_mistrel {
   void Resize_base(std::int16_t& Index, std::int32_t& Left, std::int32_t& Top, std::int32_t& Width,
                    std::int32_t& Height) override;
 
+  // Element and family commands of both panes' toolbars (commandes_hexolar*.cpp).
+  void Toolbar_reseau_ButtonClick(std::int16_t Index, Button& bouton) override;
+
  protected:
   // Pane 0's family button opens the family dialog.
   std::string Cle_Nouvelle_Famille() const override { return "famille"; }
@@ -37,6 +40,15 @@ class principale_hexolar : public principale_hexolar_mistrel {
   void Activation_Programme() override;
   void Activation_Avant_Echange() override;
 
+  Textes_Suppression Suppression_Textes() const override;
+
  private:
   void Fournisseurs_Disposer(std::int16_t pane, std::int16_t mode);
+
+  void Ajout_Executer(std::int16_t pane);
+  // Gives the new element of an automatic family the "STANDARD" values that put it there.
+  void Standard_Recopier(std::int16_t pane, std::int16_t code);
+  void Couper_Executer(std::int16_t pane);
+  void Coller_Executer(std::int16_t pane);
+  void Famille_Dialogue_Ouvrir();
 };

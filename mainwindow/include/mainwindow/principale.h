@@ -406,6 +406,31 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   virtual void Echange_Executer(CLS_Bib_ouverture& bib, std::int16_t element, const std::string& famille,
                                 Gestion_commune::Fenetre_Echange& fenetre);
 
+  // What Hexolar's own element and family commands take of the template's: the undo
+  // snapshot of a pane, the family node of a pane's family tag, the focus given in a pane, and
+  // the flag under which a new element is shown.
+  void Memo_Prendre(std::int16_t pane, const std::string& libelle);
+  platform::ui::Node* Famille_Rederiver(std::int16_t pane);
+  platform::ui::Node* Famille_Noeud(std::int16_t pane);
+  void Focus_Donner(std::int16_t pane, platform::ui::Control& controle);
+  // The add's steps before its element: opens the selected family node and names the pane's
+  // family; false, after its box, when no family may take a new element.
+  bool Ajout_Famille_Choisir(std::int16_t pane);
+  // False, after its box, when the study uses the pane's element.
+  bool Coupe_Permise(std::int16_t pane);
+  // The cut's deletion of the pane's element, once it is in the clipboard.
+  void Coupe_Supprimer(std::int16_t pane);
+  // While a new element is shown after its adding: the field that the display gives the focus
+  // takes no snapshot of its own, so that the undo takes the adding back.
+  bool element_ajoute_affiche_ = false;
+  // The texts of the delete command that a program words its own way: the note under the
+  // question on an element of a user family, and the status once a family is deleted.
+  struct Textes_Suppression {
+    std::string note_famille_utilisateur;
+    std::string famille_supprimee;
+  };
+  virtual Textes_Suppression Suppression_Textes() const;
+
  private:
   void Controles_Creer();
   platform::ui::Container& Conteneur(const Dessin_Fenetre::Controle& dessin);
@@ -427,7 +452,6 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   bool Bibliotheque_Seconde_Ouvrir();
   void Affichage_Cacher(std::int16_t pane, std::int16_t ancien);
   void Affichage_Montrer(std::int16_t pane, std::int16_t mode);
-  void Focus_Donner(std::int16_t pane, platform::ui::Control& controle);
 
   void Selection_Retourner();
   void Annuler_Retablir(bool annuler);
@@ -440,9 +464,6 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   void Menu_Bouton_Cliquer(std::int16_t position);
   bool Catalogue_Changer(std::int16_t pane, const std::string& code);
   void Selection_Memoriser(std::int16_t pane);
-  void Memo_Prendre(std::int16_t pane, const std::string& libelle);
-  platform::ui::Node* Famille_Rederiver(std::int16_t pane);
-  platform::ui::Node* Famille_Noeud(std::int16_t pane);
   std::string Element_Nom(std::int16_t pane, std::int16_t code);
   void Element_Ajouter(std::int16_t pane, Button& bouton);
   void Element_Supprimer(std::int16_t pane);
@@ -509,9 +530,6 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
 
   // While an activation or a repaint watches the import module.
   bool importation_surveillee_ = false;
-  // While a new element is shown after its adding: the field that the display gives the focus
-  // takes no snapshot of its own, so that the undo takes the adding back.
-  bool element_ajoute_affiche_ = false;
 
   // The detail-line grid (principale_details*.cpp).
   void Details_Relier();

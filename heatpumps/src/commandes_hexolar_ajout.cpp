@@ -1,0 +1,94 @@
+// Hexolar's new element: in a user family it heads the family's list; in an automatic family
+// it takes the "STANDARD" values of the family, so that it lands in it. A refused command
+// leaves the last change undoable: the snapshot comes once the element is to be made.
+#include "heatpumps/principale_hexolar.h"
+
+#include "framework/drapeaux_programme.h"
+#include "framework/gestdde.h"
+#include "framework/numero_texte.h"
+#include "mainwindow/familles_commandes.h"
+#include "platform/ui/screen.h"
+#include "platform/vb/conversion.h"
+#include "platform/vb/strings.h"
+
+namespace {
+
+using platform::vb::Variant;
+
+}  // namespace
+
+void principale_hexolar::Ajout_Executer(std::int16_t pane) {
+  const auto i = static_cast<std::size_t>(pane);
+  CLS_Bib_ouverture& magasin = *Bib_Ouverte[i];
+  platform::ui::TreeView& arbre = TreeView1(pane);
+  std::string& famille = Famille_Courante[i];
+  Mode_Affichage_Change(pane, Affichage_Fiche);
+  if (!Ajout_Famille_Choisir(pane)) return;
+  platform::ui::Node* noeud = Famille_Rederiver(pane);
+  if (noeud == nullptr) return;
+  // A family not yet filled is filled first, or its later filling would add the new node twice.
+  if (!noeud->Expanded()) noeud->Expanded(true);
+  Memo_Prendre(pane, "Ajout d'un élément");
+  const platform::ui::Screen::HourglassPointer sablier;
+  famille = noeud->Tag();
+  std::int32_t enregistrement = 0;
+  const std::int16_t code =
+      Numero(platform::vb::CStr(magasin.Element_nouveau(Variant(std::int16_t{0}), &arbre, noeud, enregistrement)));
+  if (code > 0) {
+    Element_Courant[i] = platform::vb::Str(Variant(code));
+    if (Famille_Utilisateur(famille)) {
+      std::int16_t position = 0;
+      std::string titre;
+      std::string liste;
+      magasin.Chemise_suivante(position, titre, liste, famille, 1);
+      magasin.Chemise_Modifie(famille, "EXISTANT", 0, "EXISTANT", platform::vb::CStr(Variant(code)) + ";" + liste, &arbre,
+                              noeud);
+    } else {
+      Standard_Recopier(pane, code);
+    }
+  }
+  std::int16_t numero = code;
+  magasin.Arbre_active_ligne(arbre, numero, famille);
+  const std::string ligne = platform::vb::Str(Variant(numero));
+  Element_Courant[i] = ligne;
+  const Drapeau_Garde affichage(element_ajoute_affiche_);
+  onglet->Tabs()(1).Selected(true);
+  Affiche_donnee(pane);
+  Element_Courant[i] = ligne;
+  if (code <= 0) return;
+  if (Mode_Affichage_Lu(pane) == Affichage_Fiche) {
+    onglet->Tabs()(1).Selected(true);
+  } else {
+    Focus_Donner(pane, ListView1(pane));
+  }
+}
+
+// The family's own value, read from its tag "##F<v>##", goes into the property that makes
+// the automatic families; any further "STANDARD" property takes the value of the family's
+// element before the last of its list.
+void principale_hexolar::Standard_Recopier(std::int16_t pane, std::int16_t code) {
+  const auto i = static_cast<std::size_t>(pane);
+  CLS_Bib_ouverture& magasin = *Bib_Ouverte[i];
+  const std::string& famille = Famille_Courante[i];
+  std::int16_t position = 0;
+  std::string titre;
+  std::string liste;
+  magasin.Chemise_suivante(position, titre, liste, famille, 0);
+  const std::int16_t reference =
+      Numero(GESTDDE::Champ_Extrait(liste, static_cast<std::int16_t>(GESTDDE::Champ_Nombre(liste, ";") - 1), ";"));
+  const std::int16_t premiere = Premiere_Propriete_Standard(magasin);
+  const bool automatique = famille.rfind("##F", 0) == 0;
+  for (std::int16_t p = 1; p <= magasin.Propriete_Nombre(); ++p) {
+    if (!magasin.Propriete_Option_general_test(p, 1) || magasin.Propriete_formule(p) != "STANDARD") continue;
+    Variant valeur;
+    if (p == premiere && automatique) {
+      valeur = Variant(platform::vb::Val(platform::vb::Mid(famille, 4)));
+    } else if (reference > 0) {
+      std::int32_t enregistrement = 0;
+      valeur = magasin.Element_Charge(p, Variant(reference), enregistrement);
+    } else {
+      continue;
+    }
+    magasin.Element_Sauve(Variant(code), p, valeur, &TreeView1(pane), 0);
+  }
+}
