@@ -9,4 +9,7 @@ principale_mistrel::principale_mistrel()
                                                   {"Label1", Element(Label1)},
                                                   {"vaSpread2", Element(vaSpread2)},
                                                   {"vaSpread3", Unique(vaSpread3)}});
+  taille_mensuelle_ = {vaSpread3->Width(), vaSpread3->Height()};
+  // Without a catalogue chooser, a line's selection could only be refused.
+  Toolbar_details->Buttons()("selection").Enabled(false);
 }

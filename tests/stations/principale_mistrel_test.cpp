@@ -135,8 +135,6 @@ struct Vue_Cas {
 class MistrelVueTest : public MistrelTest, public testing::WithParamInterface<Vue_Cas> {};
 
 TEST_P(MistrelVueTest, PassesTheLayoutCheck) {
-  // The template's page display knows three tabs; Mistrel's fourth needs its own.
-  if (GetParam().vue == Vue::Rechercher) boxes.ExpectBox("Err : Complement / Onglet_Affiche / CP 1");
   Vue_Montrer(kMistrel, GetParam().vue, "Littoral", "Littoral");
   test_support::CheckWindow(*fenetre, "mistrel_" + GetParam().nom, kPages);
 }
@@ -154,9 +152,8 @@ TEST_P(MistrelPageTest, PassesTheLayoutCheck) {
   Demarrer(kMistrel);
   Fiche_Afficher();
   user::ClickNode(fenetre->TreeView1(0), Premier_Element("Littoral"));
-  // As Mistrel's tab click swaps the frames: the template's knows no station page yet.
-  fenetre->fiche(0).Visible(false);
-  Mistrel().DETAIL(GetParam()).Visible(true);
+  Onglet_Cliquer(GetParam() == 1 ? "FREQUENCE" : "DM");
+  ASSERT_TRUE(Mistrel().DETAIL(GetParam()).CanTakeFocus());
   test_support::CheckWindow(*fenetre, "mistrel_DETAIL" + std::to_string(GetParam()), kPages);
 }
 

@@ -16,6 +16,7 @@
 #include "bibliotheque/cls_bibliotheque.h"
 #include "catalogue/cls_bib_ouverture.h"
 #include "dialogs/feuille_bibliotheque.h"
+#include "framework/cls_fenetre.h"
 #include "mainwindow/principale_dessin.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
@@ -403,6 +404,15 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   virtual void Echange_Executer(CLS_Bib_ouverture& bib, std::int16_t element, const std::string& famille,
                                 Gestion_commune::Fenetre_Echange& fenetre);
 
+  // Mistrel's window: its layout refuses a window too narrow for it (the template lays out
+  // any); every chooser reply goes to its exchange (the template leaves one of the climatic
+  // sites to whoever asked for it); its page display of a tab (the template's is the
+  // sheet's); its tree click on a detail line stores the selection as any click does.
+  virtual bool Disposition_Permise(CLS_Fenetre& /*entree*/) { return true; }
+  virtual bool Reponse_Sites_Laissee() const { return true; }
+  virtual void Onglet_Afficher(std::int16_t position, std::int16_t& element);
+  void Selection_Memoriser(std::int16_t pane);
+
  private:
   void Controles_Creer();
   platform::ui::Container& Conteneur(const Dessin_Fenetre::Controle& dessin);
@@ -436,7 +446,6 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   std::int16_t Menu_Pane() const;
   void Menu_Bouton_Cliquer(std::int16_t position);
   bool Catalogue_Changer(std::int16_t pane, const std::string& code);
-  void Selection_Memoriser(std::int16_t pane);
   void Memo_Prendre(std::int16_t pane, const std::string& libelle);
   platform::ui::Node* Famille_Rederiver(std::int16_t pane);
   platform::ui::Node* Famille_Noeud(std::int16_t pane);
