@@ -3,7 +3,10 @@
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <optional>
+#include <thread>
 #include <vector>
 
 struct Clavier_X::Connexion {
@@ -58,6 +61,15 @@ int Clavier_X::Fenetres_Montrees() const {
   return Ouvert() ? static_cast<int>(Montrees(x_->lien, x_->ecran->root).size()) : 0;
 }
 
+bool Clavier_X::Attendre_Fenetres(const std::function<bool(int)>& voulu) const {
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!voulu(Fenetres_Montrees())) {
+    if (std::chrono::steady_clock::now() > limite) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return true;
+}
+
 bool Clavier_X::Focus_Sur_La_Plus_Grande() const {
   if (!Ouvert()) return false;
   const Fenetre* choisie = nullptr;
@@ -79,23 +91,37 @@ void Clavier_X::Pointeur_Au_Coin() const {
   xcb_flush(x_->lien);
 }
 
-bool Clavier_X::Presser(std::uint32_t keysym) const {
-  if (!Ouvert()) return false;
+std::optional<std::uint8_t> Clavier_X::Code(std::uint32_t keysym) const {
+  if (!Ouvert()) return std::nullopt;
   const xcb_setup_t* reglages = xcb_get_setup(x_->lien);
   const xcb_keycode_t premier = reglages->min_keycode;
   const int nombre = reglages->max_keycode - premier + 1;
   const Reponse<xcb_get_keyboard_mapping_reply_t> clavier(xcb_get_keyboard_mapping_reply(
       x_->lien, xcb_get_keyboard_mapping(x_->lien, premier, static_cast<std::uint8_t>(nombre)), nullptr));
-  if (!clavier) return false;
+  if (!clavier) return std::nullopt;
   const xcb_keysym_t* symboles = xcb_get_keyboard_mapping_keysyms(clavier.get());
   const int par_touche = clavier->keysyms_per_keycode;
   for (int k = 0; k < nombre; ++k) {
-    if (symboles[k * par_touche] != keysym) continue;
-    const auto code = static_cast<std::uint8_t>(premier + k);
-    xcb_test_fake_input(x_->lien, XCB_KEY_PRESS, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-    xcb_test_fake_input(x_->lien, XCB_KEY_RELEASE, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-    xcb_flush(x_->lien);
-    return true;
+    if (symboles[k * par_touche] == keysym) return static_cast<std::uint8_t>(premier + k);
   }
-  return false;
+  return std::nullopt;
+}
+
+bool Clavier_X::Presser(std::uint32_t keysym) const {
+  const std::optional<std::uint8_t> code = Code(keysym);
+  if (!code) return false;
+  xcb_test_fake_input(x_->lien, XCB_KEY_PRESS, *code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+  xcb_test_fake_input(x_->lien, XCB_KEY_RELEASE, *code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+  xcb_flush(x_->lien);
+  return true;
+}
+
+bool Clavier_X::Presser_Avec(std::uint32_t modificateur, std::uint32_t keysym) const {
+  const std::optional<std::uint8_t> tenue = Code(modificateur);
+  if (!tenue || !Code(keysym)) return false;
+  xcb_test_fake_input(x_->lien, XCB_KEY_PRESS, *tenue, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+  Presser(keysym);
+  xcb_test_fake_input(x_->lien, XCB_KEY_RELEASE, *tenue, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+  xcb_flush(x_->lien);
+  return true;
 }

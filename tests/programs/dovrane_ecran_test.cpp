@@ -1,36 +1,13 @@
 // Dovrane on the demo suite under a real X server (Xvfb, started here): the screen pictures
 // are kept in the build folder as test artefacts.
-#include "programme_suite.h"
+#include "sous_xvfb.h"
 #include "platform/ui/screenshot.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <string>
 
 namespace {
-
-std::string Tout_Lire(const std::filesystem::path& chemin) {
-  std::ifstream fichier(chemin);
-  std::stringstream texte;
-  texte << fichier.rdbuf();
-  return texte.str();
-}
-
-// Runs a helper program under its own X server, given the suite's main folder and the
-// picture to keep; its output goes to `journal`.
-int Sous_Xvfb(const std::string& programme, const Suite_Programme& suite, const std::filesystem::path& image,
-              const std::filesystem::path& journal) {
-  std::filesystem::create_directories(image.parent_path());
-  std::filesystem::remove(image);
-  const std::string commande = "timeout 180 xvfb-run -a -s '-screen 0 1280x1024x24' env QT_QPA_PLATFORM=xcb "
-                               "ASAN_OPTIONS=detect_leaks=0 '" + programme + "' '" +
-                               suite.principal + "' '" + image.string() + "' > '" + journal.string() + "' 2>&1";
-  return std::system(commande.c_str());
-}
 
 TEST(DovraneEcran, TheDemoStudyIsDrawnUnderARealXServerAndTheScreenIsKept) {
   Suite_Programme suite("DOVRANE", DOVRANE_PROGRAM);

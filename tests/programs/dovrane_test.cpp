@@ -28,12 +28,6 @@ struct Forme_Ligne {
   bool avec_appelant;
 };
 
-std::string Remplacer(std::string texte, const std::string& quoi, const std::string& par) {
-  const std::size_t position = texte.find(quoi);
-  if (position != std::string::npos) texte.replace(position, quoi.size(), par);
-  return texte;
-}
-
 class LigneCommandeTest : public testing::TestWithParam<Forme_Ligne> {};
 
 // The catalogue that opened is the one whose path "FERMER" accepts; the caller named in
@@ -41,8 +35,7 @@ class LigneCommandeTest : public testing::TestWithParam<Forme_Ligne> {};
 TEST_P(LigneCommandeTest, OpensItsCatalogueAndClosesOnFermerForThatPathOnly) {
   const Forme_Ligne& forme = GetParam();
   Suite_Programme suite("DOVRANE", DOVRANE_PROGRAM);
-  const std::string ligne =
-      Remplacer(Remplacer(forme.ligne, "<etude>", suite.etude()), "<standard>", suite.standard());
+  const std::string ligne = suite.Ligne(forme.ligne);
   ASSERT_TRUE(suite.Demarrer(ligne));
   const std::string ouvert = forme.catalogue_etude ? suite.etude() : suite.standard();
   const std::string autre = forme.catalogue_etude ? suite.standard() : suite.etude();

@@ -37,8 +37,8 @@ Programme_Pilote::~Programme_Pilote() {
   if (tache_ != 0 && platform::process::TaskRunning(tache_)) ::kill(static_cast<pid_t>(tache_), SIGKILL);
 }
 
-bool Programme_Pilote::Demarrer() {
-  tache_ = platform::process::Shell(principal_ + nom_ + ".EXE " + etude_ + ";;DEMO;;SAISIE");
+bool Programme_Pilote::Demarrer(const std::string& suite) {
+  tache_ = platform::process::Shell(principal_ + nom_ + ".EXE " + etude_ + suite);
   if (tache_ == 0) return false;
   // Accepted only once the first activation has filled the tree.
   const auto limite = Clock::now() + std::chrono::seconds(60);

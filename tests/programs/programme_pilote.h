@@ -15,8 +15,9 @@ class Programme_Pilote {
   Programme_Pilote(const Programme_Pilote&) = delete;
   Programme_Pilote& operator=(const Programme_Pilote&) = delete;
 
-  // Starts the editor on the demo study and waits until its first activation has filled the tree.
-  bool Demarrer();
+  // Starts the editor on the demo study and waits until its first activation has filled the tree;
+  // `suite` is the command line after the catalogue (study, caller, run mode).
+  bool Demarrer(const std::string& suite = ";;DEMO;;SAISIE");
   // Asks the editor to close; false when it is still running after that.
   bool Fermer();
 

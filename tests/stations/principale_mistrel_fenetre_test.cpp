@@ -1,15 +1,11 @@
 // Mistrel's window driven as a person drives it, on the demo stations: the tabs and the
 // station pages they show with their status texts, the tree clicks that change the station
 // under a station page, the detail toolbar's selection, and the layout at several sizes.
-#include "fenetre_demo_fixture.h"
+#include "mistrel_demo.h"
 
 #include "framework/cls_programme.h"
-#include "platform/ui/layout_check.h"
 #include "platform/ui/simulated_user.h"
 #include "platform/vb/conversion.h"
-#include "platform/vb/strings.h"
-#include "profiles/profils.h"
-#include "stations/principale_mistrel.h"
 #include "test_support/window_check.h"
 
 #include <algorithm>
@@ -20,13 +16,6 @@
 namespace {
 
 namespace user = platform::ui::simulated_user;
-
-const Programme_Demo kMistrel{"MISTREL", "STATIONS", Profil_Mistrel,
-                              [] { return std::make_unique<principale_mistrel>(); }};
-
-// Pages lie over the tab strip, and the family page over the page it replaces.
-const platform::ui::layout::Rules kPages{
-    {{"fiche", "onglet"}, {"DETAIL", "onglet"}, {"Fiche_intro", "onglet"}, {"Fiche_intro", "fiche"}}};
 
 const char* const kNoElement = "Aucun élément n'est sélectionné... Les noms des familles peuvent être modifiés...";
 

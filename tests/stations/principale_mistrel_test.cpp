@@ -2,13 +2,10 @@
 // its design by key, its fields with the properties they show, its station pages and their
 // grids built once from its design, no stations panel, and the layout check in each
 // display.
-#include "fenetre_demo_fixture.h"
+#include "mistrel_demo.h"
 
-#include "platform/ui/layout_check.h"
 #include "platform/ui/simulated_user.h"
 #include "platform/vb/conversion.h"
-#include "profiles/profils.h"
-#include "stations/principale_mistrel.h"
 #include "test_support/window_check.h"
 
 #include <map>
@@ -18,13 +15,6 @@
 namespace {
 
 namespace user = platform::ui::simulated_user;
-
-const Programme_Demo kMistrel{"MISTREL", "STATIONS", Profil_Mistrel,
-                              [] { return std::make_unique<principale_mistrel>(); }};
-
-// Pages lie over the tab strip, and the family page over the page it replaces.
-const platform::ui::layout::Rules kPages{
-    {{"fiche", "onglet"}, {"DETAIL", "onglet"}, {"Fiche_intro", "onglet"}, {"Fiche_intro", "fiche"}}};
 
 // The headers of a grid's row 0 from column 1, or of its column 0 from row 1.
 std::vector<std::string> Entetes(platform::ui::Grid& grille, bool colonnes) {
