@@ -6,7 +6,6 @@
 #include "framework/numero_texte.h"
 #include "framework/cls_programme.h"
 #include "platform/vb/conversion.h"
-#include "platform/vb/strings.h"
 
 namespace {
 

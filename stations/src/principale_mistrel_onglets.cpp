@@ -3,7 +3,6 @@
 // sheet's set-up may remove the monthly-data tab, which moves the search tab up.
 #include "stations/principale_mistrel.h"
 
-#include "framework/drapeaux_programme.h"
 #include "framework/gestwin_barre_etat.h"
 #include "platform/app/interaction.h"
 #include "platform/vb/events.h"
