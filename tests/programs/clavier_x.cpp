@@ -116,7 +116,7 @@ bool Clavier_X::Presser(std::uint32_t keysym) const {
   return true;
 }
 
-bool Clavier_X::Presser_Avec(std::uint32_t modificateur, std::uint32_t keysym) const {
+bool Clavier_X::Presser(std::uint32_t modificateur, std::uint32_t keysym) const {
   const std::optional<std::uint8_t> tenue = Code(modificateur);
   if (!tenue || !Code(keysym)) return false;
   xcb_test_fake_input(x_->lien, XCB_KEY_PRESS, *tenue, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);

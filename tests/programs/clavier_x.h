@@ -28,7 +28,7 @@ class Clavier_X {
   // has no such key.
   bool Presser(std::uint32_t keysym) const;
   // The same key pressed while a modifier key (0xFFE3 for the left Ctrl) is held down.
-  bool Presser_Avec(std::uint32_t modificateur, std::uint32_t keysym) const;
+  bool Presser(std::uint32_t modificateur, std::uint32_t keysym) const;
 
  private:
   // The key code of a keysym on the server's keyboard.

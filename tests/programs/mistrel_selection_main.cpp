@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
   std::this_thread::sleep_for(std::chrono::seconds(1));
   x.Pointeur_Au_Coin();
   platform::ui::screenshot::SaveScreen(argv[2]);
-  if (!x.Focus_Sur_La_Plus_Grande() || !x.Presser_Avec(kControl, kReturn)) {
+  if (!x.Focus_Sur_La_Plus_Grande() || !x.Presser(kControl, kReturn)) {
     std::fprintf(stderr, "Ctrl+Return could not be pressed\n");
     return 1;
   }
