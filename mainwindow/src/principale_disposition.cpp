@@ -28,7 +28,7 @@ void principale::Form_Resize() {
   CLS_Programme* programme = Programme_Existant();
   CLS_Fenetre* entree = programme != nullptr ? programme->fenetre(1) : nullptr;
   if (entree == nullptr || !entree->MaJ_Dimensions()) return;
-  if (WindowState() != platform::ui::vbMinimized) {
+  if (WindowState() != platform::ui::vbMinimized && Disposition_Permise(*entree)) {
     const auto L = static_cast<float>(entree->Largeur());
     const auto H = static_cast<float>(entree->Hauteur());
     Toolbar_principale.Left(Twips(L - static_cast<float>(Toolbar_principale.Width()) - 200));

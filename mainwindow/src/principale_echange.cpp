@@ -43,7 +43,7 @@ void principale::Echange_Recevoir() {
   if (entree == nullptr || Bib_Ouverte[0] == nullptr) return;
   const std::string reponse = platform::vb::CStr(entree->Commande());
   // An element of the climatic sites stays for whoever asked for it.
-  if (Commande_Echange::Lire(reponse).code == "SITES") return;
+  if (Reponse_Sites_Laissee() && Commande_Echange::Lire(reponse).code == "SITES") return;
   if (Echange_Attendu == Demande_Echange::Fiche) {
     Gestion_commune::Fenetre_Echange fenetre = Echange_Fenetre();
     Echange_Executer(*Bib_Ouverte[0], Element_Numero(), Famille_Courante[0], fenetre);

@@ -91,6 +91,10 @@ void Fiche::Onglet_Affiche(std::int16_t position, CLS_Bib_ouverture& bib, std::i
   }
   Element_Affiche(0, element, famille, 0, bib);
   message("Propriétés générales de l'élément...");
+  Champ_Principal_Focus(bib, famille);
+}
+
+void Fiche::Champ_Principal_Focus(CLS_Bib_ouverture& bib, const std::string& famille) {
   const auto parametre = [&bib](std::int16_t numero) {
     return Numero(platform::vb::CStr(bib.Parametrage_get(numero, 0)));
   };

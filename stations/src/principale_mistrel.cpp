@@ -15,4 +15,7 @@ principale_mistrel::principale_mistrel()
   // The record sheet of the stations.
   Fiche_Services = std::make_unique<Fiche_Mistrel>(Controles_Fiche(),
                                                    Menus_Detail{Menu_ajouter_detail, Menu_supprimer_detail});
+  taille_mensuelle_ = {vaSpread3->Width(), vaSpread3->Height()};
+  // Without a catalogue chooser, a line's selection could only be refused.
+  Toolbar_details->Buttons()("selection").Enabled(false);
 }

@@ -3,7 +3,10 @@
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <optional>
+#include <thread>
 #include <vector>
 
 struct Clavier_X::Connexion {
@@ -56,6 +59,15 @@ bool Clavier_X::Ouvert() const { return x_->ecran != nullptr; }
 
 int Clavier_X::Fenetres_Montrees() const {
   return Ouvert() ? static_cast<int>(Montrees(x_->lien, x_->ecran->root).size()) : 0;
+}
+
+bool Clavier_X::Attendre_Fenetres(const std::function<bool(int)>& voulu) const {
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!voulu(Fenetres_Montrees())) {
+    if (std::chrono::steady_clock::now() > limite) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return true;
 }
 
 bool Clavier_X::Focus_Sur_La_Plus_Grande() const {

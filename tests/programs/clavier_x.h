@@ -4,7 +4,9 @@
 // keyboard focus as a real key does.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 
 class Clavier_X {
  public:
@@ -16,6 +18,8 @@ class Clavier_X {
   bool Ouvert() const;
   // The number of top-level windows shown (mapped and viewable).
   int Fenetres_Montrees() const;
+  // Waits up to 20 seconds until the number of windows shown is one that `voulu` accepts.
+  bool Attendre_Fenetres(const std::function<bool(int)>& voulu) const;
   // Gives the keyboard focus to the largest window shown; false when none is.
   bool Focus_Sur_La_Plus_Grande() const;
   // Puts the pointer in the bottom-right corner of the screen, away from any tooltip.

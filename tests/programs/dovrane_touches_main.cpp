@@ -17,15 +17,6 @@ namespace {
 constexpr std::uint32_t kF7 = 0xFFC4;
 constexpr std::uint32_t kEscape = 0xFF1B;
 
-bool Attendre_Fenetres(const Clavier_X& x, int nombre) {
-  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (x.Fenetres_Montrees() < nombre) {
-    if (std::chrono::steady_clock::now() > limite) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -39,7 +30,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   Programme_Pilote dovrane(argv[1], "DOVRANE", "DEPARTEMENTS");
-  if (!dovrane.Demarrer() || !Attendre_Fenetres(x, 1)) {
+  if (!dovrane.Demarrer() || !x.Attendre_Fenetres([](int n) { return n >= 1; })) {
     std::fprintf(stderr, "Dovrane did not become ready\n");
     return 1;
   }
@@ -50,7 +41,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "F7 could not be pressed\n");
     return 1;
   }
-  const bool montree = Attendre_Fenetres(x, avant + 1);
+  const bool montree = x.Attendre_Fenetres([avant](int n) { return n >= avant + 1; });
   if (!montree) std::fprintf(stderr, "no window was shown after F7 (%d before)\n", avant);
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   platform::ui::screenshot::SaveScreen(argv[2]);

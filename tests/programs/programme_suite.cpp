@@ -62,6 +62,15 @@ fs::path Suite_Programme::Hote(const std::string& relatif) const {
   return platform::files::HostPath(principal + relatif);
 }
 
+std::string Suite_Programme::Ligne(std::string forme) const {
+  const std::pair<std::string, std::string> chemins[] = {{"<etude>", etude()}, {"<standard>", standard()}};
+  for (const auto& [quoi, par] : chemins) {
+    const std::size_t position = forme.find(quoi);
+    if (position != std::string::npos) forme.replace(position, quoi.size(), par);
+  }
+  return forme;
+}
+
 bool Suite_Programme::Demarrer(const std::string& ligne_commande) {
   tache_ = platform::process::Shell(principal + nom_ + ".EXE " + ligne_commande);
   if (tache_ == 0) return false;

@@ -37,6 +37,8 @@ class Suite_Programme {
   std::string standard() const { return principal + "PARAMETR\\" + catalogue_ + "_STD.CAT"; }
   std::string etude() const { return principal + "DOSSIERS\\DEMO\\" + catalogue_ + ".CAT"; }
   std::filesystem::path Hote(const std::string& relatif) const;
+  // A command line written with "<etude>" and "<standard>" for those catalogues' paths.
+  std::string Ligne(std::string forme) const;
   platform::process::TaskId tache() const { return tache_; }
 
   std::vector<std::string> recus;  // the commands the caller received

@@ -2,13 +2,10 @@
 // its design by key, its fields with the properties they show, its station pages and their
 // grids built once from its design, no stations panel, and the layout check in each
 // display.
-#include "fenetre_demo_fixture.h"
+#include "mistrel_demo.h"
 
-#include "platform/ui/layout_check.h"
 #include "platform/ui/simulated_user.h"
 #include "platform/vb/conversion.h"
-#include "profiles/profils.h"
-#include "stations/principale_mistrel.h"
 #include "test_support/window_check.h"
 
 #include <map>
@@ -18,13 +15,6 @@
 namespace {
 
 namespace user = platform::ui::simulated_user;
-
-const Programme_Demo kMistrel{"MISTREL", "STATIONS", Profil_Mistrel,
-                              [] { return std::make_unique<principale_mistrel>(); }};
-
-// Pages lie over the tab strip, and the family page over the page it replaces.
-const platform::ui::layout::Rules kPages{
-    {{"fiche", "onglet"}, {"DETAIL", "onglet"}, {"Fiche_intro", "onglet"}, {"Fiche_intro", "fiche"}}};
 
 // The headers of a grid's row 0 from column 1, or of its column 0 from row 1.
 std::vector<std::string> Entetes(platform::ui::Grid& grille, bool colonnes) {
@@ -135,8 +125,6 @@ struct Vue_Cas {
 class MistrelVueTest : public MistrelTest, public testing::WithParamInterface<Vue_Cas> {};
 
 TEST_P(MistrelVueTest, PassesTheLayoutCheck) {
-  // The template's page display knows three tabs; Mistrel's fourth needs its own.
-  if (GetParam().vue == Vue::Rechercher) boxes.ExpectBox("Err : Complement / Onglet_Affiche / CP 1");
   Vue_Montrer(kMistrel, GetParam().vue, "Littoral", "Littoral");
   test_support::CheckWindow(*fenetre, "mistrel_" + GetParam().nom, kPages);
 }
@@ -154,9 +142,8 @@ TEST_P(MistrelPageTest, PassesTheLayoutCheck) {
   Demarrer(kMistrel);
   Fiche_Afficher();
   user::ClickNode(fenetre->TreeView1(0), Premier_Element("Littoral"));
-  // As Mistrel's tab click swaps the frames: the template's knows no station page yet.
-  fenetre->fiche(0).Visible(false);
-  Mistrel().DETAIL(GetParam()).Visible(true);
+  Onglet_Cliquer(GetParam() == 1 ? "FREQUENCE" : "DM");
+  ASSERT_TRUE(Mistrel().DETAIL(GetParam()).CanTakeFocus());
   test_support::CheckWindow(*fenetre, "mistrel_DETAIL" + std::to_string(GetParam()), kPages);
 }
 

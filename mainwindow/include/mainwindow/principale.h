@@ -16,6 +16,7 @@
 #include "bibliotheque/cls_bibliotheque.h"
 #include "catalogue/cls_bib_ouverture.h"
 #include "dialogs/feuille_bibliotheque.h"
+#include "framework/cls_fenetre.h"
 #include "mainwindow/principale_dessin.h"
 #include "platform/ui/check_box.h"
 #include "platform/ui/combo_box.h"
@@ -431,6 +432,15 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   };
   virtual Textes_Suppression Suppression_Textes() const;
 
+  // Mistrel's window: its layout refuses a window too narrow for it (the template lays out
+  // any); every chooser reply goes to its exchange (the template leaves one of the climatic
+  // sites to whoever asked for it); its page display of a tab (the template's is the
+  // sheet's); its tree click on a detail line stores the selection as any click does.
+  virtual bool Disposition_Permise(CLS_Fenetre& /*entree*/) { return true; }
+  virtual bool Reponse_Sites_Laissee() const { return true; }
+  virtual void Onglet_Afficher(std::int16_t position, std::int16_t& element);
+  void Selection_Memoriser(std::int16_t pane);
+
  private:
   void Controles_Creer();
   platform::ui::Container& Conteneur(const Dessin_Fenetre::Controle& dessin);
@@ -463,7 +473,6 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   std::int16_t Menu_Pane() const;
   void Menu_Bouton_Cliquer(std::int16_t position);
   bool Catalogue_Changer(std::int16_t pane, const std::string& code);
-  void Selection_Memoriser(std::int16_t pane);
   std::string Element_Nom(std::int16_t pane, std::int16_t code);
   void Element_Ajouter(std::int16_t pane, Button& bouton);
   void Element_Supprimer(std::int16_t pane);

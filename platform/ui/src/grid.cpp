@@ -174,6 +174,9 @@ void Grid::ColWidth(std::int32_t col, std::int32_t twips) {
   if (col == 0) {
     impl_->table->verticalHeader()->setFixedWidth(pixels);
   } else {
+    // A header section is otherwise kept as wide as the font's usual minimum.
+    QHeaderView& entetes = *impl_->table->horizontalHeader();
+    if (pixels < entetes.minimumSectionSize()) entetes.setMinimumSectionSize(pixels);
     impl_->table->setColumnWidth(col - 1, pixels);
   }
   impl_->widths[col] = {twips, pixels};

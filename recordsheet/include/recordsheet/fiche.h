@@ -48,6 +48,9 @@ class Fiche {
   // Prepares the page of the clicked tab; Hexolar's and Mistrel's replace it.
   virtual void Onglet_Affiche(std::int16_t position, CLS_Bib_ouverture& bib, std::int16_t& element,
                               const std::string& famille);
+  // Gives the focus to the field of the property that the element nodes show (the family's,
+  // or the complete list's), or to its combo.
+  void Champ_Principal_Focus(CLS_Bib_ouverture& bib, const std::string& famille);
   void Parametre_Liste_Affiche(std::int16_t combo, CLS_Bib_ouverture& bib);
 
   // The saver of a changed field, combo or check box that the window's handlers call:

@@ -4,7 +4,10 @@
 
 #include "heatpumps/principale_hexolar_mistrel.h"
 
+#include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class principale_mistrel : public principale_hexolar_mistrel {
  public:
@@ -20,4 +23,39 @@ class principale_mistrel : public principale_hexolar_mistrel {
   // the monthly data (page -2).
   void affiche_frequence();
   void affiche_Donnee_mensuelle();
+
+  // Mistrel's window: its first activation's step and family tree (principale_mistrel_activation.cpp),
+  // its layout with the station pages (principale_mistrel_disposition.cpp), its tabs
+  // (principale_mistrel_onglets.cpp), its tree clicks (principale_mistrel_arbres.cpp) and
+  // its detail-lines toolbar (principale_mistrel_details_barre.cpp).
+  void affiche_bibli(std::int16_t& pane) override;
+  void Resize_base(std::int16_t& Index, std::int32_t& Left, std::int32_t& Top, std::int32_t& Width,
+                   std::int32_t& Height) override;
+  void TreeView1_Click(std::int16_t Index) override;
+  void TreeView1_DblClick(std::int16_t Index) override;
+  void Toolbar_details_ButtonClick(Button& bouton) override;
+
+ protected:
+  void Activation_Programme() override;
+  bool Reponse_Sites_Laissee() const override { return false; }
+  bool Disposition_Permise(CLS_Fenetre& entree) override;
+  const std::vector<Onglet_Page>& Onglets_Pages() const override;
+  platform::ui::Frame* Cadre_Page(std::int16_t page) override;
+  void Onglet_Afficher(std::int16_t position, std::int16_t& element) override;
+
+ private:
+  // The station pages over the record-sheet pages, their grids at their places in them.
+  void Pages_Station_Disposer();
+  // Refills the station pages on show with pane 0's current station.
+  void Pages_Station_Rafraichir();
+  // The click on a detail-line node: its station becomes the pane's, its line the grid's.
+  void Ligne_Detail_Click(std::int16_t Index, platform::ui::Node& noeud);
+  // Selects the record sheet's tab at that position, which runs the tab click.
+  void Onglet_Choisir(std::int16_t position);
+
+  // The monthly grid's width and height in the design, which the layout gives it back on a
+  // page large enough.
+  std::pair<std::int32_t, std::int32_t> taille_mensuelle_;
+  // Lives as long as the window, for the work it leaves to the event loop.
+  std::shared_ptr<const int> vivante_ = std::make_shared<const int>(0);
 };

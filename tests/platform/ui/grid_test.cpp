@@ -199,6 +199,13 @@ TEST(GridLayout, ColumnWidthsReadBackInTwips) {
   EXPECT_EQ(window.vaSpread1.MaxRows(), 4);
 }
 
+// The station grids' columns are narrower than a header section's usual minimum.
+TEST(GridLayout, ANarrowColumnKeepsTheWidthItIsGiven) {
+  Window window;
+  window.vaSpread1.ColWidth(1, 285);
+  EXPECT_EQ(window.vaSpread1.ColWidth(1), 285);
+}
+
 TEST(GridLayout, ManyRowsComeInOneInsertionAndKeepTheirCells) {
   Window window;
   Grid& grid = window.vaSpread1;
