@@ -32,7 +32,7 @@ TEST(HexolarEcran, CtrlEnterInSelectionSendsTheRememberedHeatPumpToTheCaller) {
   const std::filesystem::path journal = suite.Hote("TMP\\selection.txt");
   // The caller answers in this process while the helper waits for Hexolar's end.
   std::future<int> aide = std::async(std::launch::async, [&] {
-    return Sous_Xvfb(HEXOLAR_ECRAN, suite, suite.Hote("TMP\\selection.png"), journal, "selection");
+    return Sous_Xvfb(HEXOLAR_SELECTION, suite, std::filesystem::path(ARTEFACTS) / "hexolar_selection.png", journal);
   });
   const bool recu = suite.Attendre_Recus(1, std::chrono::seconds(90));
   ASSERT_EQ(aide.get(), 0) << Tout_Lire(journal);

@@ -20,7 +20,6 @@ class Programme_Pilote {
   // The same with the fields after the study's path on the command line (";;DEMO;;SAISIE"
   // for Demarrer()).
   bool Demarrer(const std::string& suite_ligne);
-  platform::process::TaskId tache() const { return tache_; }
   // Asks the editor to close; false when it is still running after that.
   bool Fermer();
 

@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <string>
 
-// Runs `programme` with the suite's main folder, the picture to keep and `autres` (already
-// quoted for the shell) as its arguments; its output goes to `journal`. The shell's status.
+// Runs `programme` with the suite's main folder and the picture to keep as its arguments; its
+// output goes to `journal`. The shell's status.
 int Sous_Xvfb(const std::string& programme, const Suite_Programme& suite, const std::filesystem::path& image,
-              const std::filesystem::path& journal, const std::string& autres = "");
+              const std::filesystem::path& journal);
 
 // The whole text of a file, "" when it cannot be read.
 std::string Tout_Lire(const std::filesystem::path& chemin);
