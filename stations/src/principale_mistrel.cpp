@@ -9,4 +9,5 @@ principale_mistrel::principale_mistrel()
                                                   {"Label1", Element(Label1)},
                                                   {"vaSpread2", Element(vaSpread2)},
                                                   {"vaSpread3", Unique(vaSpread3)}});
+  Pages_Station_Relier();
 }
