@@ -23,6 +23,19 @@ Entier_T Arrondi(const std::string& ligne) {
   return static_cast<Entier_T>(std::clamp(std::isnan(valeur) ? 0.0 : valeur, bas, haut));
 }
 
+// The last file read, kept while nothing changes it: the store reads its definition again at
+// every change of table.
+struct Lecture {
+  std::string chemin;
+  platform::files::FileStamp empreinte;
+  std::vector<std::string> lignes;
+};
+
+Lecture& Derniere_Lecture() {
+  static Lecture lecture;
+  return lecture;
+}
+
 }  // namespace
 
 bool Section(const std::string& ligne) {
@@ -39,6 +52,11 @@ std::int16_t Entier(const std::string& ligne) { return Arrondi<std::int16_t>(lig
 std::int32_t Entier_Long(const std::string& ligne) { return Arrondi<std::int32_t>(ligne); }
 
 std::optional<std::vector<std::string>> Lire(const std::string& chemin) {
+  Lecture& derniere = Derniere_Lecture();
+  const platform::files::FileStamp empreinte = platform::files::StampOf(chemin);
+  if (empreinte != platform::files::FileStamp{} && derniere.chemin == chemin && derniere.empreinte == empreinte) {
+    return derniere.lignes;
+  }
   const std::int16_t numero = GESTFICH::Fichier_Ouvre(chemin, GESTFICH::Entree, 0, false);
   if (numero == 0) return std::nullopt;
   std::vector<std::string> lignes;
@@ -49,6 +67,7 @@ std::optional<std::vector<std::string>> Lire(const std::string& chemin) {
     throw;
   }
   platform::files::Close(numero);
+  derniere = {chemin, empreinte, lignes};
   return lignes;
 }
 

@@ -34,3 +34,8 @@ std::int32_t Index_Valeurs::Premier(const std::string& valeur) const {
   const auto tenue = par_valeur_.find(valeur);
   return tenue == par_valeur_.end() ? 0 : *tenue->second.begin();
 }
+
+const std::set<std::int32_t>* Index_Valeurs::Detenteurs(const std::string& valeur) const {
+  const auto tenue = par_valeur_.find(valeur);
+  return tenue == par_valeur_.end() ? nullptr : &tenue->second;
+}

@@ -25,6 +25,8 @@ class Index_Valeurs {
   bool Tient(const std::string& valeur) const { return par_valeur_.count(valeur) != 0; }
   // The first record holding the value, 0 when none.
   std::int32_t Premier(const std::string& valeur) const;
+  // The records holding the value in record order, nullptr when none does.
+  const std::set<std::int32_t>* Detenteurs(const std::string& valeur) const;
 
  private:
   Valeur_Du valeur_du_;

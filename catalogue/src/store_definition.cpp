@@ -138,14 +138,16 @@ void CLS_Bib_ouverture::Disposition_Appliquer() {
   debuts_.assign(static_cast<std::size_t>(nombre_proprietes_) + 1, 0);
   std::int64_t position = 0;
   bool negative = false;
+  std::string disposition;  // type and width of each field, which the indexes of values read by
   for (std::size_t p = 1; p <= static_cast<std::size_t>(nombre_proprietes_); ++p) {
     debuts_[p] = static_cast<std::int32_t>(position);
     const std::int32_t largeur = proprietes_[p].largeur_position;
     negative = negative || largeur < 0;
     position += largeur;
+    disposition += std::to_string(proprietes_[p].type) + ':' + std::to_string(largeur) + ';';
   }
   longueur_ = negative || position > INT32_MAX ? 0 : static_cast<std::int32_t>(position);
-  table_->Chemin(fichier_donnees());
+  table_->Chemin(fichier_donnees(), disposition);
   table_->Longueur_Enregistrement(longueur_);
 }
 

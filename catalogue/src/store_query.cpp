@@ -14,8 +14,12 @@
 #include "table_donnees.h"
 #include "valeurs.h"
 
+#include <climits>
+#include <cmath>
 #include <exception>
 #include <optional>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -44,6 +48,23 @@ std::optional<bool> Tenue(const Variant& v, const Variant& x, std::int16_t opera
   }
 }
 
+// For a field of whole numbers compared with a whole number, the text under which the index
+// of its values holds that number; nothing when the comparison is the scan's to make.
+std::optional<std::string> Cle_Entiere(std::int32_t type, const Variant& valeur) {
+  switch (type) {
+    case Type_Entier: case Type_Entier_Long: case Type_Code_Liste: case Type_Lien_Detail: case Type_Entier_Court: break;
+    default: return std::nullopt;
+  }
+  switch (valeur.type()) {
+    case platform::vb::VarType::Integer: case platform::vb::VarType::Long: case platform::vb::VarType::Single:
+    case platform::vb::VarType::Double: case platform::vb::VarType::Byte: break;
+    default: return std::nullopt;
+  }
+  const double nombre = valeur.NumberValue();
+  if (nombre != std::floor(nombre) || nombre < INT32_MIN || nombre > INT32_MAX) return std::nullopt;
+  return platform::ansi::FromUtf8(valeurs::Texte(Variant(static_cast<std::int32_t>(nombre))));
+}
+
 }  // namespace
 
 bool CLS_Bib_ouverture::Condition_Tenue(std::int32_t n, std::int16_t p, const Variant& valeur,
@@ -65,16 +86,28 @@ std::string CLS_Bib_ouverture::Element_Liste_Retourne(std::int16_t propriete, co
   return platform::app::Procedure("", [&]() -> std::string {
     if (!Table_Ouvrir()) return "";
     std::string liste;
-    const std::int32_t nombre = Nombre_Enregistrements();
     bool stocke = false;
-    for (std::int32_t n = 1; n <= nombre; ++n) {
-      if (valeurs::Nombre(Champ_Lire(n, 1, stocke)) <= 0) continue;
+    const auto retenir = [&](std::int32_t n) {
+      if (valeurs::Nombre(Champ_Lire(n, 1, stocke)) <= 0) return;
       if (propriete_1 > 0) {
-        if (!Condition_Tenue(n, propriete_1, valeur_1, operateur_1, "CP 01")) continue;
-        if (propriete_2 > 0 && !Condition_Tenue(n, propriete_2, valeur_2, operateur_2, "CP 02")) continue;
+        if (!Condition_Tenue(n, propriete_1, valeur_1, operateur_1, "CP 01")) return;
+        if (propriete_2 > 0 && !Condition_Tenue(n, propriete_2, valeur_2, operateur_2, "CP 02")) return;
       }
       liste += valeurs::Texte(Conversion_binary_donnee(n, propriete)) + separateur;
+    };
+    // An equality on a whole-number field takes its candidates from the index of its values.
+    const std::optional<std::string> cle =
+        propriete_1 > 0 && propriete_1 <= nombre_proprietes_ && operateur_1 == Operateur_Egal
+            ? Cle_Entiere(Propriete_type(propriete_1), valeur_1)
+            : std::nullopt;
+    if (const Index_Valeurs* tenues = cle ? Valeurs_Tenues(propriete_1) : nullptr; tenues != nullptr) {
+      if (const std::set<std::int32_t>* detenteurs = tenues->Detenteurs(*cle); detenteurs != nullptr) {
+        for (const std::int32_t n : *detenteurs) retenir(n);
+      }
+      return liste;
     }
+    const std::int32_t nombre = Nombre_Enregistrements();
+    for (std::int32_t n = 1; n <= nombre; ++n) retenir(n);
     return liste;
   });
 }

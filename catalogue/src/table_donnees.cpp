@@ -76,12 +76,18 @@ void Table_Donnees::Attente_Ecrire() {
   }
 }
 
-void Table_Donnees::Chemin(const std::string& chemin) {
+void Table_Donnees::Chemin(const std::string& chemin, const std::string& disposition) {
   Fermer();
-  Oublier();
+  Image_Garder();
+  Courante_Oublier();
   chemin_ = chemin;
+  disposition_ = disposition;
   const auto recue = recues_.find(platform::vb::UCase(chemin));
-  if (recue == recues_.end()) return;
+  if (recue == recues_.end()) {
+    Image_Reprendre();
+    return;
+  }
+  gardees_.erase(recue->first);
   // Ouvrir() still reads the file when its length tells the bytes are no longer its own.
   image_ = std::move(recue->second);
   image_chargee_ = true;
@@ -89,11 +95,32 @@ void Table_Donnees::Chemin(const std::string& chemin) {
   recues_.erase(recue);
 }
 
+void Table_Donnees::Image_Garder() {
+  if (!image_chargee_ || !empreinte_ || chemin_.empty()) return;
+  gardees_[platform::vb::UCase(chemin_)] = {std::move(image_), std::move(premier_), std::move(index_), longueur_,
+                                            disposition_, *empreinte_};
+}
+
+void Table_Donnees::Image_Reprendre() {
+  const auto gardee = gardees_.find(platform::vb::UCase(chemin_));
+  if (gardee == gardees_.end()) return;
+  Image_Gardee& g = gardee->second;
+  image_ = std::move(g.image);
+  image_chargee_ = true;
+  empreinte_ = g.empreinte;
+  longueur_ = g.longueur;
+  premier_ = std::move(g.premier);
+  // Values read under another layout of the fields are not this layout's.
+  if (g.disposition == disposition_) index_ = std::move(g.index);
+  gardees_.erase(gardee);
+}
+
 void Table_Donnees::Image_Recue(const std::string& chemin, std::string octets) {
   recues_[platform::vb::UCase(chemin)] = std::move(octets);
 }
 
 void Table_Donnees::Longueur_Enregistrement(std::int32_t longueur) {
+  if (longueur == longueur_) return;
   longueur_ = longueur;
   premier_.clear();
   index_.clear();
@@ -140,6 +167,11 @@ void Table_Donnees::Fermer() {
 }
 
 void Table_Donnees::Oublier() {
+  gardees_.clear();
+  Courante_Oublier();
+}
+
+void Table_Donnees::Courante_Oublier() {
   attente_debut_ = attente_fin_ = 0;
   image_chargee_ = false;
   image_.clear();

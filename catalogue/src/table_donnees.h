@@ -40,9 +40,10 @@ class Table_Donnees {
 
   ~Table_Donnees();
 
-  // A new file: the open one is closed and the image forgotten, or taken from the bytes
-  // handed over for that file.
-  void Chemin(const std::string& chemin);
+  // A new file: the open one is closed and its image set aside, and the new file's image
+  // taken from the bytes handed over for it, or from what was set aside for it. `disposition`
+  // names the fields' layout: indexes of values set aside under another layout are dropped.
+  void Chemin(const std::string& chemin, const std::string& disposition = "");
   // Bytes just written to the file `chemin`: its image once it becomes the current file,
   // so that it is not read back. Kept until it is taken or Recues_Oublier() is called.
   void Image_Recue(const std::string& chemin, std::string octets);
@@ -58,6 +59,7 @@ class Table_Donnees {
   // the box "Ouverture du Catalogue impossible.".
   bool Ouvrir();
   void Fermer();
+  // The image forgotten, and every image set aside with it.
   void Oublier();
 
   // Only whole records count. The file must have been opened once since it was forgotten.
@@ -87,6 +89,12 @@ class Table_Donnees {
 
  private:
   void Image_Charger();
+  void Courante_Oublier();
+  // The current file's image (with its indexes) kept while another file is the current one;
+  // taken back when its file becomes the current one again. Ouvrir() still reads the file
+  // when something wrote it meanwhile.
+  void Image_Garder();
+  void Image_Reprendre();
   void Index_Construire();
   std::int32_t Premier_Depuis(std::int16_t code, std::int32_t depuis) const;
   void Attente_Ecrire();
@@ -100,6 +108,16 @@ class Table_Donnees {
   std::vector<std::int32_t> premier_;  // by code + 32768: first record holding it, 0 none
   std::map<std::string, std::string> recues_;  // by upper-cased path
   std::map<std::int16_t, Index_Valeurs> index_;  // by property
+  std::string disposition_;
+  struct Image_Gardee {
+    std::string image;
+    std::vector<std::int32_t> premier;
+    std::map<std::int16_t, Index_Valeurs> index;
+    std::int32_t longueur = 0;
+    std::string disposition;
+    platform::files::FileStamp empreinte;
+  };
+  std::map<std::string, Image_Gardee> gardees_;  // by upper-cased path
   // The file as the image last knew it, taken when the image was received or the file closed.
   std::optional<platform::files::FileStamp> empreinte_;
   int groupes_ = 0;

@@ -1,6 +1,33 @@
-// The station pages of the record sheet.
+// The station pages of the record sheet: their grids' events, and the station they show.
 #include "stations/principale_mistrel.h"
 
-void principale_mistrel::affiche_frequence() {}
+#include "catalogue/cls_bib_ouverture.h"
 
-void principale_mistrel::affiche_Donnee_mensuelle() {}
+using platform::ui::Grid;
+
+void principale_mistrel::Pages_Station_Relier() {
+  for (std::int16_t i = 0; i <= 1; ++i) {
+    Grid& grille = vaSpread2(i);
+    grille.OnChange = [this, i](std::int32_t col, std::int32_t row) { vaSpread2_Change(i, col, row); };
+    grille.OnKeyDown = [this, i](std::int16_t& touche, std::int16_t shift) { vaSpread2_KeyDown(i, touche, shift); };
+    grille.OnKeyPress = [this, i](std::int16_t& caractere) { vaSpread2_KeyPress(i, caractere); };
+    grille.OnLeaveCell = [this, i](std::int32_t col, std::int32_t row, std::int32_t new_col, std::int32_t new_row,
+                                   bool& cancel) {
+      if (!pages_deplacement_) vaSpread2_LeaveCell(i, col, row, new_col, new_row, cancel);
+    };
+    grille.OnLostFocus = [this, i] { vaSpread2_LostFocus(i); };
+  }
+  Grid& mensuelle = *vaSpread3;
+  mensuelle.OnChange = [this](std::int32_t col, std::int32_t row) { vaSpread3_Change(col, row); };
+  mensuelle.OnKeyDown = [this](std::int16_t& touche, std::int16_t shift) { vaSpread3_KeyDown(touche, shift); };
+  mensuelle.OnKeyPress = [this](std::int16_t& caractere) { vaSpread3_KeyPress(caractere); };
+  mensuelle.OnLeaveCell = [this](std::int32_t col, std::int32_t row, std::int32_t new_col, std::int32_t new_row,
+                                 bool& cancel) {
+    if (!pages_deplacement_) vaSpread3_LeaveCell(col, row, new_col, new_row, cancel);
+  };
+  mensuelle.OnLostFocus = [this] { vaSpread3_LostFocus(); };
+}
+
+std::int16_t principale_mistrel::Station_Affichee() const {
+  return Bib_Ouverte[0] != nullptr ? Element_Numero() : std::int16_t{0};
+}

@@ -18,4 +18,5 @@ principale_mistrel::principale_mistrel()
   taille_mensuelle_ = {vaSpread3->Width(), vaSpread3->Height()};
   // Without a catalogue chooser, a line's selection could only be refused.
   Toolbar_details->Buttons()("selection").Enabled(false);
+  Pages_Station_Relier();
 }

@@ -2,6 +2,8 @@
 
 #include "store_fixture.h"
 
+#include "platform/vb/conversion.h"
+
 namespace {
 
 using platform::vb::Variant;
@@ -64,6 +66,47 @@ TEST_F(StoreQuery, UnknownOperatorIsReportedForEveryElementTested) {
   boxes.ExpectBox("Err : Cls_bib_ouverture / Element_liste_retourne / CP 02");
   boxes.ExpectBox("Err : Cls_bib_ouverture / Element_liste_retourne / CP 02");
   EXPECT_EQ(Codes(3, std::int16_t{2}, 0, 4, 0.0F, 9), "");
+}
+
+// An equality on a whole-number field is answered from the index of its values: the answer
+// follows every write, a new element, and a return from another table, and a table file that
+// something else wrote meanwhile is read again.
+TEST_F(StoreQuery, EqualityOnAWholeNumberFollowsWritesNewElementsAndTableSwitches) {
+  EXPECT_EQ(Codes(3, std::int16_t{1}, 0), "12;61;");
+  Variant zone(std::int16_t{1});
+  ASSERT_TRUE(store.Element_Sauve(Variant(std::int16_t{3}), 3, zone, nullptr, 0));
+  EXPECT_EQ(Codes(3, std::int32_t{1}, 0), "12;3;61;");
+  platform::ui::Node* famille = nullptr;
+  std::int32_t n = 0;
+  const Variant code = store.Element_nouveau(Variant(std::int16_t{0}), nullptr, famille, n);
+  ASSERT_TRUE(store.Element_Sauve(code, 3, zone, nullptr, n));
+  const std::string avec_nouveau = "12;3;61;" + platform::vb::CStr(code) + ";";
+  EXPECT_EQ(Codes(3, 1.0, 0), avec_nouveau);
+
+  std::int16_t table = 2;
+  ASSERT_TRUE(store.Fichier_Propriete_charge("", table));
+  std::int16_t premiere = 0;
+  ASSERT_TRUE(store.Fichier_Propriete_charge("", premiere));
+  EXPECT_EQ(Codes(3, std::int16_t{1}, 0), avec_nouveau);
+  EXPECT_EQ(Codes(3, 1.5, 0), "");
+  EXPECT_EQ(Codes(3, std::int16_t{2}, 0), "7;");
+}
+
+TEST_F(StoreQuery, ATableFileWrittenWhileAnotherTableIsCurrentIsReadAgain) {
+  EXPECT_EQ(Codes(3, std::int16_t{1}, 0), "12;61;");
+  std::int16_t table = 2;
+  ASSERT_TRUE(store.Fichier_Propriete_charge("", table));
+  // AIN's zone (record 2, after the code and the 30 characters of the name) set to 1.
+  const std::string fichier = "TMP\\" + store.Fichier_Nom_temporaire() + "DON1.CNC";
+  std::string octets = folder.Read(fichier);
+  const std::size_t longueur = 2 + 30 + 2 + 4 + 4 + 8;
+  ASSERT_EQ(octets.size(), 5 * longueur);
+  octets[longueur + 32] = 1;
+  octets[longueur + 33] = 0;
+  folder.Write(fichier, octets);
+  std::int16_t premiere = 0;
+  ASSERT_TRUE(store.Fichier_Propriete_charge("", premiere));
+  EXPECT_EQ(Codes(3, std::int16_t{1}, 0), "12;3;61;");
 }
 
 class StoreSort : public StoreTest {

@@ -35,6 +35,20 @@ class principale_mistrel : public principale_hexolar_mistrel {
   void TreeView1_DblClick(std::int16_t Index) override;
   void Toolbar_details_ButtonClick(Button& bouton) override;
 
+  // The station pages' grid events (pages_station*.cpp): the frequency grids vaSpread2(0..1),
+  // which the keys cross from one to the other, and the monthly grid vaSpread3.
+  void vaSpread2_Change(std::int16_t Index, std::int32_t Col, std::int32_t Row);
+  void vaSpread2_KeyDown(std::int16_t Index, std::int16_t& KeyCode, std::int16_t Shift);
+  void vaSpread2_KeyPress(std::int16_t Index, std::int16_t& KeyAscii);
+  void vaSpread2_LeaveCell(std::int16_t Index, std::int32_t Col, std::int32_t Row, std::int32_t NewCol,
+                           std::int32_t NewRow, bool& Cancel);
+  void vaSpread2_LostFocus(std::int16_t Index);
+  void vaSpread3_Change(std::int32_t Col, std::int32_t Row);
+  void vaSpread3_KeyDown(std::int16_t& KeyCode, std::int16_t Shift);
+  void vaSpread3_KeyPress(std::int16_t& KeyAscii);
+  void vaSpread3_LeaveCell(std::int32_t Col, std::int32_t Row, std::int32_t NewCol, std::int32_t NewRow, bool& Cancel);
+  void vaSpread3_LostFocus();
+
  protected:
   void Activation_Programme() override;
   bool Reponse_Sites_Laissee() const override { return false; }
@@ -58,4 +72,14 @@ class principale_mistrel : public principale_hexolar_mistrel {
   std::pair<std::int32_t, std::int32_t> taille_mensuelle_;
   // Lives as long as the window, for the work it leaves to the event loop.
   std::shared_ptr<const int> vivante_ = std::make_shared<const int>(0);
+
+  // The station pages: their grids' events tied to the handlers above.
+  void Pages_Station_Relier();
+  // The code of pane 0's station, 0 when none is shown.
+  std::int16_t Station_Affichee() const;
+  // Leaves frequency grid Index for the other one, entering its cell (NewCol, 1).
+  void Frequence_Passer(std::int16_t& Index, std::int32_t NewCol);
+  // Set while a handler moves a grid's active cell itself, so that the grid's own leave-cell
+  // event does not repeat the move.
+  bool pages_deplacement_ = false;
 };

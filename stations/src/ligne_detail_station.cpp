@@ -1,0 +1,97 @@
+// Reading and writing the station detail lines through the catalogue store.
+#include "stations/ligne_detail_station.h"
+
+#include "catalogue/cls_bib_ouverture.h"
+#include "catalogue/operateur_liste.h"
+#include "framework/gestdde.h"
+#include "platform/vb/conversion.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+using platform::vb::Variant;
+
+constexpr std::int16_t Table_Detail = 2;
+
+enum Propriete_Ligne : std::int16_t {
+  Ligne_Enregistrement = 0,
+  Ligne_Type = 1,
+  Ligne_Station = 2,
+  Ligne_Colonne = 3,
+  Ligne_Donnee = 4,
+};
+
+// The store on the detail table while it lives, then back on the first table.
+class Table_Detail_Choisie {
+ public:
+  explicit Table_Detail_Choisie(CLS_Bib_ouverture& magasin) : magasin_(magasin) {
+    std::int16_t table = Table_Detail;
+    magasin_.Fichier_Propriete_charge("", table);
+  }
+  ~Table_Detail_Choisie() {
+    std::int16_t premiere = 0;
+    magasin_.Fichier_Propriete_charge("", premiere);
+  }
+  Table_Detail_Choisie(const Table_Detail_Choisie&) = delete;
+  Table_Detail_Choisie& operator=(const Table_Detail_Choisie&) = delete;
+
+ private:
+  CLS_Bib_ouverture& magasin_;
+};
+
+std::vector<Ligne_detail_station> Lignes_Lues(CLS_Bib_ouverture& magasin, std::int16_t station, std::int16_t type) {
+  const Variant site(static_cast<std::int32_t>(station));
+  const std::string enregistrements =
+      type == 0 ? magasin.Element_Liste_Retourne(Ligne_Enregistrement, "|", Ligne_Station, site, Operateur_Egal, 0,
+                                                 Variant(), 0)
+                : magasin.Element_Liste_Retourne(Ligne_Enregistrement, "|", Ligne_Station, site, Operateur_Egal,
+                                                 Ligne_Type, Variant(static_cast<std::int32_t>(type)),
+                                                 Operateur_Egal);
+  std::vector<Ligne_detail_station> lignes;
+  const std::int16_t nombre = GESTDDE::Champ_Nombre(enregistrements, "|");
+  lignes.reserve(static_cast<std::size_t>(std::max<std::int16_t>(nombre, 0)));
+  for (std::int16_t k = 1; k <= nombre; ++k) {
+    std::int32_t n = platform::vb::CLng(Variant(GESTDDE::Champ_Extrait(enregistrements, k, "|")));
+    if (n < 1) continue;
+    Ligne_detail_station ligne;
+    ligne.enregistrement = n;
+    ligne.type = platform::vb::CInt(magasin.Element_Charge(Ligne_Type, Variant(), n));
+    ligne.colonne = platform::vb::RoundHalfEven(magasin.Element_Charge(Ligne_Colonne, Variant(), n).NumberValue());
+    ligne.donnee = magasin.Element_Charge(Ligne_Donnee, Variant(), n);
+    lignes.push_back(std::move(ligne));
+  }
+  return lignes;
+}
+
+}  // namespace
+
+std::vector<Ligne_detail_station> Lignes_Station(CLS_Bib_ouverture& magasin, std::int16_t station,
+                                                 std::int16_t type) {
+  const Table_Detail_Choisie detail(magasin);
+  return Lignes_Lues(magasin, station, type);
+}
+
+bool Ligne_Station_Ecrire(CLS_Bib_ouverture& magasin, std::int16_t station, std::int16_t type,
+                          std::int16_t colonne, const Variant& donnee) {
+  const Table_Detail_Choisie detail(magasin);
+  const std::vector<Ligne_detail_station> lignes = Lignes_Lues(magasin, station, type);
+  const auto tenue = std::find_if(lignes.begin(), lignes.end(),
+                                  [colonne](const Ligne_detail_station& ligne) { return ligne.colonne == static_cast<double>(colonne); });
+  std::int32_t n = tenue != lignes.end() ? tenue->enregistrement : 0;
+  if (n < 1) {
+    platform::ui::Node* famille = nullptr;
+    // A refused line (a saturated table) still has a record number: its code tells.
+    const Variant code = magasin.Element_nouveau(Variant(std::int16_t{0}), nullptr, famille, n);
+    if (code.NumberValue() <= 0 || n < 1) return false;
+    Variant valeur(type);
+    magasin.Element_Sauve(Variant(std::int16_t{0}), Ligne_Type, valeur, nullptr, n);
+    valeur = Variant(station);
+    magasin.Element_Sauve(Variant(std::int16_t{0}), Ligne_Station, valeur, nullptr, n);
+    valeur = Variant(colonne);
+    magasin.Element_Sauve(Variant(std::int16_t{0}), Ligne_Colonne, valeur, nullptr, n);
+  }
+  Variant valeur = donnee;
+  return magasin.Element_Sauve(Variant(std::int16_t{0}), Ligne_Donnee, valeur, nullptr, n);
+}
