@@ -17,12 +17,8 @@ constexpr std::int16_t Lien_Station = 3;
 
 }  // namespace
 
-Liens_Stations::Liens_Stations(CLS_Bib_ouverture& magasin, std::int16_t retour) : magasin_(magasin), retour_(retour) {
-  std::int16_t table = Table_Liens;
-  magasin_.Fichier_Propriete_charge("", table);
-}
-
-Liens_Stations::~Liens_Stations() { magasin_.Fichier_Propriete_charge("", retour_); }
+Liens_Stations::Liens_Stations(CLS_Bib_ouverture& magasin, std::int16_t retour)
+    : magasin_(magasin), table_(magasin, Table_Liens, retour) {}
 
 std::string Liens_Stations::Stations(const std::string& cle) {
   return magasin_.Element_Liste_Retourne(Lien_Station, "|", Ligne_Numero_Proprietaire, Variant(cle), Operateur_Egal, 0,

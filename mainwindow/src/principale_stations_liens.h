@@ -3,6 +3,7 @@
 #pragma once
 
 #include "catalogue/cls_bib_ouverture.h"
+#include "catalogue/table_choisie.h"
 
 #include <cstdint>
 #include <string>
@@ -11,7 +12,6 @@
 class Liens_Stations {
  public:
   Liens_Stations(CLS_Bib_ouverture& magasin, std::int16_t retour);
-  ~Liens_Stations();
   Liens_Stations(const Liens_Stations&) = delete;
   Liens_Stations& operator=(const Liens_Stations&) = delete;
 
@@ -25,5 +25,5 @@ class Liens_Stations {
 
  private:
   CLS_Bib_ouverture& magasin_;
-  std::int16_t retour_;
+  Table_Choisie table_;
 };

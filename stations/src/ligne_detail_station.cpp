@@ -3,6 +3,7 @@
 
 #include "catalogue/cls_bib_ouverture.h"
 #include "catalogue/operateur_liste.h"
+#include "catalogue/table_choisie.h"
 #include "framework/gestdde.h"
 #include "platform/vb/conversion.h"
 
@@ -21,24 +22,6 @@ enum Propriete_Ligne : std::int16_t {
   Ligne_Station = 2,
   Ligne_Colonne = 3,
   Ligne_Donnee = 4,
-};
-
-// The store on the detail table while it lives, then back on the first table.
-class Table_Detail_Choisie {
- public:
-  explicit Table_Detail_Choisie(CLS_Bib_ouverture& magasin) : magasin_(magasin) {
-    std::int16_t table = Table_Detail;
-    magasin_.Fichier_Propriete_charge("", table);
-  }
-  ~Table_Detail_Choisie() {
-    std::int16_t premiere = 0;
-    magasin_.Fichier_Propriete_charge("", premiere);
-  }
-  Table_Detail_Choisie(const Table_Detail_Choisie&) = delete;
-  Table_Detail_Choisie& operator=(const Table_Detail_Choisie&) = delete;
-
- private:
-  CLS_Bib_ouverture& magasin_;
 };
 
 std::vector<Ligne_detail_station> Lignes_Lues(CLS_Bib_ouverture& magasin, std::int16_t station, std::int16_t type) {
@@ -69,13 +52,13 @@ std::vector<Ligne_detail_station> Lignes_Lues(CLS_Bib_ouverture& magasin, std::i
 
 std::vector<Ligne_detail_station> Lignes_Station(CLS_Bib_ouverture& magasin, std::int16_t station,
                                                  std::int16_t type) {
-  const Table_Detail_Choisie detail(magasin);
+  const Table_Choisie detail(magasin, Table_Detail);
   return Lignes_Lues(magasin, station, type);
 }
 
 bool Ligne_Station_Ecrire(CLS_Bib_ouverture& magasin, std::int16_t station, std::int16_t type,
                           std::int16_t colonne, const Variant& donnee) {
-  const Table_Detail_Choisie detail(magasin);
+  const Table_Choisie detail(magasin, Table_Detail);
   const std::vector<Ligne_detail_station> lignes = Lignes_Lues(magasin, station, type);
   const auto tenue = std::find_if(lignes.begin(), lignes.end(),
                                   [colonne](const Ligne_detail_station& ligne) { return ligne.colonne == static_cast<double>(colonne); });
