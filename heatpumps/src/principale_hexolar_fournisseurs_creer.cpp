@@ -48,21 +48,31 @@ std::string principale_hexolar::Fournisseur_Demander() const {
 
 // The entry of a supplier that the chooser lists already is chosen again rather than doubled;
 // when it is the chosen one, its catalogue is opened again all the same.
-void principale_hexolar::Fournisseur_Creer(const std::string& source, const std::string& nom, bool vider) {
-  const std::string fichier =
-      Bibliotheque_Courante->Fichier_Etude(1)->Chemin_Standard() + "Rad_" + platform::vb::UCase(nom) + "_STD.CAT";
-  if (!GESTFICH::Fichier_Existe(fichier).empty() &&
-      MsgBox("Le Fournisseur '" + nom + "' existe déjà.\rVoulez-vous remplacer sa liste ?", Buttons::YesNo,
-             Icon::Question) == Answer::No) {
-    return;
-  }
-  platform::files::FileCopy(source, fichier);
-  std::int16_t entree = 1;
-  while (entree < Combo1->ListCount() && platform::vb::UCase(Combo1->List(entree)) != platform::vb::UCase(nom)) ++entree;
-  if (entree == Combo1->ListCount()) Combo1->AddItem(nom);
-  if (!Fournisseur_Preparer(nom, vider)) return;
-  if (Combo1->ListIndex() == entree) return Combo1_Click();
-  Combo1->ListIndex(entree);
+void principale_hexolar::Fournisseur_Creer(const std::string& source, bool vider) {
+  platform::app::Procedure([&] {
+    const std::string nom = Fournisseur_Demander();
+    if (nom.empty()) return;
+    if (GESTFICH::Fichier_Existe(source).empty()) {
+      MsgBox(kCreation_Impossible);
+      return;
+    }
+    const std::string fichier =
+        Bibliotheque_Courante->Fichier_Etude(1)->Chemin_Standard() + "Rad_" + platform::vb::UCase(nom) + "_STD.CAT";
+    if (!GESTFICH::Fichier_Existe(fichier).empty() &&
+        MsgBox("Le Fournisseur '" + nom + "' existe déjà.\rVoulez-vous remplacer sa liste ?", Buttons::YesNo,
+               Icon::Question) == Answer::No) {
+      return;
+    }
+    platform::files::FileCopy(source, fichier);
+    std::int16_t entree = 1;
+    while (entree < Combo1->ListCount() && platform::vb::UCase(Combo1->List(entree)) != platform::vb::UCase(nom)) {
+      ++entree;
+    }
+    if (entree == Combo1->ListCount()) Combo1->AddItem(nom);
+    if (!Fournisseur_Preparer(nom, vider)) return;
+    if (Combo1->ListIndex() == entree) return Combo1_Click();
+    Combo1->ListIndex(entree);
+  });
 }
 
 // An emptied catalogue keeps its families: only the data files of tables 1 to 3 go, table 1's
@@ -88,31 +98,11 @@ bool principale_hexolar::Fournisseur_Preparer(const std::string& nom, bool vider
   return magasin->Fichier_base_enregistre("");
 }
 
-void principale_hexolar::Command2_Click() {
-  platform::app::Procedure([&] {
-    const std::string nom = Fournisseur_Demander();
-    if (nom.empty()) return;
-    const std::string personnelle = Personnelle_Chemin();
-    if (GESTFICH::Fichier_Existe(personnelle).empty()) {
-      MsgBox(kCreation_Impossible);
-      return;
-    }
-    Fournisseur_Creer(personnelle, nom, true);
-  });
-}
+void principale_hexolar::Command2_Click() { Fournisseur_Creer(Personnelle_Chemin(), true); }
 
 // The copy is made from the chosen catalogue's file as last saved.
 void principale_hexolar::Command3_Click() {
-  platform::app::Procedure([&] {
-    const std::string nom = Fournisseur_Demander();
-    if (nom.empty()) return;
-    const std::string source = Combo1->ListIndex() > 0 ? Fournisseur_Chemin(Combo1->Text()) : Personnelle_Chemin();
-    if (GESTFICH::Fichier_Existe(source).empty()) {
-      MsgBox(kCreation_Impossible);
-      return;
-    }
-    Fournisseur_Creer(source, nom, false);
-  });
+  Fournisseur_Creer(Combo1->ListIndex() > 0 ? Fournisseur_Chemin(Combo1->Text()) : Personnelle_Chemin(), false);
 }
 
 // The personal library is no supplier's: it is never deleted.

@@ -65,9 +65,9 @@ class principale_hexolar : public principale_hexolar_mistrel {
   void Fournisseur_Remontrer();
   // The supplier name that the user types, "" when none or refused (after its box).
   std::string Fournisseur_Demander() const;
-  // Copies the source over the supplier's file (after a question when it exists), prepares
-  // it and opens it in pane 0 through the chooser.
-  void Fournisseur_Creer(const std::string& source, const std::string& nom, bool vider);
+  // Asks for a supplier, copies the source over its file (after a question when it exists),
+  // prepares it and opens it in pane 0 through the chooser.
+  void Fournisseur_Creer(const std::string& source, bool vider);
   // Opens the new supplier file in a store of its own, names it after the supplier, empties
   // its tables when asked and saves it; false when it could not be opened.
   bool Fournisseur_Preparer(const std::string& nom, bool vider);
