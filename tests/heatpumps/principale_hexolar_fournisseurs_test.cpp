@@ -257,6 +257,20 @@ TEST_F(HexolarFournisseurTest, ThePersonalLibraryIsNeverDeleted) {
   EXPECT_EQ(Entrees(), (std::vector<std::string>{kPersonnelle, "ACME"}));
 }
 
+// The store says why the supplier's file cannot be opened; pane 0 keeps its catalogue and the
+// chooser shows it again.
+TEST_F(HexolarFournisseurTest, ASupplierThatCannotBeOpenedLeavesPaneZeroOnItsCatalogue) {
+  std::ofstream(Hote("Rad_ACME_STD.CAT")) << "x";
+  Demarrer_Hexolar();
+  const std::string ouvert = Magasin().fichier_stockage();
+  boxes.ExpectBox("Ouverture impossible, le code de la bibliothèque est nécessaire...");
+  Choisir_Entree(1);
+  EXPECT_EQ(Magasin().fichier_stockage(), ouvert);
+  EXPECT_EQ(Hexolar().Combo1->ListIndex(), 0);
+  EXPECT_TRUE(fenetre->fond(0).Visible());
+  EXPECT_FALSE(Codes().empty());
+}
+
 TEST_F(HexolarFournisseurTest, Command1DoesNothing) {
   Demarrer_Hexolar();
   fenetre->Command1_Click();
