@@ -1,30 +1,26 @@
-// Hexolar's layout of a pane: the template's, then the supplier controls at the tab strip's
-// left edge (record sheet) or at the pane's right edge (tree alone, table), hidden again
-// after every layout. A width that the rules would make negative is 0.
+// Hexolar's layout of a pane: the template's, then the supplier controls of pane 0 at the
+// tab strip's left edge (record sheet) or at the pane's right edge (tree alone, table). A
+// width that the rules would make negative is 0.
 #include "heatpumps/principale_hexolar.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <initializer_list>
 
 void principale_hexolar::Resize_base(std::int16_t& Index, std::int32_t& Left, std::int32_t& Top,
                                      std::int32_t& Width, std::int32_t& Height) {
   principale::Resize_base(Index, Left, Top, Width, Height);
-  Fournisseurs_Disposer(Index, Mode_Affichage_Lu(Index));
-  for (platform::ui::Control* controle :
-       std::initializer_list<platform::ui::Control*>{Command4.get(), Command3.get(), Command2.get(), Combo1.get()}) {
-    controle->Visible(false);
-  }
+  // The controls lie in fond(0): pane 1's display does not place them.
+  if (Index == 0) Fournisseurs_Disposer(Mode_Affichage_Lu(Index));
 }
 
-void principale_hexolar::Fournisseurs_Disposer(std::int16_t pane, std::int16_t mode) {
+void principale_hexolar::Fournisseurs_Disposer(std::int16_t mode) {
   if (mode == Affichage_Fiche) {
     Command4->Left(onglet->Left() - Command4->Width() - 40);
     Command3->Left(Command4->Left() - Command3->Width() - 40);
     Command2->Left(Command3->Left() - Command2->Width() - 20);
     Combo1->Width(std::max(0, std::abs(Command2->Left() - Combo1->Left()) - 40));
   } else if (mode == Affichage_Arbre || mode == Affichage_Tableau) {
-    Command4->Left(fond(pane).Width() - Command4->Width() - 100);
+    Command4->Left(fond(0).Width() - Command4->Width() - 100);
     Command3->Left(Command4->Left() - Command3->Width() - 20);
     Command2->Left(Command3->Left() - Command2->Width() - 20);
     Combo1->Width(std::max(0, std::abs(Command2->Left() - Combo1->Left()) - 20));

@@ -55,7 +55,7 @@ void principale::Form_Unload(std::int16_t& cancel) {
     }
   }
   if (Bibliotheque_Courante != nullptr) {
-    const bool enregistre = Bibliotheque_Courante->Enregistrer(false, "");
+    const bool enregistre = !Copie_Travail_Tenue() || Bibliotheque_Courante->Enregistrer(false, "");
     if (!enregistre && conserver && Fermeture_Annulee(*Bib_Ouverte[0])) {
       cancel = 1;
       return;
@@ -69,6 +69,13 @@ void principale::Form_Unload(std::int16_t& cancel) {
   for (auto& magasin : Bib_Ouverte) magasin.reset();
   if (CLS_Fenetre* entree = Programme().fenetre(1)) entree->chargee(false);
   Programme().Fermer();
+}
+
+bool principale::Copie_Travail_Tenue() const {
+  if (Bib_Ouverte[0] == nullptr || Bibliotheque_Courante == nullptr) return true;
+  const std::shared_ptr<CLS_Fichier> catalogue = Bibliotheque_Courante->Fichier_Etude(1);
+  return platform::vb::UCase(Bib_Ouverte[0]->fichier_stockage()) ==
+         platform::vb::UCase(catalogue->Chemin_Travail() + catalogue->Nom_Travail());
 }
 
 bool principale::Fermeture_Annulee(CLS_Bib_ouverture& magasin) {

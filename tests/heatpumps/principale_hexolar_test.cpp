@@ -83,7 +83,7 @@ TEST_F(HexolarTest, TheStationsPanelIsNotBuilt) {
   }
 }
 
-// The supplier controls stay hidden where the layout puts them (their lefts and the
+// The supplier controls are shown in their row above the tree (their lefts and the
 // chooser's width are the layout's, the rest the design's); the family button ends the
 // family's row.
 TEST_F(HexolarTest, ItsOwnControlsAreBuiltOnceFromItsDesign) {
@@ -94,14 +94,14 @@ TEST_F(HexolarTest, ItsOwnControlsAreBuiltOnceFromItsDesign) {
     const char* nom;
     std::int32_t gauche, haut, largeur, hauteur;
   };
-  for (const Attendu& a : {Attendu{hexolar.Combo1.get(), "Combo1", 285, 4350, -1, -1},
-                           Attendu{hexolar.Command2.get(), "Command2", -1, 390, 345, 390},
-                           Attendu{hexolar.Command3.get(), "Command3", -1, 390, 330, 390},
-                           Attendu{hexolar.Command4.get(), "Command4", -1, 390, 330, 390}}) {
+  for (const Attendu& a : {Attendu{hexolar.Combo1.get(), "Combo1", 285, 810, -1, -1},
+                           Attendu{hexolar.Command2.get(), "Command2", -1, 810, 345, 390},
+                           Attendu{hexolar.Command3.get(), "Command3", -1, 810, 330, 390},
+                           Attendu{hexolar.Command4.get(), "Command4", -1, 810, 330, 390}}) {
     ASSERT_NE(a.controle, nullptr) << a.nom;
     EXPECT_EQ(hexolar.Find(a.nom), a.controle) << a.nom;
     EXPECT_EQ(&a.controle->ParentContainer(), &hexolar.fond(0)) << a.nom;
-    EXPECT_FALSE(a.controle->Visible()) << a.nom;
+    EXPECT_TRUE(a.controle->Visible()) << a.nom;
     if (a.gauche >= 0) {
       EXPECT_EQ(a.controle->Left(), a.gauche) << a.nom;
     }
@@ -115,6 +115,7 @@ TEST_F(HexolarTest, ItsOwnControlsAreBuiltOnceFromItsDesign) {
   }
   EXPECT_EQ(hexolar.Command2->ToolTipText(), "Créer une nouvelle liste");
   EXPECT_EQ(hexolar.Command3->ToolTipText(), "Dupliquer la liste");
+  EXPECT_EQ(hexolar.Command4->ToolTipText(), "Supprimer la liste");
   ASSERT_NE(hexolar.saisie_c1, nullptr);
   EXPECT_EQ(hexolar.Find("saisie_c1"), hexolar.saisie_c1.get());
   EXPECT_EQ(&hexolar.saisie_c1->ParentContainer(), &hexolar.fiche(0));

@@ -12,8 +12,8 @@ class principale_hexolar : public principale_hexolar_mistrel {
  public:
   principale_hexolar();
 
-  // The supplier chooser and its three buttons beside the tab strip (kept hidden by the
-  // layout), and the family button beside the family field of the record sheet.
+  // The supplier chooser and its three buttons above the family tree, and the family button
+  // beside the family field of the record sheet.
   std::unique_ptr<platform::ui::ComboBox> Combo1;
   std::unique_ptr<platform::ui::CommandButton> Command2;
   std::unique_ptr<platform::ui::CommandButton> Command3;
@@ -22,10 +22,19 @@ class principale_hexolar : public principale_hexolar_mistrel {
 
   // Activation, tree display and layout (principale_hexolar_activation.cpp,
   // principale_hexolar_disposition.cpp): the pane frames carry no title; the supplier
-  // controls are placed for the pane's display and hidden again.
+  // controls are placed for pane 0's display.
   void affiche_bibli(std::int16_t& pane) override;
   void Resize_base(std::int16_t& Index, std::int32_t& Left, std::int32_t& Top, std::int32_t& Width,
                    std::int32_t& Height) override;
+
+  // Supplier catalogues (principale_hexolar_fournisseurs*.cpp): the chooser opens the chosen
+  // catalogue in pane 0; the buttons make a supplier catalogue empty or as a copy of the
+  // chosen one, and delete the chosen one. Command1 has no action here.
+  void Combo1_Click();
+  void Command2_Click();
+  void Command3_Click();
+  void Command4_Click();
+  void Command1_Click() override {}
 
   // Element and family commands of both panes' toolbars (commandes_hexolar*.cpp).
   void Toolbar_reseau_ButtonClick(std::int16_t Index, Button& bouton) override;
@@ -43,7 +52,27 @@ class principale_hexolar : public principale_hexolar_mistrel {
   Textes_Suppression Suppression_Textes() const override;
 
  private:
-  void Fournisseurs_Disposer(std::int16_t pane, std::int16_t mode);
+  void Fournisseurs_Disposer(std::int16_t mode);
+  void Fournisseurs_Relier();
+
+  // The standard folder's personal library, and the file of a chooser entry's supplier.
+  std::string Personnelle_Chemin() const;
+  std::string Fournisseur_Chemin(const std::string& nom) const;
+  // Keeps or drops pane 0's changes before another catalogue replaces it; false when a save
+  // failed and pane 0 stays on its catalogue.
+  bool Catalogue_Quitter();
+  // The chooser back on the entry of the catalogue that pane 0 holds, without opening it.
+  void Fournisseur_Remontrer();
+  // The supplier name that the user types, "" when none or refused (after its box).
+  std::string Fournisseur_Demander() const;
+  // Asks for a supplier, copies the source over its file (after a question when it exists),
+  // prepares it and opens it in pane 0 through the chooser.
+  void Fournisseur_Creer(const std::string& source, bool vider);
+  // Opens the new supplier file in a store of its own, names it after the supplier, empties
+  // its tables when asked and saves it; false when it could not be opened.
+  bool Fournisseur_Preparer(const std::string& nom, bool vider);
+  // The entry of the catalogue that pane 0 holds, -1 when none.
+  std::int16_t fournisseur_ouvert_ = 0;
 
   void Ajout_Executer(std::int16_t pane);
   // Gives the new element of an automatic family the "STANDARD" values that put it there.

@@ -396,6 +396,11 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   // routine and detail toolbar.
   void Details_Installer(std::unique_ptr<Details> services);
 
+  // True while store 0 works on the library object's working copy (or there is none): only
+  // then does the closing copy that working copy back to its storage file. A program that
+  // opens another file in pane 0 hands the working copy back when pane 0 leaves it.
+  bool Copie_Travail_Tenue() const;
+
   // Selects and shows in pane 0 the family and element that the catalogue remembers.
   void Element_Memorise_Afficher();
   // The trimmed title of the library object, which the replies to the caller carry.
