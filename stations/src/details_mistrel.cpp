@@ -9,17 +9,8 @@
 #include "platform/vb/strings.h"
 #include "recordsheet/fiche.h"
 
-namespace {
-
 using platform::ui::Grid;
 using platform::vb::Variant;
-
-void Cellule(Grid& grille, std::int32_t col, std::int32_t row) {
-  grille.Col(col);
-  grille.Row(row);
-}
-
-}  // namespace
 
 std::string Details_Mistrel::Designation_Colonne(std::int32_t col) const {
   if (col < 1) return "";
@@ -34,7 +25,8 @@ void Details_Mistrel::Details_Change(Grid& grille, std::int32_t col, std::int32_
   std::int16_t lie = Code_Lie(bib, element, lien);
   if (lie <= 0) {
     // An emptied cell of a row without record has nothing to keep.
-    Cellule(grille, col, row);
+    grille.Col(col);
+    grille.Row(row);
     if (platform::vb::Trim(grille.Text()).empty()) return;
     lie = Detail_Ajoute(bib, element, static_cast<std::int16_t>(row), nullptr, nullptr);
   }
@@ -47,7 +39,8 @@ void Details_Mistrel::Ligne_liee_sauve(CLS_Bib_ouverture& bib, std::int32_t col,
   const std::int16_t propriete = Propriete_Colonne(col);
   if (col < 1 || lien <= 0 || lie <= 0 || propriete <= 0) return;
   Grid& grille = fiche().Controles().vaSpread1;
-  Cellule(grille, col, row);
+  grille.Col(col);
+  grille.Row(row);
   const std::string texte = grille.Text();
   Table_Details table(bib, lien, element);
   if (!table.Trouvee() || propriete > bib.Propriete_Nombre()) return;
@@ -58,13 +51,15 @@ void Details_Mistrel::Ligne_liee_sauve(CLS_Bib_ouverture& bib, std::int32_t col,
   // The cell shows what the record holds: a text that is no number of a numeric property,
   // stored as 0, shows as 0.
   const Chargement_Fiche_Garde chargement;
-  Cellule(grille, col, row);
+  grille.Col(col);
+  grille.Row(row);
   grille.Text(Texte_Lie(bib, enregistrement, propriete));
 }
 
 void Details_Mistrel::Details_Cellule_Clic(Grid& grille, std::int32_t col, std::int32_t row,
                                            CLS_Bib_ouverture& /*bib*/, std::int16_t /*element*/) {
-  Cellule(grille, col, row);
+  grille.Col(col);
+  grille.Row(row);
   grille.Action(platform::ui::ActionActiveCell);
   grille.EditMode(true);
 }

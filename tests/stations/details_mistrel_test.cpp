@@ -105,7 +105,9 @@ class DetailsMistrelTest : public ArbresTest {
     user::Type(Grille(), texte);
     user::PressKey(Grille(), platform::ui::vbKeyReturn);
   }
-  void Outil(const std::string& cle) { user::ClickButton(*fenetre->Toolbar_details, fenetre->Toolbar_details->Buttons()(cle)); }
+  void Outil(const std::string& cle) {
+    user::ClickButton(*fenetre->Toolbar_details, fenetre->Toolbar_details->Buttons()(cle));
+  }
   void Annuler() { user::ClickButton(fenetre->Toolbar_principale, fenetre->Toolbar_principale.Buttons()("annule")); }
   std::int16_t Lien(std::int16_t station, std::int16_t p) {
     std::int32_t n = 0;
@@ -121,7 +123,9 @@ class DetailsMistrelTest : public ArbresTest {
       const Variant code = bib.Element_Charge(1, Variant(), n);
       if (code.NumberValue() <= 0) break;
       std::string ligne = platform::vb::CStr(code);
-      for (std::int16_t p : {2, 3, 4}) ligne += ":" + platform::vb::Trim(platform::vb::CStr(bib.Element_Charge(p, Variant(), n)));
+      for (std::int16_t p : {2, 3, 4}) {
+        ligne += ":" + platform::vb::Trim(platform::vb::CStr(bib.Element_Charge(p, Variant(), n)));
+      }
       lignes.push_back(ligne);
     }
     numero = 0;
@@ -220,15 +224,17 @@ INSTANTIATE_TEST_SUITE_P(
                     Touche_Cas{"DownOntoAGreyRowWithNoneBelowStays", 1, 1, {vbKeyDown}, {-2}, 1, 1},
                     Touche_Cas{"TabInTheLastColumnTwiceGoesToTheNextRow", 5, 1, {vbKeyTab, vbKeyTab}, {}, 1, 2},
                     Touche_Cas{"TabTwiceOnTheLastCellGoesToTheFirst", 5, 2, {vbKeyTab, vbKeyTab}, {}, 1, 1},
-                    Touche_Cas{"AnotherKeyBetweenTwoRightsCancelsTheJump", 5, 1, {vbKeyRight, vbKeyShift, vbKeyRight}, {}, 5, 1},
+                    Touche_Cas{"AnotherKeyBetweenTwoRightsCancelsTheJump", 5, 1, {vbKeyRight, vbKeyShift, vbKeyRight},
+                               {}, 5, 1},
                     Touche_Cas{"AGreyCellEnteredFromItsLeftIsPassedToTheRight", 1, 2, {vbKeyRight}, {2}, 3, 2},
                     Touche_Cas{"AGreyCellEnteredFromItsRightIsPassedToTheLeft", 3, 2, {vbKeyLeft}, {2}, 1, 2}),
     [](const testing::TestParamInfo<Touche_Cas>& cas) { return cas.param.nom; });
 
-TEST_F(DetailsMistrelTest, SpaceInACellNotInEditModeStartsEditingAndTypesNothing) {
+TEST_F(DetailsMistrelTest, SpaceInACellNotInEditModeStartsEditingWithTheColumnsHelpAndTypesNothing) {
   user::ClickCell(Grille(), 2, 1);
   user::PressKey(Grille(), vbKeySpace);
   EXPECT_TRUE(Grille().EditMode());
+  EXPECT_EQ(Etat(), "Note du relevé") << "the help of the column in edit";
   user::PressKey(Grille(), vbKeyReturn);
   EXPECT_EQ(Texte(2, 1), "Hiver");
 }
