@@ -44,9 +44,12 @@ void Details_Mistrel::Ligne_liee_sauve(CLS_Bib_ouverture& bib, std::int32_t col,
   const std::string texte = grille.Text();
   Table_Details table(bib, lien, element);
   if (!table.Trouvee() || propriete > bib.Propriete_Nombre()) return;
-  Variant valeur = platform::vb::Trim(texte).empty() ? Variant(Valeur_Vide) : Variant(texte);
   std::int32_t enregistrement = 0;
   bib.Element_Charge(0, Variant(lie), enregistrement);
+  // The toolbar hands the current cell over before each command: an unchanged one leaves the
+  // catalogue unmodified.
+  if (platform::vb::Trim(texte) == Texte_Lie(bib, enregistrement, propriete)) return;
+  Variant valeur = platform::vb::Trim(texte).empty() ? Variant(Valeur_Vide) : Variant(texte);
   if (!bib.Element_Sauve(Variant(lie), propriete, valeur, nullptr, enregistrement)) return;
   // The cell shows what the record holds: a text that is no number of a numeric property,
   // stored as 0, shows as 0.

@@ -291,6 +291,7 @@ TEST_F(DetailsMistrelTest, RemovingARowWithoutRecordOrWithoutAStationOnlyTellsHo
   boxes.ExpectBox(kChoisir);
   Outil("suppression");
   EXPECT_EQ(Enregistrements("RELEVES").size(), 1U);
+  EXPECT_FALSE(Magasin().Fichier_modifie()) << "the unchanged cells handed over store nothing";
 }
 
 // A record whose back reference names another station is unlinked and kept.
