@@ -65,7 +65,6 @@ void principale::Detail_Ajouter() {
 // The line deleted is the selected detail-line node's, else the grid's marked row's; the
 // user confirms first.
 void principale::Detail_Supprimer() {
-  const std::string titre = platform::app::Identity().title + " : Suppression d'une ligne détail";
   Node* noeud = TreeView1(0).SelectedItem();
   std::int16_t ligne = Ligne_Du_Noeud(noeud);
   std::int16_t element = ligne > 0 && noeud->Parent() != nullptr ? Numero(noeud->Parent()->Tag()) : Element_Numero();
@@ -74,17 +73,7 @@ void principale::Detail_Supprimer() {
     vaSpread1->Row(Detail_Ligne);
     ligne = Numero(vaSpread1->Text());
   }
-  if (!Noeud_Element_Ou_Ligne(noeud) || ligne <= 0) {
-    platform::app::MsgBox("Sélectionnez la ligne détail de l'élément à supprimer et redemandez sa suppression...",
-                          platform::app::Buttons::OK, platform::app::Icon::Information, titre);
-    vaSpread1_GotFocus();
-    return;
-  }
-  if (platform::app::MsgBox("Voulez-vous supprimer définitivement la ligne détail sélectionnée ?",
-                            platform::app::Buttons::YesNo, platform::app::Icon::Stop,
-                            titre) != platform::app::Answer::Yes) {
-    return;
-  }
+  if (!Detail_Suppression_Confirmee(Noeud_Element_Ou_Ligne(noeud) && ligne > 0)) return;
   Memo_Prendre(0, "Suppression d'une ligne 'détail'");
   Details_Services->Detail_Supprime(*Bib_Ouverte[0], ligne, element, &TreeView1(0), noeud);
   element = Element_Numero();
@@ -92,6 +81,19 @@ void principale::Detail_Supprimer() {
   platform::vb::DoEvents();
   --Detail_Ligne;
   vaSpread1_GotFocus();
+}
+
+bool principale::Detail_Suppression_Confirmee(bool ligne_choisie) {
+  const std::string titre = platform::app::Identity().title + " : Suppression d'une ligne détail";
+  if (!ligne_choisie) {
+    platform::app::MsgBox("Sélectionnez la ligne détail de l'élément à supprimer et redemandez sa suppression...",
+                          platform::app::Buttons::OK, platform::app::Icon::Information, titre);
+    vaSpread1_GotFocus();
+    return false;
+  }
+  return platform::app::MsgBox("Voulez-vous supprimer définitivement la ligne détail sélectionnée ?",
+                               platform::app::Buttons::YesNo, platform::app::Icon::Stop,
+                               titre) == platform::app::Answer::Yes;
 }
 
 // The reply comes at the next activation; it never replaces the element. A chooser that

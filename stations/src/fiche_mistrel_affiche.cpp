@@ -2,17 +2,8 @@
 // linked records and its picture.
 #include "stations/fiche_mistrel.h"
 
-namespace {
-
-// Heads a row of the grid with the designation of its link; property 0 (no link) reads as "".
-void Ligne_Entete(platform::ui::Grid& grille, CLS_Bib_ouverture& bib, std::int32_t ligne, std::int16_t lien) {
-  grille.MaxRows(ligne);
-  grille.Col(0);
-  grille.Row(ligne);
-  grille.Text(bib.Propriete_designation(lien));
-}
-
-}  // namespace
+#include "framework/drapeaux_programme.h"
+#include "ligne_liee.h"
 
 void Fiche_Mistrel::Element_Affiche(std::int16_t /*pane*/, std::int16_t& element, const std::string& /*famille*/,
                                     std::int16_t /*table*/, CLS_Bib_ouverture& bib) {
@@ -21,8 +12,25 @@ void Fiche_Mistrel::Element_Affiche(std::int16_t /*pane*/, std::int16_t& element
     if (Tag_Numero(combo->Tag()) > 0) Fiche_Combo_Affiche(*combo, bib, element, 0);
   }
   Details_Affiche(bib, element);
-  platform::ui::Grid& grille = c_.vaSpread1;
-  if (grille.MaxRows() == 0) Ligne_Entete(grille, bib, 1, Prop_Detail_1);
-  if (grille.MaxRows() <= 1) Ligne_Entete(grille, bib, 2, Prop_Detail_2);
   Fiche_Dessin_Affiche(bib, c_.fiche_dessin, element, Prop_Image);
+}
+
+// Both rows are written whole, headed by the designation of their link (none for a row
+// without link): no cell keeps a value of the station shown before.
+void Fiche_Mistrel::Details_Affiche(CLS_Bib_ouverture& bib, std::int16_t element) {
+  const Chargement_Fiche_Garde chargement;
+  platform::ui::Grid& grille = c_.vaSpread1;
+  grille.MaxRows(2);
+  for (std::int32_t ligne = 1; ligne <= 2; ++ligne) {
+    const std::int16_t lien = Lien_Ligne(*this, ligne);
+    grille.Col(0);
+    grille.Row(ligne);
+    grille.Text(bib.Propriete_designation(lien));
+    const std::vector<std::string> textes = Textes_Lies(bib, element, lien, Colonnes_Detail, grille.MaxCols());
+    for (std::int32_t col = 1; col <= grille.MaxCols(); ++col) {
+      grille.Col(col);
+      grille.Row(ligne);
+      grille.Text(textes[static_cast<std::size_t>(col - 1)]);
+    }
+  }
 }

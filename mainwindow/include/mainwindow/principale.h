@@ -395,6 +395,9 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   // Installs the grid's services of the program and ties them to the window's leave-cell
   // routine and detail toolbar.
   void Details_Installer(std::unique_ptr<Details> services);
+  // Before a detail line is deleted: without a chosen line the box that tells how to choose
+  // one (the grid then takes the focus back), else the question; true once confirmed.
+  bool Detail_Suppression_Confirmee(bool ligne_choisie);
 
   // True while store 0 works on the library object's working copy (or there is none): only
   // then does the closing copy that working copy back to its storage file. A program that

@@ -41,13 +41,15 @@ class Details_Dovrane : public Details {
   // The property shown in a column, 0 for none.
   std::int16_t Propriete_Colonne(std::int32_t col) const;
 
- private:
+ protected:
   // A key that jumps or wraps at an edge: the first press only arms it.
   bool Sauter(std::int16_t& KeyCode, std::int32_t col, std::int32_t row, std::int32_t new_col, std::int32_t new_row);
   void Consommer(std::int16_t& KeyCode);
 
   Fiche& fiche() const { return *fiche_; }
 
-  const std::unique_ptr<Fiche>& fiche_;
   bool Appui_Confirme = false;
+
+ private:
+  const std::unique_ptr<Fiche>& fiche_;
 };

@@ -18,6 +18,9 @@ class Fiche_Mistrel : public Fiche_Hexolar_Mistrel {
   // The département combo stores the number of the chosen département.
   bool Saisie_enregistre(CLS_Bib_ouverture& bib, platform::ui::Control& controle, std::int16_t& element) override;
   std::int16_t SaisieTexte_keydown(platform::ui::Control& controle, std::int16_t& KeyCode, std::int16_t Shift) override;
+  // Row 1 of the grid shows the record of the station's first detail link, row 2 that of
+  // its second.
+  void Details_Affiche(CLS_Bib_ouverture& bib, std::int16_t element) override;
 
  private:
   // Gives the focus to the field or combo of the property, when one carries it.

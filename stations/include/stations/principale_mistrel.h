@@ -66,6 +66,9 @@ class principale_mistrel : public principale_hexolar_mistrel {
   void Ligne_Detail_Click(std::int16_t Index, platform::ui::Node& noeud);
   // Selects the record sheet's tab at that position, which runs the tab click.
   void Onglet_Choisir(std::int16_t position);
+  // The detail toolbar's commands on the grid's two rows of linked records.
+  void Ligne_Liee_Ajouter();
+  void Ligne_Liee_Retirer();
 
   // The monthly grid's width and height in the design, which the layout gives it back on a
   // page large enough.

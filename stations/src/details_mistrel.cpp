@@ -1,0 +1,88 @@
+// Mistrel's grid: a typed cell saved into its row's linked record, the cells that the cursor
+// enters and their help texts.
+#include "stations/details_mistrel.h"
+
+#include "framework/drapeaux_programme.h"
+#include "framework/gestdde.h"
+#include "framework/gestwin_barre_etat.h"
+#include "ligne_liee.h"
+#include "platform/vb/strings.h"
+#include "recordsheet/fiche.h"
+
+using platform::ui::Grid;
+using platform::vb::Variant;
+
+std::string Details_Mistrel::Designation_Colonne(std::int32_t col) const {
+  if (col < 1) return "";
+  const std::string entree = GESTDDE::Champ_Extrait(fiche().Entete_Detail, static_cast<std::int16_t>(col), "\t");
+  return GESTDDE::Champ_Extrait(entree, 2, ";");
+}
+
+void Details_Mistrel::Details_Change(Grid& grille, std::int32_t col, std::int32_t row, CLS_Bib_ouverture& bib,
+                                     std::int16_t element) {
+  const std::int16_t lien = Lien_Ligne(fiche(), row);
+  if (Chargement_Fiche != 0 || col < 1 || lien <= 0) return;
+  std::int16_t lie = Code_Lie(bib, element, lien);
+  if (lie <= 0) {
+    // An emptied cell of a row without record has nothing to keep.
+    grille.Col(col);
+    grille.Row(row);
+    if (platform::vb::Trim(grille.Text()).empty()) return;
+    lie = Detail_Ajoute(bib, element, static_cast<std::int16_t>(row), nullptr, nullptr);
+  }
+  if (lie > 0) Ligne_liee_sauve(bib, col, row, element, lie);
+}
+
+void Details_Mistrel::Ligne_liee_sauve(CLS_Bib_ouverture& bib, std::int32_t col, std::int32_t row,
+                                       std::int16_t element, std::int16_t lie) {
+  const std::int16_t lien = Lien_Ligne(fiche(), row);
+  const std::int16_t propriete = Propriete_Colonne(col);
+  if (col < 1 || lien <= 0 || lie <= 0 || propriete <= 0) return;
+  Grid& grille = fiche().Controles().vaSpread1;
+  grille.Col(col);
+  grille.Row(row);
+  const std::string texte = grille.Text();
+  Table_Details table(bib, lien, element);
+  if (!table.Trouvee() || propriete > bib.Propriete_Nombre()) return;
+  std::int32_t enregistrement = 0;
+  bib.Element_Charge(0, Variant(lie), enregistrement);
+  // The toolbar hands the current cell over before each command: an unchanged one leaves the
+  // catalogue unmodified.
+  if (platform::vb::Trim(texte) == Texte_Lie(bib, enregistrement, propriete)) return;
+  Variant valeur = platform::vb::Trim(texte).empty() ? Variant(Valeur_Vide) : Variant(texte);
+  if (!bib.Element_Sauve(Variant(lie), propriete, valeur, nullptr, enregistrement)) return;
+  // The cell shows what the record holds: a text that is no number of a numeric property,
+  // stored as 0, shows as 0.
+  const Chargement_Fiche_Garde chargement;
+  grille.Col(col);
+  grille.Row(row);
+  grille.Text(Texte_Lie(bib, enregistrement, propriete));
+}
+
+void Details_Mistrel::Details_Cellule_Clic(Grid& grille, std::int32_t col, std::int32_t row,
+                                           CLS_Bib_ouverture& /*bib*/, std::int16_t /*element*/) {
+  grille.Col(col);
+  grille.Row(row);
+  grille.Action(platform::ui::ActionActiveCell);
+  grille.EditMode(true);
+}
+
+void Details_Mistrel::Details_Cellule_Entre(Grid& grille, std::int32_t col, std::int32_t /*row*/,
+                                            std::int32_t& new_col, std::int32_t& new_row, bool& cancel) {
+  if (new_col < 1 || new_row < 1) return;
+  if (Cellule_Verrouillee(grille, new_col, new_row)) {
+    // A grey cell is passed over in the direction of the move; at the grid's edge the
+    // cursor stays where it was.
+    cancel = true;
+    const std::int32_t suivante = col >= new_col ? new_col - 1 : new_col + 1;
+    if (suivante >= 1 && suivante <= grille.MaxCols()) Deplacer(new_col, new_row, suivante, new_row);
+    return;
+  }
+  GESTWIN::Barre_Etat_Message(fiche().Controles().fenetre, GESTWIN::Information,
+                              "Appuyez sur la barre d'espace pour modifier le champ " + Designation_Colonne(new_col));
+}
+
+void Details_Mistrel::Details_Colonne_Aide(std::int32_t col, std::int32_t /*row*/, std::int16_t /*mode*/,
+                                           bool /*change_made*/) {
+  GESTWIN::Barre_Etat_Message(fiche().Controles().fenetre, GESTWIN::Information, Designation_Colonne(col));
+}

@@ -1,0 +1,316 @@
+// Mistrel's detail grid on a small station catalogue whose stations carry two detail links:
+// the rows of their linked records, the cells typed and the records they write, the grid's
+// moves and keys, and the detail toolbar's adding and removal with their undo, driven
+// through the shown window.
+#include "arbres_fixture.h"
+
+#include "framework/declaration.h"
+#include "platform/ui/keys.h"
+#include "platform/ui/layout_check.h"
+#include "platform/ui/simulated_user.h"
+#include "platform/vb/conversion.h"
+#include "platform/vb/strings.h"
+#include "profiles/profils.h"
+#include "recordsheet/details.h"
+#include "stations/principale_mistrel.h"
+#include "test_support/window_check.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace user = platform::ui::simulated_user;
+using platform::app::Answer;
+using platform::vb::Variant;
+
+constexpr std::int16_t kBrest = 1;    // its first link holds reading 1, its second none
+constexpr std::int16_t kQuimper = 2;  // links nothing
+constexpr std::int16_t kReleve = 4, kMesure = 5;
+constexpr const char* kQuestion = "Voulez-vous supprimer définitivement la ligne détail sélectionnée ?";
+constexpr const char* kChoisir =
+    "Sélectionnez la ligne détail de l'élément à supprimer et redemandez sa suppression...";
+
+// The detail tables share their property numbers: 2 the owning station, 3 to 7 the grid's
+// five columns.
+void Table_Detail(test_support::CatalogueBuilder& catalogue, std::int16_t numero, const std::string& nom,
+                  const std::string& prefixe) {
+  catalogue.Table(numero, nom)
+      .Property({.number = 1, .type = 1, .width = 2, .designation = "N°", .display_width = 0})
+      .Property({.number = 2, .type = 1, .width = 2, .designation = "Station", .display_width = 0})
+      .Property({.number = 3, .type = 2, .width = 4, .designation = prefixe + "Valeur",
+                 .long_designation = "Valeur relevée en °C"})
+      .Property({.number = 4, .type = 8, .width = 20, .designation = prefixe + "Note",
+                 .long_designation = "Note du relevé"})
+      .Property({.number = 5, .type = 2, .width = 4, .designation = prefixe + "Min", .long_designation = "Minimum"})
+      .Property({.number = 6, .type = 2, .width = 4, .designation = prefixe + "Max", .long_designation = "Maximum"})
+      .Property({.number = 7, .type = 2, .width = 4, .designation = prefixe + "Moy", .long_designation = "Moyenne"});
+}
+
+class DetailsMistrelTest : public ArbresTest {
+ protected:
+  DetailsMistrelTest() {
+    suite_.reset();
+    programme_essai::Options_Suite options;
+    options.nom_fichier = "MISTREL";
+    suite_ = std::make_unique<programme_essai::Suite_Essai>(Profil_Mistrel(), options);
+    std::filesystem::create_directories(suite_->Hote("TMP"));
+  }
+
+  // BREST shown on the record sheet's page of the grid, which no tab of Mistrel shows: the
+  // test gives the strip a tab of that page's key.
+  void SetUp() override {
+    test_support::CatalogueBuilder stations("STATIONS");
+    stations.Table(1, "STATIONS_METEO")
+        .Property({.number = 1, .type = 1, .width = 2, .designation = "N°"})
+        .Property({.number = 2, .type = 8, .width = 10, .designation = "Code"})
+        .Property({.number = 3, .type = 8, .width = 30, .designation = "Nom"})
+        .Property({.number = kReleve, .type = 200, .width = 2, .designation = "Relevé", .format = "RELEVES",
+                   .unit = 2})
+        .Property({.number = kMesure, .type = 200, .width = 2, .designation = "Mesure", .format = "MESURES",
+                   .unit = 2})
+        .Record(1, {kBrest, "7001", "BREST", std::int16_t{1}, std::int16_t{0}})
+        .Record(1, {kQuimper, "7002", "QUIMPER", std::int16_t{0}, std::int16_t{0}});
+    Table_Detail(stations, 3, "RELEVES", "R.");
+    stations.Record(3, {std::int16_t{1}, kBrest, 12.5F, "Hiver", -999.0F, 3.0F, 4.0F});
+    Table_Detail(stations, 4, "MESURES", "M.");
+    stations.Parameter(6, "3").Parameter(15, "Stations de test").Parameter(17, "##1##");
+    stations.WriteContainer(suite_->principal + "PARAMETR\\STATIONS_STD.CAT");
+    Lancer("RIEN", Profil_Mistrel(), [] { return std::make_unique<principale_mistrel>(); });
+    Affichage(0, Affichage_Fiche);
+    Station(kBrest);
+    fenetre->onglet->Tabs().Add(-1, "details", "Détails");
+    user::ClickTab(*fenetre->onglet, fenetre->onglet->Tabs()("details"));
+  }
+
+  platform::ui::Grid& Grille() { return *fenetre->vaSpread1; }
+  void Station(std::int16_t code) { user::ClickNode(Arbre(), Noeud_Element("##1##", code)); }
+  std::string Texte(std::int32_t col, std::int32_t row) {
+    Grille().Col(col);
+    Grille().Row(row);
+    return Grille().Text();
+  }
+  std::vector<std::string> Rangee(std::int32_t row) {
+    std::vector<std::string> textes;
+    for (std::int32_t col = 0; col <= Grille().MaxCols(); ++col) textes.push_back(Texte(col, row));
+    return textes;
+  }
+  // Types the text into the cell and commits it with Enter, as a person does.
+  void Taper(std::int32_t col, std::int32_t row, const std::string& texte) {
+    user::ClickCell(Grille(), col, row);
+    user::Type(Grille(), texte);
+    user::PressKey(Grille(), platform::ui::vbKeyReturn);
+  }
+  void Outil(const std::string& cle) {
+    user::ClickButton(*fenetre->Toolbar_details, fenetre->Toolbar_details->Buttons()(cle));
+  }
+  void Annuler() { user::ClickButton(fenetre->Toolbar_principale, fenetre->Toolbar_principale.Buttons()("annule")); }
+  std::int16_t Lien(std::int16_t station, std::int16_t p) {
+    std::int32_t n = 0;
+    return static_cast<std::int16_t>(Magasin().Element_Charge(p, Variant(station), n).NumberValue());
+  }
+  // The records of a detail table, each as "code:station:value:note".
+  std::vector<std::string> Enregistrements(const std::string& table) {
+    CLS_Bib_ouverture& bib = Magasin();
+    std::int16_t numero = 0;
+    EXPECT_TRUE(bib.Fichier_Propriete_charge(table, numero));
+    std::vector<std::string> lignes;
+    for (std::int32_t n = 1;; ++n) {
+      const Variant code = bib.Element_Charge(1, Variant(), n);
+      if (code.NumberValue() <= 0) break;
+      std::string ligne = platform::vb::CStr(code);
+      for (std::int16_t p : {2, 3, 4}) {
+        ligne += ":" + platform::vb::Trim(platform::vb::CStr(bib.Element_Charge(p, Variant(), n)));
+      }
+      lignes.push_back(ligne);
+    }
+    numero = 0;
+    bib.Fichier_Propriete_charge("", numero);
+    return lignes;
+  }
+};
+
+TEST_F(DetailsMistrelTest, EachRowShowsItsLinkedRecordUnderItsLinksDesignation) {
+  ASSERT_EQ(Grille().MaxRows(), 2);
+  ASSERT_EQ(Grille().MaxCols(), 5);
+  EXPECT_EQ(Rangee(1), (std::vector<std::string>{"Relevé", "12.5", "Hiver", "", "3", "4"})) << "-999 shows empty";
+  EXPECT_EQ(Rangee(2), (std::vector<std::string>{"Mesure", "", "", "", "", ""}));
+  Station(kQuimper);
+  EXPECT_EQ(Rangee(1), (std::vector<std::string>{"Relevé", "", "", "", "", ""})) << "nothing of BREST's stays";
+}
+
+// The first typed cell of a row without record makes the record, once, and links it.
+TEST_F(DetailsMistrelTest, TypingInARowWithoutRecordMakesItsRecordOnceAndLinksIt) {
+  Station(kQuimper);
+  Taper(1, 1, "7");
+  Taper(2, 1, "Gel");
+  EXPECT_EQ(Enregistrements("RELEVES"), (std::vector<std::string>{"1:1:12.5:Hiver", "2:2:7:Gel"}));
+  EXPECT_EQ(Lien(kQuimper, kReleve), 2);
+  Station(kBrest);
+  Station(kQuimper);
+  EXPECT_EQ(Rangee(1), (std::vector<std::string>{"Relevé", "7", "Gel", "", "", ""}));
+}
+
+TEST_F(DetailsMistrelTest, ACellTypedIntoALinkedRowIsStoredInItsRecord) {
+  Taper(2, 1, "Printemps");
+  EXPECT_EQ(Enregistrements("RELEVES"), (std::vector<std::string>{"1:1:12.5:Printemps"}));
+  EXPECT_EQ(Texte(2, 1), "Printemps");
+}
+
+TEST_F(DetailsMistrelTest, TheSecondRowIsStoredInTheTableOfTheSecondLink) {
+  Taper(1, 2, "8");
+  EXPECT_EQ(Enregistrements("MESURES"), (std::vector<std::string>{"1:1:8:-999"}));
+  EXPECT_EQ(Enregistrements("RELEVES"), (std::vector<std::string>{"1:1:12.5:Hiver"}));
+  EXPECT_EQ(Lien(kBrest, kMesure), 1);
+}
+
+TEST_F(DetailsMistrelTest, AnEmptiedCellStoresTheEmptyValue) {
+  user::ClickCell(Grille(), 1, 1);
+  user::PressKey(Grille(), platform::ui::vbKeySpace);
+  user::PressKey(Grille(), platform::ui::vbKeyBack);
+  user::PressKey(Grille(), platform::ui::vbKeyReturn);
+  EXPECT_EQ(Enregistrements("RELEVES"), (std::vector<std::string>{"1:1:-999:Hiver"}));
+  EXPECT_EQ(Texte(1, 1), "");
+}
+
+TEST_F(DetailsMistrelTest, EnteringAColumnTellsHowToEditItsProperty) {
+  user::ClickCell(Grille(), 2, 1);
+  EXPECT_EQ(Etat(), "Appuyez sur la barre d'espace pour modifier le champ Note du relevé");
+}
+
+// A key pressed on the shown grid from a cell: where the cursor is after each press.
+struct Touche_Cas {
+  std::string nom;
+  std::int32_t col, row;                  // the cell clicked first
+  std::vector<std::int16_t> touches;      // pressed in turn
+  std::vector<std::int32_t> grises;       // columns of row 2 made grey, or rows of column 1 (negative)
+  std::int32_t attendue_col, attendue_row;
+};
+
+void PrintTo(const Touche_Cas& cas, std::ostream* os) { *os << cas.nom; }
+
+class DetailsMistrelToucheTest : public DetailsMistrelTest, public testing::WithParamInterface<Touche_Cas> {};
+
+TEST_P(DetailsMistrelToucheTest, LeavesTheCursorOnTheExpectedCell) {
+  const Touche_Cas& cas = GetParam();
+  for (std::int32_t grise : cas.grises) {
+    Grille().Col(grise > 0 ? grise : 1);
+    Grille().Row(grise > 0 ? 2 : -grise);
+    Grille().BackColor(Detail_Gris);
+  }
+  user::ClickCell(Grille(), cas.col, cas.row);
+  for (std::int16_t touche : cas.touches) user::PressKey(Grille(), touche);
+  EXPECT_EQ(fenetre->Detail_Colonne, cas.attendue_col);
+  EXPECT_EQ(fenetre->Detail_Ligne, cas.attendue_row);
+  EXPECT_EQ(Grille().ActiveCol(), cas.attendue_col);
+  EXPECT_EQ(Grille().ActiveRow(), cas.attendue_row);
+}
+
+using namespace platform::ui;
+
+INSTANTIATE_TEST_SUITE_P(
+    Touches, DetailsMistrelToucheTest,
+    testing::Values(Touche_Cas{"RightInColumnFiveFirstOnlyArms", 5, 1, {vbKeyRight}, {}, 5, 1},
+                    Touche_Cas{"RightTwiceInColumnFiveGoesToTheNextRow", 5, 1, {vbKeyRight, vbKeyRight}, {}, 1, 2},
+                    Touche_Cas{"RightTwiceOnTheLastCellWrapsToTheFirst", 5, 2, {vbKeyRight, vbKeyRight}, {}, 1, 1},
+                    Touche_Cas{"LeftTwiceInColumnOneGoesToTheEndOfTheRowAbove", 1, 2, {vbKeyLeft, vbKeyLeft}, {}, 5, 1},
+                    Touche_Cas{"UpTwiceOnTheFirstRowWrapsToTheLast", 3, 1, {vbKeyUp, vbKeyUp}, {}, 3, 2},
+                    Touche_Cas{"DownOnTheLastRowFirstOnlyArms", 3, 2, {vbKeyDown}, {}, 3, 2},
+                    Touche_Cas{"DownTwiceOnTheLastRowWrapsToTheFirst", 3, 2, {vbKeyDown, vbKeyDown}, {}, 3, 1},
+                    Touche_Cas{"DownOntoAGreyRowWithNoneBelowStays", 1, 1, {vbKeyDown}, {-2}, 1, 1},
+                    Touche_Cas{"TabInTheLastColumnTwiceGoesToTheNextRow", 5, 1, {vbKeyTab, vbKeyTab}, {}, 1, 2},
+                    Touche_Cas{"TabTwiceOnTheLastCellGoesToTheFirst", 5, 2, {vbKeyTab, vbKeyTab}, {}, 1, 1},
+                    Touche_Cas{"AnotherKeyBetweenTwoRightsCancelsTheJump", 5, 1, {vbKeyRight, vbKeyShift, vbKeyRight},
+                               {}, 5, 1},
+                    Touche_Cas{"AGreyCellEnteredFromItsLeftIsPassedToTheRight", 1, 2, {vbKeyRight}, {2}, 3, 2},
+                    Touche_Cas{"AGreyCellEnteredFromItsRightIsPassedToTheLeft", 3, 2, {vbKeyLeft}, {2}, 1, 2}),
+    [](const testing::TestParamInfo<Touche_Cas>& cas) { return cas.param.nom; });
+
+TEST_F(DetailsMistrelTest, SpaceInACellNotInEditModeStartsEditingWithTheColumnsHelpAndTypesNothing) {
+  user::ClickCell(Grille(), 2, 1);
+  user::PressKey(Grille(), vbKeySpace);
+  EXPECT_TRUE(Grille().EditMode());
+  EXPECT_EQ(Etat(), "Note du relevé") << "the help of the column in edit";
+  user::PressKey(Grille(), vbKeyReturn);
+  EXPECT_EQ(Texte(2, 1), "Hiver");
+}
+
+// Enter twice on the last cell presses "ajout": the first row without record gets one.
+TEST_F(DetailsMistrelTest, EnterTwiceOnTheLastCellLinksTheFirstEmptyRow) {
+  user::ClickCell(Grille(), 5, 2);
+  user::PressKey(Grille(), vbKeyReturn);
+  EXPECT_EQ(Lien(kBrest, kMesure), 0) << "the first press only arms";
+  user::PressKey(Grille(), vbKeyReturn);
+  EXPECT_EQ(Lien(kBrest, kMesure), 1);
+  EXPECT_EQ(Enregistrements("MESURES"), (std::vector<std::string>{"1:1:-999:-999"}));
+  EXPECT_EQ(fenetre->Detail_Ligne, 2);
+}
+
+TEST_F(DetailsMistrelTest, AddingLinksTheFreeRowsInTurnThenNothingAndUndoTakesItBack) {
+  Station(kQuimper);
+  Outil("ajout");
+  EXPECT_EQ(Lien(kQuimper, kReleve), 2);
+  EXPECT_EQ(Rangee(1), (std::vector<std::string>{"Relevé", "", "", "", "", ""}));
+  Outil("ajout");
+  EXPECT_EQ(Lien(kQuimper, kMesure), 1);
+  EXPECT_EQ(Enregistrements("MESURES"), (std::vector<std::string>{"1:2:-999:-999"}));
+  Outil("ajout");
+  EXPECT_EQ(Enregistrements("RELEVES").size(), 2U) << "no free row, no record";
+  EXPECT_EQ(Enregistrements("MESURES").size(), 1U);
+  Annuler();
+  EXPECT_EQ(Lien(kQuimper, kMesure), 0) << "the undo takes back the last adding";
+  EXPECT_TRUE(Enregistrements("MESURES").empty());
+  EXPECT_EQ(Lien(kQuimper, kReleve), 2);
+}
+
+TEST_F(DetailsMistrelTest, RemovingAsksThenDeletesTheRowsRecordAndUndoPutsItBack) {
+  user::ClickCell(Grille(), 1, 1);
+  boxes.ExpectBox(kQuestion, Answer::No);
+  Outil("suppression");
+  EXPECT_EQ(Lien(kBrest, kReleve), 1) << "No removes nothing";
+  boxes.ExpectBox(kQuestion, Answer::Yes);
+  Outil("suppression");
+  EXPECT_EQ(Lien(kBrest, kReleve), 0);
+  EXPECT_TRUE(Enregistrements("RELEVES").empty());
+  EXPECT_EQ(Rangee(1), (std::vector<std::string>{"Relevé", "", "", "", "", ""}));
+  Annuler();
+  EXPECT_EQ(Lien(kBrest, kReleve), 1);
+  EXPECT_EQ(Enregistrements("RELEVES"), (std::vector<std::string>{"1:1:12.5:Hiver"}));
+}
+
+TEST_F(DetailsMistrelTest, RemovingARowWithoutRecordOrWithoutAStationOnlyTellsHow) {
+  user::ClickCell(Grille(), 1, 2);
+  boxes.ExpectBox(kChoisir);
+  Outil("suppression");
+  user::ClickCell(Grille(), 1, 1);
+  Choisir(Noeud("##1##"));
+  boxes.ExpectBox(kChoisir);
+  Outil("suppression");
+  EXPECT_EQ(Enregistrements("RELEVES").size(), 1U);
+  EXPECT_FALSE(Magasin().Fichier_modifie()) << "the unchanged cells handed over store nothing";
+}
+
+// A record whose back reference names another station is unlinked and kept.
+TEST_F(DetailsMistrelTest, RemovingARecordOfAnotherStationOnlyClearsTheLink) {
+  Variant lie(std::int16_t{1});
+  ASSERT_TRUE(Magasin().Element_Sauve(Variant(kQuimper), kReleve, lie, nullptr, 0));
+  Station(kQuimper);
+  user::ClickCell(Grille(), 1, 1);
+  boxes.ExpectBox(kQuestion, Answer::Yes);
+  Outil("suppression");
+  EXPECT_EQ(Lien(kQuimper, kReleve), 0);
+  EXPECT_EQ(Enregistrements("RELEVES"), (std::vector<std::string>{"1:1:12.5:Hiver"}));
+}
+
+TEST_F(DetailsMistrelTest, TheGridsPagePassesTheLayoutCheck) {
+  test_support::CheckWindow(
+      *fenetre, "mistrel_details",
+      platform::ui::layout::Rules{
+          {{"fiche", "onglet"}, {"DETAIL", "onglet"}, {"Fiche_intro", "onglet"}, {"Fiche_intro", "fiche"}}});
+}
+
+}  // namespace
