@@ -10,4 +10,5 @@ principale_hexolar::principale_hexolar()
                                                   {"Command3", Unique(Command3)},
                                                   {"Command4", Unique(Command4)},
                                                   {"saisie_c1", Unique(saisie_c1)}});
+  saisie_c1->OnClick = [this] { saisie_c1_Click(); };
 }
