@@ -11,7 +11,7 @@ namespace {
 
 using platform::ui::Saisie;
 
-constexpr std::int32_t kLargeur = 8400;
+constexpr std::int32_t kLargeur = 9600;
 constexpr std::int32_t kHauteur = 5600;
 
 // The fields' grid inside the frame.
@@ -20,8 +20,8 @@ constexpr std::int32_t kPremier = 330;
 constexpr std::int32_t kPas = 400;
 constexpr std::int32_t kHauteur_Champ = 330;
 constexpr std::int32_t kIntitule = 1500;
-constexpr std::int32_t kUnite = 400;
-constexpr std::int32_t kLargeur_Champ = 4300;
+constexpr std::int32_t kUnite = 300;
+constexpr std::int32_t kLargeur_Champ = 5600;
 constexpr std::int32_t kValeur = kGauche + kIntitule + 60;
 constexpr std::int32_t kBouton = 420;
 constexpr std::int32_t kDessin = kGauche + kLargeur_Champ + 200;
