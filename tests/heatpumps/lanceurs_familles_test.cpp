@@ -130,3 +130,20 @@ INSTANTIATE_TEST_SUITE_P(Familles, LienHorsFamilles, testing::Values(std::int16_
                          });
 
 }  // namespace
+
+namespace {
+
+// The family page's new-element button adds as the toolbar's "ajout" does.
+TEST_F(LanceursFamilles, TheFamilyPagesNewElementButtonAddsAnElementToTheFamily) {
+  Demarrer_Familles();
+  Fiche_Montrer("Collectif");
+  const std::size_t avant = Codes().size();
+  test_support::ClickSeen(fenetre->c_aide(0));
+  ASSERT_EQ(Codes().size(), avant + 1);
+  const std::int16_t nouveau = Codes().back();
+  EXPECT_EQ(Hexolar().Element_Numero(), nouveau);
+  EXPECT_EQ(Famille_Stockee("Collectif").value_or("").rfind(std::to_string(nouveau) + ";", 0), 0U);
+  EXPECT_GE(platform::vb::Val(fenetre->Saisie1(10).Text()), 0);
+}
+
+}  // namespace

@@ -1,7 +1,6 @@
 // The display of one family and the moves to the next and previous ones, which wrap round.
 #include "heatpumps/feuil_famille.h"
 
-#include "catalogue/type_propriete.h"
 #include "framework/drapeaux_programme.h"
 #include "framework/gestdde.h"
 #include "framework/numero_texte.h"
@@ -9,6 +8,7 @@
 #include "platform/app/interaction.h"
 #include "platform/vb/conversion.h"
 #include "platform/vb/dates.h"
+#include "recordsheet/dessin_fiche.h"
 
 namespace {
 
@@ -57,10 +57,7 @@ void Feuil_Famille::Famille_Affiche(std::int16_t& code) {
   for (platform::ui::ComboBox* combo : fiche_combo.Elements()) {
     if (combo->Visible() && Tag_Numero(combo->Tag()) > 0) services.Fiche_Combo_Affiche(*combo, bib, code, 0);
   }
-  std::int16_t image = 0;
-  for (std::int16_t p = 1; p <= bib.Propriete_Nombre(); ++p) {
-    if (bib.Propriete_type(p) == Type_Image) image = p;
-  }
+  const std::int16_t image = Propriete_Image_Derniere(bib);
   if (image > 0) services.Fiche_Dessin_Affiche(bib, *fiche_dessin, code, image);
 }
 
