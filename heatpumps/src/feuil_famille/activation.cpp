@@ -2,6 +2,7 @@
 // request is read at the first activation only: the dialog is activated again whenever a
 // window it opened (the image chooser) closes, and must go on with the family it shows.
 #include "heatpumps/feuil_famille.h"
+#include "numeros.h"
 
 #include "framework/cls_programme.h"
 #include "framework/gestdde.h"
@@ -16,10 +17,7 @@
 
 namespace {
 
-constexpr std::int16_t kFenetre = 9;
-constexpr std::int16_t kPropriete_Date = 4;
-
-CLS_Fenetre& Entree() { return *Programme().fenetre(kFenetre); }
+using Familles::Entree;
 
 // The main window's pictures of the buttons (1-based, separators skipped).
 void Images_Donner(platform::ui::Toolbar& barre, platform::ui::ImageList& images,
@@ -74,7 +72,7 @@ bool Feuil_Famille::Demande_Ouvrir() {
   services.Fiche_Combo_init(fiche_combo, bib);
   services.Saisie_Champs_init(Saisie1, bib);
   services.Fiche_Check_init(Fiche_Check, bib);
-  DTPicker1->Visible(Propriete_Existe(bib, kPropriete_Date));
+  DTPicker1->Visible(Propriete_Existe(bib, Familles::Propriete_Date));
   const Commande_Multiple::Demande_Famille demande =
       Commande_Multiple::Lire_Demande_Famille(platform::vb::CStr(Entree().Commande()));
   element_ = demande.element;

@@ -1,5 +1,6 @@
 // The display of one family and the moves to the next and previous ones, which wrap round.
 #include "heatpumps/feuil_famille.h"
+#include "numeros.h"
 
 #include "framework/drapeaux_programme.h"
 #include "framework/gestdde.h"
@@ -14,7 +15,6 @@ namespace {
 
 using platform::vb::Variant;
 
-constexpr std::int16_t kPropriete_Date = 4;
 constexpr std::int16_t kSuivant = 2;
 constexpr std::int16_t kPrecedent = 3;
 
@@ -41,13 +41,13 @@ void Feuil_Famille::Famille_Affiche(std::int16_t& code) {
   }
   services.Saisie_Champs_Affiche(bib, enregistrement, Saisie1);
   const Chargement_Fiche_Garde chargement;
-  if (Propriete_Existe(bib, kPropriete_Date)) {
-    if (platform::vb::Val(platform::vb::CStr(bib.Element_Charge(kPropriete_Date, Variant(), enregistrement))) == 0) {
+  if (Propriete_Existe(bib, Familles::Propriete_Date)) {
+    if (platform::vb::Val(platform::vb::CStr(bib.Element_Charge(Familles::Propriete_Date, Variant(), enregistrement))) == 0) {
       Avant_Modification();
       Variant aujourdhui(static_cast<std::int32_t>(platform::vb::Today()));
-      bib.Element_Sauve(Variant(), kPropriete_Date, aujourdhui, nullptr, enregistrement);
+      bib.Element_Sauve(Variant(), Familles::Propriete_Date, aujourdhui, nullptr, enregistrement);
     }
-    DTPicker1->Value(platform::vb::Val(platform::vb::CStr(bib.Element_Charge(kPropriete_Date, Variant(), enregistrement))));
+    DTPicker1->Value(platform::vb::Val(platform::vb::CStr(bib.Element_Charge(Familles::Propriete_Date, Variant(), enregistrement))));
   }
   for (platform::ui::CheckBox* case_ : Fiche_Check.Elements()) {
     const std::int16_t p = Tag_Numero(case_->Tag());

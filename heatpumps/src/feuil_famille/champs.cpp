@@ -1,6 +1,7 @@
 // The family's fields: each committed entry saved into the family shown, its code kept unique
 // among the families, and the moves between the fields with Enter and the arrows.
 #include "heatpumps/feuil_famille.h"
+#include "numeros.h"
 
 #include "catalogue/type_propriete.h"
 #include "framework/drapeaux_programme.h"
@@ -18,8 +19,6 @@ namespace {
 
 using platform::vb::Variant;
 
-constexpr std::int16_t kPropriete_Code = 2;
-constexpr std::int16_t kPropriete_Date = 4;
 constexpr std::int32_t kCouleur_Saisie = 0x6FFFFF;
 constexpr std::int32_t kCouleur_Blanc = 0xFFFFFF;
 constexpr std::int32_t kCouleur_Verrou = 0xC0C0C0;
@@ -108,7 +107,7 @@ void Feuil_Famille::DTPicker1_Change() {
   if (Chargement_Fiche != 0 || Enregistrement_Affiche() <= 0) return;
   Avant_Modification();
   Variant date(static_cast<std::int32_t>(DTPicker1->Value()));
-  Magasin().Element_Sauve(Variant(famille_), kPropriete_Date, date, nullptr, 0);
+  Magasin().Element_Sauve(Variant(famille_), Familles::Propriete_Date, date, nullptr, 0);
 }
 
 void Feuil_Famille::Famille_SaisieTexte_Change(CLS_Bib_ouverture& bib, platform::ui::Control& controle,
@@ -116,7 +115,7 @@ void Feuil_Famille::Famille_SaisieTexte_Change(CLS_Bib_ouverture& bib, platform:
   const std::int16_t p = Tag_Numero(controle.Tag());
   if (!Propriete_Existe(bib, p) || Enregistrement_Affiche() <= 0) return;
   auto* champ = dynamic_cast<platform::ui::Saisie*>(&controle);
-  if (p == kPropriete_Code && champ != nullptr) {
+  if (p == Familles::Propriete_Code && champ != nullptr) {
     if (Code_Enregistrer(bib, *champ, code)) Etat(GESTWIN::Alerte, "Le code de l'élément sélectionné a été modifié !");
     return;
   }
@@ -142,7 +141,7 @@ void Feuil_Famille::Famille_SaisieTexte_Change(CLS_Bib_ouverture& bib, platform:
 // the stored one back.
 bool Feuil_Famille::Code_Enregistrer(CLS_Bib_ouverture& bib, platform::ui::Saisie& champ, std::int16_t code) {
   const std::string texte = champ.Text();
-  const std::string codes = bib.Element_Liste_Retourne(kPropriete_Code, ";", 0, Variant(), 0, 0, Variant(), 0);
+  const std::string codes = bib.Element_Liste_Retourne(Familles::Propriete_Code, ";", 0, Variant(), 0, 0, Variant(), 0);
   const std::int32_t enregistrement = Enregistrement_Affiche();
   if (GESTDDE::Champ_Position(codes, texte, ";") >= 1) {
     Etat(GESTWIN::Alerte, "Le code de famille saisi est déjà utilisé ! Modifiez le afin qu'il puisse être pris en compte...");
@@ -151,7 +150,7 @@ bool Feuil_Famille::Code_Enregistrer(CLS_Bib_ouverture& bib, platform::ui::Saisi
   }
   Avant_Modification();
   Variant valeur(champ.Text());
-  if (!bib.Element_Sauve(Variant(code), kPropriete_Code, valeur, nullptr, 0)) return false;
+  if (!bib.Element_Sauve(Variant(code), Familles::Propriete_Code, valeur, nullptr, 0)) return false;
   // The store may have made the code unique its own way.
   Principale().Fiche_Services->Saisie_Champ_Affiche(bib, enregistrement, champ);
   return true;

@@ -2,8 +2,8 @@
 // the two ways out. "ok" gives the family shown to the heat pump that asked and rewrites the
 // catalogue file; any other way out puts the catalogue back as it was at the opening.
 #include "heatpumps/feuil_famille.h"
+#include "numeros.h"
 
-#include "framework/cls_programme.h"
 #include "framework/gestdde.h"
 #include "framework/gestwin_barre_etat.h"
 #include "framework/numero_texte.h"
@@ -16,11 +16,7 @@ namespace {
 
 using platform::vb::Variant;
 
-constexpr std::int16_t kFenetre = 9;
-constexpr std::int16_t kPropriete_Date = 4;
-constexpr std::int16_t kPropriete_Famille = 11;
-
-void Fermer() { Programme().fenetre(kFenetre)->Fermer(true); }
+void Fermer() { Familles::Entree().Fermer(true); }
 
 }  // namespace
 
@@ -53,9 +49,9 @@ void Feuil_Famille::Famille_Ajouter() {
   const std::int16_t code = Numero(platform::vb::CStr(bib.Element_Charge(1, Variant(), enregistrement)));
   if (code <= 0) return;
   famille_ = code;
-  if (Propriete_Existe(bib, kPropriete_Date)) {
+  if (Propriete_Existe(bib, Familles::Propriete_Date)) {
     Variant aujourdhui(static_cast<std::int32_t>(platform::vb::Today()));
-    bib.Element_Sauve(Variant(famille_), kPropriete_Date, aujourdhui, nullptr, 0);
+    bib.Element_Sauve(Variant(famille_), Familles::Propriete_Date, aujourdhui, nullptr, 0);
   }
   Famille_Affiche(famille_);
   GESTWIN::Barre_Etat_Message(nullptr, GESTWIN::Information, "Une nouvelle famille a été créée.");
@@ -68,7 +64,7 @@ void Feuil_Famille::Famille_Supprimer() {
   std::int16_t table = 0;
   bib.Fichier_Propriete_charge("", table);
   const std::string utilisateurs =
-      bib.Element_Liste_Retourne(1, ";", kPropriete_Famille, Variant(famille_), 0, 0, Variant(), 0);
+      bib.Element_Liste_Retourne(1, ";", Familles::Propriete_Lien, Variant(famille_), 0, 0, Variant(), 0);
   table = 0;
   bib.Fichier_Propriete_charge("FAMILLE", table);
   if (GESTDDE::Champ_Nombre(utilisateurs, ";") >= 1) {
@@ -96,7 +92,7 @@ void Feuil_Famille::Confirmer() {
     bib.Fichier_Propriete_charge("", table);
     Avant_Modification();
     Variant famille(famille_);
-    bib.Element_Sauve(Variant(element_), kPropriete_Famille, famille, nullptr, 0);
+    bib.Element_Sauve(Variant(element_), Familles::Propriete_Lien, famille, nullptr, 0);
     table = 0;
     bib.Fichier_Propriete_charge("FAMILLE", table);
   }
