@@ -25,7 +25,7 @@ void principale_hexolar::Toolbar_reseau_ButtonClick(std::int16_t Index, Button& 
   if (cle == "ajout") {
     Ajout_Executer(Index);
   } else if (cle == "famille") {
-    Famille_Dialogue_Ouvrir();
+    Famille_Dialogue_Ouvrir_Depuis_Racine("");
   } else if (cle == "coller") {
     Coller_Executer(Index);
   } else if (cle == "couper") {

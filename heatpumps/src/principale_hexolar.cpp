@@ -16,4 +16,5 @@ principale_hexolar::principale_hexolar()
                                                   {"Command4", Unique(Command4)},
                                                   {"saisie_c1", Unique(saisie_c1)}});
   Fournisseurs_Relier();
+  saisie_c1->OnClick = [this] { saisie_c1_Click(); };
 }

@@ -4,17 +4,15 @@
 #include "mainwindow/principale.h"
 #include "framework/numero_texte.h"
 
-#include "framework/cls_programme.h"
-#include "framework/commande_image.h"
 #include "framework/drapeaux_programme.h"
 #include "framework/gestwin_barre_etat.h"
 #include "platform/app/interaction.h"
 #include "platform/app/program_identity.h"
-#include "platform/files/paths.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/screen.h"
 #include "platform/vb/conversion.h"
 #include "platform/vb/strings.h"
+#include "recordsheet/dessin_fiche.h"
 
 namespace {
 
@@ -197,10 +195,7 @@ void principale::fiche_text_Valider() {
 void principale::Toolbar_dessin_ButtonClick(Button& bouton) {
   if (Bib_Ouverte[0] == nullptr) return;
   CLS_Bib_ouverture& bib = *Bib_Ouverte[0];
-  std::int16_t image = 0;
-  for (std::int16_t p = 1; p <= bib.Propriete_Nombre(); ++p) {
-    if (bib.Propriete_type(p) == 100) image = p;
-  }
+  const std::int16_t image = Propriete_Image_Derniere(bib);
   if (image == 0) {
     platform::app::MsgBox("Aucune image ne peut être associé à ce catalogue.", platform::app::Buttons::OK,
                           platform::app::Icon::Information, platform::app::Identity().title);
@@ -210,21 +205,12 @@ void principale::Toolbar_dessin_ButtonClick(Button& bouton) {
   std::int16_t element = Element_Numero();
   Variant valeur;
   if (cle == "selection") {
-    CLS_Fenetre* choix = Programme().fenetre(4);
-    if (choix == nullptr) return;
-    choix->Commande(Variant(Commande_Image::Demande(platform::files::CurDir() + "\\", "*.BMP")));
-    choix->Ouvrir(true);
-    const std::string reponse = platform::vb::CStr(choix->Commande());
-    if (reponse.empty()) return;
-    valeur = Variant(Commande_Image::Fichier_Lu(reponse));
+    const std::string choisie = Image_Choisir();
+    if (choisie.empty()) return;
+    valeur = Variant(choisie);
     bib.Element_Sauve(Variant(element), image, valeur, nullptr, 0);
   } else if (cle == "stretch") {
-    const bool etire = bouton.Value() == platform::ui::tbrPressed;
-    fiche_dessin->Stretch(etire);
-    if (etire) {
-      fiche_dessin->Width(fiche_dessin_fond->Width() - 50);
-      fiche_dessin->Height(fiche_dessin_fond->Height() - 50);
-    }
+    Image_Etirer(*fiche_dessin, *fiche_dessin_fond, bouton.Value() == platform::ui::tbrPressed);
     return;
   } else if (cle == "efface") {
     valeur = Variant(std::string());

@@ -39,6 +39,16 @@ class principale_hexolar : public principale_hexolar_mistrel {
   // Element and family commands of both panes' toolbars (commandes_hexolar*.cpp).
   void Toolbar_reseau_ButtonClick(std::int16_t Index, Button& bouton) override;
 
+  // The launchers of the family dialog (principale_hexolar_lanceurs.cpp): the main toolbar's
+  // "Familles", the family page's new element (0) and family (1) buttons, and the family
+  // button of the record sheet, whose "ok" gives the heat pump shown the family chosen.
+  void Toolbar_principale_ButtonClick(Button& bouton) override;
+  void c_aide_Click(std::int16_t Index) override;
+  void saisie_c1_Click();
+
+  // The undo snapshot of pane 0 that the family dialog takes before its first change.
+  void Familles_Memo(const std::string& libelle) { Memo_Prendre(0, libelle); }
+
  protected:
   // Pane 0's family button opens the family dialog.
   std::string Cle_Nouvelle_Famille() const override { return "famille"; }
@@ -79,5 +89,9 @@ class principale_hexolar : public principale_hexolar_mistrel {
   void Standard_Recopier(std::int16_t pane, std::int16_t code);
   void Couper_Executer(std::int16_t pane);
   void Coller_Executer(std::int16_t pane);
-  void Famille_Dialogue_Ouvrir();
+  // Opens the family dialog modally on the request and, once it is closed, takes the element
+  // table back, rebuilds the record sheet and refills pane 0's tree.
+  void Famille_Dialogue_Ouvrir(const std::string& demande);
+  // Then shows pane 0 from the first node of its tree.
+  void Famille_Dialogue_Ouvrir_Depuis_Racine(const std::string& demande);
 };

@@ -1,0 +1,75 @@
+// What opens Hexolar's family dialog from the main window: the main toolbar's "Familles"
+// (no heat pump to give a family to, family 1 shown first), the family page's button of a
+// new family (an empty request), and the record sheet's family button (the heat pump shown
+// and its family). The other keys and buttons are the template's.
+#include "heatpumps/principale_hexolar.h"
+
+#include "framework/gestdde.h"
+#include "framework/gestwin.h"
+#include "framework/numero_texte.h"
+#include "heatpumps/commande_multiple.h"
+#include "platform/app/interaction.h"
+#include "platform/vb/conversion.h"
+#include "platform/vb/events.h"
+#include "platform/vb/strings.h"
+
+#include <cmath>
+
+namespace {
+
+using platform::vb::Variant;
+
+constexpr std::int16_t kPropriete_Famille = 11;
+constexpr std::int16_t kFamille_Limite = 32000;
+constexpr std::int16_t kChamp_Temperature = 10;
+
+}  // namespace
+
+void principale_hexolar::Toolbar_principale_ButtonClick(Button& bouton) {
+  if (bouton.Key() == "Familles") {
+    Famille_Dialogue_Ouvrir_Depuis_Racine(Commande_Multiple::Demande({.element = 0, .famille = 1}));
+    return;
+  }
+  principale::Toolbar_principale_ButtonClick(bouton);
+}
+
+void principale_hexolar::c_aide_Click(std::int16_t Index) {
+  switch (Index) {
+    case 0: {
+      principale::c_aide_Click(Index);
+      platform::ui::Saisie& champ = Saisie1(kChamp_Temperature);
+      const double valeur = GESTWIN::Valeur_Numerique(Variant(champ.Text())).NumberValue();
+      if (valeur < 0) {
+        champ.Text(platform::vb::CStr(Variant(std::fabs(valeur))));
+        Saisie1_Valider(kChamp_Temperature);
+      }
+      break;
+    }
+    case 1:
+      Famille_Dialogue_Ouvrir_Depuis_Racine("");
+      break;
+    case 2:
+      principale::c_aide_Click(Index);
+      break;
+    default:
+      platform::app::MsgBox("Err : Principale \\ C_aide_click \\ CP 01");
+      break;
+  }
+}
+
+void principale_hexolar::saisie_c1_Click() {
+  const std::string& ligne = Element_Courant[0];
+  const std::int16_t element =
+      Numero(ligne.ends_with(";") ? GESTDDE::Champ_Extrait(ligne, 1, ";") : ligne);
+  CLS_Bib_ouverture& magasin = *Bib_Ouverte[0];
+  std::int32_t enregistrement = 0;
+  const double famille = platform::vb::Val(platform::vb::CStr(magasin.Element_Charge(kPropriete_Famille, Variant(element), enregistrement)));
+  const bool connue = element > 0 && famille > 0 && famille < kFamille_Limite;
+  Famille_Dialogue_Ouvrir(Commande_Multiple::Demande(
+      {.element = element, .famille = connue ? static_cast<std::int16_t>(famille) : std::int16_t{1}}));
+  platform::vb::DoEvents();
+  std::int16_t numero = Numero(Element_Courant[0]);
+  magasin.Arbre_active_ligne(TreeView1(0), numero, Famille_Courante[0]);
+  std::int16_t affiche = element;
+  Fiche_Services->Element_Affiche(0, affiche, Famille_Courante[0], 0, magasin);
+}

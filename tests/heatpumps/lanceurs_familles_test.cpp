@@ -1,0 +1,149 @@
+// What opens the family dialog from Hexolar's window, through clicks on the shown window:
+// the request each launcher writes, what "ok" then gives to the heat pumps, and the window
+// taken back to its element table and tree once the dialog has closed.
+#include "feuil_famille_fixture.h"
+
+#include "framework/cls_programme.h"
+#include "platform/ui/simulated_user.h"
+#include "platform/vb/conversion.h"
+#include "test_support/window_check.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace simulated_user = platform::ui::simulated_user;
+using platform::vb::Variant;
+
+class LanceursFamilles : public FeuilFamilleTest {
+ protected:
+  // Pane 0 on its record sheet, showing the family node or the element of that code in it.
+  void Fiche_Montrer(const std::string& famille, std::int16_t element = 0) {
+    if (!fenetre->onglet->Visible() && !fenetre->Fiche_intro->Visible()) Cliquer_Reseau(0, "fiche");
+    simulated_user::ClickNode(Arbre(), element > 0 ? Noeud_Element(famille, element) : Noeud(famille));
+  }
+  void Famille_Donner(std::int16_t element, std::int16_t famille) {
+    Variant valeur(famille);
+    ASSERT_TRUE(Magasin().Element_Sauve(Variant(element), 11, valeur, nullptr, 0));
+  }
+  // Once the dialog has closed: the element table back, the tree refilled.
+  void Fenetre_Reprise() {
+    EXPECT_EQ(Magasin().Propriete_Nombre(), 12);
+    EXPECT_EQ(Magasin().quel_numero_table(), 1);
+  }
+};
+
+enum class Lanceur { Familles, Cle_Famille };
+
+struct Cas_Lanceur {
+  const char* nom;
+  Lanceur lanceur;
+  std::int16_t element;
+  std::int16_t famille;
+};
+
+class LanceurSansElement : public LanceursFamilles, public testing::WithParamInterface<Cas_Lanceur> {
+ protected:
+  void Ouvrir(Lanceur lanceur) {
+    switch (lanceur) {
+      case Lanceur::Familles:
+        return Cliquer_Principal("Familles");
+      case Lanceur::Cle_Famille:
+        return Cliquer_Reseau(0, "famille");
+    }
+  }
+};
+
+// Neither names a heat pump: "ok", even after a move, changes no heat pump's family.
+TEST_P(LanceurSansElement, OpensTheDialogThenOkChangesNoHeatPumpsFamily) {
+  const Cas_Lanceur& cas = GetParam();
+  Demarrer_Familles();
+  Fiche_Montrer("Collectif");
+  const std::vector<std::string> liens = Liens_Familles();
+  Dans_Le_Dialogue([&] {
+    EXPECT_EQ(familles.Element_Demandeur(), cas.element);
+    EXPECT_EQ(familles.Famille_Affichee(), cas.famille);
+    Suivant();
+    Presser("ok");
+  });
+  Ouvrir(cas.lanceur);
+  Fenetre_Reprise();
+  EXPECT_EQ(Liens_Familles(), liens);
+  EXPECT_EQ(Arbre().SelectedItem(), &Arbre().Nodes()(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Familles, LanceurSansElement,
+    testing::Values(Cas_Lanceur{"MainToolbarFamilies", Lanceur::Familles, 0, 1},
+                    Cas_Lanceur{"ElementToolbarFamily", Lanceur::Cle_Famille, 0, 0}),
+    [](const testing::TestParamInfo<Cas_Lanceur>& cas) { return std::string(cas.param.nom); });
+
+TEST_F(LanceursFamilles, TheSheetsFamilyButtonThenOkChangesTheFamilyOfTheHeatPumpShownOnly) {
+  Demarrer_Familles();
+  Fiche_Montrer("Collectif", 34);
+  std::vector<std::string> liens = Liens_Familles();
+  const std::string code = fenetre->Saisie1(1).Text();
+  const std::string famille = Propriete(34, 11);
+  std::int16_t choisie = 0;
+  Dans_Le_Dialogue([&] {
+    EXPECT_EQ(familles.Element_Demandeur(), 34);
+    EXPECT_EQ(std::to_string(familles.Famille_Affichee()), famille);
+    test_support::CheckWindow(familles, "hexolar_feuil_famille_element");
+    Suivant();
+    choisie = familles.Famille_Affichee();
+    Presser("ok");
+  });
+  test_support::ClickSeen(*Hexolar().saisie_c1);
+  Fenetre_Reprise();
+  EXPECT_EQ(Propriete(34, 11), std::to_string(choisie));
+  const std::vector<std::int16_t> codes = Codes();
+  for (std::size_t k = 0; k < codes.size(); ++k) {
+    if (codes[k] == 34) liens[k] = std::to_string(choisie);
+  }
+  EXPECT_EQ(Liens_Familles(), liens);
+  EXPECT_EQ(Hexolar().Element_Numero(), 34);
+  EXPECT_EQ(fenetre->Saisie1(1).Text(), code);
+}
+
+class LienHorsFamilles : public LanceursFamilles, public testing::WithParamInterface<std::int16_t> {};
+
+TEST_P(LienHorsFamilles, OpensOnFamilyOne) {
+  Demarrer_Familles();
+  Fiche_Montrer("Collectif", 34);
+  Famille_Donner(34, GetParam());
+  Dans_Le_Dialogue([&] {
+    EXPECT_EQ(familles.Element_Demandeur(), 34);
+    EXPECT_EQ(familles.Famille_Affichee(), 1);
+    Presser("annuler");
+  });
+  test_support::ClickSeen(*Hexolar().saisie_c1);
+  Fenetre_Reprise();
+  EXPECT_EQ(Propriete(34, 11), std::to_string(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Familles, LienHorsFamilles, testing::Values(std::int16_t{0}, std::int16_t{32000}),
+                         [](const testing::TestParamInfo<std::int16_t>& cas) {
+                           return cas.param == 0 ? std::string("Zero") : std::string("ThirtyTwoThousand");
+                         });
+
+}  // namespace
+
+namespace {
+
+// The family page's new-element button adds as the toolbar's "ajout" does.
+TEST_F(LanceursFamilles, TheFamilyPagesNewElementButtonAddsAnElementToTheFamily) {
+  Demarrer_Familles();
+  Fiche_Montrer("Collectif");
+  const std::size_t avant = Codes().size();
+  test_support::ClickSeen(fenetre->c_aide(0));
+  ASSERT_EQ(Codes().size(), avant + 1);
+  const std::int16_t nouveau = Codes().back();
+  EXPECT_EQ(Hexolar().Element_Numero(), nouveau);
+  EXPECT_EQ(Famille_Stockee("Collectif").value_or("").rfind(std::to_string(nouveau) + ";", 0), 0U);
+  EXPECT_GE(platform::vb::Val(fenetre->Saisie1(10).Text()), 0);
+}
+
+}  // namespace
