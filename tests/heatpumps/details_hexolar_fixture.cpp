@@ -12,15 +12,21 @@ using platform::vb::Variant;
 test_support::CatalogueBuilder Pompes_Avec_Lignes() {
   test_support::CatalogueBuilder catalogue("PAC");
   catalogue.ValueList("REGIME", {{"1", "Chauffage"}, {"2", "Froid"}, {"3", "Mixte"}})
+      .ValueList("ORIENTATION", {{"1", "Sud"}, {"2", "Nord"}})
       .Table(1, "PAC")
       .Property({.number = 1, .type = 1, .width = 2, .designation = "N°"})
       .Property({.number = 2, .type = 8, .width = 8, .designation = "Code", .formula = "UNIQUE"})
       .Property({.number = 3, .type = 8, .width = 30, .designation = "Désignation"})
       .Property({.number = 4, .type = 200, .width = 2, .designation = "Lignes", .format = "LIGNES", .unit = 2})
       .Property({.number = kRegime, .type = 20, .width = 2, .designation = "Régime", .format = "REGIME"})
-      .Property({.number = 6, .type = 20, .width = 2, .designation = "Secours", .format = "REGIME"})
-      .Record(1, {kAqua, "AQ060", "Aqua", std::int16_t{0}, std::int16_t{1}, std::int16_t{0}})
-      .Record(1, {kGeo, "GE100", "Géo", std::int16_t{0}, std::int16_t{0}, std::int16_t{2}})
+      .Property({.number = 6, .type = 2, .width = 4, .designation = "Température"})
+      .Property({.number = 7, .type = 20, .width = 2, .designation = "Orientation", .format = "ORIENTATION"})
+      .Property({.number = 8, .type = 20, .width = 2, .designation = "Exposition", .format = "ORIENTATION"})
+      .Property({.number = 9, .type = 20, .width = 2, .designation = "Secours", .format = "REGIME"})
+      .Record(1, {kAqua, "AQ060", "Aqua", std::int16_t{0}, std::int16_t{1}, -7.0F, std::int16_t{0}, std::int16_t{0},
+                  std::int16_t{0}})
+      .Record(1, {kGeo, "GE100", "Géo", std::int16_t{0}, std::int16_t{0}, -5.0F, std::int16_t{0}, std::int16_t{0},
+                  std::int16_t{2}})
       .Table(2, "LIGNES")
       .Property({.number = 1, .type = 1, .width = 2, .designation = "N°", .display_width = 0})
       .Property({.number = 2, .type = 1, .width = 2, .designation = "PAC", .display_width = 0})

@@ -10,7 +10,9 @@
 #include <vector>
 
 // AQUA (1) owns lines 1 "Brique" and 3 "Laine", GEO (2) line 2 "Béton"; AQUA's "Régime"
-// holds row 1 of the list "REGIME", GEO's "Secours" row 2, and no heat pump row 3.
+// holds row 1 of the list "REGIME", GEO's "Secours" row 2, and no heat pump row 3; the
+// coefficient panel's properties 7 and 8 offer the list "ORIENTATION"; property 6, which a
+// heat pump's display gives a default when 0, holds a temperature.
 inline constexpr std::int16_t kAqua = 1;
 inline constexpr std::int16_t kGeo = 2;
 inline constexpr std::int16_t kRegime = 5;
