@@ -34,11 +34,14 @@ void principale_hexolar::divers1_coef_confirme() {
                               "Confirmez la modification afin que le nouveau coef. soit pris en compte.");
 }
 
-// The chosen entries are not stored: the panel only moves on to its next field.
 void principale_hexolar::divers1_combo_Change(std::int16_t Index) {
-  if (Chargement_Fiche != 0 || Bib_Ouverte[0] == nullptr) return;
+  if (Chargement_Fiche == 0 && Bib_Ouverte[0] != nullptr) Divers_Combo_Change(Index, *Bib_Ouverte[0]);
+}
+
+// The chosen entries are not stored: the panel only moves on to its next field.
+void principale_hexolar::Divers_Combo_Change(std::int16_t Index, CLS_Bib_ouverture& bib) {
   std::int16_t table = 0;
-  Bib_Ouverte[0]->Fichier_Propriete_charge("", table);
+  bib.Fichier_Propriete_charge("", table);
   divers1_c->Visible(false);
   platform::ui::Control& suivant = Index == 0 ? static_cast<platform::ui::Control&>(divers1_combo(1)) : divers1_ss(2);
   ::Focus_Donner(suivant);

@@ -3,6 +3,7 @@
 // the grid's moves and keys, and the toolbar's adding and deleting with their undo, driven
 // through the shown window.
 #include "details_hexolar_fixture.h"
+#include "details_touches.h"
 
 #include "framework/drapeaux_programme.h"
 #include "platform/ui/keys.h"
@@ -14,7 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -68,32 +68,9 @@ TEST_F(DetailsGrilleTest, ATypedCellIsStoredInItsRowsLineAndColumnOneRenamesTheL
 }
 
 // A key pressed on the shown grid from a cell: where the cursor is after each press.
-struct Touche_Cas {
-  std::string nom;
-  std::int32_t col, row;              // the cell clicked first
-  std::vector<std::int16_t> touches;  // pressed in turn
-  std::vector<std::int32_t> grises;   // columns of row 2 made grey
-  std::int32_t attendue_col, attendue_row;
-};
-
-void PrintTo(const Touche_Cas& cas, std::ostream* os) { *os << cas.nom; }
-
 class DetailsToucheTest : public DetailsGrilleTest, public testing::WithParamInterface<Touche_Cas> {};
 
-TEST_P(DetailsToucheTest, LeavesTheCursorOnTheExpectedCell) {
-  const Touche_Cas& cas = GetParam();
-  for (std::int32_t grise : cas.grises) {
-    Grille().Col(grise);
-    Grille().Row(2);
-    Grille().BackColor(Detail_Gris);
-  }
-  user::ClickCell(Grille(), cas.col, cas.row);
-  for (std::int16_t touche : cas.touches) user::PressKey(Grille(), touche);
-  EXPECT_EQ(fenetre->Detail_Colonne, cas.attendue_col);
-  EXPECT_EQ(fenetre->Detail_Ligne, cas.attendue_row);
-  EXPECT_EQ(Grille().ActiveCol(), cas.attendue_col);
-  EXPECT_EQ(Grille().ActiveRow(), cas.attendue_row);
-}
+TEST_P(DetailsToucheTest, LeavesTheCursorOnTheExpectedCell) { Touches_Verifier(*fenetre, GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Touches, DetailsToucheTest,
@@ -110,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {}, 3, 2},
                     Touche_Cas{"AGreyCellEnteredFromItsLeftIsPassedToTheRight", 1, 2, {vbKeyRight}, {2}, 3, 2},
                     Touche_Cas{"AGreyCellEnteredFromItsRightIsPassedToTheLeft", 3, 2, {vbKeyLeft}, {2}, 1, 2}),
-    [](const testing::TestParamInfo<Touche_Cas>& cas) { return cas.param.nom; });
+    Nom_Touche_Cas);
 
 TEST_F(DetailsGrilleTest, ALineIsFilledFromItsFirstColumn) {
   Grille().Col(1);

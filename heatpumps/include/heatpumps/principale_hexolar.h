@@ -87,6 +87,8 @@ class principale_hexolar : public principale_hexolar_mistrel {
 
  private:
   void Panneaux_Relier();
+  // Store 0 back on its first table, the confirmation hidden, the focus on the next field.
+  void Divers_Combo_Change(std::int16_t Index, CLS_Bib_ouverture& bib);
   void Fournisseurs_Disposer(std::int16_t mode);
   void Fournisseurs_Relier();
 
