@@ -164,6 +164,12 @@ TEST_F(DetailsGrilleTest, ALineAddedWithALineNodeSelectedGoesToThatNodesHeatPump
   EXPECT_EQ(enfants, 3) << "the new line's node under the heat pump's";
 }
 
+TEST_F(DetailsGrilleTest, AddingWithoutAHeatPumpShownMakesNoLine) {
+  Choisir(Noeud("##1##"));
+  Outil("ajout");
+  EXPECT_EQ(Lignes().size(), 3U);
+}
+
 TEST_F(DetailsGrilleTest, DeletingAsksThenDeletesTheMarkedLineOnlyAndUndoPutsItBack) {
   user::ClickCell(Grille(), 1, 2);
   boxes.ExpectBox(kQuestion, Answer::No);
