@@ -2,6 +2,7 @@
 #include "heatpumps/fiche_hexolar.h"
 
 #include "framework/drapeaux_programme.h"
+#include "recordsheet/details.h"
 #include "platform/vb/conversion.h"
 
 namespace {
@@ -56,4 +57,9 @@ void Fiche_Hexolar::Element_Affiche(std::int16_t /*pane*/, std::int16_t& element
     if (eau_eau) champ.Text("");
     champ.Enabled(!eau_eau);
   }
+  Details_Affiche(bib, element);
+}
+
+void Fiche_Hexolar::Details_Affiche(CLS_Bib_ouverture& bib, std::int16_t element) {
+  Details_Remplir(*this, bib, element, Table_Details::Ordre::Enregistrement);
 }

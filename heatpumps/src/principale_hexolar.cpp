@@ -1,7 +1,10 @@
 // Hexolar's main window and its own controls, built from its design.
 #include "heatpumps/principale_hexolar.h"
 
+#include "heatpumps/details_hexolar.h"
 #include "heatpumps/principale_dessin_hexolar.h"
+
+#include <memory>
 
 principale_hexolar::principale_hexolar()
     : principale_hexolar_mistrel(Profil_Bibliotheque_Hexolar(), Dessin_Hexolar(), Programme_Fiche::Hexolar) {
@@ -17,4 +20,6 @@ principale_hexolar::principale_hexolar()
                                                   {"saisie_c1", Unique(saisie_c1)}});
   Fournisseurs_Relier();
   saisie_c1->OnClick = [this] { saisie_c1_Click(); };
+  Details_Installer(std::make_unique<Details_Hexolar>(Fiche_Services));
+  Panneaux_Relier();
 }

@@ -60,7 +60,7 @@ void Fiche_Parametres(std::vector<Controle>& c) {
   const char* commandes[3] = {"Suppression", "Modifier", "Ajouter"};
   for (std::int16_t k = 0; k < 3; ++k) {
     c.push_back({.nom = "param_c", .index = k, .dans = "fiche", .dans_index = 5,
-                 .geometrie = {Marge + p.intitule + Ecart + 1250 * k, Rangee(2) - 30, 1200, 400},
+                 .geometrie = {Marge + p.intitule + Ecart + 1450 * k, Rangee(2) - 30, 1400, 400},
                  .legende = commandes[k]});
   }
   c.push_back(Titre(p, "param_ss", 3, 3, "4) Modification"));
@@ -80,7 +80,7 @@ void Fiche_Divers(std::vector<Controle>& c) {
   c.push_back(Liste(p, "divers1_combo", 1, 1, "8"));
   c.push_back(Champ(p, "divers1_ss", 2, 2, "Coef. d'ensolleilement correspondant"));
   c.push_back({.nom = "divers1_c", .dans = "fiche", .dans_index = 6, .geometrie = {Marge, Rangee(3) + 100, 1500, 450},
-               .legende = "Confirmer", .bulle = "Confirme la modification"});
+               .legende = "Confirmer", .bulle = "Confirme la modification", .visible = false});
 }
 
 // The family page: what is selected, its name and description, and the commands on it.

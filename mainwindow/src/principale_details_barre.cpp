@@ -35,7 +35,7 @@ void principale::Toolbar_details_ButtonClick(Button& bouton) {
   vaSpread1_Change(Detail_Colonne, Detail_Ligne);
   const std::string& cle = bouton.Key();
   if (cle == "ajout") {
-    Detail_Ajouter();
+    if (Detail_Ajouter() && Detail_Ajout_Choisi()) Toolbar_details_ButtonClick(Toolbar_details->Buttons()("selection"));
   } else if (cle == "suppression") {
     Detail_Supprimer();
   } else if (cle == "selection") {
@@ -43,7 +43,7 @@ void principale::Toolbar_details_ButtonClick(Button& bouton) {
   }
 }
 
-void principale::Detail_Ajouter() {
+bool principale::Detail_Ajouter() {
   platform::ui::Screen::MousePointer(platform::ui::vbHourglass);
   Memo_Prendre(0, "Ajout d'une ligne 'détail'");
   Node* noeud = TreeView1(0).SelectedItem();
@@ -52,14 +52,15 @@ void principale::Detail_Ajouter() {
   if (!Noeud_Element_Ou_Ligne(parent)) parent = nullptr;
   std::int16_t element = Element_Numero();
   const auto position = static_cast<std::int16_t>(vaSpread1->MaxRows() + 1);
-  if (Details_Services->Detail_Ajoute(*Bib_Ouverte[0], element, position, &TreeView1(0), parent) > 0) {
+  const bool ajoutee = Details_Services->Detail_Ajoute(*Bib_Ouverte[0], element, position, &TreeView1(0), parent) > 0;
+  if (ajoutee) {
     Fiche_Services->Details_Affiche(*Bib_Ouverte[0], element);
     Detail_Ligne = vaSpread1->MaxRows();
     Detail_Colonne = 1;
     if (vaSpread1->Visible()) vaSpread1_GotFocus();
-    Toolbar_details_ButtonClick(Toolbar_details->Buttons()("selection"));
   }
   platform::ui::Screen::MousePointer(platform::ui::vbDefault);
+  return ajoutee;
 }
 
 // The line deleted is the selected detail-line node's, else the grid's marked row's; the
@@ -103,7 +104,7 @@ void principale::Details_Selection_Demander() {
   if (choix == nullptr) return;
   const std::int32_t ligne = vaSpread1->ActiveRow() > 0 ? vaSpread1->ActiveRow() : 1;
   choix->Ouverture_Modale(true);
-  choix->Commande(platform::vb::Variant(Commande_Echange::Demande_Details("Materiaux", ligne)));
+  choix->Commande(platform::vb::Variant(Commande_Echange::Demande_Details(Details_Catalogue(), ligne)));
   Echange_Attendu = Demande_Echange::Details;
   const bool ouverte = platform::app::Procedure(false, [&] { return choix->Ouvrir(false); });
   choix->Ouverture_Modale(false);

@@ -75,12 +75,12 @@ bool Cellule_Verrouillee(Grid& grille, std::int32_t col, std::int32_t ligne) {
   return couleur == Detail_Gris || couleur == Detail_Gris_Fonce;
 }
 
-void Details_Remplir(Fiche& fiche, CLS_Bib_ouverture& bib, std::int16_t element) {
+void Details_Remplir(Fiche& fiche, CLS_Bib_ouverture& bib, std::int16_t element, Table_Details::Ordre ordre) {
   if (fiche.Liaison_Detail <= 0) return;
   Grid& grille = fiche.Controles().vaSpread1;
   const Chargement_Fiche_Garde chargement;
   Table_Details table(bib, fiche.Liaison_Detail, element);
-  const std::vector<std::int16_t> lignes = table.Lignes();
+  const std::vector<std::int16_t> lignes = table.Lignes(ordre);
   grille.MaxRows(static_cast<std::int32_t>(lignes.size()));
   for (std::size_t k = 0; k < lignes.size(); ++k) {
     const auto ligne = static_cast<std::int32_t>(k + 1);
@@ -128,6 +128,10 @@ void Details_Dovrane::Details_Cellule_Entre(Grid& grille, std::int32_t col, std:
     }
     return;
   }
+  Cellule_Entree(new_col, new_row);
+}
+
+void Details_Dovrane::Cellule_Entree(std::int32_t /*col*/, std::int32_t /*row*/) {
   GESTWIN::Barre_Etat_Message(fiche().Controles().fenetre, GESTWIN::Information,
                               "Appuyez sur la barre d'espace pour sélectionnez une autre station...");
 }
@@ -167,7 +171,11 @@ void Details_Dovrane::Details_Change(Grid& grille, std::int32_t col, std::int32_
 bool Details_Dovrane::Details_Cellule_Enregistre(CLS_Bib_ouverture& bib, Grid& grille, std::int16_t element,
                                                  std::int32_t col, std::int32_t row) {
   if (col < 1 || row < 1 || row > grille.MaxRows()) return false;
-  const std::int16_t ligne = Code_Ligne(grille, row);
+  return Ligne_Cellule_Enregistre(bib, grille, element, col, row, Code_Ligne(grille, row));
+}
+
+bool Details_Dovrane::Ligne_Cellule_Enregistre(CLS_Bib_ouverture& bib, Grid& grille, std::int16_t element,
+                                               std::int32_t col, std::int32_t row, std::int16_t ligne) {
   const std::int16_t propriete = Propriete_Colonne(col);
   if (ligne <= 0 || propriete <= 0) return false;
   Cellule(grille, col, row);

@@ -42,7 +42,9 @@ std::string Cle_Departement(double numero) { return platform::vb::Trim(platform:
 
 Table_Details::Table_Details(CLS_Bib_ouverture& bib, std::int16_t liaison, std::int16_t element) : bib_(bib) {
   if (liaison <= 0 || liaison > bib_.Propriete_Nombre()) return;
-  propriete_ = bib_.Propriete_unite(liaison);
+  // Read on the element table: the switch below loads the detail table's properties.
+  const std::int16_t unite = bib_.Propriete_unite(liaison);
+  propriete_ = unite;
   proprietaire_ = Variant(element);
   double numero = 0;
   if (propriete_ < 1) {
@@ -52,7 +54,7 @@ Table_Details::Table_Details(CLS_Bib_ouverture& bib, std::int16_t liaison, std::
   }
   std::int16_t table = 0;
   trouvee_ = bib_.Fichier_Propriete_charge(bib_.Propriete_affichage_format(liaison), table);
-  if (!trouvee_ || bib_.Propriete_unite(liaison) >= 1) return;
+  if (!trouvee_ || unite >= 1) return;
   if (bib_.Propriete_type(propriete_) == Type_Texte) {
     proprietaire_ = Variant(Cle_Departement(numero));
   } else {
@@ -65,13 +67,13 @@ Table_Details::~Table_Details() {
   bib_.Fichier_Propriete_charge("", table);
 }
 
-std::vector<std::int16_t> Table_Details::Lignes() {
+std::vector<std::int16_t> Table_Details::Lignes(Ordre ordre) {
   if (!trouvee_) return {};
   const auto liste = [&](std::int16_t p) {
     return Nombres(bib_.Element_Liste_Retourne(p, ";", propriete_, proprietaire_, Operateur_Egal, 0, Variant(), 0));
   };
   const std::vector<double> codes = liste(Ligne_Code);
-  const std::vector<double> positions = liste(Ligne_Position);
+  const std::vector<double> positions = ordre == Ordre::Position ? liste(Ligne_Position) : std::vector<double>();
   std::vector<std::pair<double, std::int16_t>> lignes;
   for (std::size_t k = 0; k < codes.size(); ++k) {
     if (codes[k] <= 0) continue;
@@ -88,19 +90,34 @@ std::int16_t Table_Details::Position(std::int16_t ligne) {
   return static_cast<std::int16_t>(bib_.Element_Charge(Ligne_Position, Variant(ligne), enregistrement).NumberValue());
 }
 
-std::int16_t Details_Dovrane::Detail_Ajoute(CLS_Bib_ouverture& bib, std::int16_t element, std::int16_t position,
-                                            platform::ui::TreeView* arbre, platform::ui::Node* parent) {
-  Table_Details table(bib, fiche().Liaison_Detail, element);
-  if (!table.Trouvee()) return 0;
+std::int16_t Details_Dovrane::Ligne_Creer(CLS_Bib_ouverture& bib, const Table_Details& table,
+                                          platform::ui::TreeView* arbre, platform::ui::Node* parent) {
   std::int32_t enregistrement = 0;
   const Variant code = bib.Element_nouveau(Variant(std::int16_t{0}), parent != nullptr ? arbre : nullptr, parent,
                                            enregistrement);
   if (code.NumberValue() <= 0) return 0;
   Variant valeur = table.Proprietaire();
   bib.Element_Sauve(code, table.Propriete_Proprietaire(), valeur, nullptr, enregistrement);
-  valeur = Variant(position);
-  bib.Element_Sauve(code, Ligne_Position, valeur, nullptr, enregistrement);
   return static_cast<std::int16_t>(code.NumberValue());
+}
+
+bool Details_Dovrane::Ligne_Effacer(CLS_Bib_ouverture& bib, std::int16_t ligne, platform::ui::TreeView* arbre) {
+  // Deleted for good: with an element's node the store would take it for a family.
+  std::int16_t filtre = 0;
+  if (!bib.Element_supprime(platform::vb::Str(Variant(ligne)) + ";", nullptr, nullptr, "", filtre)) return false;
+  if (arbre != nullptr) Noeuds_Ligne_Retirer(*arbre, ligne);
+  return true;
+}
+
+std::int16_t Details_Dovrane::Detail_Ajoute(CLS_Bib_ouverture& bib, std::int16_t element, std::int16_t position,
+                                            platform::ui::TreeView* arbre, platform::ui::Node* parent) {
+  Table_Details table(bib, fiche().Liaison_Detail, element);
+  if (!table.Trouvee()) return 0;
+  const std::int16_t code = Ligne_Creer(bib, table, arbre, parent);
+  if (code <= 0) return 0;
+  Variant valeur(position);
+  bib.Element_Sauve(Variant(code), Ligne_Position, valeur, nullptr, 0);
+  return code;
 }
 
 void Details_Dovrane::Detail_Supprime(CLS_Bib_ouverture& bib, std::int16_t ligne, std::int16_t element,
@@ -109,11 +126,7 @@ void Details_Dovrane::Detail_Supprime(CLS_Bib_ouverture& bib, std::int16_t ligne
   Table_Details table(bib, fiche().Liaison_Detail, element);
   if (!table.Trouvee()) return;
   const std::int16_t supprimee = table.Position(ligne);
-  if (supprimee <= 0) return;
-  // Deleted for good: with an element's node the store would take it for a family.
-  std::int16_t filtre = 0;
-  if (!bib.Element_supprime(platform::vb::Str(Variant(ligne)) + ";", nullptr, nullptr, "", filtre)) return;
-  if (arbre != nullptr) Noeuds_Ligne_Retirer(*arbre, ligne);
+  if (supprimee <= 0 || !Ligne_Effacer(bib, ligne, arbre)) return;
   for (const std::int16_t autre : table.Lignes()) {
     const std::int16_t position = table.Position(autre);
     if (position <= supprimee) continue;

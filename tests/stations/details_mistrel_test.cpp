@@ -3,6 +3,7 @@
 // moves and keys, and the detail toolbar's adding and removal with their undo, driven
 // through the shown window.
 #include "arbres_fixture.h"
+#include "details_touches.h"
 
 #include "framework/declaration.h"
 #include "platform/ui/keys.h"
@@ -18,7 +19,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -182,33 +182,9 @@ TEST_F(DetailsMistrelTest, EnteringAColumnTellsHowToEditItsProperty) {
   EXPECT_EQ(Etat(), "Appuyez sur la barre d'espace pour modifier le champ Note du relevé");
 }
 
-// A key pressed on the shown grid from a cell: where the cursor is after each press.
-struct Touche_Cas {
-  std::string nom;
-  std::int32_t col, row;                  // the cell clicked first
-  std::vector<std::int16_t> touches;      // pressed in turn
-  std::vector<std::int32_t> grises;       // columns of row 2 made grey, or rows of column 1 (negative)
-  std::int32_t attendue_col, attendue_row;
-};
-
-void PrintTo(const Touche_Cas& cas, std::ostream* os) { *os << cas.nom; }
-
 class DetailsMistrelToucheTest : public DetailsMistrelTest, public testing::WithParamInterface<Touche_Cas> {};
 
-TEST_P(DetailsMistrelToucheTest, LeavesTheCursorOnTheExpectedCell) {
-  const Touche_Cas& cas = GetParam();
-  for (std::int32_t grise : cas.grises) {
-    Grille().Col(grise > 0 ? grise : 1);
-    Grille().Row(grise > 0 ? 2 : -grise);
-    Grille().BackColor(Detail_Gris);
-  }
-  user::ClickCell(Grille(), cas.col, cas.row);
-  for (std::int16_t touche : cas.touches) user::PressKey(Grille(), touche);
-  EXPECT_EQ(fenetre->Detail_Colonne, cas.attendue_col);
-  EXPECT_EQ(fenetre->Detail_Ligne, cas.attendue_row);
-  EXPECT_EQ(Grille().ActiveCol(), cas.attendue_col);
-  EXPECT_EQ(Grille().ActiveRow(), cas.attendue_row);
-}
+TEST_P(DetailsMistrelToucheTest, LeavesTheCursorOnTheExpectedCell) { Touches_Verifier(*fenetre, GetParam()); }
 
 using namespace platform::ui;
 
@@ -228,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {}, 5, 1},
                     Touche_Cas{"AGreyCellEnteredFromItsLeftIsPassedToTheRight", 1, 2, {vbKeyRight}, {2}, 3, 2},
                     Touche_Cas{"AGreyCellEnteredFromItsRightIsPassedToTheLeft", 3, 2, {vbKeyLeft}, {2}, 1, 2}),
-    [](const testing::TestParamInfo<Touche_Cas>& cas) { return cas.param.nom; });
+    Nom_Touche_Cas);
 
 TEST_F(DetailsMistrelTest, SpaceInACellNotInEditModeStartsEditingWithTheColumnsHelpAndTypesNothing) {
   user::ClickCell(Grille(), 2, 1);

@@ -46,6 +46,22 @@ class principale_hexolar : public principale_hexolar_mistrel {
   void c_aide_Click(std::int16_t Index) override;
   void saisie_c1_Click();
 
+  // The coefficient panel (principale_hexolar_coefficients.cpp): a typed coefficient shows
+  // the confirmation button, which does nothing; a chosen combo entry hides it and moves
+  // the focus on. Nothing is stored.
+  void divers1_ss_Change(std::int16_t Index);
+  void divers1_coef_confirme();
+  void divers1_c_Click() {}
+  void divers1_combo_Change(std::int16_t Index);
+  void divers1_combo_Click(std::int16_t Index) { divers1_combo_Change(Index); }
+  // The value-list page: its buttons run QCM_liste_gestion, its combos show the chosen list
+  // and row.
+  void param_c_Click(std::int16_t Index);
+  void param_Combo_Change(std::int16_t Index);
+  void param_Combo_Click(std::int16_t Index) { param_Combo_Change(Index); }
+  // Leaving the in-place editor's value box unchecks its enabled check box.
+  void Saisie_texte_LostFocus();
+
   // The undo snapshot of pane 0 that the family dialog takes before its first change.
   void Familles_Memo(const std::string& libelle) { Memo_Prendre(0, libelle); }
 
@@ -61,7 +77,18 @@ class principale_hexolar : public principale_hexolar_mistrel {
 
   Textes_Suppression Suppression_Textes() const override;
 
+  // The record-sheet pages of the tab keys, the grid's page among them
+  // (principale_hexolar_onglets.cpp).
+  const std::vector<Onglet_Page>& Onglets_Pages() const override;
+  // The detail toolbar asks the chooser for a line of the materials catalogue; a new line
+  // waits for its first cell.
+  std::string Details_Catalogue() const override { return "MAT2"; }
+  bool Detail_Ajout_Choisi() const override { return false; }
+
  private:
+  void Panneaux_Relier();
+  // Store 0 back on its first table, the confirmation hidden, the focus on the next field.
+  void Divers_Combo_Change(std::int16_t Index, CLS_Bib_ouverture& bib);
   void Fournisseurs_Disposer(std::int16_t mode);
   void Fournisseurs_Relier();
 

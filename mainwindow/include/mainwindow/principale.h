@@ -398,6 +398,10 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   // Before a detail line is deleted: without a chosen line the box that tells how to choose
   // one (the grid then takes the focus back), else the question; true once confirmed.
   bool Detail_Suppression_Confirmee(bool ligne_choisie);
+  // The catalogue that the detail toolbar's "selection" asks the chooser for a line of, and
+  // whether a line just added goes to the chooser at once (Dovrane's: "Materiaux", yes).
+  virtual std::string Details_Catalogue() const { return "Materiaux"; }
+  virtual bool Detail_Ajout_Choisi() const { return true; }
 
   // True while store 0 works on the library object's working copy (or there is none): only
   // then does the closing copy that working copy back to its storage file. A program that
@@ -551,7 +555,8 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   // The detail-line grid (principale_details*.cpp).
   void Details_Relier();
   void Detail_Noeud_Selectionner(std::int32_t ligne);
-  void Detail_Ajouter();
+  // True when a line was made.
+  bool Detail_Ajouter();
   void Detail_Supprimer();
   void Details_Selection_Demander();
   // While the leave-cell routine runs: the moves it makes itself raise no second run.

@@ -44,8 +44,9 @@ class Table_Details {
   bool Trouvee() const { return trouvee_; }
   std::int16_t Propriete_Proprietaire() const { return propriete_; }
   const platform::vb::Variant& Proprietaire() const { return proprietaire_; }
-  // The codes of the element's lines in the order of their position.
-  std::vector<std::int16_t> Lignes();
+  // The codes of the element's lines in the order of their position, or of their records.
+  enum class Ordre { Position, Enregistrement };
+  std::vector<std::int16_t> Lignes(Ordre ordre = Ordre::Position);
   std::int16_t Position(std::int16_t ligne);
 
  private:
@@ -58,7 +59,8 @@ class Table_Details {
 // Fills the grid with the element's lines: the row header holds the line code, the columns
 // the properties of the sheet's detail heading. The owner's column and the line code are
 // locked (grey); a grid without link is left as it is.
-void Details_Remplir(Fiche& fiche, CLS_Bib_ouverture& bib, std::int16_t element);
+void Details_Remplir(Fiche& fiche, CLS_Bib_ouverture& bib, std::int16_t element,
+                     Table_Details::Ordre ordre = Table_Details::Ordre::Position);
 
 // Cell colours of the grid.
 enum Couleur_Detail : std::int32_t {

@@ -42,6 +42,19 @@ class Details_Dovrane : public Details {
   std::int16_t Propriete_Colonne(std::int32_t col) const;
 
  protected:
+  // Stores the typed text of the cell (col, row) into the detail line `ligne`, as
+  // Details_Cellule_Enregistre does for the line of the row header.
+  bool Ligne_Cellule_Enregistre(CLS_Bib_ouverture& bib, platform::ui::Grid& grille, std::int16_t element,
+                                std::int32_t col, std::int32_t row, std::int16_t ligne);
+  // A new record of the detail table that `table` has loaded, owned by its element; its
+  // code, 0 when none was made. Without parent node the tree is left alone.
+  std::int16_t Ligne_Creer(CLS_Bib_ouverture& bib, const Table_Details& table, platform::ui::TreeView* arbre,
+                           platform::ui::Node* parent);
+  // Deletes the line's record for good, and its nodes from the tree; false when it stays.
+  bool Ligne_Effacer(CLS_Bib_ouverture& bib, std::int16_t ligne, platform::ui::TreeView* arbre);
+  // The cell (col, row) that the cursor has entered: the template tells how to choose a line.
+  virtual void Cellule_Entree(std::int32_t col, std::int32_t row);
+
   // A key that jumps or wraps at an edge: the first press only arms it.
   bool Sauter(std::int16_t& KeyCode, std::int32_t col, std::int32_t row, std::int32_t new_col, std::int32_t new_row);
   void Consommer(std::int16_t& KeyCode);
