@@ -58,6 +58,7 @@ void FeuilMultipleTest::Taper_Valeur(const std::string& texte) {
 test_support::CatalogueBuilder Catalogue_Multiple(bool avec_familles) {
   test_support::CatalogueBuilder catalogue("PAC");
   catalogue.ValueList("TYPE", {{"0", "Eau/Eau"}, {"1", "Air/Eau"}, {"2", "Air/Air"}})
+      .ValueList("CLASSE", {})
       .Table(1, "PAC")
       .Property({.number = 1, .type = 1, .width = 2, .designation = "N°"})
       .Property({.number = 2, .type = 8, .width = 8, .designation = "Code", .formula = "UNIQUE", .print = "1|Code||0"})
@@ -69,18 +70,18 @@ test_support::CatalogueBuilder Catalogue_Multiple(bool avec_familles) {
       .Property({.number = 6, .type = 9, .width = 4, .designation = "Mise en service", .options = 1})
       .Property({.number = 7, .type = 1, .width = 2, .designation = "Etages", .options = 1})
       .Property({.number = 8, .type = 2, .width = 4, .designation = "Prix"})
-      .Property({.number = 9, .type = 2, .width = 4, .designation = "P9"})
+      .Property({.number = 9, .type = 20, .width = 2, .designation = "Classe", .format = "CLASSE", .options = 1})
       .Property({.number = 10, .type = 2, .width = 4, .designation = "P10"})
       .Property({.number = 11, .type = 210, .width = 2, .designation = "Famille", .format = "FAMILLE"})
       .Property({.number = 12, .type = 2, .width = 4, .designation = "Coupure"})
       .Record(1, {std::int16_t{1}, "P1", "Un", std::int16_t{0}, 250.0F, std::int32_t{0}, std::int16_t{30000}, 1.0F,
-                  0.0F, 0.0F, std::int16_t{1}, 0.0F})
-      .Record(1, {std::int16_t{2}, "P2", "", std::int16_t{1}, 0.0F, std::int32_t{0}, std::int16_t{5}, 2.0F, 0.0F, 0.0F,
-                  std::int16_t{1}, 0.0F})
+                  std::int16_t{0}, 0.0F, std::int16_t{1}, 0.0F})
+      .Record(1, {std::int16_t{2}, "P2", "", std::int16_t{1}, 0.0F, std::int32_t{0}, std::int16_t{5}, 2.0F,
+                  std::int16_t{0}, 0.0F, std::int16_t{1}, 0.0F})
       .Record(1, {std::int16_t{3}, "P3", "Trois", std::int16_t{2}, 100.0F, std::int32_t{0}, std::int16_t{0}, 3.0F,
-                  0.0F, 0.0F, std::int16_t{1}, 0.0F})
+                  std::int16_t{0}, 0.0F, std::int16_t{1}, 0.0F})
       .Record(1, {std::int16_t{4}, "P4", "Quatre", std::int16_t{0}, 250.0F, std::int32_t{0}, std::int16_t{15}, 4.0F,
-                  0.0F, 0.0F, std::int16_t{0}, 0.0F})
+                  std::int16_t{0}, 0.0F, std::int16_t{0}, 0.0F})
       .Table(2, "FAMILLE")
       .Property({.number = 1, .type = 1, .width = 2, .designation = "N°"})
       .Property({.number = 2, .type = 8, .width = 4, .designation = "Code", .print = "1|Code||0"})

@@ -32,8 +32,8 @@ class FeuilMultipleTest : public HexolarClicsTest {
   Feuil_multiple multiple;
 };
 
-// A heat-pump table whose properties 3 (text), 4 (list TYPE), 5 (decimal) and 7 (16-bit
-// integer) carry the help option, with a Long (6) that carries it too and a decimal (8) that
+// A heat-pump table whose properties 3 (text), 4 (list TYPE), 5 (decimal), 7 (16-bit
+// integer) and 9 (list CLASSE, which has no value) carry the help option, with a Long (6) that carries it too and a decimal (8) that
 // does not; the tree family "Groupe" holds heat pumps 1 to 3, "Vide" none. The family table
 // "FAMILLE" holds family 1 (none without the families); heat pumps 1 to 3 are in family 1,
 // 4 in none. Codes, designations and types are printed, as are the families' codes and

@@ -18,6 +18,7 @@ namespace {
 namespace simulated_user = platform::ui::simulated_user;
 
 const char* kTrois = "La modification a été effectué sur les 3 éléments de la chemise.";
+const char* kPasNombre = "La valeur saisie n'est pas un nombre.";
 
 std::vector<std::string> Entrees(platform::ui::ComboBox& combo) {
   std::vector<std::string> entrees;
@@ -31,7 +32,7 @@ TEST_F(FeuilMultipleTest, NamesTheFamilyAndOffersOnlyThePropertiesItCanChange) {
     EXPECT_EQ(multiple.Caption(), "HEXOLAR : Gestion des Pompes a chaleur");
     EXPECT_EQ(multiple.fond.Caption(), "Modification des 3 éléments de '" + Noeud("Groupe").Text() + "'");
     // Neither the Long (6) nor the property without the help option (8).
-    EXPECT_EQ(Entrees(multiple.rech_Combo(0)), (std::vector<std::string>{"Désignation", "Type", "Puissance", "Etages"}));
+    EXPECT_EQ(Entrees(multiple.rech_Combo(0)), (std::vector<std::string>{"Désignation", "Type", "Puissance", "Etages", "Classe"}));
     EXPECT_EQ(Entrees(multiple.rech_Combo(1)), (std::vector<std::string>{"Egale à", "Modifier uniquement les valeurs non-nulles",
                                                                           "Modifier uniquement les valeurs nulles"}));
     Choisir_Propriete("Type");
@@ -55,10 +56,11 @@ struct Cas_Modification {
   const char* nom;
   const char* propriete;
   std::int16_t p;
-  std::int16_t choix;  // the operation, or the list value of a list property
+  std::int16_t choix;  // the operation, or the list value of a list property; -1 none
   const char* valeur;  // nullptr: none typed
   std::array<const char*, 4> attendus;  // heat pumps 1 to 4, the fourth outside the family
   const char* etat;    // nullptr: refused with a box, nothing written
+  const char* refus = nullptr;  // the box's first line
 };
 
 class ModificationMultiple : public FeuilMultipleTest, public testing::WithParamInterface<Cas_Modification> {};
@@ -68,10 +70,10 @@ TEST_P(ModificationMultiple, ChangesTheFamilysHeatPumpsOnly) {
   Demarrer_Multiple(Catalogue_Multiple());
   Dans_Le_Dialogue([&] {
     Choisir_Propriete(cas.propriete);
-    Choisir_Operation(cas.choix);
+    if (cas.choix >= 0) Choisir_Operation(cas.choix);
     if (cas.valeur != nullptr) Taper_Valeur(cas.valeur);
     if (cas.etat == nullptr) {
-      boxes.ExpectBoxStartingWith("La valeur saisie n'est pas un nombre.");
+      boxes.ExpectBox(std::string(cas.refus) + "\rAucune modification n'a été effectuée.");
       Presser("ok");
       EXPECT_TRUE(multiple.Loaded());
       Presser("annuler");
@@ -108,8 +110,10 @@ INSTANTIATE_TEST_SUITE_P(
         Cas_Modification{"OverflowLeavesThatHeatPump", "Etages", 7, 2, "10", {"30000", "6", "0", "15"},
                          "La modification a été effectué sur les 3 éléments de la chemise. 1 élément est resté "
                          "inchangé : la valeur obtenue sort des limites de la propriété."},
-        Cas_Modification{"NonNumberRefused", "Puissance", 5, 0, "douze", {"250", "0", "100", "250"}, nullptr},
-        Cas_Modification{"EmptyValueRefused", "Puissance", 5, 0, "", {"250", "0", "100", "250"}, nullptr}),
+        Cas_Modification{"NonNumberRefused", "Puissance", 5, 0, "douze", {"250", "0", "100", "250"}, nullptr, kPasNombre},
+        Cas_Modification{"EmptyValueRefused", "Puissance", 5, 0, "", {"250", "0", "100", "250"}, nullptr, kPasNombre},
+        Cas_Modification{"ListWithoutChoiceRefused", "Classe", 9, -1, nullptr, {"0", "0", "0", "0"}, nullptr,
+                         "Choisissez une valeur dans la liste."}),
     [](const testing::TestParamInfo<Cas_Modification>& cas) { return std::string(cas.param.nom); });
 
 TEST_F(FeuilMultipleTest, EachApplicationHasItsOwnUndo) {

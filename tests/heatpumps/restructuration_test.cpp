@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,18 @@ TEST_F(Restructuration, HeatPumpsThatAllHaveTheirFamiliesAreKeptWithoutAQuestion
   EXPECT_EQ(Codes(), avant);
   EXPECT_EQ(Etat(), "La base est restructurée (0)");
   EXPECT_FALSE(Magasin().Fichier_modifie());
+}
+
+// The check works on pane 0: the second library's menu offers it disabled.
+TEST_F(Restructuration, IsDisabledOnTheSecondLibrarysTree) {
+  Demarrer_Hexolar(Etude() + ";;DEMO;;TRANSFERT");
+  boxes.ExpectMenuChoice("");
+  simulated_user::ClickNode(Arbre(1), Noeud("Résidentiel", 1), platform::ui::vbRightButton);
+  const std::vector<platform::app::MenuEntry>& entrees = boxes.Menus().back();
+  const auto item = std::find_if(entrees.begin(), entrees.end(),
+                                 [](const platform::app::MenuEntry& e) { return e.caption == kMenu; });
+  ASSERT_NE(item, entrees.end());
+  EXPECT_FALSE(item->enabled);
 }
 
 }  // namespace

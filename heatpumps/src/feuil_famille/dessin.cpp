@@ -3,6 +3,7 @@
 // beside the code, and the picture panel with its toolbar on the right; the status bar at
 // the foot. Twips inside the window or the frame.
 #include "heatpumps/feuil_famille.h"
+#include "../boutons_barre.h"
 
 #include "framework/drapeaux_programme.h"
 #include "platform/ui/keys.h"
@@ -42,13 +43,6 @@ constexpr Champ_Dessin kChamps[] = {
     {4, "6", 3, false},       {5, "5", 4, true},  {6, "7", 5, false},
 };
 
-struct Bouton_Barre {
-  const char* cle;
-  const char* legende;
-  const char* bulle;
-  std::int16_t style = platform::ui::tbrDefault;
-};
-
 constexpr Bouton_Barre kCommandes[] = {
     {"ajouter", "Ajouter", "Création d'une nouvelle famille"},
     {"supprimer", "Supprimer", "Supprime définitivement la famille affichée"},
@@ -65,11 +59,6 @@ constexpr Bouton_Barre kDessin_Boutons[] = {
      platform::ui::tbrCheck},
     {"efface", "", "Supprime l'association de l'image avec l'élément en cours"},
 };
-
-template <std::size_t N>
-void Boutons_Creer(platform::ui::Toolbar& barre, const Bouton_Barre (&boutons)[N]) {
-  for (const Bouton_Barre& b : boutons) barre.Buttons().Add(-1, b.cle, b.legende, b.style).ToolTipText(b.bulle);
-}
 
 }  // namespace
 

@@ -3,9 +3,9 @@
 // rows, captions in one column and the choices in the next. Twips inside the window or the
 // frame.
 #include "heatpumps/feuil_multiple.h"
+#include "../boutons_barre.h"
 
 #include "framework/drapeaux_programme.h"
-#include "platform/ui/toolbar.h"
 
 namespace {
 
@@ -23,13 +23,6 @@ constexpr std::int32_t kPremier = 600;
 constexpr std::int32_t kPas = 700;
 
 constexpr std::int32_t Rangee(int rang) { return kPremier + rang * kPas; }
-
-struct Bouton_Barre {
-  const char* cle;
-  const char* legende;
-  const char* bulle;
-  std::int16_t style = platform::ui::tbrDefault;
-};
 
 constexpr Bouton_Barre kBoutons[] = {
     {"appliquer", "Appliquer", "Applique les modifications sans sortir"},
@@ -55,9 +48,7 @@ void Feuil_multiple::Controles_Creer() {
   Lbl_titre.Move(840, 240, 3300, 345);
   Lbl_titre.Caption("Modification multiple");
   Lbl_titre.FontBold(true);
-  for (const Bouton_Barre& b : kBoutons) {
-    Toolbar_principale.Buttons().Add(-1, b.cle, b.legende, b.style).ToolTipText(b.bulle);
-  }
+  Boutons_Creer(Toolbar_principale, kBoutons);
   Toolbar_principale.Move(4400, 30, 3800, 660);
   Toolbar_principale.FitToButtons(true);
 
