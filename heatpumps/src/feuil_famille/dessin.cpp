@@ -3,8 +3,8 @@
 // beside the code, and the picture panel with its toolbar on the right; the status bar at
 // the foot. Twips inside the window or the frame.
 #include "heatpumps/feuil_famille.h"
-#include "../boutons_barre.h"
 
+#include "dialogs/boutons_dessin.h"
 #include "framework/drapeaux_programme.h"
 #include "platform/ui/keys.h"
 
@@ -43,7 +43,7 @@ constexpr Champ_Dessin kChamps[] = {
     {4, "6", 3, false},       {5, "5", 4, true},  {6, "7", 5, false},
 };
 
-constexpr Bouton_Barre kCommandes[] = {
+constexpr Bouton_Dessin kCommandes[] = {
     {"ajouter", "Ajouter", "Création d'une nouvelle famille"},
     {"supprimer", "Supprimer", "Supprime définitivement la famille affichée"},
     {"", "", "", platform::ui::tbrSeparator},
@@ -51,7 +51,7 @@ constexpr Bouton_Barre kCommandes[] = {
     {"ok", "OK", "Confirme les modifications"},
 };
 
-constexpr Bouton_Barre kDessin_Boutons[] = {
+constexpr Bouton_Dessin kDessin_Boutons[] = {
     {"selection", "", "Permet la sélection d'une autre image "},
     {"editeur", "", "Permet de modifier le dessin"},
     {"", "", "", platform::ui::tbrSeparator},

@@ -3,8 +3,8 @@
 // rows, captions in one column and the choices in the next. Twips inside the window or the
 // frame.
 #include "heatpumps/feuil_multiple.h"
-#include "../boutons_barre.h"
 
+#include "dialogs/boutons_dessin.h"
 #include "framework/drapeaux_programme.h"
 
 namespace {
@@ -24,7 +24,7 @@ constexpr std::int32_t kPas = 700;
 
 constexpr std::int32_t Rangee(int rang) { return kPremier + rang * kPas; }
 
-constexpr Bouton_Barre kBoutons[] = {
+constexpr Bouton_Dessin kBoutons[] = {
     {"appliquer", "Appliquer", "Applique les modifications sans sortir"},
     {"", "", "", platform::ui::tbrSeparator},
     {"annuler", "Annuler", "Annule les modifications"},
