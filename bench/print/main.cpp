@@ -2,9 +2,9 @@
 // by default) of 15 columns into a print data file, against writing as many 341-byte records
 // with one buffered write each; the two in turn a few times, the medians and their ratio.
 
+#include "bench_common/catalogue_banc.h"
 #include "bench_common/mesure.h"
 #include "catalogue/cls_bib_ouverture.h"
-#include "platform/app/program_identity.h"
 #include "platform/files/paths.h"
 #include "printing/cls_imprime.h"
 #include "printing/enregistrement_impression.h"
@@ -13,15 +13,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
+using bench::Petit_Boutien;
 
 constexpr int kRuns = 5;
 
@@ -39,12 +38,6 @@ constexpr Colonne kColonnes[] = {
     {300, 2, "", false},    {8, 20, "", false},     {9, 4, "0", false},    {2, 4, "0.0", false},
     {20, 2, "ZONE", true},  {4, 2, "", false},      {8, 8, "", false},
 };
-
-std::string Petit_Boutien(std::uint64_t valeur, int octets) {
-  std::string sortie(static_cast<std::size_t>(octets), '\0');
-  for (int i = 0; i < octets; ++i, valeur >>= 8) sortie[static_cast<std::size_t>(i)] = static_cast<char>(valeur & 0xFF);
-  return sortie;
-}
 
 std::string Definition() {
   std::string texte = "[QCM]\r\nZONE\r\nZones\r\nPARAMETRABLE\r\n";
@@ -93,17 +86,8 @@ std::string Enregistrement(int code) {
 void Ecrire_Catalogue(const fs::path& chemin, int elements) {
   std::string table;
   for (int code = 1; code <= elements; ++code) table += Enregistrement(code);
-  const std::vector<std::pair<std::string, std::string>> membres = {
-      {"BENCHCHE.CNC", ""}, {"BENCHDEF.CNC", Definition()}, {"BENCHDON1.CNC", table}};
-  std::string donnees;
-  std::string entrees;
-  for (const auto& [nom, octets] : membres) {
-    donnees += octets;
-    entrees += ";" + nom + ";" + std::to_string(octets.size());
-  }
-  std::ofstream sortie(chemin, std::ios::binary | std::ios::trunc);
-  sortie << donnees << entrees << ";" << membres.size() << ";BENCH\tBanc d'impression\t;1.1";
-  if (!sortie) throw std::runtime_error("cannot write " + chemin.string());
+  bench::Conteneur_Ecrire(chemin, {{"BENCHCHE.CNC", ""}, {"BENCHDEF.CNC", Definition()}, {"BENCHDON1.CNC", table}},
+                          "BENCH\tBanc d'impression\t");
 }
 
 // Header, margins, three sections and the five styles.
@@ -132,16 +116,7 @@ void Ecrire_Mise_en_Forme(const fs::path& chemin) {
 
 int main() {
   const int elements = bench::Taille();
-  const fs::path racine = fs::temp_directory_path() / ("bench_print_" + std::to_string(::getpid()));
-  fs::create_directories(racine / "TMP");
-  fs::create_directories(racine / "PARAMETR");
-  platform::app::ProgramIdentity identite;
-  identite.title = "bench_print";
-  identite.file_name = "BENCH";
-  identite.product_word = "BENCH";
-  identite.temp_folder = platform::files::WindowsPath(racine / "TMP") + "\\";
-  identite.settings_folder = platform::files::WindowsPath(racine / "PARAMETR") + "\\";
-  platform::app::SetIdentity(identite);
+  const fs::path racine = bench::Dossier_Banc("bench_print", "BENCH");
   Ecrire_Catalogue(racine / "BENCH.CAT", elements);
   Ecrire_Mise_en_Forme(racine / "PARAMETR" / "IMP_STD.DAT");
 

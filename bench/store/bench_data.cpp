@@ -1,10 +1,10 @@
 #include "bench_data.h"
 
+#include "bench_common/catalogue_banc.h"
+
 #include <bit>
 #include <cstdio>
-#include <fstream>
 #include <random>
-#include <stdexcept>
 
 namespace bench_store {
 namespace {
@@ -86,15 +86,7 @@ void Write_Container(const std::vector<Row>& rows, const std::string& host_path,
     std::snprintf(name, sizeof name, "BENCHP%05dBMP.CNC", i);
     members.emplace_back(name, std::string(256, static_cast<char>(i)));
   }
-  std::string data;
-  std::string entries;
-  for (const auto& [name, bytes] : members) {
-    data += bytes;
-    entries += ";" + name + ";" + std::to_string(bytes.size());
-  }
-  std::ofstream out(host_path, std::ios::binary | std::ios::trunc);
-  out << data << entries << ";" << members.size() << ";BENCH\tBanc d'essai\t;1.1";
-  if (!out) throw std::runtime_error("cannot write " + host_path);
+  bench::Conteneur_Ecrire(host_path, members, "BENCH\tBanc d'essai\t");
 }
 
 }  // namespace bench_store

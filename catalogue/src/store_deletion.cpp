@@ -9,7 +9,7 @@
 #include "framework/gestdde.h"
 #include "framework/gestfich.h"
 #include "framework/gestwin_barre_etat.h"
-#include "liste_codes.h"
+#include "catalogue/liste_codes.h"
 #include "platform/app/interaction.h"
 #include "platform/app/procedure.h"
 #include "platform/files/file_system.h"

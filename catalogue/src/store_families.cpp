@@ -7,7 +7,7 @@
 #include "catalogue/parametre_catalogue.h"
 #include "definition_texte.h"
 #include "framework/gestfich.h"
-#include "liste_codes.h"
+#include "catalogue/liste_codes.h"
 #include "platform/app/interaction.h"
 #include "platform/app/procedure.h"
 #include "platform/files/file_system.h"

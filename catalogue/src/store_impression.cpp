@@ -4,7 +4,7 @@
 #include "catalogue/cls_bib_ouverture.h"
 
 #include "catalogue/type_propriete.h"
-#include "liste_codes.h"
+#include "catalogue/liste_codes.h"
 #include "platform/app/interaction.h"
 #include "platform/app/procedure.h"
 #include "platform/ui/screen.h"

@@ -11,7 +11,7 @@
 #include "framework/gestdde.h"
 #include "champ_stockage.h"
 #include "libelles_differes.h"
-#include "liste_codes.h"
+#include "catalogue/liste_codes.h"
 #include "platform/app/interaction.h"
 #include "platform/app/procedure.h"
 #include "platform/vb/conversion.h"

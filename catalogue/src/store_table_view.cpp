@@ -5,7 +5,7 @@
 
 #include "arbre_outils.h"
 #include "catalogue/type_propriete.h"
-#include "liste_codes.h"
+#include "catalogue/liste_codes.h"
 #include "platform/app/procedure.h"
 #include "platform/ui/list_view.h"
 #include "platform/vb/conversion.h"

@@ -5,7 +5,7 @@
 
 #include "catalogue/type_propriete.h"
 #include "framework/gestwin_barre_etat.h"
-#include "liste_codes.h"
+#include "catalogue/liste_codes.h"
 #include "platform/app/interaction.h"
 #include "platform/app/procedure.h"
 #include "platform/app/program_identity.h"

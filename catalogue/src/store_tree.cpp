@@ -10,7 +10,7 @@
 #include "catalogue/parametre_catalogue.h"
 #include "catalogue/type_propriete.h"
 #include "framework/gestfich.h"
-#include "liste_codes.h"
+#include "catalogue/liste_codes.h"
 #include "platform/app/interaction.h"
 #include "platform/app/procedure.h"
 #include "platform/app/program_identity.h"

@@ -14,8 +14,9 @@
 #include <exception>
 
 void CLS_Bib_ouverture::Instantane_Prendre(const std::string& extension) {
-  // The parameters held in memory belong to the state kept: undo and redo reload them.
-  if (parametres_) parametres_->Enregistrer();
+  // The parameters held in memory belong to the state kept: undo and redo reload them. Like
+  // the snapshots, they are working files.
+  if (parametres_) parametres_->Enregistrer("", platform::files::Durability::Working);
   const std::size_t longueur = platform::vb::Len(prefixe_);
   for (const std::string& nom : Fichiers_Travail("*.CNC")) {
     platform::files::FileCopy(chemin_tempo_ + nom, Chemin_Travail(platform::vb::Mid(nom, longueur + 1) + extension),

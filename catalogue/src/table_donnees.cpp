@@ -277,10 +277,7 @@ void Table_Donnees::Ecrire(std::int64_t position, const std::string& octets) {
   if (numero_ < 1) platform::vb::Raise(platform::vb::kBadFileNameOrNumber);
   if (octets.empty()) return;
   const auto fin_ecrite = position + static_cast<std::int64_t>(octets.size());
-  if (groupes_ > 0) {
-    // Bytes apart from those waiting go after them, in the order they were written.
-    if (attente_fin_ > attente_debut_ && (position > attente_fin_ || fin_ecrite < attente_debut_)) Attente_Ecrire();
-  } else {
+  if (groupes_ == 0) {
     try {
       Fichier_Ecrire(numero_, position, octets);
     } catch (...) {

@@ -6,8 +6,9 @@
 // The file itself stays the reference: whoever changes it other than through Ecrire (a copy
 // over it, a rewrite) calls Oublier(), and a file found changed when it is opened again
 // (another path wrote it meanwhile) is read again, its indexes dropped.
-// Writes made while a Groupe lives go to the image at once and to the file together, one
-// write for each run of adjoining bytes, when the group ends or the file closes.
+// Writes made while a Groupe lives go to the image at once and to the file together, in one
+// write of the span they cover (the bytes between them are the image's, which are the
+// file's), when the group ends or the file closes.
 
 #include "index_valeurs.h"
 #include "platform/files/file_system.h"

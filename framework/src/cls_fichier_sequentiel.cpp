@@ -80,7 +80,7 @@ std::shared_ptr<CLS_Propriete> CLS_Fichier_Sequentiel::Get_valeur(std::int16_t i
   return valeurs_[static_cast<std::size_t>(index) - 1];
 }
 
-bool CLS_Fichier_Sequentiel::Enregistrer(const std::string& nom) {
+bool CLS_Fichier_Sequentiel::Enregistrer(const std::string& nom, platform::files::Durability durabilite) {
   const std::string cible = nom.empty() ? nom_fichier_ : nom;
   if (cible.empty()) return false;
   const std::string copie = Copie_Temporaire(cible);
@@ -94,7 +94,7 @@ bool CLS_Fichier_Sequentiel::Enregistrer(const std::string& nom) {
     }
     platform::files::Write(numero, {kFin_Valeurs});
     platform::files::Close(numero);
-    platform::files::FileCopy(copie, cible);
+    platform::files::FileCopy(copie, cible, durabilite);
     platform::files::Kill(copie);
     return true;
   } catch (const std::exception&) {

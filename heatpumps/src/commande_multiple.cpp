@@ -16,4 +16,10 @@ Demande_Famille Lire_Demande_Famille(const std::string& demande) {
           .famille = Numero(GESTDDE::Champ_Extrait(demande, 2, ";"))};
 }
 
+std::string Demande(const Demande_Modification& demande) { return demande.famille + ";" + demande.titre + ";"; }
+
+Demande_Modification Lire_Demande_Modification(const std::string& demande) {
+  return {.famille = GESTDDE::Champ_Extrait(demande, 1, ";"), .titre = GESTDDE::Champ_Extrait(demande, 2, ";")};
+}
+
 }  // namespace Commande_Multiple

@@ -87,6 +87,13 @@ class CLS_Bib_ouverture {
   bool Element_Sauve(const platform::vb::Variant& code, std::int16_t p, platform::vb::Variant& valeur,
                      platform::ui::TreeView* arbre, std::int32_t n);
 
+  // Property p of the listed elements (codes each followed by ";") rewritten in one pass,
+  // as `nouvelle` makes it from the stored value; no value leaves the element as it is, and
+  // an element the table does not hold is skipped. The writes reach the table file
+  // together. The number of elements written.
+  using Nouvelle_Valeur = std::function<std::optional<platform::vb::Variant>(const platform::vb::Variant&)>;
+  std::int32_t Elements_Modifier(const std::string& liste, std::int16_t p, const Nouvelle_Valeur& nouvelle);
+
   // Definition of the current table and value lists.
   bool Fichier_Propriete_charge(const std::string& nom, std::int16_t& numero);
   std::string QCM_charge(const std::string& nom, std::int16_t colonne, const std::string& separateur);

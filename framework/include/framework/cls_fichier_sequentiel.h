@@ -2,6 +2,7 @@
 // A sequential settings file: numbered named values kept in one text file.
 
 #include "framework/cls_propriete.h"
+#include "platform/files/file_system.h"
 
 #include <cstdint>
 #include <memory>
@@ -23,7 +24,10 @@ class CLS_Fichier_Sequentiel {
   // The file's own object at that index (callers write through it); none beyond the last
   // index; index 0 gives a value that belongs to no line of the file.
   std::shared_ptr<CLS_Propriete> Get_valeur(std::int16_t index);
-  bool Enregistrer(const std::string& nom = "");
+  // A working file that a later save packs elsewhere may be written without waiting for the
+  // disk (Durability::Working).
+  bool Enregistrer(const std::string& nom = "",
+                   platform::files::Durability durabilite = platform::files::Durability::Durable);
   bool Charger(bool types_depuis_fichier, const std::string& nom = "");
 
  private:

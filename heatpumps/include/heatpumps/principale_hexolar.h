@@ -36,12 +36,16 @@ class principale_hexolar : public principale_hexolar_mistrel {
   void Command4_Click();
   void Command1_Click() override {}
 
+  // The tree's context menu, with the check of the families enabled on pane 0.
+  void Menu_Contextuel_Affiche(std::int16_t pane, std::int32_t X, std::int32_t Y, CLS_Bib_ouverture& magasin) override;
+
   // Element and family commands of both panes' toolbars (commandes_hexolar*.cpp).
   void Toolbar_reseau_ButtonClick(std::int16_t Index, Button& bouton) override;
 
-  // The launchers of the family dialog (principale_hexolar_lanceurs.cpp): the main toolbar's
-  // "Familles", the family page's new element (0) and family (1) buttons, and the family
-  // button of the record sheet, whose "ok" gives the heat pump shown the family chosen.
+  // The launchers of the dialogs (principale_hexolar_lanceurs.cpp): the main toolbar's
+  // "Familles", the family page's new element (0), family (1) and multiple-edit (2) buttons,
+  // and the family button of the record sheet, whose "ok" gives the heat pump shown the
+  // family chosen; the main toolbar's "imprime" prints the lists.
   void Toolbar_principale_ButtonClick(Button& bouton) override;
   void c_aide_Click(std::int16_t Index) override;
   void saisie_c1_Click();
@@ -62,8 +66,17 @@ class principale_hexolar : public principale_hexolar_mistrel {
   // Leaving the in-place editor's value box unchecks its enabled check box.
   void Saisie_texte_LostFocus();
 
-  // The undo snapshot of pane 0 that the family dialog takes before its first change.
-  void Familles_Memo(const std::string& libelle) { Memo_Prendre(0, libelle); }
+  // The lists of the heat pumps and of the families in one document sent to preview
+  // (principale_hexolar_listes.cpp).
+  void Listes_imprime();
+  // The tree menu's check of the families (principale_hexolar_restructuration.cpp): after a
+  // question naming how many, the heat pumps whose family does not exist are deleted in one
+  // pass, one undo taking them back.
+  void VERIFFAMILLE_Click();
+  platform::ui::Menu VERIFFAMILLE{Menu_context, "VERIFFAMILLE", -1, "Restructutration de la base"};
+
+  // The undo snapshot of pane 0 that Hexolar's dialogs take before their changes.
+  void Dialogue_Memo(const std::string& libelle) { Memo_Prendre(0, libelle); }
 
  protected:
   // Pane 0's family button opens the family dialog.
@@ -121,4 +134,10 @@ class principale_hexolar : public principale_hexolar_mistrel {
   void Famille_Dialogue_Ouvrir(const std::string& demande);
   // Then shows pane 0 from the first node of its tree.
   void Famille_Dialogue_Ouvrir_Depuis_Racine(const std::string& demande);
+  // Opens the multiple-edit dialog modally on the family selected in pane 0's tree, the
+  // dialog's store set while it is open; only a status message when nothing is selected.
+  void Multiple_Dialogue_Ouvrir();
 };
+
+// Hexolar's main window, the form of window-table entry 1, which its dialogs work with.
+principale_hexolar& Principale_Hexolar();

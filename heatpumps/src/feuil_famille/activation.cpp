@@ -13,7 +13,6 @@
 #include "platform/vb/conversion.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace {
 
@@ -30,12 +29,7 @@ void Images_Donner(platform::ui::Toolbar& barre, platform::ui::ImageList& images
 
 }  // namespace
 
-principale_hexolar& Feuil_Famille::Principale() const {
-  CLS_Fenetre* principale = Programme().fenetre(1);
-  auto* fenetre = principale != nullptr ? dynamic_cast<principale_hexolar*>(principale->FeuilleVB()) : nullptr;
-  if (fenetre == nullptr) throw std::logic_error("the family dialog needs Hexolar's main window");
-  return *fenetre;
-}
+principale_hexolar& Feuil_Famille::Principale() const { return Principale_Hexolar(); }
 
 CLS_Bib_ouverture& Feuil_Famille::Magasin() const { return *Principale().Bib_Ouverte[0]; }
 
@@ -87,7 +81,7 @@ bool Feuil_Famille::Demande_Ouvrir() {
 void Feuil_Famille::Avant_Modification() {
   if (instantane_pris_) return;
   instantane_pris_ = true;
-  Principale().Familles_Memo("Modification des familles");
+  Principale().Dialogue_Memo("Modification des familles");
 }
 
 // The frame and the picture panel follow the window; the frame stops over the status bar

@@ -4,6 +4,7 @@
 // the foot. Twips inside the window or the frame.
 #include "heatpumps/feuil_famille.h"
 
+#include "dialogs/boutons_dessin.h"
 #include "framework/drapeaux_programme.h"
 #include "platform/ui/keys.h"
 
@@ -42,14 +43,7 @@ constexpr Champ_Dessin kChamps[] = {
     {4, "6", 3, false},       {5, "5", 4, true},  {6, "7", 5, false},
 };
 
-struct Bouton_Barre {
-  const char* cle;
-  const char* legende;
-  const char* bulle;
-  std::int16_t style = platform::ui::tbrDefault;
-};
-
-constexpr Bouton_Barre kCommandes[] = {
+constexpr Bouton_Dessin kCommandes[] = {
     {"ajouter", "Ajouter", "Création d'une nouvelle famille"},
     {"supprimer", "Supprimer", "Supprime définitivement la famille affichée"},
     {"", "", "", platform::ui::tbrSeparator},
@@ -57,7 +51,7 @@ constexpr Bouton_Barre kCommandes[] = {
     {"ok", "OK", "Confirme les modifications"},
 };
 
-constexpr Bouton_Barre kDessin_Boutons[] = {
+constexpr Bouton_Dessin kDessin_Boutons[] = {
     {"selection", "", "Permet la sélection d'une autre image "},
     {"editeur", "", "Permet de modifier le dessin"},
     {"", "", "", platform::ui::tbrSeparator},
@@ -65,11 +59,6 @@ constexpr Bouton_Barre kDessin_Boutons[] = {
      platform::ui::tbrCheck},
     {"efface", "", "Supprime l'association de l'image avec l'élément en cours"},
 };
-
-template <std::size_t N>
-void Boutons_Creer(platform::ui::Toolbar& barre, const Bouton_Barre (&boutons)[N]) {
-  for (const Bouton_Barre& b : boutons) barre.Buttons().Add(-1, b.cle, b.legende, b.style).ToolTipText(b.bulle);
-}
 
 }  // namespace
 

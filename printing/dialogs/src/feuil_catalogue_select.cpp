@@ -1,7 +1,7 @@
 // The catalogue chooser's controls as designed, and the wiring of their events.
 #include "dialogs/feuil_catalogue_select.h"
 
-#include "boutons_dessin.h"
+#include "dialogs/boutons_dessin.h"
 #include "dessin_fenetre.h"
 
 #include "catalogue/cls_bib_ouverture.h"

@@ -1,7 +1,7 @@
 // The image chooser's controls as designed, and the wiring of their events.
 #include "dialogs/feuil_image_select.h"
 
-#include "boutons_dessin.h"
+#include "dialogs/boutons_dessin.h"
 #include "dessin_fenetre.h"
 
 namespace {

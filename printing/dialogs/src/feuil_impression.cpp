@@ -1,7 +1,7 @@
 // The print dialog's controls as designed, and the wiring of their events.
 #include "dialogs/feuil_impression.h"
 
-#include "boutons_dessin.h"
+#include "dialogs/boutons_dessin.h"
 #include "dessin_fenetre.h"
 
 namespace {

@@ -1,0 +1,76 @@
+// The main toolbar's "imprime" of Hexolar: the heat pumps' list and the families' list in one
+// document sent to preview, decoded record by record from the queue file that the stand-in
+// spooler is started on.
+#include "feuil_multiple_fixture.h"
+
+#include "impression_essai.h"
+#include "platform/ui/screen.h"
+#include "test_support/standin.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using impression_essai::Lu;
+
+class ListesImprime : public FeuilMultipleTest {
+ protected:
+  ListesImprime() {
+    suite_->Ecrire("PARAMETR\\IMP_STD.DAT", impression_essai::Octets(impression_essai::Mise_en_Forme_Standard()));
+  }
+
+  test_support::StandIn spooler{suite_->Hote(), "ZOLT_SPL.EXE"};
+};
+
+struct Attendu {
+  std::int16_t nature;
+  std::int16_t sous_nature;
+  std::string texte;
+};
+
+TEST_F(ListesImprime, SendsTheHeatPumpsThenTheFamiliesToPreview) {
+  Demarrer_Multiple(Catalogue_Multiple());
+  Cliquer_Principal("imprime");
+  ASSERT_TRUE(spooler.WaitForCommandLines(1));
+  EXPECT_EQ(spooler.CommandLines()[0].substr(0, 4), "A;1;");
+  EXPECT_NE(spooler.CommandLines()[0].find(";V;"), std::string::npos);
+
+  // The texts of the document's lines and cells, from the first table's title on.
+  std::vector<Attendu> lus;
+  for (const Lu& lu : impression_essai::Decoder(Lire(suite_->principal + "TMP\\~~IMPA1.TMP"))) {
+    const bool texte = lu.nature == Nature_Ligne || lu.nature == Nature_Titre || lu.nature == Nature_Donnee;
+    if (lus.empty() && lu.texte != "liste des PAC") continue;
+    if (texte) lus.push_back({lu.nature, lu.sous_nature, lu.texte});
+  }
+  constexpr std::int16_t L = Nature_Ligne;
+  constexpr std::int16_t T = Nature_Titre;
+  constexpr std::int16_t D = Nature_Donnee;
+  const std::vector<Attendu> attendus = {
+      {L, 3, "liste des PAC"},
+      {T, 0, "3000"}, {T, 1, "Code"}, {T, 2, "Désignation"}, {T, 3, "Type"},
+      {T, 1, ""}, {T, 2, ""}, {T, 3, ""},
+      {D, 1, "P1"}, {D, 2, "Un"}, {D, 3, "Eau/Eau"},
+      {D, 1, "P2"}, {D, 2, ""}, {D, 3, "Air/Eau"},
+      {D, 1, "P3"}, {D, 2, "Trois"}, {D, 3, "Air/Air"},
+      {D, 1, "P4"}, {D, 2, "Quatre"}, {D, 3, "Eau/Eau"},
+      {L, 3, "liste des familles de PAC"},
+      {T, 0, "3000"}, {T, 1, "Code"}, {T, 2, "Désignation"},
+      {T, 1, ""}, {T, 2, ""},
+      {D, 1, "F1"}, {D, 2, "Famille un"},
+  };
+  ASSERT_EQ(lus.size(), attendus.size());
+  for (std::size_t k = 0; k < lus.size(); ++k) {
+    SCOPED_TRACE("record " + std::to_string(k + 1) + " \"" + attendus[k].texte + "\"");
+    EXPECT_EQ(lus[k].nature, attendus[k].nature);
+    EXPECT_EQ(lus[k].sous_nature, attendus[k].sous_nature);
+    EXPECT_EQ(lus[k].texte, attendus[k].texte);
+  }
+  // The store is back on the heat pumps, the pointer as it was.
+  EXPECT_EQ(Magasin().quel_numero_table(), 1);
+  EXPECT_EQ(platform::ui::Screen::MousePointer(), platform::ui::vbDefault);
+}
+
+}  // namespace
