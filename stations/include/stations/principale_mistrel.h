@@ -38,6 +38,9 @@ class principale_mistrel : public principale_hexolar_mistrel {
   void Toolbar_details_ButtonClick(Button& bouton) override;
   // The station text import (principale_mistrel_import.cpp).
   void Command1_Click() override;
+  // The station prints (principale_mistrel_impression.cpp): the station list for "TAB", else
+  // the sheet of pane 0's station, refused when none is shown.
+  bool Matiere_Imprimer(CLS_Imprime& document, const std::string& forme, const std::string& liste) override;
 
   // The station pages' grid events (pages_station*.cpp): the frequency grids vaSpread2(0..1),
   // which the keys cross from one to the other, and the monthly grid vaSpread3.
