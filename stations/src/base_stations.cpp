@@ -1,6 +1,8 @@
 // The station prints: the heading both share, the station's sheet and the station list.
 #include "stations/base_stations.h"
 
+#include "proprietes_station.h"
+
 #include "catalogue/cls_bib_ouverture.h"
 #include "catalogue/operateur_liste.h"
 #include "catalogue/table_choisie.h"
@@ -15,7 +17,6 @@ namespace {
 
 using platform::vb::Variant;
 
-constexpr std::int16_t Table_Detail = 2;
 constexpr std::int32_t Style_Texte = 1;
 constexpr std::int32_t Style_Titre = 4;
 constexpr std::int32_t Style_Tableau = 16;
@@ -23,15 +24,6 @@ constexpr std::int16_t Remplissage_Cellule = 15;
 constexpr std::int16_t Gras = 1;
 constexpr std::int16_t Normal = 0;
 constexpr std::int16_t Mode_Centre = 2;
-
-enum Propriete_Station : std::int16_t {
-  Station_Nom = 3,
-  Station_Altitude = 4,
-  Station_Temperature = 5,
-  Station_DJU = 6,
-  Station_Departement = 7,
-  Station_Latitude = 13,
-};
 
 const std::array<const char*, 12> Mois = {"Janvier", "Février", "Mars",      "Avril",   "Mai",      "Juin",
                                           "Juillet", "Aout",    "Septembre", "Octobre", "Novembre", "Décembre"};

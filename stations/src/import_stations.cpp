@@ -2,34 +2,20 @@
 // under the code it keeps.
 #include "stations/import_stations.h"
 
+#include "proprietes_station.h"
+
 #include "catalogue/cls_bib_ouverture.h"
 #include "catalogue/table_choisie.h"
 #include "platform/vb/conversion.h"
 #include "platform/vb/strings.h"
 #include "stations/ligne_detail_station.h"
 
-#include <cmath>
-
 namespace {
 
 using platform::vb::Variant;
 
-constexpr std::int16_t Table_Stations = 1;
-constexpr std::int16_t Table_Detail = 2;
 // The codes the store gives a new element.
 constexpr double Code_Maximum = 32000;
-
-enum Propriete_Station : std::int16_t {
-  Station_Numero = 1,
-  Station_Code = 2,
-  Station_Nom = 3,
-  Station_Altitude = 4,
-  Station_Temperature = 5,
-  Station_DJU = 6,
-  Station_Departement = 7,
-  Station_Latitude = 13,
-  Station_Constante_a = 14,
-};
 
 void Ecrire(CLS_Bib_ouverture& magasin, std::int32_t enregistrement, std::int16_t propriete, Variant valeur) {
   magasin.Element_Sauve(Variant(std::int16_t{0}), propriete, valeur, nullptr, enregistrement);
