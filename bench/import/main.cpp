@@ -1,13 +1,14 @@
 // bench_import: 500 stations imported from a text file of 45,000 lines (about 30,000 detail
 // lines) into an empty station catalogue, as Mistrel's import does it (the file read, the
-// undo snapshot, each value written through the store), against the same records written
-// straight into the store's two tables, a whole record at a time; the two in turn, each run on
-// a catalogue opened afresh.
+// undo snapshot, each value written through the store), against the same records' bytes
+// appended straight to the store's two table files, and against the same records written
+// whole through the store one at a time; in turn, each run on a catalogue opened afresh.
 
 #include "bench_common/mesure.h"
 #include "bench_common/suite_demo.h"
 #include "bibliotheque/cls_bibliotheque.h"
 #include "catalogue/cls_bib_ouverture.h"
+#include "catalogue/table_choisie.h"
 #include "framework/gestdde.h"
 #include "platform/app/program_identity.h"
 #include "platform/files/paths.h"
@@ -77,7 +78,7 @@ std::size_t Importer(CLS_Bib_ouverture& magasin, const fs::path& fichier) {
 
 // The records of one table of the store, in record order.
 std::vector<std::string> Enregistrements(CLS_Bib_ouverture& magasin, std::int16_t table) {
-  magasin.Fichier_Propriete_charge("", table);
+  const Table_Choisie choisie(magasin, table);
   const std::string numeros = magasin.Element_Liste_Retourne(0, "|", 0, platform::vb::Variant(), 0, 0,
                                                              platform::vb::Variant(), 0);
   std::vector<std::string> lus;
@@ -86,16 +87,23 @@ std::vector<std::string> Enregistrements(CLS_Bib_ouverture& magasin, std::int16_
     lus.push_back(magasin.Ligne_Element_charge(
         static_cast<std::int16_t>(platform::vb::Val(GESTDDE::Champ_Extrait(numeros, k, "|")))));
   }
-  magasin.Fichier_Propriete_charge("", 0);
   return lus;
 }
 
-void Ecrire_Droit(CLS_Bib_ouverture& magasin, std::int16_t table, const std::vector<std::string>& enregistrements) {
-  magasin.Fichier_Propriete_charge("", table);
+// The records written whole through the store, one record a call.
+void Ecrire_Par_Le_Magasin(CLS_Bib_ouverture& magasin, std::int16_t table, const std::vector<std::string>& enregistrements) {
+  const Table_Choisie choisie(magasin, table);
   for (std::size_t k = 0; k < enregistrements.size(); ++k) {
     magasin.Ligne_Element_sauve(static_cast<std::int16_t>(k + 1), enregistrements[k]);
   }
-  magasin.Fichier_Propriete_charge("", 0);
+}
+
+// The records' bytes appended straight to the table's working file.
+void Ecrire_Droit(const fs::path& suite, CLS_Bib_ouverture& magasin, int table,
+                  const std::vector<std::string>& enregistrements) {
+  std::ofstream ecrit(suite / "TMP" / (magasin.Fichier_Nom_temporaire() + "DON" + std::to_string(table) + ".CNC"),
+                      std::ios::binary | std::ios::app);
+  for (const std::string& enregistrement : enregistrements) ecrit << enregistrement;
 }
 
 }  // namespace
@@ -135,15 +143,24 @@ int main() {
     magasin.reset();
     magasin = Ouvrir(suite);
   };
-  const bench::Mesure mesure = bench::Entrelacer(
-      kTours, [&] { Importer(*magasin, fichier); },
+  const auto importer = [&] { Importer(*magasin, fichier); };
+  const bench::Mesure droit = bench::Entrelacer(
+      kTours, importer,
       [&] {
-        Ecrire_Droit(*magasin, 1, stations);
-        Ecrire_Droit(*magasin, 2, details);
+        Ecrire_Droit(suite, *magasin, 1, stations);
+        Ecrire_Droit(suite, *magasin, 2, details);
+      },
+      ouvrir, ouvrir);
+  const bench::Mesure par_le_magasin = bench::Entrelacer(
+      kTours, importer,
+      [&] {
+        Ecrire_Par_Le_Magasin(*magasin, 1, stations);
+        Ecrire_Par_Le_Magasin(*magasin, 2, details);
       },
       ouvrir, ouvrir);
   magasin.reset();
-  bench::Figure("station import, 500 stations", kStations, mesure, "records written whole into the tables", 3);
+  bench::Figure("station import, 500 stations", kStations, droit, "records appended to the table files", 3);
+  bench::Figure("station import, store writes", kStations, par_le_magasin, "whole records through the store", 3);
   fs::remove_all(racine);
   return 0;
 }
