@@ -5,9 +5,9 @@
 // stations of their own).
 
 #include "bench_common/mesure.h"
+#include "bench_common/suite_demo.h"
 #include "bibliotheque/cls_bibliotheque.h"
 #include "catalogue/cls_bib_ouverture.h"
-#include "dossier_suite.h"
 #include "platform/app/program_identity.h"
 #include "platform/files/paths.h"
 #include "stations/principale_mistrel.h"
@@ -34,9 +34,7 @@ constexpr std::int16_t kStation = 7020;
 
 // The demo catalogues with the link table of the stations filled up to `lignes` lines.
 fs::path Catalogues_Pleins(const fs::path& racine, int lignes) {
-  const fs::path catalogues = racine / "catalogues";
-  fs::create_directories(racine);
-  fs::copy(fs::path(DEMO_SOURCES_DIR) / "catalogues", catalogues, fs::copy_options::recursive);
+  const fs::path catalogues = bench::Catalogues_Demo_Copier(racine);
   const fs::path table = catalogues / "stations" / "temperature.csv";
   std::ifstream lu(table);
   int presentes = -1;  // the header
@@ -47,18 +45,6 @@ fs::path Catalogues_Pleins(const fs::path& racine, int lignes) {
     ecrit << (k % 4 + 1) << ';' << (20000 + k / 60) << ';' << (k % 60 - 25) << ';' << (k % 97) << ".5\n";
   }
   return catalogues;
-}
-
-bool Suite(const fs::path& dossier, const fs::path& catalogues) {
-  demo::Options_Suite options;
-  options.dossier = dossier;
-  options.sources.catalogues = catalogues;
-  options.sources.icones = DEMO_ICONES_DIR;
-  options.parametrage_suite = fs::path(DEMO_SOURCES_DIR) / "suite" / "zoltwin.par";
-  options.mise_en_forme = fs::path(DEMO_SOURCES_DIR) / "suite" / "imp_std.csv";
-  const demo::Rapport_Suite rapport = demo::Suite_Construire(options);
-  for (const std::string& erreur : rapport.erreurs) std::fprintf(stderr, "%s\n", erreur.c_str());
-  return rapport.reussi;
 }
 
 struct Ligne_Octets {
@@ -124,8 +110,8 @@ int main() {
   fs::create_directories(racine);
   const fs::path demo = racine / "demo" / "ZOLTWIN";
   const fs::path pleine = racine / "pleine" / "ZOLTWIN";
-  if (!Suite(demo, fs::path(DEMO_SOURCES_DIR) / "catalogues") ||
-      !Suite(pleine, Catalogues_Pleins(racine / "pleine", kLignes_Pleines))) {
+  if (!bench::Suite_Demo(demo, fs::path(DEMO_SOURCES_DIR) / "catalogues") ||
+      !bench::Suite_Demo(pleine, Catalogues_Pleins(racine / "pleine", kLignes_Pleines))) {
     std::fprintf(stderr, "the suite folders could not be built\n");
     fs::remove_all(racine);
     return 1;

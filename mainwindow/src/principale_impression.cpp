@@ -41,12 +41,27 @@ std::string principale::Titre_Bibliotheque() const {
   return Bibliotheque_Courante ? Bibliotheque_Courante->titre() : "";
 }
 
+void principale::Impression_Refuser() const {
+  platform::app::MsgBox("Sélectionnez une famille ou un élément à imprimer...", platform::app::Buttons::OK,
+                        platform::app::Icon::Information, platform::app::Identity().title);
+}
+
+bool principale::Matiere_Imprimer(CLS_Imprime& document, const std::string& forme, const std::string& liste) {
+  CLS_Bib_ouverture& magasin = *Bib_Ouverte[0];
+  bool reussi = false;
+  if (forme == "TAB") {
+    magasin.Imprime_tableau(document, liste, reussi);
+  } else {
+    reussi = Base_Departement::Departement_Imprime(document, liste, magasin);
+  }
+  return reussi;
+}
+
 void principale::Impression_demande() {
   platform::app::Procedure([&] {
     Node* noeud = Noeud_Imprimable(TreeView1(0).SelectedItem());
     if (noeud == nullptr) {
-      platform::app::MsgBox("Sélectionnez une famille ou un élément à imprimer...", platform::app::Buttons::OK,
-                            platform::app::Icon::Information, platform::app::Identity().title);
+      Impression_Refuser();
       return;
     }
     CLS_Bib_ouverture& magasin = *Bib_Ouverte[0];
@@ -85,13 +100,7 @@ void principale::Impression_demande() {
       liste = noeud->Tag() + ";";
     }
 
-    bool reussi = false;
-    if (Commande_Impression::Lire(reponse).forme == "TAB") {
-      magasin.Imprime_tableau(document, liste, reussi);
-    } else {
-      reussi = Base_Departement::Departement_Imprime(document, liste, magasin);
-    }
-    if (reussi) {
+    if (Matiere_Imprimer(document, Commande_Impression::Lire(reponse).forme, liste)) {
       document.Document_Envoi(Mode_Envoi(Commande_Impression::Lire(reponse).sortie), false, 1,
                               Bibliotheque_Courante->titre(), true, 0, nullptr);
     }

@@ -240,6 +240,12 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
 
   // The print request (principale_impression.cpp).
   virtual void Impression_demande();
+  // What the print request prints into the started document, in the dialog's form ("FICH"
+  // or "TAB"), for the listed elements of pane 0: the départements' sheets or the store's
+  // table; Mistrel prints its stations. False when nothing is to be sent.
+  virtual bool Matiere_Imprimer(CLS_Imprime& document, const std::string& forme, const std::string& liste);
+  // The box that refuses a print without a family or an element to print.
+  void Impression_Refuser() const;
   // The print dialog's title (principale_impression.cpp).
   std::string Titre_Bibliotheque() const override;
 

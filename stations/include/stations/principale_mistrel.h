@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+struct Station_Importee;
+
 class principale_mistrel : public principale_hexolar_mistrel {
  public:
   principale_mistrel();
@@ -34,6 +36,11 @@ class principale_mistrel : public principale_hexolar_mistrel {
   void TreeView1_Click(std::int16_t Index) override;
   void TreeView1_DblClick(std::int16_t Index) override;
   void Toolbar_details_ButtonClick(Button& bouton) override;
+  // The station text import (principale_mistrel_import.cpp).
+  void Command1_Click() override;
+  // The station prints (principale_mistrel_impression.cpp): the station list for "TAB", else
+  // the sheet of pane 0's station, refused when none is shown.
+  bool Matiere_Imprimer(CLS_Imprime& document, const std::string& forme, const std::string& liste) override;
 
   // The station pages' grid events (pages_station*.cpp): the frequency grids vaSpread2(0..1),
   // which the keys cross from one to the other, and the monthly grid vaSpread3.
@@ -85,4 +92,9 @@ class principale_mistrel : public principale_hexolar_mistrel {
   // Set while a handler moves a grid's active cell itself, so that the grid's own leave-cell
   // event does not repeat the move.
   bool pages_deplacement_ = false;
+
+  // Appends the stations read from an import file to pane 0's catalogue, under one undo
+  // snapshot, with their progress shown; set while it runs.
+  void Stations_Importer(const std::vector<Station_Importee>& stations);
+  bool import_en_cours_ = false;
 };

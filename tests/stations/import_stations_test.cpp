@@ -1,0 +1,239 @@
+// The station text import through Mistrel's shown window on the demo stations: files written
+// by the tests, imported by a click on Command1; after each, the new stations and their detail
+// lines against what the file holds, and one undo that takes them all back.
+#include "mistrel_demo.h"
+
+#include "catalogue/cls_bib_ouverture.h"
+#include "catalogue/table_choisie.h"
+#include "framework/gestdde.h"
+#include "platform/ui/idle.h"
+#include "platform/ui/simulated_user.h"
+#include "platform/vb/conversion.h"
+#include "platform/vb/locale.h"
+#include "platform/vb/strings.h"
+#include "stations/ligne_detail_station.h"
+#include "test_support/window_check.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+namespace user = platform::ui::simulated_user;
+using platform::vb::Variant;
+
+// One block of the file: the station's lines as the test writes them.
+struct Bloc {
+  std::vector<std::string> lignes;
+
+  explicit Bloc(const std::string& numero, const std::string& nom = "ESSAI") {
+    lignes = {numero, "  " + nom + " ", "29", "94,5", "48.44", "-4", "2390"};
+    lignes.resize(90, "0");
+    lignes[87] = "0.42";
+    lignes[88] = "0.49";
+    lignes[89] = "0.92";
+  }
+  // Days at that temperature, month m of the series of type s.
+  Bloc& Jours(int temperature, const std::string& texte) {
+    lignes[static_cast<std::size_t>(7 + temperature + 25)] = texte;
+    return *this;
+  }
+  Bloc& Mois(int m, int s, const std::string& texte) {
+    lignes[static_cast<std::size_t>(51 + 3 * (m - 1) + (s - 2))] = texte;
+    return *this;
+  }
+};
+
+// A detail line as (type, column, value).
+using Ligne = std::tuple<std::int16_t, double, double>;
+
+class ImportStationsTest : public FenetreDemoTest {
+ protected:
+  void SetUp() override {
+    platform::vb::SetDecimalSeparator(',');
+    Demarrer(kMistrel);
+    stations_avant_ = Stations();
+    lignes_avant_ = Lignes_Table();
+  }
+
+  std::string Fichier(const std::vector<Bloc>& blocs, std::size_t lignes_coupees = 0) {
+    std::string texte;
+    std::vector<std::string> lignes;
+    for (const Bloc& bloc : blocs) lignes.insert(lignes.end(), bloc.lignes.begin(), bloc.lignes.end());
+    lignes.resize(lignes.size() - lignes_coupees);
+    for (const std::string& ligne : lignes) texte += ligne + "\r\n";
+    suite_->Ecrire("IMPORT.TXT", texte);
+    return suite_->principal + "IMPORT.TXT";
+  }
+  // Chooses the file in the open dialog that a click on Command1 shows.
+  void Importer(const std::string& chemin) {
+    boxes.ExpectOpenFile(chemin);
+    test_support::ClickSeen(fenetre->Command1);
+    boxes.VerifyAndClear();
+  }
+  void Annuler() {
+    user::ClickButton(fenetre->Toolbar_principale, fenetre->Toolbar_principale.Buttons()("annule"));
+  }
+
+  CLS_Bib_ouverture& Magasin() { return *fenetre->Bib_Ouverte[0]; }
+  std::int32_t Stations() {
+    return GESTDDE::Champ_Nombre(Magasin().Element_Liste_Retourne(1, "|", 0, Variant(), 0, 0, Variant(), 0), "|");
+  }
+  std::int32_t Lignes_Table() {
+    const Table_Choisie detail(Magasin(), 2);
+    return GESTDDE::Champ_Nombre(Magasin().Element_Liste_Retourne(0, "|", 0, Variant(), 0, 0, Variant(), 0), "|");
+  }
+  Variant Propriete(std::int32_t enregistrement, std::int16_t p) {
+    return Magasin().Element_Charge(p, Variant(), enregistrement);
+  }
+  std::vector<Ligne> Lignes(std::int32_t code) {
+    std::vector<Ligne> lignes;
+    for (const Ligne_detail_station& l : Lignes_Station(Magasin(), static_cast<std::int16_t>(code), 0)) {
+      lignes.emplace_back(l.type, l.colonne, l.donnee.NumberValue());
+    }
+    return lignes;
+  }
+  std::string Barre() { return fenetre->StatusBar1.Panels()(3).Text(); }
+
+  // The station of record stations_avant_ + rang (from 1) holds the block under that code.
+  void Station_Attendue(std::int32_t rang, const Bloc& bloc, std::int32_t code, const std::vector<Ligne>& lignes) {
+    SCOPED_TRACE("station " + bloc.lignes[0]);
+    const std::int32_t r = stations_avant_ + rang;
+    EXPECT_EQ(Propriete(r, 1).NumberValue(), code);
+    EXPECT_EQ(platform::vb::Trim(platform::vb::CStr(Propriete(r, 2))), std::to_string(code));
+    EXPECT_EQ(platform::vb::Trim(platform::vb::CStr(Propriete(r, 3))), platform::vb::Trim(bloc.lignes[1]));
+    EXPECT_EQ(Propriete(r, 7).NumberValue(), 29);
+    EXPECT_FLOAT_EQ(static_cast<float>(Propriete(r, 4).NumberValue()), 94.5f);
+    EXPECT_FLOAT_EQ(static_cast<float>(Propriete(r, 13).NumberValue()), 48.44f);
+    EXPECT_EQ(Propriete(r, 5).NumberValue(), -4);
+    EXPECT_EQ(Propriete(r, 6).NumberValue(), 2390);
+    EXPECT_FLOAT_EQ(static_cast<float>(Propriete(r, 16).NumberValue()), 0.92f);
+    EXPECT_EQ(Lignes(code), lignes);
+  }
+  // One undo leaves the catalogue with the stations and lines it had.
+  void Annuler_Tout() {
+    Annuler();
+    EXPECT_EQ(Stations(), stations_avant_);
+    EXPECT_EQ(Lignes_Table(), lignes_avant_);
+  }
+
+  std::int32_t stations_avant_ = 0;
+  std::int32_t lignes_avant_ = 0;
+};
+
+TEST_F(ImportStationsTest, TwoBlocksBecomeTwoStationsWithTheirLinesAndOneUndoTakesThemBack) {
+  const Bloc premier = Bloc("7900", "ROSTRENEN").Jours(-25, "12,5").Jours(18, "12.5").Mois(3, 4, "3,5");
+  // "12,5" is station 12 for the plain reading of line 1.
+  const Bloc second = Bloc("12,5", "CARHAIX").Jours(0, "1").Mois(12, 2, " 7 ");
+  Importer(Fichier({premier, second}));
+  ASSERT_EQ(Stations(), stations_avant_ + 2);
+  Station_Attendue(1, premier, 7900, {{1, -25, 12.5}, {1, 18, 12.5}, {4, 3, 3.5}});
+  Station_Attendue(2, second, 12, {{1, 0, 1}, {2, 12, 7}});
+  EXPECT_EQ(Barre(), "CARHAIX");
+  EXPECT_FALSE(fenetre->gauge.Visible());
+  EXPECT_EQ(Magasin().quel_numero_table(), 1);
+  Annuler_Tout();
+}
+
+TEST_F(ImportStationsTest, ANumberTakenOrThatNoCodeHoldsKeepsTheStoresCodeWithItsLines) {
+  const std::vector<Ligne> lignes_7005 = Lignes(7005);
+  // 7005 is a demo station; the second 7900 is the first one's by then.
+  const std::vector<Bloc> blocs = {Bloc("7005").Jours(-10, "2"), Bloc("7900").Jours(-9, "3"),
+                                   Bloc("7900").Jours(-8, "4"), Bloc("40000").Jours(-7, "5"),
+                                   Bloc("0").Jours(-6, "6")};
+  Importer(Fichier(blocs));
+  ASSERT_EQ(Stations(), stations_avant_ + 5);
+  std::vector<std::int32_t> codes;
+  for (std::int32_t rang = 1; rang <= 5; ++rang) {
+    codes.push_back(static_cast<std::int32_t>(Propriete(stations_avant_ + rang, 1).NumberValue()));
+  }
+  EXPECT_EQ(codes[1], 7900);
+  for (std::size_t k : {0u, 2u, 3u, 4u}) {
+    EXPECT_NE(codes[k], 7005);
+    EXPECT_NE(codes[k], 7900);
+    Station_Attendue(static_cast<std::int32_t>(k + 1), blocs[k], codes[k],
+                     {{1, -10 + static_cast<double>(k), 2 + static_cast<double>(k)}});
+  }
+  Station_Attendue(2, blocs[1], 7900, {{1, -9, 3}});
+  EXPECT_EQ(Lignes(7005), lignes_7005);
+  EXPECT_EQ(Barre(),
+            "Numéro de station déjà pris ou impossible, la station garde le code du catalogue : 7005 devient " +
+                std::to_string(codes[0]) + ", 7900 devient " + std::to_string(codes[2]) + ", 40000 devient " +
+                std::to_string(codes[3]) + ", 0 devient " + std::to_string(codes[4]));
+  Annuler_Tout();
+}
+
+TEST_F(ImportStationsTest, AShortLastBlockMakesNoStationAndTheStatusBarSaysSo) {
+  const Bloc entier = Bloc("7900").Jours(5, "8");
+  Importer(Fichier({entier, Bloc("7901").Jours(5, "9")}, 40));
+  ASSERT_EQ(Stations(), stations_avant_ + 1);
+  Station_Attendue(1, entier, 7900, {{1, 5, 8}});
+  EXPECT_TRUE(Lignes(7901).empty());
+  EXPECT_EQ(Barre(), "La dernière station du fichier, ligne 91, est incomplète : elle n'est pas importée.");
+  Annuler_Tout();
+}
+
+TEST_F(ImportStationsTest, ANonNumberStopsAtItsBlockWithABoxAndWhatCameBeforeStaysUndoable) {
+  const Bloc entier = Bloc("7900").Jours(5, "8");
+  Bloc refuse = Bloc("7901").Jours(5, "9");
+  refuse.lignes[29] = "beaucoup";
+  boxes.ExpectOpenFile(Fichier({entier, refuse, Bloc("7902")}));
+  boxes.ExpectBox(
+      "La ligne 120 du fichier n'est pas un nombre :\rbeaucoup\rL'importation s'arrête à la station de cette ligne ; "
+      "les stations qui la précèdent sont importées.");
+  test_support::ClickSeen(fenetre->Command1);
+  boxes.VerifyAndClear();
+  ASSERT_EQ(Stations(), stations_avant_ + 1);
+  Station_Attendue(1, entier, 7900, {{1, 5, 8}});
+  EXPECT_TRUE(Lignes(7901).empty());
+  Annuler_Tout();
+}
+
+TEST_F(ImportStationsTest, AnEmptyFileOrNoFileChangesNothing) {
+  for (const std::string& chemin : {Fichier({}), std::string(), suite_->principal + "ABSENT.TXT"}) {
+    Importer(chemin);
+    EXPECT_EQ(Stations(), stations_avant_) << chemin;
+    EXPECT_FALSE(Magasin().Fichier_modifie()) << chemin;
+    EXPECT_FALSE(fenetre->Toolbar_principale.Buttons()("annule").Enabled()) << chemin;
+  }
+}
+
+// While 500 stations are imported the window paints and runs its events: the gauge and the
+// station's name show the progress, and the window takes no input until the end.
+TEST_F(ImportStationsTest, FiveHundredStationsShowTheirProgressWhileTheWindowStaysResponsive) {
+  std::vector<Bloc> blocs;
+  for (int k = 0; k < 500; ++k) {
+    Bloc bloc(std::to_string(10 + k), "STATION " + std::to_string(k));
+    for (int t = -5; t < 15; ++t) bloc.Jours(t, std::to_string(k % 7 + 1));
+    blocs.push_back(bloc);
+  }
+  struct Vu {
+    std::int32_t stations = 0;
+    bool jauge = false;
+    bool active = true;
+    std::string barre;
+  };
+  // Idle work runs at the import's first yield to the event loop.
+  std::optional<Vu> vu;
+  const std::string chemin = Fichier(blocs);
+  boxes.ExpectOpenFile(chemin);
+  EXPECT_EQ(user::ControlSeenAt(fenetre->Command1), &fenetre->Command1);
+  platform::ui::CallWhenIdle([&] { vu = Vu{Stations(), fenetre->gauge.Visible(), fenetre->Enabled(), Barre()}; });
+  user::Click(fenetre->Command1);
+  boxes.VerifyAndClear();
+  ASSERT_EQ(Stations(), stations_avant_ + 500);
+  ASSERT_TRUE(vu.has_value());
+  EXPECT_EQ(vu->stations, stations_avant_ + 1);
+  EXPECT_TRUE(vu->jauge);
+  EXPECT_FALSE(vu->active);
+  EXPECT_EQ(vu->barre, "STATION 0");
+  EXPECT_TRUE(fenetre->Enabled());
+  EXPECT_FALSE(fenetre->gauge.Visible());
+  EXPECT_EQ(Lignes(509).size(), 20u);
+  test_support::CheckWindow(*fenetre, "mistrel_import", kPages);
+}
+
+}  // namespace
