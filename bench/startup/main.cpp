@@ -18,6 +18,7 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -102,6 +103,12 @@ int main() {
   const int elements = std::min(bench::Taille(kElementsMaximum), kElementsMaximum);
   const fs::path racine = fs::temp_directory_path() / ("bench_startup_" + std::to_string(::getpid()));
   fs::create_directories(racine);
+  // A link folder of this run: on a shared machine, another run or a test that starts an
+  // editor under the same service name would otherwise answer for ours, or keep the name.
+  const fs::path liens = racine / "liens";
+  fs::create_directory(liens);
+  fs::permissions(liens, fs::perms::owner_all);
+  ::setenv("XDG_RUNTIME_DIR", liens.c_str(), 1);
   const std::string demo_suite = Suite(racine / "demo", 0);
   const std::string grande_suite = Suite(racine / "grande", elements);
   if (demo_suite.empty() || grande_suite.empty()) {

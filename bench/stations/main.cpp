@@ -1,6 +1,6 @@
 // bench_stations: one station's frequency and monthly pages filled in Mistrel's window (its
 // 60 detail lines), against reading the same lines straight from the bytes of the link
-// table's working file, the two in turn; on the demo stations (about 4,000 detail lines) and
+// table's working file, the two in turn, and the two catalogues in turn too; on the demo stations (about 4,000 detail lines) and
 // on a catalogue whose link table is full (32,000 lines, the demo's and filler lines of
 // stations of their own).
 
@@ -71,35 +71,42 @@ std::vector<Ligne_Octets> Lignes_Lues(const fs::path& fichier, std::int16_t stat
   return lignes;
 }
 
-// Our figure and the baseline's on the stations catalogue of that suite.
-bench::Mesure Mesurer(const fs::path& suite, int& lignes_table) {
+// Mistrel's window on the stations catalogue of a suite, with station kStation shown.
+struct Banc {
+  std::unique_ptr<principale_mistrel> fenetre;
+  fs::path table;  // the link table's working file
+  int lignes_table = 0;
+  std::size_t lues = 0;  // lines the baseline found, over every run
+};
+
+std::unique_ptr<Banc> Banc_Ouvrir(const fs::path& suite) {
   platform::app::ProgramIdentity identite = platform::app::Identity();
   identite.temp_folder = platform::files::WindowsPath(suite / "TMP") + "\\";
   identite.settings_folder = platform::files::WindowsPath(suite / "PARAMETR") + "\\";
   platform::app::SetIdentity(identite);
-  principale_mistrel fenetre;
+  auto banc = std::make_unique<Banc>();
+  banc->fenetre = std::make_unique<principale_mistrel>();
   auto magasin = std::make_unique<CLS_Bib_ouverture>(Profil_Bibliotheque_Mistrel().dialecte);
   std::string fichier = platform::files::WindowsPath(suite / "PARAMETR" / "STATIONS_STD.CAT");
   if (!magasin->Fichier_base_ouvre(fichier, "STATIONS", false)) std::exit(1);
-  const fs::path table = suite / "TMP" / (magasin->Fichier_Nom_temporaire() + "DON2.CNC");
-  lignes_table = static_cast<int>(fs::file_size(table) / 12);
-  fenetre.Bib_Ouverte[0] = std::move(magasin);
-  fenetre.Element_Courant[0] = std::to_string(kStation);
-  std::size_t lues = 0;
-  const bench::Mesure mesure = bench::Entrelacer(
-      kTours,
-      [&] {
-        for (int k = 0; k < kAffichages; ++k) {
-          fenetre.affiche_frequence();
-          fenetre.affiche_Donnee_mensuelle();
-        }
-      },
-      [&] {
-        for (int k = 0; k < kAffichages; ++k) lues += Lignes_Lues(table, kStation).size();
-      });
-  std::printf("%d detail lines in the table, %zu of them the station's\n", lignes_table,
-              lues / (static_cast<std::size_t>(kTours) * kAffichages));
-  return mesure;
+  banc->table = suite / "TMP" / (magasin->Fichier_Nom_temporaire() + "DON2.CNC");
+  banc->lignes_table = static_cast<int>(fs::file_size(banc->table) / 12);
+  banc->fenetre->Bib_Ouverte[0] = std::move(magasin);
+  banc->fenetre->Element_Courant[0] = std::to_string(kStation);
+  return banc;
+}
+
+// Our showings and the baseline's reading of the same lines.
+bench::Couple Couple_De(Banc& banc) {
+  return {[&banc] {
+            for (int k = 0; k < kAffichages; ++k) {
+              banc.fenetre->affiche_frequence();
+              banc.fenetre->affiche_Donnee_mensuelle();
+            }
+          },
+          [&banc] {
+            for (int k = 0; k < kAffichages; ++k) banc.lues += Lignes_Lues(banc.table, kStation).size();
+          }};
 }
 
 }  // namespace
@@ -118,13 +125,17 @@ int main() {
   }
   std::printf("station %d's two pages shown %d times per run, median of %d runs, ours and the baseline in turn\n\n",
               kStation, kAffichages, kTours);
-  int lignes_demo = 0;
-  int lignes_pleine = 0;
-  const bench::Mesure sur_demo = Mesurer(demo, lignes_demo);
-  const bench::Mesure sur_pleine = Mesurer(pleine, lignes_pleine);
-  bench::Figure("station pages, demo stations", lignes_demo, sur_demo, "lines read from the table's bytes", 5);
-  bench::Figure("station pages, full link table", lignes_pleine, sur_pleine, "lines read from the table's bytes", 5);
-  const double croissance = sur_pleine.notre / sur_demo.notre;
+  // Both catalogues in turn within each run: their figures are compared with each other too.
+  const std::unique_ptr<Banc> sur_demo = Banc_Ouvrir(demo);
+  const std::unique_ptr<Banc> sur_pleine = Banc_Ouvrir(pleine);
+  const std::vector<bench::Mesure> mesures = bench::Entrelacer_Couples(kTours, {Couple_De(*sur_demo), Couple_De(*sur_pleine)});
+  for (const Banc* banc : {sur_demo.get(), sur_pleine.get()}) {
+    std::printf("%d detail lines in the table, %zu of them the station's\n", banc->lignes_table,
+                banc->lues / (static_cast<std::size_t>(kTours) * kAffichages));
+  }
+  bench::Figure("station pages, demo stations", sur_demo->lignes_table, mesures[0], "lines read from the table's bytes", 5);
+  bench::Figure("station pages, full link table", sur_pleine->lignes_table, mesures[1], "lines read from the table's bytes", 5);
+  const double croissance = mesures[1].notre / mesures[0].notre;
   std::printf("full table against demo: %.2f times (goal at most 1.5)\n", croissance);
   fs::remove_all(racine);
   return 0;

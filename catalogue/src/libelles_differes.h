@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-class Libelles_Differes final : public platform::ui::NodeTexts {
+class Libelles_Differes final : public platform::ui::DeferredTexts {
  public:
   struct Champ {
     std::int32_t type = 0;

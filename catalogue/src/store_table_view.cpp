@@ -6,6 +6,8 @@
 #include "arbre_outils.h"
 #include "catalogue/type_propriete.h"
 #include "catalogue/liste_codes.h"
+#include "cellules_differees.h"
+#include "champ_stockage.h"
 #include "platform/app/procedure.h"
 #include "platform/ui/list_view.h"
 #include "platform/vb/conversion.h"
@@ -49,6 +51,35 @@ std::string CLS_Bib_ouverture::Cellule_Tableau(std::int32_t n, std::int16_t p,
   return libelle != liste->second.end() ? libelle->second : "";
 }
 
+std::shared_ptr<Cellules_Differees> CLS_Bib_ouverture::Cellules_Preparer(
+    const std::vector<std::int16_t>& proprietes, std::map<std::string, std::map<double, std::string>>& listes,
+    std::vector<bool>& differees) {
+  std::vector<Cellules_Differees::Colonne> colonnes;
+  differees.clear();
+  for (const std::int16_t p : proprietes) {
+    Cellules_Differees::Colonne colonne;
+    const Propriete_Definition& d = proprietes_[Indice(p)];
+    const std::int32_t octets = champ_stockage::Octets_Champ(d.type, d.largeur_position, dialecte_);
+    const std::int32_t debut = Debut_Champ(p);
+    // Pictures and dates are not read from the record's bytes alone.
+    const bool differee = d.type != Type_Image && d.type != Type_Date && octets > 0 &&
+                          champ_stockage::Octets_Type(d.type, d.largeur_position, dialecte_) > 0 && debut >= 0 &&
+                          debut + octets <= longueur_;
+    if (differee) {
+      colonne = {d.type, static_cast<std::size_t>(debut), static_cast<std::size_t>(octets), d.type == Type_Code_Liste, {}};
+      if (colonne.liste) {
+        auto liste = listes.find(d.format);
+        if (liste == listes.end()) liste = listes.emplace(d.format, QCM_Libelles(d.format)).first;
+        colonne.libelles = liste->second;
+      }
+    }
+    differees.push_back(differee);
+    colonnes.push_back(std::move(colonne));
+  }
+  return std::make_shared<Cellules_Differees>(std::move(colonnes), static_cast<std::size_t>(std::max(longueur_, 0)),
+                                              dialecte_);
+}
+
 void CLS_Bib_ouverture::Tableau_Affiche(ListView& vue, std::string liste) {
   platform::app::Procedure([&] {
     // The table opens at its top: no row is scrolled to as it is added.
@@ -63,15 +94,26 @@ void CLS_Bib_ouverture::Tableau_Affiche(ListView& vue, std::string liste) {
       cles.push_back("CS" + std::to_string(c - 1));
     }
     std::map<std::string, std::map<double, std::string>> listes;
+    // Cells are made as they are painted, from a copy of the shown records.
+    std::vector<bool> differees;
+    const std::shared_ptr<Cellules_Differees> cellules = Cellules_Preparer(proprietes, listes, differees);
     std::int32_t rang = 0;
     const auto ligne = [&](std::int32_t n, const std::string& code) {
       ++rang;
       platform::ui::ListItem& rangee = vue.ListItems().Add(rang, code + ";", platform::vb::Trim(Cellule_Tableau(n, 2, listes)));
       rangee.Tag(code);
+      const std::int64_t debut = static_cast<std::int64_t>(n - 1) * longueur_;
+      const auto longueur = static_cast<std::size_t>(std::max(longueur_, 0));
+      const std::string_view en_place = table_->Vue(debut, longueur);
+      const std::int32_t premiere = cellules->Garder(en_place.size() == longueur ? en_place : table_->Lire(debut, longueur));
       auto& sous = rangee.ListSubItems();
       for (std::size_t c = 0; c < proprietes.size(); ++c) {
         const auto k = static_cast<std::int16_t>(c + 1);
-        sous.Add(k, cles[c], Cellule_Tableau(n, proprietes[c], listes));
+        if (differees[c]) {
+          sous.Add(k, cles[c], cellules, premiere + static_cast<std::int32_t>(c));
+        } else {
+          sous.Add(k, cles[c], Cellule_Tableau(n, proprietes[c], listes));
+        }
       }
     };
     bool stocke = false;

@@ -48,6 +48,19 @@ TEST_F(StoreTable, ColumnsAndRowsFollowTheDefinitionAndTheList) {
   EXPECT_EQ(store.num_fichier(), 0);
 }
 
+TEST_F(StoreTable, CellsShowTheRecordsAsTheFillReadThem) {
+  store.Tableau_Affiche(ListView1, "TOUS");
+  platform::vb::Variant zone = std::int16_t{0};
+  ASSERT_TRUE(store.Element_Sauve(std::int16_t{3}, 3, zone, nullptr, 0));
+  const platform::ui::ListItem& allier = ListView1.ListItems()("3;");
+  std::vector<std::string> cells;
+  for (std::int16_t c = 1; c <= allier.ListSubItems().Count(); ++c) cells.push_back(allier.SubItems(c));
+  // Zone, altitude, population and the map picture, as they stood when the table was shown.
+  EXPECT_EQ(cells, (std::vector<std::string>{"H3", "0", "0", ""}));
+  store.Tableau_Affiche(ListView1, "TOUS");
+  EXPECT_EQ(ListView1.ListItems()("3;").SubItems(1), "H1");
+}
+
 TEST_F(StoreTable, ActiveLineSelectsTheListedRows) {
   store.Tableau_Affiche(ListView1, "TOUS");
   EXPECT_EQ(store.Tableau_active_ligne(ListView1, "12;"), 3);

@@ -64,6 +64,22 @@ Mesure Entrelacer(int tours, const std::function<void()>& notre, const std::func
   return Entrelacer_Durees(tours, chronometre(avant_notre, notre), chronometre(avant_reference, reference));
 }
 
+std::vector<Mesure> Entrelacer_Couples(int tours, const std::vector<Couple>& couples) {
+  std::vector<std::vector<double>> notres(couples.size());
+  std::vector<std::vector<double>> references(couples.size());
+  for (int tour = 0; tour < tours; ++tour) {
+    for (std::size_t k = 0; k < couples.size(); ++k) {
+      notres[k].push_back(Millisecondes(couples[k].notre));
+      references[k].push_back(Millisecondes(couples[k].reference));
+    }
+  }
+  std::vector<Mesure> mesures;
+  for (std::size_t k = 0; k < couples.size(); ++k) {
+    mesures.push_back({Mediane(notres[k]), Mediane(references[k]), Charge()});
+  }
+  return mesures;
+}
+
 void Figure(const std::string& nom, int taille, const Mesure& mesure, const std::string& reference, double but) {
   const double rapport = mesure.reference > 0 ? mesure.notre / mesure.reference : 0;
   std::printf("%-30s %10.2f ms %10.2f ms %-14s %7.2f (goal %.2f, %s) load %.1f\n", nom.c_str(), mesure.notre,

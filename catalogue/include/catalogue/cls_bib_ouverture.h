@@ -24,6 +24,7 @@ class CLS_Fichier_Sequentiel;
 class CLS_Imprime;
 class Index_Valeurs;
 class Libelles_Differes;
+class Cellules_Differees;
 class Table_Donnees;
 class Verrou_Prefixe;
 
@@ -374,6 +375,11 @@ class CLS_Bib_ouverture {
   void Arbre_Element_Nouveau(platform::ui::TreeView& arbre, platform::ui::Node*& famille, std::int32_t n,
                              std::int32_t code, const std::string& libelle);
   std::string Cellule_Tableau(std::int32_t n, std::int16_t p, std::map<std::string, std::map<double, std::string>>& listes);
+  // The source of the table's cells of those properties, and which of them it makes: the
+  // others (pictures, dates) are made as their row is added.
+  std::shared_ptr<Cellules_Differees> Cellules_Preparer(const std::vector<std::int16_t>& proprietes,
+                                                        std::map<std::string, std::map<double, std::string>>& listes,
+                                                        std::vector<bool>& differees);
   bool Element_supprime_definitif(const std::string& liste, const std::string& filtre, std::int16_t propriete_filtre,
                                   platform::ui::TreeView* arbre, bool sans_effet);
   bool Table_Reecrire_Sans(const std::string& liste, const std::string& filtre, std::int16_t propriete_filtre,

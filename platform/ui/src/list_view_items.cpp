@@ -44,9 +44,25 @@ ListSubItem& ListSubItemCollection::Add(std::int16_t index, const std::string& k
   return added;
 }
 
+ListSubItem& ListSubItemCollection::Add(std::int16_t index, const std::string& key,
+                                        std::shared_ptr<const DeferredTexts> texts, std::int32_t item) {
+  ListSubItem& added = Add(index, key, "");
+  added.texts_ = std::move(texts);
+  added.text_item_ = item;
+  return added;
+}
+
 ListSubItem& ListSubItemCollection::operator()(std::int16_t index) const {
   if (index < 1 || index > Count()) detail::RaiseIndexOutOfBounds();
   return *subitems_[static_cast<std::size_t>(index - 1)];
+}
+
+const std::string& ListSubItem::Text() const {
+  if (texts_ != nullptr) {
+    text_ = texts_->Text(text_item_);
+    texts_.reset();
+  }
+  return text_;
 }
 
 ListItem::ListItem(ListView& view, std::string key, std::string text)
@@ -67,7 +83,9 @@ std::string ListItem::SubItems(std::int16_t index) const {
 void ListItem::SubItems(std::int16_t index, const std::string& text) {
   if (index < 1 || index >= view_.ColumnHeaders().Count()) detail::RaiseInvalidPropertyValue();
   while (subitems_.Count() < index) subitems_.Insert(subitems_.subitems_.size(), "", "");
-  subitems_(index).text_ = text;
+  ListSubItem& subitem = subitems_(index);
+  subitem.text_ = text;
+  subitem.texts_.reset();
   ShowSubItems();
 }
 

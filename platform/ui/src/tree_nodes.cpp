@@ -48,7 +48,7 @@ void Node::Text(const std::string& text) {
   tree_.Model().TextChanged(*this);
 }
 
-void Node::Text(std::shared_ptr<const NodeTexts> texts, std::int32_t item) {
+void Node::Text(std::shared_ptr<const DeferredTexts> texts, std::int32_t item) {
   text_.clear();
   texts_ = std::move(texts);
   text_item_ = item;

@@ -2,6 +2,7 @@
 // width in twips and tag, rows with sub-items shown in the columns, selection from
 // code, and the column-header click.
 
+#include "platform/ui/counted_texts.h"
 #include "platform/ui/form.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/model_watch.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -147,6 +149,29 @@ TEST_F(List, AFillOfManyRowsReachesTheViewInOneInsertion) {
   EXPECT_EQ(rows("31999;").Index(), 31999);
   rows(31999).Selected(true);
   EXPECT_EQ(window.ListView1.SelectedItem()->Tag(), "31999");
+}
+
+TEST_F(List, SubItemTextsGivenLaterAreMadeForThePaintedRowsAndWhenRead) {
+  window.Show();
+  auto& rows = window.ListView1.ListItems();
+  rows.Clear();
+  const auto texts = std::make_shared<Counted_Texts>("cellule ");
+  for (int code = 1; code <= 32000; ++code) {
+    ListItem& row = rows.Add(-1, std::to_string(code) + ";", std::to_string(code));
+    row.ListSubItems().Add(1, "CS1", texts, 2 * code);
+    row.ListSubItems().Add(2, "CS2", texts, 2 * code + 1);
+  }
+  simulated_user::ProcessEvents();
+  window.ListView1.Refresh();
+  simulated_user::ProcessEvents();
+  EXPECT_GT(texts->made, 0);
+  EXPECT_LT(texts->made, 500);
+  EXPECT_EQ(rows("31999;").SubItems(2), "cellule 63999");
+  const int made = texts->made;
+  EXPECT_EQ(rows("31999;").ListSubItems()(2).Text(), "cellule 63999");  // made once
+  EXPECT_EQ(texts->made, made);
+  rows(5).SubItems(1, "changée");
+  EXPECT_EQ(rows(5).SubItems(1), "changée");
 }
 
 TEST_F(List, ColumnsChangedKeepTheRowsAndTheirWidths) {

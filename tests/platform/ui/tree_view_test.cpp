@@ -2,6 +2,7 @@
 // indexes, relationships, removal, expansion that runs the expand handler at once, and
 // label editing through the interaction service.
 
+#include "platform/ui/counted_texts.h"
 #include "platform/ui/form.h"
 #include "platform/ui/image_list.h"
 #include "platform/ui/model_watch.h"
@@ -251,22 +252,13 @@ TEST_F(Tree, AFillOfManyNodesReachesTheViewInOneInsertion) {
   EXPECT_TRUE(family.Expanded());
 }
 
-// Texts of "element " + item, counting the texts made.
-struct Counted_Texts : NodeTexts {
-  std::string Text(std::int32_t item) const override {
-    ++made;
-    return "élément " + std::to_string(item);
-  }
-  mutable int made = 0;
-};
-
 TEST(TreeTexts, TextsGivenLaterAreMadeForThePaintedNodesAndWhenRead) {
   Window window;
   window.Show();
   NodeCollection& nodes = window.TreeView1.Nodes();
   Node& family = nodes.Add("N0C1F1", "Liste complète");
   family.Expanded(true);
-  const auto texts = std::make_shared<Counted_Texts>();
+  const auto texts = std::make_shared<Counted_Texts>("élément ");
   for (int item = 0; item < 32000; ++item) {
     Node& element = nodes.Add(&family, tvwChild, "N0C1F1D" + std::to_string(item), "");
     element.Text(texts, item);

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace bench {
 
@@ -27,6 +28,14 @@ Mesure Entrelacer(int tours, const std::function<void()>& notre, const std::func
 
 // The same with runs that time themselves and return their milliseconds.
 Mesure Entrelacer_Durees(int tours, const std::function<double()>& notre, const std::function<double()>& reference);
+
+// Several operations, each beside its baseline, in turn within each of the `tours` runs, so
+// that figures compared with each other meet the same load too: one Mesure per couple.
+struct Couple {
+  std::function<void()> notre;
+  std::function<void()> reference;
+};
+std::vector<Mesure> Entrelacer_Couples(int tours, const std::vector<Couple>& couples);
 
 // Prints the figure as one line for people and one tab-separated "FIGURE" line for the table.
 void Figure(const std::string& nom, int taille, const Mesure& mesure, const std::string& reference, double but);

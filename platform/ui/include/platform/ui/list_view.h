@@ -8,6 +8,7 @@
 // view, so that a fill of many rows raises no signal per row.
 
 #include "platform/ui/control.h"
+#include "platform/ui/deferred_texts.h"
 #include "platform/ui/key_index.h"
 
 #include <memory>
@@ -76,7 +77,7 @@ class ListSubItem {
  public:
   ListSubItem(std::string key, std::string text) : key_(std::move(key)), text_(std::move(text)) {}
   const std::string& Key() const { return key_; }
-  const std::string& Text() const { return text_; }
+  const std::string& Text() const;
   const std::string& Tag() const { return tag_; }
   void Tag(const std::string& tag) { tag_ = tag; }
 
@@ -84,7 +85,9 @@ class ListSubItem {
   friend class ListItem;
   friend class ListSubItemCollection;
   std::string key_;
-  std::string text_;
+  mutable std::string text_;
+  mutable std::shared_ptr<const DeferredTexts> texts_;  // until the text is made
+  std::int32_t text_item_ = 0;
   std::string tag_;
 };
 
@@ -98,6 +101,9 @@ class ListSubItemCollection {
   ListSubItemCollection& operator=(const ListSubItemCollection&) = delete;
   // Inserts at `index` (1-based) or appends when it is -1.
   ListSubItem& Add(std::int16_t index, const std::string& key, const std::string& text);
+  // The same, its text item `item` of the source, made when first needed.
+  ListSubItem& Add(std::int16_t index, const std::string& key, std::shared_ptr<const DeferredTexts> texts,
+                   std::int32_t item);
   std::int16_t Count() const { return static_cast<std::int16_t>(subitems_.size()); }
   ListSubItem& operator()(std::int16_t index) const;
 

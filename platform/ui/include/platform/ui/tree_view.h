@@ -12,6 +12,7 @@
 // the view, so that a fill of many nodes raises no signal per node.
 
 #include "platform/ui/control.h"
+#include "platform/ui/deferred_texts.h"
 #include "platform/ui/key_index.h"
 
 #include <memory>
@@ -39,14 +40,6 @@ struct Siblings {
 };
 }  // namespace detail
 
-// Texts given later: a node that has one takes its text from the source the first time
-// the text is needed, when the view paints the node or a caller reads it.
-class NodeTexts {
- public:
-  virtual ~NodeTexts() = default;
-  virtual std::string Text(std::int32_t item) const = 0;
-};
-
 enum TreeRelationship : std::int16_t {
   tvwFirst = 0,
   tvwLast = 1,
@@ -66,7 +59,7 @@ class Node {
   const std::string& Text() const;
   void Text(const std::string& text);
   // The text becomes item `item` of the source, made when first needed.
-  void Text(std::shared_ptr<const NodeTexts> texts, std::int32_t item);
+  void Text(std::shared_ptr<const DeferredTexts> texts, std::int32_t item);
   const std::string& Tag() const { return tag_; }
   void Tag(const std::string& tag) { tag_ = tag; }
   std::int16_t Image() const { return image_; }
@@ -104,7 +97,7 @@ class Node {
   TreeView& tree_;
   std::string key_;
   mutable std::string text_;
-  mutable std::shared_ptr<const NodeTexts> texts_;  // until the text is made
+  mutable std::shared_ptr<const DeferredTexts> texts_;  // until the text is made
   std::int32_t text_item_ = 0;
   std::string tag_;
   std::int16_t image_ = 0;
