@@ -1,6 +1,8 @@
 // Reading and writing the station detail lines through the catalogue store.
 #include "stations/ligne_detail_station.h"
 
+#include "proprietes_station.h"
+
 #include "catalogue/cls_bib_ouverture.h"
 #include "catalogue/operateur_liste.h"
 #include "catalogue/table_choisie.h"
@@ -13,8 +15,6 @@
 namespace {
 
 using platform::vb::Variant;
-
-constexpr std::int16_t Table_Detail = 2;
 
 enum Propriete_Ligne : std::int16_t {
   Ligne_Enregistrement = 0,
