@@ -103,6 +103,7 @@ bool CLS_Bib_ouverture::Fichier_base_definition_init(const std::string& source) 
 
     const platform::ui::Screen::HourglassPointer sablier;
     bool complete = true;
+    table_->Attendus_Ecrire();  // the tables are found by their files
     for (std::int16_t t = 1; t <= 9 && complete; ++t) {
       if (GESTFICH::Fichier_Existe(Chemin_Travail("DON" + std::to_string(t) + ".CNC")).empty()) break;
       std::int16_t numero = t;

@@ -147,7 +147,7 @@ void CLS_Bib_ouverture::Disposition_Appliquer() {
     disposition += std::to_string(proprietes_[p].type) + ':' + std::to_string(largeur) + ';';
   }
   longueur_ = negative || position > INT32_MAX ? 0 : static_cast<std::int32_t>(position);
-  table_->Chemin(fichier_donnees(), disposition);
+  table_->Chemin(Table_Chemin(), disposition);
   table_->Longueur_Enregistrement(longueur_);
 }
 

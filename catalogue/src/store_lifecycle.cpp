@@ -44,7 +44,15 @@ std::size_t CLS_Bib_ouverture::Indice(std::int16_t p) const {
 }
 
 std::string CLS_Bib_ouverture::fichier_donnees() const {
-  return Chemin_Travail("DON" + table_courante_ + ".CNC");
+  table_->Attendus_Ecrire();
+  return Table_Chemin();
+}
+
+std::string CLS_Bib_ouverture::Table_Chemin() const { return Chemin_Travail("DON" + table_courante_ + ".CNC"); }
+
+std::string CLS_Bib_ouverture::Fichier_Nom_temporaire() const {
+  table_->Attendus_Ecrire();
+  return prefixe_;
 }
 
 std::string CLS_Bib_ouverture::Chemin_Travail(const std::string& suffixe) const {
@@ -53,6 +61,7 @@ std::string CLS_Bib_ouverture::Chemin_Travail(const std::string& suffixe) const 
 }
 
 std::vector<std::string> CLS_Bib_ouverture::Fichiers_Travail(const std::string& motif) const {
+  table_->Attendus_Ecrire();
   std::vector<std::string> noms = platform::files::DirList(chemin_tempo_ + prefixe_ + motif);
   const std::size_t longueur = platform::vb::Len(prefixe_);
   std::erase_if(noms, [&](const std::string& nom) {

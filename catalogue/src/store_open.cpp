@@ -118,7 +118,7 @@ bool CLS_Bib_ouverture::Fichier_base_ouvre(std::string& fichier, const std::stri
                      // Names of working files ("~...") belong to the stores and library
                      // objects of the shared folder, live or not, never to a member.
                      [](const std::string& nom) { return nom.rfind('~', 0) == 0; },
-                     [this](const std::string& nom, std::string& octets) { Table_Recue(nom, octets); },
+                     [this](const std::string& nom, std::string& octets) { return Table_Recue(nom, octets); },
                      // Straight to the working files: a file named after the code in the
                      // shared folder is where another program's opening of that code meets it.
                      [this](const std::string& nom) { return Nom_Travail_Du_Membre(nom); })) {
@@ -141,8 +141,11 @@ bool CLS_Bib_ouverture::Fichier_base_ouvre(std::string& fichier, const std::stri
     const bool parametres = Parametrage_Charger();
     std::int16_t table = 0;
     const bool definition = Fichier_Propriete_charge("", table);
+    // Only the table just loaded waits for a use of its file.
+    table_->Recues_Ecrire();
     return parametres && definition;
   });
+  // What a failed opening left received is not this store's.
   table_->Recues_Oublier();
   return ouvert;
 }

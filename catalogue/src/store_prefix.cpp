@@ -82,13 +82,15 @@ void CLS_Bib_ouverture::Fichiers_Code_Supprimer() const {
 }
 
 bool CLS_Bib_ouverture::Fichiers_Code_Renommer(const std::string& procedure) {
+  const std::vector<std::string> fichiers = Fichiers_Du_Code(chemin_tempo_, code_bibliotheque_);
+  if (fichiers.empty()) return true;
   const std::size_t longueur_code = platform::vb::Len(code_bibliotheque_);
   // One listing of the working files, kept true as they are renamed: asking the folder
   // again for each file would make opening quadratic in the number of members.
   std::set<std::string> presents;
   for (const std::string& nom : Fichiers_Travail("*.CNC")) presents.insert(platform::vb::UCase(nom));
   const std::vector<std::string> autres = Prefixes_D_Autres();
-  for (const std::string& nom : Fichiers_Du_Code(chemin_tempo_, code_bibliotheque_)) {
+  for (const std::string& nom : fichiers) {
     if (Commence_Par_Un(nom, autres)) continue;
     const std::string suffixe = platform::vb::Mid(nom, longueur_code + 1);
     const std::string cible = Chemin_Travail(suffixe);
@@ -113,13 +115,16 @@ std::string CLS_Bib_ouverture::Nom_Travail_Du_Membre(const std::string& membre) 
   return prefixe_ + suffixe;
 }
 
-void CLS_Bib_ouverture::Table_Recue(const std::string& membre, std::string& octets) {
-  if (platform::vb::UCase(membre).rfind(platform::vb::UCase(code_bibliotheque_), 0) != 0) return;
+bool CLS_Bib_ouverture::Table_Recue(const std::string& membre, std::string& octets) {
+  if (platform::vb::UCase(membre).rfind(platform::vb::UCase(code_bibliotheque_), 0) != 0) return false;
   // The name Fichiers_Code_Renommer gives the file.
   const std::string suffixe = platform::vb::Mid(membre, platform::vb::Len(code_bibliotheque_) + 1);
   const std::string majuscules = platform::vb::UCase(suffixe);
-  if (majuscules.size() != 8 || majuscules.rfind("DON", 0) != 0 || platform::vb::Right(majuscules, 4) != ".CNC") return;
+  if (majuscules.size() != 8 || majuscules.rfind("DON", 0) != 0 || platform::vb::Right(majuscules, 4) != ".CNC") {
+    return false;
+  }
   table_->Image_Recue(Chemin_Travail(suffixe), std::move(octets));
+  return true;
 }
 
 bool CLS_Bib_ouverture::Code_Bibliotheque_Sur(const std::string& code) {

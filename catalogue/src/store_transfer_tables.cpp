@@ -30,7 +30,9 @@ bool Liens(std::int32_t a, std::int32_t b) {
 
 void CLS_Bib_ouverture::Fichier_Donnees_Ferme() { table_->Fermer(); }
 
-void CLS_Bib_ouverture::Fichier_Designation_interne(std::string& designation) const { designation = chemin_tempo_ + prefixe_; }
+void CLS_Bib_ouverture::Fichier_Designation_interne(std::string& designation) const {
+  designation = chemin_tempo_ + Fichier_Nom_temporaire();
+}
 
 bool CLS_Bib_ouverture::Table_deplace(CLS_Bib_ouverture& cible, std::int16_t, std::int16_t& masque) {
   return platform::app::Procedure(false, [&]() -> bool {

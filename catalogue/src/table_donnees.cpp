@@ -27,6 +27,12 @@ void Fichier_Ecrire(std::int16_t numero, std::int64_t position, const std::strin
   platform::files::PutBytes(numero, position + 1, octets);
 }
 
+void Fichier_Entier_Ecrire(const std::string& chemin, const std::string& contenu) {
+  platform::files::WholeFileWriter fichier(chemin, platform::files::Durability::Working);
+  fichier.Write(contenu);
+  fichier.Commit();
+}
+
 std::size_t Case_Code(std::int16_t code) { return static_cast<std::size_t>(code + 32768); }
 
 std::int16_t Code_Octets(const std::string& image, std::size_t position) {
@@ -77,6 +83,17 @@ void Table_Donnees::Attente_Ecrire() {
 }
 
 void Table_Donnees::Chemin(const std::string& chemin, const std::string& disposition) {
+  if (attendue_ && platform::vb::UCase(chemin) == platform::vb::UCase(chemin_)) {
+    if (recues_.count(platform::vb::UCase(chemin)) == 0) {
+      // The same file, still waiting: its image stays the reference.
+      Fermer();
+      if (disposition != disposition_) index_.clear();
+      disposition_ = disposition;
+      return;
+    }
+    Courante_Oublier();  // bytes received since for the same file replace those waiting
+  }
+  Attendue_Ecrire();
   Fermer();
   Image_Garder();
   Courante_Oublier();
@@ -88,10 +105,9 @@ void Table_Donnees::Chemin(const std::string& chemin, const std::string& disposi
     return;
   }
   gardees_.erase(recue->first);
-  // Ouvrir() still reads the file when its length tells the bytes are no longer its own.
-  image_ = std::move(recue->second);
+  image_ = std::move(recue->second.octets);
   image_chargee_ = true;
-  empreinte_ = platform::files::StampOf(chemin_);
+  attendue_ = true;
   recues_.erase(recue);
 }
 
@@ -116,7 +132,39 @@ void Table_Donnees::Image_Reprendre() {
 }
 
 void Table_Donnees::Image_Recue(const std::string& chemin, std::string octets) {
-  recues_[platform::vb::UCase(chemin)] = std::move(octets);
+  recues_[platform::vb::UCase(chemin)] = {chemin, std::move(octets)};
+}
+
+void Table_Donnees::Recues_Ecrire() {
+  while (!recues_.empty()) {
+    const auto recue = recues_.begin();
+    Fichier_Entier_Ecrire(recue->second.chemin, recue->second.octets);
+    recues_.erase(recue);
+  }
+}
+
+void Table_Donnees::Attendus_Ecrire() {
+  Attendue_Ecrire();
+  Recues_Ecrire();
+}
+
+void Table_Donnees::Attendue_Ecrire() {
+  if (!attendue_) return;
+  Fichier_Entier_Ecrire(chemin_, image_);
+  attendue_ = false;
+  empreinte_ = platform::files::StampOf(chemin_);
+  if (!ouverte_) return;
+  numero_ = GESTFICH::Fichier_Ouvre(chemin_, GESTFICH::Binaire, 0, false);
+  if (numero_ < 1) {
+    numero_ = 0;
+    ouverte_ = false;
+    platform::vb::Raise(platform::vb::kBadFileNameOrNumber);
+  }
+}
+
+std::int16_t Table_Donnees::Numero() {
+  if (attendue_ && ouverte_) Attendue_Ecrire();
+  return numero_;
 }
 
 void Table_Donnees::Longueur_Enregistrement(std::int32_t longueur) {
@@ -127,7 +175,10 @@ void Table_Donnees::Longueur_Enregistrement(std::int32_t longueur) {
 }
 
 bool Table_Donnees::Ouvrir() {
-  if (numero_ >= 1 && image_chargee_) return true;
+  if (attendue_ || (numero_ >= 1 && image_chargee_)) {
+    ouverte_ = true;
+    return true;
+  }
   const bool ouvert = numero_ >= 1;
   if (!ouvert) {
     numero_ = GESTFICH::Fichier_Ouvre(chemin_, GESTFICH::Binaire, 0, false);
@@ -136,6 +187,7 @@ bool Table_Donnees::Ouvrir() {
       platform::app::MsgBox("Ouverture du Catalogue impossible.");
       return false;
     }
+    ouverte_ = true;
   }
   try {
     // An image kept while the file was closed still holds when nothing wrote the file since.
@@ -151,6 +203,7 @@ bool Table_Donnees::Ouvrir() {
 }
 
 void Table_Donnees::Fermer() {
+  ouverte_ = false;
   if (numero_ < 1) return;
   try {
     Attente_Ecrire();
@@ -167,11 +220,13 @@ void Table_Donnees::Fermer() {
 }
 
 void Table_Donnees::Oublier() {
+  Attendue_Ecrire();
   gardees_.clear();
   Courante_Oublier();
 }
 
 void Table_Donnees::Courante_Oublier() {
+  attendue_ = false;
   attente_debut_ = attente_fin_ = 0;
   image_chargee_ = false;
   image_.clear();
@@ -235,6 +290,7 @@ std::string Table_Donnees::Lire(std::int64_t position, std::size_t nombre) const
 }
 
 void Table_Donnees::Remplacer(const std::string& contenu) {
+  attendue_ = false;  // the whole content goes, and the file is written below
   if (numero_ >= 1 && image_chargee_ && contenu.size() == image_.size()) {
     // The whole content goes: whatever was waiting with it.
     attente_debut_ = attente_fin_ = 0;
@@ -254,12 +310,11 @@ void Table_Donnees::Remplacer(const std::string& contenu) {
   Fermer();
   Oublier();
   ++ecritures;
-  platform::files::WholeFileWriter fichier(chemin_, platform::files::Durability::Working);
-  fichier.Write(contenu);
-  fichier.Commit();
+  Fichier_Entier_Ecrire(chemin_, contenu);
 }
 
 void Table_Donnees::Remplacer_Par(const std::string& fichier, std::string contenu) {
+  attendue_ = false;
   Fermer();
   Oublier();
   platform::files::NameOver(fichier, chemin_);
@@ -274,8 +329,9 @@ std::string_view Table_Donnees::Vue(std::int64_t position, std::size_t nombre) c
 }
 
 void Table_Donnees::Ecrire(std::int64_t position, const std::string& octets) {
-  if (numero_ < 1) platform::vb::Raise(platform::vb::kBadFileNameOrNumber);
+  if (!ouverte_) platform::vb::Raise(platform::vb::kBadFileNameOrNumber);
   if (octets.empty()) return;
+  Attendue_Ecrire();
   const auto fin_ecrite = position + static_cast<std::int64_t>(octets.size());
   if (groupes_ == 0) {
     try {

@@ -9,6 +9,10 @@
 // Writes made while a Groupe lives go to the image at once and to the file together, in one
 // write of the span they cover (the bytes between them are the image's, which are the
 // file's), when the group ends or the file closes.
+// A table read from its catalogue waits in memory before its file is written: its image is
+// then the reference, and the file is written at the first write, when another table
+// becomes the current one, or when Attendus_Ecrire() is called by whoever is about to reach
+// the working files by their paths.
 
 #include "index_valeurs.h"
 #include "platform/files/file_system.h"
@@ -45,22 +49,31 @@ class Table_Donnees {
   // taken from the bytes handed over for it, or from what was set aside for it. `disposition`
   // names the fields' layout: indexes of values set aside under another layout are dropped.
   void Chemin(const std::string& chemin, const std::string& disposition = "");
-  // Bytes just written to the file `chemin`: its image once it becomes the current file,
-  // so that it is not read back. Kept until it is taken or Recues_Oublier() is called.
+  // The bytes of the file `chemin`, not written yet: its image once it becomes the current
+  // file. Kept until it is taken or Recues_Ecrire() is called.
   void Image_Recue(const std::string& chemin, std::string octets);
+  // The bytes received and not taken reach their files, or are dropped.
+  void Recues_Ecrire();
   void Recues_Oublier() { recues_.clear(); }
+  // Every file whose bytes wait in memory is written: the current one and those received.
+  void Attendus_Ecrire();
   const std::string& Chemin() const { return chemin_; }
   void Longueur_Enregistrement(std::int32_t longueur);
   std::int32_t Longueur_Enregistrement() const { return longueur_; }
 
-  // The number of the open file, 0 when closed. Setting a number only records it.
-  std::int16_t Numero() const { return numero_; }
-  void Numero(std::int16_t numero) { numero_ = numero; }
+  // The number of the open file, 0 when closed; a file still waiting is written first,
+  // since its number lets anyone read it. Setting a number only records it.
+  std::int16_t Numero();
+  void Numero(std::int16_t numero) {
+    numero_ = numero;
+    ouverte_ = numero >= 1;
+  }
   // Opens the file when it is closed (binary access, created when missing); false after
-  // the box "Ouverture du Catalogue impossible.".
+  // the box "Ouverture du Catalogue impossible.". A table waiting in memory opens as it is.
   bool Ouvrir();
   void Fermer();
-  // The image forgotten, and every image set aside with it.
+  // The image forgotten, and every image set aside with it; a table waiting in memory is
+  // written first (nothing can have changed a file that was not there).
   void Oublier();
 
   // Only whole records count. The file must have been opened once since it was forgotten.
@@ -99,15 +112,22 @@ class Table_Donnees {
   void Index_Construire();
   std::int32_t Premier_Depuis(std::int16_t code, std::int32_t depuis) const;
   void Attente_Ecrire();
-
+  // The waiting table's file written from its image, and opened when the table is.
+  void Attendue_Ecrire();
 
   std::string chemin_;
   std::int32_t longueur_ = 0;
   std::int16_t numero_ = 0;
+  bool ouverte_ = false;  // opened, its file written or not yet
   bool image_chargee_ = false;
+  bool attendue_ = false;  // the image is the file's content, not written yet
   std::string image_;
   std::vector<std::int32_t> premier_;  // by code + 32768: first record holding it, 0 none
-  std::map<std::string, std::string> recues_;  // by upper-cased path
+  struct Recue {
+    std::string chemin;  // as the store named it: names are matched, not written, without case
+    std::string octets;
+  };
+  std::map<std::string, Recue> recues_;  // by upper-cased path
   std::map<std::int16_t, Index_Valeurs> index_;  // by property
   std::string disposition_;
   struct Image_Gardee {

@@ -68,25 +68,27 @@ std::optional<std::vector<Member>> ReadMembers(conteneur::BackwardReader& reader
   return members;
 }
 
-// Writes one member into the folder, replacing whatever entry bears its name; false when
-// the user keeps the existing file or the file cannot be written.
+// Writes one member into the folder, replacing whatever entry bears its name, unless `pris`
+// takes it; false when the user keeps the existing file or the file cannot be written.
 bool ExtractMember(std::int16_t container, const Member& member, const std::string& dossier,
-                   std::set<std::string>& present, const Conteneur_Lu::Membre_Ecrit& ecrit,
+                   std::set<std::string>& present, const Conteneur_Lu::Membre_Pris& pris,
                    const std::string& file_name) {
   const std::string path = dossier + file_name;
-  if (present.count(platform::vb::UCase(file_name)) > 0 &&
-      MsgBox("Voulez-vous écraser le fichier '" + path + "' ?", Buttons::YesNo, Icon::None,
-             "Ouverture fichier ZOLTWIN") == Answer::No) {
+  const bool replaced = present.count(platform::vb::UCase(file_name)) > 0;
+  if (replaced && MsgBox("Voulez-vous écraser le fichier '" + path + "' ?", Buttons::YesNo, Icon::None,
+                         "Ouverture fichier ZOLTWIN") == Answer::No) {
     return false;
   }
-  std::string bytes;
   try {
-    platform::files::WholeFileWriter out(path, platform::files::Durability::Working);
+    std::string bytes;
     if (member.length > 0) {
       bytes = platform::files::GetBytes(container, member.start + 1, static_cast<std::size_t>(member.length));
-      out.Write(bytes);
     }
-    out.Commit();
+    if (replaced || !pris || !pris(member.name, bytes)) {
+      platform::files::WholeFileWriter out(path, platform::files::Durability::Working);
+      out.Write(bytes);
+      out.Commit();
+    }
   } catch (const std::exception&) {
     MsgBox(
         "Le poste de travail est saturé.\rLa mémoire disponible est insuffisante. "
@@ -95,7 +97,6 @@ bool ExtractMember(std::int16_t container, const Member& member, const std::stri
     return false;
   }
   present.insert(platform::vb::UCase(file_name));
-  if (ecrit) ecrit(member.name, bytes);
   return true;
 }
 
@@ -140,7 +141,7 @@ std::string Conteneur_Lu::Commentaire() const {
 }
 
 bool Conteneur_Lu::Lit(std::string dossier, const std::function<bool(const std::string&)>& nom_interdit,
-                       const Membre_Ecrit& ecrit, const Nom_Fichier& nom_fichier) {
+                       const Membre_Pris& pris, const Nom_Fichier& nom_fichier) {
   Etat& etat = *etat_;
   if (etat.read) return false;
   etat.read = true;
@@ -175,7 +176,7 @@ bool Conteneur_Lu::Lit(std::string dossier, const std::function<bool(const std::
     for (const std::string& name : platform::files::DirList(dossier)) present.insert(platform::vb::UCase(name));
     for (const Member& member : *members) {
       const std::string file_name = nom_fichier ? nom_fichier(member.name) : member.name;
-      if (!ExtractMember(etat.file.number(), member, dossier, present, ecrit, file_name)) return false;
+      if (!ExtractMember(etat.file.number(), member, dossier, present, pris, file_name)) return false;
     }
 
     if (with_archive && version >= conteneur::kArchiveVersion &&

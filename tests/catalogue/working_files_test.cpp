@@ -11,6 +11,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 namespace {
 
@@ -263,3 +264,46 @@ TEST_F(StoreWorkingFiles, InitialiseMakesACatalogueWithoutElementsOfTheMaskedTab
 }
 
 }  // namespace
+
+// The table read at the opening waits in memory: its first write, or whatever reaches the
+// working files by their paths, finds it whole in its file.
+struct TableReach {
+  const char* label;
+  std::function<void(CLS_Bib_ouverture&)> reach;
+  const char* name;  // the name of element 2 then, in the store and in the file
+};
+
+class WaitingTable : public StoreWorkingFiles, public testing::WithParamInterface<TableReach> {};
+
+TEST_P(WaitingTable, ReachesItsFileWholeAtItsFirstUse) {
+  const auto catalogue = Departements().Record(1, {std::int16_t{1}, "AIN"}).Record(1, {std::int16_t{2}, "AISNE"});
+  CLS_Bib_ouverture store;
+  Open(store, catalogue);
+  const fs::path table = folder.host() / "TMP" / "~MAISONADON1.CNC";
+  std::int32_t n = 0;
+  EXPECT_EQ(store.Element_Charge(2, std::int16_t{2}, n), Variant("AISNE"));
+  EXPECT_FALSE(fs::exists(table));
+
+  GetParam().reach(store);
+  const std::string bytes = ReadTemp("~MAISONADON1.CNC");
+  EXPECT_EQ(bytes.size(), catalogue.TableBytes(1).size());
+  EXPECT_NE(bytes.find(GetParam().name), std::string::npos);
+  EXPECT_EQ(store.Element_Charge(2, std::int16_t{2}, n), Variant(GetParam().name));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Uses, WaitingTable,
+    testing::Values(TableReach{"AWrite",
+                               [](CLS_Bib_ouverture& store) {
+                                 Variant name = "AUBE";
+                                 ASSERT_TRUE(store.Element_Sauve(std::int16_t{2}, 2, name, nullptr, 0));
+                               },
+                               "AUBE"},
+                    TableReach{"ThePrefix", [](CLS_Bib_ouverture& store) { store.Fichier_Nom_temporaire(); }, "AISNE"},
+                    TableReach{"ThePath", [](CLS_Bib_ouverture& store) { store.fichier_donnees(); }, "AISNE"},
+                    TableReach{"TheFileNumber", [](CLS_Bib_ouverture& store) { EXPECT_GT(store.num_fichier(), 0); }, "AISNE"},
+                    TableReach{"AnUndoSnapshot", [](CLS_Bib_ouverture& store) { store.Fichier_Memo("", nullptr, nullptr); },
+                               "AISNE"},
+                    TableReach{"ASave", [](CLS_Bib_ouverture& store) { ASSERT_TRUE(store.Fichier_base_enregistre("")); },
+                               "AISNE"}),
+    [](const testing::TestParamInfo<TableReach>& info) { return std::string(info.param.label); });

@@ -3,6 +3,8 @@
 #include "conteneur_test_fixture.h"
 #include "test_support/scripted_interaction.h"
 
+#include <map>
+#include <set>
 #include <vector>
 
 namespace {
@@ -51,19 +53,21 @@ TEST_F(ReaderTest, EveryMemberComesBackByteForByteWhateverItsSize) {
   EXPECT_EQ(Tree("out").size(), members.size());
 }
 
-TEST_F(ReaderTest, EachMemberWrittenIsHandedOverWithTheBytesOfItsFile) {
+TEST_F(ReaderTest, AMemberTakenWithItsBytesIsNotWrittenAndTheOthersAre) {
   const std::vector<std::pair<std::string, std::string>> members = {
       {"TOUS.CNC", EveryByte(3)}, {"VIDE.CNC", ""}, {"GRAND.CNC", Pattern(100001)}};
   Pack(members);
-  std::vector<std::pair<std::string, std::string>> handed;
+  std::map<std::string, std::string> taken;
 
   GESTFICH::Conteneur_Lu container(Target());
   ASSERT_TRUE(container.Lit(Out(), {}, [&](const std::string& name, std::string& bytes) {
-    handed.emplace_back(name, std::move(bytes));
+    if (name == "VIDE.CNC") return false;
+    taken[name] = std::move(bytes);
+    return true;
   }));
 
-  ASSERT_EQ(handed.size(), members.size());
-  for (const auto& [name, bytes] : handed) EXPECT_EQ(bytes, ReadOut(name)) << name;
+  EXPECT_EQ(taken, (std::map<std::string, std::string>{{"TOUS.CNC", EveryByte(3)}, {"GRAND.CNC", Pattern(100001)}}));
+  EXPECT_EQ(Tree("out"), std::set<std::string>{"VIDE.CNC"});
 }
 
 TEST_F(ReaderTest, AContainerWithoutMembersIsReadAndGivesNothing) {

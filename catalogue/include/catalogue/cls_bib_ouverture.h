@@ -43,7 +43,9 @@ class CLS_Bib_ouverture {
   CLS_Bib_ouverture& operator=(const CLS_Bib_ouverture&) = delete;
 
   // Working files and lifecycle.
-  std::string Fichier_Nom_temporaire() const { return prefixe_; }
+  // The prefix of the working files, which reaches them by their paths: every table that
+  // waits in memory is written first.
+  std::string Fichier_Nom_temporaire() const;
   std::string nom_fichier() const { return chemin_stockage_; }
   std::int16_t quel_numero_table() const;
   std::int16_t Propriete_Nombre() const { return nombre_proprietes_; }
@@ -135,6 +137,7 @@ class CLS_Bib_ouverture {
   platform::vb::Variant Parametrage_get(std::int16_t numero, std::int16_t indice);
   void Parametrage_Set(std::int16_t numero, const platform::vb::Variant& valeur, std::int16_t indice);
   bool Parametrage_Enregistre();
+  // The current table's working file, written first when its bytes still wait in memory.
   std::string fichier_donnees() const;
   std::string fichier_stockage() const { return chemin_stockage_; }
 
@@ -259,6 +262,7 @@ class CLS_Bib_ouverture {
   // The path of a working file; the store remembers the name as one of its own.
   std::string Chemin_Travail(const std::string& suffixe) const;
   std::string Definition_Chemin() const { return Chemin_Travail("DEF.CNC"); }
+  std::string Table_Chemin() const;
   // The first letter whose lock no running process holds; its left-overs are then cleaned.
   bool Prefixe_Choisir(const std::string& base, const std::string& procedure);
   bool Prefixe_Nettoyer(const std::string& procedure);
@@ -267,9 +271,9 @@ class CLS_Bib_ouverture {
   // The working file's name (without folder) of a member named after the library code;
   // another member keeps its name.
   std::string Nom_Travail_Du_Membre(const std::string& membre) const;
-  // A member just extracted under the library code: the bytes of a table file become the
-  // image of its working file, so that the opening does not read them back.
-  void Table_Recue(const std::string& membre, std::string& octets);
+  // A member read under the library code: the bytes of a table file become the image of
+  // its working file, written when something needs it; true when they were taken so.
+  bool Table_Recue(const std::string& membre, std::string& octets);
   // Names (without folder) of this store's own working files that match prefix + motif:
   // only names it made, so that the files of a live prefix that begins with its own, or
   // that its own begins, are never taken for its own.

@@ -62,17 +62,18 @@ class Conteneur_Lu {
   // As Fichier_Version and Fichier_Commentaire give them.
   float Version() const;
   std::string Commentaire() const;
-  // The bytes of a member just written into the folder, under its trailer name; the
-  // callee may take them (move them out), so that they need not be read back.
-  using Membre_Ecrit = std::function<void(const std::string& nom, std::string& octets)>;
+  // The bytes of a member read, under its trailer name, before its file is written in a
+  // folder that holds no file of its name: a callee that takes them (moves them out) and
+  // answers true writes that file itself, when it needs it; false lets the reader write it.
+  using Membre_Pris = std::function<bool(const std::string& nom, std::string& octets)>;
 
   // The name under which a member (named as the trailer names it) is written into the
   // folder; without it, the trailer's name.
   using Nom_Fichier = std::function<std::string(const std::string& membre)>;
 
-  // As Fichier_Conteneur_Lit, once per object; `ecrit` hears of every member written.
+  // As Fichier_Conteneur_Lit, once per object; `pris` is offered every member first.
   bool Lit(std::string dossier, const std::function<bool(const std::string&)>& nom_interdit = {},
-           const Membre_Ecrit& ecrit = {}, const Nom_Fichier& nom_fichier = {});
+           const Membre_Pris& pris = {}, const Nom_Fichier& nom_fichier = {});
 
  private:
   struct Etat;
