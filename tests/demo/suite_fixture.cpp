@@ -22,12 +22,7 @@ const fs::path& Suite_Demo() {
   static const test_support::TempFolder dossier;
   static const fs::path principal = [] {
     const fs::path chemin = dossier.host() / "ZOLTWIN";
-    const demo::Rapport_Suite rapport = demo::Suite_Construire(Options_Demo(chemin));
-    if (!rapport.reussi) {
-      std::string erreurs;
-      for (const std::string& erreur : rapport.erreurs) erreurs += erreur + "\n";
-      throw std::runtime_error("suite de démonstration non construite :\n" + erreurs);
-    }
+    fs::copy(DEMO_SUITE_LAID_OUT, chemin, fs::copy_options::recursive);
     return chemin;
   }();
   return principal;

@@ -1,6 +1,7 @@
 #pragma once
-// A demo suite folder built once for the test program, and a fixture whose program
-// identity points at it, with boxes scripted (an unexpected one fails the test).
+// A copy of the demo suite folder that the build laid out, made once for the test program,
+// and a fixture whose program identity points at it, with boxes scripted (an unexpected one
+// fails the test).
 
 #include "catalogues_demo.h"
 #include "dossier_suite.h"
@@ -16,7 +17,7 @@
 // The options that build a suite into `principal` from the sources of this build.
 demo::Options_Suite Options_Demo(const std::filesystem::path& principal);
 
-// The suite folder shared by the tests (its main folder ends with "ZOLTWIN").
+// The suite folder shared by the tests of the program (its main folder ends with "ZOLTWIN").
 const std::filesystem::path& Suite_Demo();
 
 class SuiteTest : public ::testing::Test {
