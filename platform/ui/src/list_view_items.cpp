@@ -142,7 +142,7 @@ ListItem& ListItemCollection::Add(std::int32_t index, const std::string& key, co
     store_->items.Destroy(added);
     throw;
   }
-  if (!key.empty()) by_key_.Insert(added.Key(), hash, &added);
+  if (!key.empty()) by_key_.Insert(&added, hash);
   return added;
 }
 

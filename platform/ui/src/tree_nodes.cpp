@@ -123,11 +123,18 @@ Node& NodeCollection::Add(const std::string& relative_key, std::int16_t relation
 
 Node& NodeCollection::Add(Node* relative, std::int16_t relationship, const std::string& key,
                           const std::string& text, std::int16_t image) {
-  const std::size_t hash = detail::KeyIndex<Node>::Hash(key);
-  if (!key.empty() && by_key_.Find(key, hash) != nullptr) detail::RaiseKeyNotUnique();
   if (relative != nullptr && (relationship < tvwFirst || relationship > tvwChild)) detail::RaiseInvalidCall();
+  const std::size_t hash = detail::KeyIndex<Node>::Hash(key);
+  // The node is made while the key's place in the index comes into the cache.
+  if (!key.empty()) by_key_.Prefetch(hash);
   Node& added = nodes_->Make(tree_, key, text, image);
-  if (!key.empty()) by_key_.Insert(added.Key(), hash, &added);
+  if (!key.empty()) {
+    if (by_key_.Find(key, hash) != nullptr) {
+      nodes_->Destroy(added);
+      detail::RaiseKeyNotUnique();
+    }
+    by_key_.Insert(&added, hash);
+  }
   Place(added, relative, relationship);
   return added;
 }

@@ -88,6 +88,8 @@ TEST_F(Tree, KeysAreUniqueAndLookupsReportTheLanguagesErrors) {
   nodes.Add("", "sans clé");
   nodes.Add("", "sans clé non plus");
   EXPECT_EQ(nodes.Count(), 3);
+  // The refused node left no place in the numbering.
+  EXPECT_EQ(nodes(2).Text(), "sans clé");
 }
 
 TEST_F(Tree, RemovingANodeTakesItsChildrenAndRenumbersTheLaterNodes) {

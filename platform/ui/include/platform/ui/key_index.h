@@ -1,7 +1,8 @@
 #pragma once
-// Items found by key: views of the items' own keys, each with its hash, in one flat table
-// probed in order, so that a look-up touches one place of memory in the common case and
-// compares a key only when the hashes agree. The keys must outlive their entries.
+// Items found by their own keys (Item::Key()): each item with its key's hash, in one flat
+// table probed in order, so that a look-up touches one place of memory in the common case
+// and reads an item's key only when the hashes agree. An item's key must not change while
+// it is held.
 
 #include <cstddef>
 #include <functional>
@@ -21,23 +22,29 @@ class KeyIndex {
     for (std::size_t at = hash & Mask();; at = (at + 1) & Mask()) {
       const Entry& entry = entries_[at];
       if (entry.item == nullptr) return nullptr;
-      if (entry.hash == hash && entry.key == key) return entry.item;
+      if (entry.hash == hash && entry.item->Key() == key) return entry.item;
     }
   }
 
-  // A key not held yet, with the hash Hash() gave it.
-  void Insert(std::string_view key, std::size_t hash, Item* item) {
+  void Prefetch(std::size_t hash) const {
+    if (!entries_.empty()) __builtin_prefetch(&entries_[hash & Mask()]);
+  }
+
+  // An item whose key is not held yet, with the hash Hash() gave that key.
+  void Insert(Item* item, std::size_t hash) {
     if (2 * (count_ + 1) > entries_.size()) Grow();
-    Place({key, hash, item});
+    Place({hash, item});
     ++count_;
   }
-  void Insert(std::string_view key, Item* item) { Insert(key, Hash(key), item); }
+  void Insert(Item* item) { Insert(item, Hash(item->Key())); }
 
   void Erase(std::string_view key) {
     if (entries_.empty()) return;
     const std::size_t hash = Hash(key);
     std::size_t at = hash & Mask();
-    while (entries_[at].item != nullptr && !(entries_[at].hash == hash && entries_[at].key == key)) at = (at + 1) & Mask();
+    while (entries_[at].item != nullptr && !(entries_[at].hash == hash && entries_[at].item->Key() == key)) {
+      at = (at + 1) & Mask();
+    }
     if (entries_[at].item == nullptr) return;
     // The entries after the hole that would no longer be reached move back into it.
     for (std::size_t next = (at + 1) & Mask(); entries_[next].item != nullptr; next = (next + 1) & Mask()) {
@@ -62,7 +69,6 @@ class KeyIndex {
 
  private:
   struct Entry {
-    std::string_view key;
     std::size_t hash = 0;
     Item* item = nullptr;  // nullptr: a free place
   };

@@ -172,7 +172,7 @@ class ListItemCollection {
   ListView& view_;
   std::unique_ptr<detail::ListStore> store_;  // the rows and their sub-items
   std::vector<ListItem*> items_;
-  detail::KeyIndex<ListItem> by_key_;  // views of the items' own keys
+  detail::KeyIndex<ListItem> by_key_;  // the items by their own keys
 };
 
 enum ListViewStyle : std::int16_t { lvwIcon = 0, lvwSmallIcon = 1, lvwList = 2, lvwReport = 3 };

@@ -143,7 +143,7 @@ class NodeCollection {
 
   TreeView& tree_;
   std::unique_ptr<detail::NodeStore> nodes_;
-  detail::KeyIndex<Node> by_key_;  // views of the nodes' own keys
+  detail::KeyIndex<Node> by_key_;  // the nodes by their own keys
   detail::Siblings top_;
 };
 
