@@ -26,6 +26,7 @@ class KeyIndex {
     }
   }
 
+  // Asks for the first place a key of that hash is looked for, ahead of Find or Insert.
   void Prefetch(std::size_t hash) const {
     if (!entries_.empty()) __builtin_prefetch(&entries_[hash & Mask()]);
   }
@@ -36,7 +37,6 @@ class KeyIndex {
     Place({hash, item});
     ++count_;
   }
-  void Insert(Item* item) { Insert(item, Hash(item->Key())); }
 
   void Erase(std::string_view key) {
     if (entries_.empty()) return;
