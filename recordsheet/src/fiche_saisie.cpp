@@ -8,6 +8,7 @@
 #include "framework/gestwin_barre_etat.h"
 #include "platform/vb/conversion.h"
 #include "platform/vb/strings.h"
+#include "platform/vb/whole_part.h"
 
 namespace {
 
@@ -85,8 +86,9 @@ bool Fiche::Fiche_Saisie_Enregistre(CLS_Bib_ouverture& bib, platform::ui::ComboB
     }
     case Genre_Controle::Lien_Famille:
       if (choix < 0) return false;
-      valeur = Variant(static_cast<std::int32_t>(
-          platform::vb::Val(GESTDDE::Champ_Extrait(combo.Tag(), static_cast<std::int16_t>(choix + 2), ";"))));
+      valeur = Variant(platform::vb::WholePart<std::int32_t>(
+                           platform::vb::Val(GESTDDE::Champ_Extrait(combo.Tag(), static_cast<std::int16_t>(choix + 2), ";")))
+                           .value_or(0));
       break;
     default:
       break;
