@@ -2,6 +2,7 @@
 // entry is committed; a refused value gives the field back the stored one.
 #include "codes_table.h"
 #include "recordsheet/fiche.h"
+#include "recordsheet/saisie_nombre.h"
 #include "recordsheet/types_fiche.h"
 
 #include "framework/gestdde.h"
@@ -20,6 +21,7 @@ constexpr std::int16_t Propriete_Numero_Departement = 2;
 
 bool Fiche::Enregistrer(CLS_Bib_ouverture& bib, std::int16_t element, std::int16_t propriete, const Variant& valeur,
                         bool avec_arbre) {
+  if (!Saisie_Nombre_Valide(bib, propriete, valeur)) return false;
   Variant ecrite = valeur;
   return bib.Element_Sauve(Variant(element), propriete, ecrite, avec_arbre ? &c_.TreeView1(0) : nullptr, 0);
 }
