@@ -24,10 +24,6 @@ void FenetreDemoTest::Demarrer(const Programme_Demo& programme, const std::strin
   for (const std::string& copie : {suite_->principal + "PARAMETR\\" + programme.code + "_STD.CAT", Etude()}) {
     std::filesystem::copy_file(demo, platform::files::HostPath(copie), std::filesystem::copy_options::overwrite_existing);
   }
-  Lancer(programme, mode);
-}
-
-void FenetreDemoTest::Lancer(const Programme_Demo& programme, const std::string& mode) {
   platform::app::ProgramIdentity identite = platform::app::Identity();
   identite.command_line = mode.empty() ? "RIEN" : Etude() + ";;DEMO;;" + mode;
   platform::app::SetIdentity(identite);

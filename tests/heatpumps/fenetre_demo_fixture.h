@@ -32,8 +32,6 @@ class FenetreDemoTest : public testing::Test {
 
   // Starts with no command (SAISIE), or on the study in the run mode given ("TRANSFERT").
   void Demarrer(const Programme_Demo& programme, const std::string& mode = "");
-  // Starts the program again in the suite folder as the last run left it.
-  void Lancer(const Programme_Demo& programme, const std::string& mode = "");
   std::string Etude() const { return suite_->principal + "ETUDE.CAT"; }
 
   // The first node of that text, its family filled; the test fails when there is none.

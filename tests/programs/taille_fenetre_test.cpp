@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@ struct Editeur {
   std::string binaire;
   std::string catalogue;
 };
+
+void PrintTo(const Editeur& editeur, std::ostream* os) { *os << editeur.nom; }
 
 class TailleFenetreTest : public testing::TestWithParam<Editeur> {};
 

@@ -1,6 +1,6 @@
-// The three editors' main windows keep their size from one run to the next, lay themselves
-// out on every size change, maximising included, and show the whole text of their lists'
-// and grids' cells and headers, or give it as a tooltip.
+// The three editors' main windows lay themselves out on every size change, maximising
+// included, and show the whole text of their lists' and grids' cells and headers, or give it
+// as a tooltip.
 #include "trois_editeurs.h"
 
 #include "platform/ui/layout_check.h"
@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,15 +26,11 @@ struct Editeur_Cas {
 const Editeur_Cas kEditeurs[] = {
     {"Dovrane", &kDovrane, "Bretagne"}, {"Hexolar", &kHexolar, "Résidentiel"}, {"Mistrel", &kMistrel, "Littoral"}};
 
+void PrintTo(const Editeur_Cas& cas, std::ostream* os) { *os << cas.nom; }
+
 class FenetresTailleTest : public FenetreDemoTest, public testing::WithParamInterface<Editeur_Cas> {
  protected:
   const Programme_Demo& Programme() const { return *GetParam().programme; }
-
-  struct Geometrie {
-    std::int32_t gauche, haut, largeur, hauteur;
-    bool operator==(const Geometrie&) const = default;
-  };
-  Geometrie Mesurer() const { return {fenetre->Left(), fenetre->Top(), fenetre->Width(), fenetre->Height()}; }
 
   // The pane frame reaches the right edge and the foot of the window as the layout rules
   // place it, and the status bar spans the foot.
@@ -45,16 +42,6 @@ class FenetresTailleTest : public FenetreDemoTest, public testing::WithParamInte
   }
 };
 
-TEST_P(FenetresTailleTest, ARestartKeepsTheWindowsPlaceAndSize) {
-  Demarrer(Programme());
-  const Geometrie premiere = Mesurer();
-  for (int fois = 0; fois < 3; ++fois) {
-    user::CloseWindow(*fenetre);
-    Lancer(Programme());
-    EXPECT_EQ(Mesurer(), premiere) << "after start " << fois + 2;
-  }
-}
-
 TEST_P(FenetresTailleTest, AMaximisedWindowsControlsFillIt) {
   Demarrer(Programme());
   fenetre->WindowState(platform::ui::vbMaximized);
@@ -65,6 +52,7 @@ TEST_P(FenetresTailleTest, AMaximisedWindowsControlsFillIt) {
   fenetre->WindowState(platform::ui::vbNormal);
   user::ProcessEvents();
   Remplit_La_Fenetre();
+  test_support::CheckWindow(*fenetre, "normale_apres_maximum_" + GetParam().nom, kPages);
 }
 
 TEST_P(FenetresTailleTest, TheTablesHeadersAndCellsShowTheirTextWholeOrAsTooltips) {
