@@ -9,6 +9,7 @@
 #include "platform/app/procedure.h"
 #include "platform/ui/screen.h"
 #include "platform/vb/conversion.h"
+#include "platform/vb/whole_part.h"
 #include "printing/cls_imprime.h"
 #include "store_impression.h"
 #include "table_donnees.h"
@@ -94,7 +95,8 @@ void CLS_Bib_ouverture::Imprime_tableau(CLS_Imprime& document, std::string liste
 
 std::int16_t CLS_Bib_ouverture::Rangees_Imprimer(CLS_Imprime& document, const std::string& liste,
                                                  std::vector<Colonne_Imprimee>& colonnes) {
-  const auto d = static_cast<std::int16_t>(valeurs::Nombre(document.Style_Get_Propriete(3, kStyle_Titres)));
+  const std::int16_t d =
+      platform::vb::WholePart<std::int16_t>(valeurs::Nombre(document.Style_Get_Propriete(3, kStyle_Titres))).value_or(0);
   const auto texte = [&](Colonne_Imprimee& colonne, const Variant& v) -> std::string {
     switch (colonne.type) {
       case Type_Entier:

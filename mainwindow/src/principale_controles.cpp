@@ -113,7 +113,7 @@ void principale::Controles_Creer() {
       {"Fiche_intro", Unique(Fiche_intro)},
       {"Label1", Element(Label1)},
       {"Saisie1", Element(Saisie1)},
-      {"fiche_combo", Element(fiche_combo)},
+      {"fiche_combo", Liste_Seule(fiche_combo)},
       {"Fiche_Check", Element(Fiche_Check)},
       {"fiche_text",
        [this](const Controle& d, Container& dans) -> Member& {

@@ -13,6 +13,7 @@
 #include "platform/vb/conversion.h"
 #include "platform/vb/strings.h"
 #include "recordsheet/dessin_fiche.h"
+#include "recordsheet/saisie_nombre.h"
 
 namespace {
 
@@ -61,7 +62,10 @@ void principale::Fiche_Relier() {
     if (code == platform::ui::vbKeyReturn) Saisie1_Valider(i);
     touche_basse(Saisie1(i), code, shift);
   });
-  Saisie1.On(&Control::OnKeyPress, [touche_frappee](std::int16_t, std::int16_t& c) { touche_frappee(c); });
+  Saisie1.On(&Control::OnKeyPress, [this, touche_frappee](std::int16_t i, std::int16_t& c) {
+    touche_frappee(c);
+    if (c != 0 && Bib_Ouverte[0] != nullptr) Saisie_Nombre_Filtre(*Bib_Ouverte[0], Saisie1(i), c);
+  });
 
   fiche_combo.On(&ComboBox::OnClick, [this](std::int16_t i) { fiche_combo_Change(i); });
   fiche_combo.On(&Control::OnGotFocus, [this](std::int16_t i) {

@@ -364,6 +364,12 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
       return tableau.Load(d.index, dans);
     };
   }
+  // A combo that offers its list's values only: nothing typed stands in its text.
+  static Fabrique Liste_Seule(Tableau<platform::ui::ComboBox>& tableau) {
+    return [&tableau](const Dessin_Fenetre::Controle& d, platform::ui::Container& dans) -> platform::ui::Member& {
+      return tableau.Load(d.index, dans, platform::ui::vbComboDropdownList);
+    };
+  }
   template <class T>
   static Fabrique Unique(std::unique_ptr<T>& controle) {
     return [&controle](const Dessin_Fenetre::Controle& d, platform::ui::Container& dans) -> platform::ui::Member& {
