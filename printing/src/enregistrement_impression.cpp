@@ -38,9 +38,10 @@ class Lecteur {
   }
 
   std::string Texte(std::size_t largeur, bool sans_blancs) {
-    char disque[Enregistrement_Impression::kLargeur_Texte] = {};
-    Copier(disque, largeur);
-    std::string_view texte(disque, largeur);
+    const std::size_t debut = std::min(position_, octets_.size());
+    std::string_view texte = octets_.substr(debut, largeur);
+    position_ += largeur;
+    if (texte.size() < largeur) return platform::ansi::ToUtf8(std::string(texte) + std::string(largeur - texte.size(), '\0'));
     if (sans_blancs) texte = texte.substr(0, texte.find_last_not_of(' ') + 1);
     return platform::ansi::ToUtf8(texte);
   }

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <string_view>
 
 namespace spooler {
 namespace {
@@ -58,8 +60,10 @@ bool Enregistrements_Lire(const std::string& fichier, Enregistrements& enregistr
   }
   std::error_code taille_inconnue;
   const std::uintmax_t taille = std::filesystem::file_size(platform::files::HostPath(fichier), taille_inconnue);
-  std::string octets(taille_inconnue ? 0 : static_cast<std::size_t>(taille), '\0');
-  flux.read(octets.data(), static_cast<std::streamsize>(octets.size()));
+  const std::size_t longueur = taille_inconnue ? 0 : static_cast<std::size_t>(taille);
+  const std::unique_ptr<char[]> lus(new char[longueur]);
+  flux.read(lus.get(), static_cast<std::streamsize>(longueur));
+  const std::string_view octets(lus.get(), longueur);
   if (!flux || octets.empty() || octets.size() % Enregistrement_Impression::kLongueur != 0) {
     erreur = "le fichier " + fichier + " n'est pas fait d'enregistrements d'impression";
     return false;
@@ -68,7 +72,7 @@ bool Enregistrements_Lire(const std::string& fichier, Enregistrements& enregistr
   enregistrements.reserve(octets.size() / Enregistrement_Impression::kLongueur);
   for (std::size_t debut = 0; debut < octets.size(); debut += Enregistrement_Impression::kLongueur) {
     enregistrements.push_back(Enregistrement_Impression::Depuis_Octets(
-        std::string_view(octets).substr(debut, Enregistrement_Impression::kLongueur), true));
+        octets.substr(debut, Enregistrement_Impression::kLongueur), true));
   }
   return true;
 }
