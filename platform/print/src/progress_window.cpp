@@ -52,6 +52,4 @@ bool ProgressWindow::Follow(double done) {
 
 void ProgressWindow::Close() { window_->dialog.cancel(); }
 
-int ProgressWindow::Shown() const { return window_->dialog.wasCanceled() ? -1 : window_->dialog.value(); }
-
 }  // namespace platform::print

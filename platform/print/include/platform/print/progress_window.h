@@ -18,8 +18,6 @@ class ProgressWindow {
   // closed.
   bool Follow(double done);
   void Close();
-  // The share the gauge shows, in percent; -1 when the window is closed.
-  int Shown() const;
 
  private:
   struct Window;
