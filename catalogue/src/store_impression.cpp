@@ -11,6 +11,7 @@
 #include "platform/vb/conversion.h"
 #include "platform/vb/whole_part.h"
 #include "printing/cls_imprime.h"
+#include "printing/preparation_suivie.h"
 #include "store_impression.h"
 #include "table_donnees.h"
 #include "valeurs.h"
@@ -133,8 +134,10 @@ std::int16_t CLS_Bib_ouverture::Rangees_Imprimer(CLS_Imprime& document, const st
   };
 
   const std::vector<std::string> codes = liste_codes::Champs(liste);
+  Preparation_Suivie suivi(codes.size());
   std::int16_t rang = 0;
   for (std::size_t k = 0; k < codes.size(); ++k) {
+    suivi.Avancer(k);
     std::int32_t n = 0;
     if (platform::vb::Val(codes[k]) > 0) Element_Charge(0, codes[k], n);
     if (n == 0) continue;
