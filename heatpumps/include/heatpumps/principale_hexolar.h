@@ -21,9 +21,10 @@ class principale_hexolar : public principale_hexolar_mistrel {
   std::unique_ptr<platform::ui::Button3D> saisie_c1;
 
   // Activation, tree display and layout (principale_hexolar_activation.cpp,
-  // principale_hexolar_disposition.cpp): the pane frames carry no title; the supplier
-  // controls are placed for pane 0's display.
+  // principale_hexolar_disposition.cpp): the pane frames carry no title; a study's families
+  // open on their heat pumps; the supplier controls are placed for pane 0's display, hidden.
   void affiche_bibli(std::int16_t& pane) override;
+  void Etude_Deplier(platform::ui::Node& premier) override;
   void Resize_base(std::int16_t& Index, std::int32_t& Left, std::int32_t& Top, std::int32_t& Width,
                    std::int32_t& Height) override;
 
@@ -50,7 +51,7 @@ class principale_hexolar : public principale_hexolar_mistrel {
   void c_aide_Click(std::int16_t Index) override;
   void saisie_c1_Click();
 
-  // The coefficient panel (principale_hexolar_coefficients.cpp): a typed coefficient shows
+  // The coefficient panel (principale_hexolar_panneaux.cpp): a typed coefficient shows
   // the confirmation button, which does nothing; a chosen combo entry hides it and moves
   // the focus on. Nothing is stored.
   void divers1_ss_Change(std::int16_t Index);

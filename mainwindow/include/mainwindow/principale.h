@@ -403,6 +403,9 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   // before the tree is filled: Hexolar lists its supplier catalogues, Mistrel heads its
   // station grids. The template has none.
   virtual void Activation_Programme() {}
+  // What a study's catalogue shows unfolded once its tree is filled: the first node and its
+  // siblings; Hexolar's, the first node's children.
+  virtual void Etude_Deplier(platform::ui::Node& premier);
   // The program's own step of every activation, just before the chooser's reply is handed
   // to the exchange: Hexolar's store 0 goes back to its first table. The template has none.
   virtual void Activation_Avant_Echange() {}
@@ -539,6 +542,8 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   // distance from the table's left edge.
   void Menu_Tableau_prepare(std::int16_t pane, std::int32_t X, std::int32_t Y);
   void Tableau_Trier(std::int16_t pane, std::int16_t propriete);
+  // Fills a pane's table with its family, in the family's order or in the table file's.
+  void Tableau_Remplir(std::int16_t pane, bool ordre_fichier);
   // The column under a position x (twips from the table's left edge), 0 for none.
   static std::int16_t Colonne_Sous(platform::ui::ListView& vue, std::int32_t x);
   void Cellule_Ecrire(std::int16_t colonne, std::int16_t ligne, const std::string& texte);
