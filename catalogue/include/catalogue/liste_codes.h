@@ -32,7 +32,10 @@ class Ensemble {
   explicit Ensemble(const std::string& liste) {
     for (std::string& champ : Champs(liste)) champs_.insert(std::move(champ));
   }
-  bool Tient(const std::string& champ) const { return champs_.count(platform::vb::Trim(champ)) != 0; }
+  bool Tient(const std::string& champ) const {
+    if (champ.empty() || (champ.front() != ' ' && champ.back() != ' ')) return champs_.count(champ) != 0;
+    return champs_.count(platform::vb::Trim(champ)) != 0;
+  }
 
  private:
   std::unordered_set<std::string> champs_;
