@@ -63,6 +63,8 @@ class principale_hexolar : public principale_hexolar_mistrel {
   void param_c_Click(std::int16_t Index);
   void param_Combo_Change(std::int16_t Index);
   void param_Combo_Click(std::int16_t Index) { param_Combo_Change(Index); }
+  // A text typed in a value field of the row being edited, which "Confirmer" saves.
+  void param_ss_Change(std::int16_t Index);
   // Leaving the in-place editor's value box unchecks its enabled check box.
   void Saisie_texte_LostFocus();
 
@@ -89,6 +91,8 @@ class principale_hexolar : public principale_hexolar_mistrel {
   void Activation_Avant_Echange() override;
 
   Textes_Suppression Suppression_Textes() const override;
+  // A value-list row typed and not yet confirmed is confirmed.
+  bool Saisie_Programme_Valider() override;
 
   // The record-sheet pages of the tab keys, the grid's page among them
   // (principale_hexolar_onglets.cpp).
@@ -100,6 +104,8 @@ class principale_hexolar : public principale_hexolar_mistrel {
 
  private:
   void Panneaux_Relier();
+  // A value field of the value-list row was typed in since the row was opened or confirmed.
+  bool rangee_modifiee_ = false;
   // Store 0 back on its first table, the confirmation hidden, the focus on the next field.
   void Divers_Combo_Change(std::int16_t Index, CLS_Bib_ouverture& bib);
   void Fournisseurs_Disposer(std::int16_t mode);
