@@ -116,7 +116,13 @@ bool CLS_Bib_ouverture::Element_supprime_definitif(const std::string& liste, con
       if (supprime) {
         supprimes += platform::vb::Str(code) + ";";
       } else {
-        contenu += table_->Lire(static_cast<std::int64_t>(n - 1) * longueur_, longueur);
+        const std::int64_t position = static_cast<std::int64_t>(n - 1) * longueur_;
+        const std::string_view en_place = table_->Vue(position, longueur);
+        if (en_place.size() == longueur) {
+          contenu += en_place;
+        } else {
+          contenu += table_->Lire(position, longueur);
+        }
       }
     }
     try {

@@ -37,6 +37,15 @@ std::int32_t Compteur_Lu(const Variant& valeur) {
   return platform::vb::WholePart<std::int32_t>(std::clamp(nombre, -32768.0, 32767.0)).value_or(0);
 }
 
+// A finite number of a plain numeric kind: a boolean's or a date's text reads as something else.
+bool Nombre_Sans_Texte(const Variant& valeur) {
+  using platform::vb::VarType;
+  const VarType kind = valeur.type();
+  const bool numerique = kind == VarType::Integer || kind == VarType::Long || kind == VarType::Single ||
+                         kind == VarType::Double || kind == VarType::Byte;
+  return numerique && std::isfinite(valeur.NumberValue());
+}
+
 // The counter with at least two digits: 00, 01, ... 99, 100.
 std::string Deux_Chiffres(std::int32_t compteur) {
   std::string texte = std::to_string(compteur);
@@ -213,6 +222,12 @@ bool CLS_Bib_ouverture::Element_Sauve(const Variant& code, std::int16_t p, Varia
 void CLS_Bib_ouverture::Champ_Ecrire(std::int32_t n, std::int16_t p, const Variant& valeur) {
   const Propriete_Definition& d = proprietes_[Indice(p)];
   const auto converti = [&](std::int32_t type) { return GESTWIN::Type_Conversion_valide(valeur, type); };
+  // A decimal property takes a value that is already a number as it is: through its text it
+  // would only come back as the same number, at the cost of writing and reading it.
+  const auto reel = [&](std::int32_t type) -> Variant {
+    if (!Nombre_Sans_Texte(valeur)) return converti(type);
+    return type == Type_Reel_Positif ? std::fabs(valeur.NumberValue()) : valeur.NumberValue();
+  };
   const auto depuis_texte = [&]() -> Variant {
     if (dialecte_.liens_par_conversion) return platform::vb::CInt(valeur);
     return platform::vb::CInt(platform::vb::Val(valeurs::Texte(valeur)));
@@ -225,8 +240,8 @@ void CLS_Bib_ouverture::Champ_Ecrire(std::int32_t n, std::int16_t p, const Varia
   switch (d.type) {
     case Type_Entier:
     case Type_Entier_Bis: stockee = converti(Type_Entier); break;
-    case Type_Reel: stockee = converti(Type_Reel); break;
-    case Type_Reel_Positif: stockee = converti(Type_Reel_Positif); break;
+    case Type_Reel:
+    case Type_Reel_Positif: stockee = reel(d.type); break;
     case Type_Entier_Long: stockee = converti(Type_Entier_Long); break;
     case Type_Lien_Famille:
       stockee = dialecte_.liens_par_conversion ? depuis_texte() : converti(Type_Entier_Long);

@@ -1,5 +1,5 @@
 // One step of undo and redo: snapshots of every working file beside it, named with
-// ".UNDO" or ".REDO" added.
+// ".UNDO" or ".REDO" added, each written over the snapshot it replaces.
 
 #include "catalogue/cls_bib_ouverture.h"
 
@@ -18,9 +18,14 @@ void CLS_Bib_ouverture::Instantane_Prendre(const std::string& extension) {
   // the snapshots, they are working files.
   if (parametres_) parametres_->Enregistrer("", platform::files::Durability::Working);
   const std::size_t longueur = platform::vb::Len(prefixe_);
-  for (const std::string& nom : Fichiers_Travail("*.CNC")) {
-    platform::files::FileCopy(chemin_tempo_ + nom, Chemin_Travail(platform::vb::Mid(nom, longueur + 1) + extension),
-                              platform::files::Durability::Working);
+  try {
+    for (const std::string& nom : Fichiers_Travail("*.CNC")) {
+      platform::files::FileCopyOnto(chemin_tempo_ + nom, Chemin_Travail(platform::vb::Mid(nom, longueur + 1) + extension));
+    }
+  } catch (const std::exception&) {
+    // A snapshot cut short would put back a torn or an older file: none is kept.
+    Fichiers_Travail_Supprimer("*" + extension);
+    throw;
   }
 }
 

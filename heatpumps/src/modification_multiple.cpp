@@ -1,11 +1,11 @@
 #include "heatpumps/modification_multiple.h"
 
 #include "catalogue/type_propriete.h"
+#include "framework/numero_texte.h"
 #include "platform/vb/conversion.h"
 
 #include <cfloat>
 #include <cmath>
-#include <limits>
 
 namespace Modification_Multiple {
 
@@ -17,11 +17,9 @@ using platform::vb::Variant;
 // 4-byte float.
 Resultat Stockable(std::int32_t type, double valeur) {
   if (type == Type_Entier) {
-    const double entier = platform::vb::RoundHalfEven(valeur);
-    if (!(entier >= std::numeric_limits<std::int16_t>::min() && entier <= std::numeric_limits<std::int16_t>::max())) {
-      return {.valeur = std::nullopt, .hors_limites = true};
-    }
-    return {.valeur = Variant(static_cast<std::int16_t>(entier)), .hors_limites = false};
+    const std::optional<std::int16_t> entier = Entier_16(valeur);
+    if (!entier) return {.valeur = std::nullopt, .hors_limites = true};
+    return {.valeur = Variant(*entier), .hors_limites = false};
   }
   if (!std::isfinite(valeur) || std::fabs(valeur) > FLT_MAX) return {.valeur = std::nullopt, .hors_limites = true};
   return {.valeur = Variant(valeur), .hors_limites = false};

@@ -1,6 +1,10 @@
 #include "feuil_multiple_fixture.h"
 
+#include "catalogue/cls_bib_ouverture.h"
+#include "catalogue/dialecte_catalogue.h"
 #include "framework/cls_programme.h"
+#include "platform/app/interaction.h"
+#include "platform/vb/conversion.h"
 #include "platform/ui/simulated_user.h"
 #include "platform/vb/strings.h"
 #include "profiles/profils.h"
@@ -55,12 +59,47 @@ void FeuilMultipleTest::Taper_Valeur(const std::string& texte) {
   simulated_user::Type(valeur, texte);
 }
 
-test_support::CatalogueBuilder Catalogue_Multiple(bool avec_familles) {
+namespace {
+
+std::array<std::string, 4> Pompes_Du_Magasin(CLS_Bib_ouverture& magasin, const std::vector<std::int16_t>& proprietes) {
+  std::array<std::string, 4> pompes;
+  for (std::int16_t code = 1; code <= 4; ++code) {
+    std::string& pompe = pompes[static_cast<std::size_t>(code - 1)];
+    for (const std::int16_t p : proprietes) {
+      std::int32_t enregistrement = 0;
+      if (!pompe.empty() || p != proprietes.front()) pompe += "|";
+      pompe += platform::vb::Trim(platform::vb::CStr(magasin.Element_Charge(p, platform::vb::Variant(code), enregistrement)));
+    }
+  }
+  return pompes;
+}
+
+}  // namespace
+
+std::array<std::string, 4> FeuilMultipleTest::Pompes(const std::vector<std::int16_t>& proprietes) {
+  return Pompes_Du_Magasin(Magasin(), proprietes);
+}
+
+std::array<std::string, 4> FeuilMultipleTest::Relu_Apres_Fermeture(const std::vector<std::int16_t>& proprietes) {
+  std::string fichier = Standard_Pac();
+  if (Magasin().Fichier_modifie()) {
+    boxes.ExpectBoxStartingWith("Voulez-vous conserver les modifications apportées au fichier '", platform::app::Answer::Yes);
+  }
+  fenetre->Unload();
+  CLS_Bib_ouverture relu(Dialecte_Hexolar());
+  if (!relu.Fichier_base_ouvre(fichier, "", false)) {
+    ADD_FAILURE() << fichier << " does not open";
+    return {};
+  }
+  return Pompes_Du_Magasin(relu, proprietes);
+}
+
+test_support::CatalogueBuilder Catalogue_Multiple(const Variante_Multiple& variante) {
   test_support::CatalogueBuilder catalogue("PAC");
   catalogue.ValueList("TYPE", {{"0", "Eau/Eau"}, {"1", "Air/Eau"}, {"2", "Air/Air"}})
-      .ValueList("CLASSE", {})
+      .ValueList("CLASSE", variante.classes)
       .Table(1, "PAC")
-      .Property({.number = 1, .type = 1, .width = 2, .designation = "N°"})
+      .Property({.number = 1, .type = 1, .width = 2, .designation = "N°", .options = variante.options_numero})
       .Property({.number = 2, .type = 8, .width = 8, .designation = "Code", .formula = "UNIQUE", .print = "1|Code||0"})
       .Property({.number = 3, .type = 8, .width = 30, .designation = "Désignation", .print = "2|Désignation||0",
                  .options = 1})
@@ -90,6 +129,6 @@ test_support::CatalogueBuilder Catalogue_Multiple(bool avec_familles) {
                 "\r\n[CHEMISE]\r\nVide\r\nSans pompe\r\n 1 \r\n[DONNEES]\r\n\r\n")
       .Parameter(15, "Liste des pompes à chaleur")
       .Parameter(17, "##1##");
-  if (avec_familles) catalogue.Record(2, {std::int16_t{1}, "F1", "Famille un"});
+  if (variante.avec_familles) catalogue.Record(2, {std::int16_t{1}, "F1", "Famille un"});
   return catalogue;
 }

@@ -7,9 +7,11 @@
 #include "hexolar_clics.h"
 #include "test_support/catalogue_builder.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 class FeuilMultipleTest : public HexolarClicsTest {
  protected:
@@ -29,13 +31,28 @@ class FeuilMultipleTest : public HexolarClicsTest {
   void Choisir_Operation(std::int16_t position);
   void Taper_Valeur(const std::string& texte);
 
+  // Heat pumps 1 to 4, each as its trimmed properties joined by "|", read in pane 0's store.
+  std::array<std::string, 4> Pompes(const std::vector<std::int16_t>& proprietes);
+  // The same, the window closed with its changes kept and its catalogue opened again from
+  // its file by a store of its own.
+  std::array<std::string, 4> Relu_Apres_Fermeture(const std::vector<std::int16_t>& proprietes);
+
   Feuil_multiple multiple;
 };
 
+// Every property of the heat-pump table below.
+inline const std::vector<std::int16_t> kProprietes_Pompe = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+
+struct Variante_Multiple {
+  bool avec_familles = true;
+  std::int32_t options_numero = 0;  // the options of property 1, the element's code
+  std::vector<std::vector<std::string>> classes{};  // the CLASSE list
+};
+
 // A heat-pump table whose properties 3 (text), 4 (list TYPE), 5 (decimal), 7 (16-bit
-// integer) and 9 (list CLASSE, which has no value) carry the help option, with a Long (6) that carries it too and a decimal (8) that
-// does not; the tree family "Groupe" holds heat pumps 1 to 3, "Vide" none. The family table
-// "FAMILLE" holds family 1 (none without the families); heat pumps 1 to 3 are in family 1,
-// 4 in none. Codes, designations and types are printed, as are the families' codes and
-// designations.
-test_support::CatalogueBuilder Catalogue_Multiple(bool avec_familles = true);
+// integer) and 9 (list CLASSE, which has no value unless the variant gives some) carry the
+// help option, with a Long (6) that carries it too and a decimal (8) that does not; the tree
+// family "Groupe" holds heat pumps 1 to 3, "Vide" none. The family table "FAMILLE" holds
+// family 1 (none without the families); heat pumps 1 to 3 are in family 1, 4 in none.
+// Codes, designations and types are printed, as are the families' codes and designations.
+test_support::CatalogueBuilder Catalogue_Multiple(const Variante_Multiple& variante = {});

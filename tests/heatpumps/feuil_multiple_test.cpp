@@ -82,14 +82,13 @@ TEST_P(ModificationMultiple, ChangesTheFamilysHeatPumpsOnly) {
     Presser("ok");
   });
   Ouvrir_Sur("Groupe");
-  for (std::int16_t code = 1; code <= 4; ++code) {
-    EXPECT_EQ(Propriete(code, cas.p), cas.attendus[static_cast<std::size_t>(code - 1)]) << "heat pump " << code;
-  }
   if (cas.etat != nullptr) {
     EXPECT_EQ(Etat(), cas.etat);
   } else {
     EXPECT_FALSE(Magasin().Fichier_modifie());
   }
+  const std::array<std::string, 4> relus = Relu_Apres_Fermeture({cas.p});
+  for (std::size_t k = 0; k < relus.size(); ++k) EXPECT_EQ(relus[k], cas.attendus[k]) << "heat pump " << k + 1;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -103,6 +102,10 @@ INSTANTIATE_TEST_SUITE_P(
         Cas_Modification{"OnlyZero", "Puissance", 5, 4, "7", {"250", "7", "100", "250"}, kTrois},
         // 5 lowered by 10 % is 4.5, stored as the even 4.
         Cas_Modification{"IntegerHalvesToEven", "Etages", 7, 1, "10", {"27000", "4", "0", "15"}, kTrois},
+        // A 16-bit property works with the whole number entered: 10,6 % is 11 %.
+        Cas_Modification{"IntegerTakesTheWholeNumberEntered", "Etages", 7, 1, "10,6", {"26700", "4", "0", "15"}, kTrois},
+        Cas_Modification{"IntegerValueBeyondThePropertyRefused", "Etages", 7, 0, "70000", {"30000", "5", "0", "15"},
+                         nullptr, "La valeur saisie sort des limites de la propriété."},
         Cas_Modification{"Text", "Désignation", 3, 0, "Neuf", {"Neuf", "Neuf", "Neuf", "Quatre"}, kTrois},
         Cas_Modification{"TextOnlyEmpty", "Désignation", 3, 2, "Neuf", {"Un", "Neuf", "Trois", "Quatre"}, kTrois},
         Cas_Modification{"List", "Type", 4, 2, nullptr, {"2", "2", "2", "0"}, kTrois},
@@ -115,6 +118,66 @@ INSTANTIATE_TEST_SUITE_P(
         Cas_Modification{"ListWithoutChoiceRefused", "Classe", 9, -1, nullptr, {"0", "0", "0", "0"}, nullptr,
                          "Choisissez une valeur dans la liste."}),
     [](const testing::TestParamInfo<Cas_Modification>& cas) { return std::string(cas.param.nom); });
+
+// A list code of the definition that the 16-bit property cannot hold is refused before
+// anything is written; one that it can hold is given to the family.
+struct Cas_Code_Liste {
+  const char* nom;
+  const char* code;
+  const char* attendu;  // nullptr: refused with the box
+};
+
+class CodeDeListe : public FeuilMultipleTest, public testing::WithParamInterface<Cas_Code_Liste> {};
+
+TEST_P(CodeDeListe, IsAppliedOnlyWhenThePropertyCanHoldIt) {
+  const Cas_Code_Liste& cas = GetParam();
+  Demarrer_Multiple(Catalogue_Multiple({.classes = {{cas.code, "Choisie"}}}));
+  Dans_Le_Dialogue([&] {
+    Choisir_Propriete("Classe");
+    Choisir_Operation(0);
+    if (cas.attendu == nullptr) {
+      boxes.ExpectBox("Le code de la valeur choisie sort des limites de la propriété.\rAucune modification n'a été effectuée.");
+    }
+    Presser("ok");
+    if (multiple.Loaded()) Presser("annuler");
+  });
+  Ouvrir_Sur("Groupe");
+  const std::string attendu = cas.attendu == nullptr ? "0" : cas.attendu;
+  EXPECT_EQ(Magasin().Fichier_modifie(), cas.attendu != nullptr);
+  EXPECT_EQ(Relu_Apres_Fermeture({9}), (std::array<std::string, 4>{attendu, attendu, attendu, "0"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, CodeDeListe,
+                         testing::Values(Cas_Code_Liste{"Fits", "-7", "-7"}, Cas_Code_Liste{"Above", "70000", nullptr},
+                                         Cas_Code_Liste{"Below", "-40000", nullptr},
+                                         Cas_Code_Liste{"Huge", "1e10", nullptr},
+                                         Cas_Code_Liste{"BeyondAnyNumber", "1e400", nullptr}),
+                         [](const testing::TestParamInfo<Cas_Code_Liste>& cas) { return std::string(cas.param.nom); });
+
+// Every heat pump of the family would get the same number.
+TEST_F(FeuilMultipleTest, NeverOffersTheElementsCode) {
+  Demarrer_Multiple(Catalogue_Multiple({.options_numero = 1}));
+  Dans_Le_Dialogue([&] {
+    EXPECT_EQ(Entrees(multiple.rech_Combo(0)), (std::vector<std::string>{"Désignation", "Type", "Puissance", "Etages", "Classe"}));
+    Presser("annuler");
+  });
+  Ouvrir_Sur("Groupe");
+}
+
+TEST_F(FeuilMultipleTest, AnUndoLeavesTheSavedCatalogueAsItWas) {
+  Demarrer_Multiple(Catalogue_Multiple());
+  const std::array<std::string, 4> avant = Pompes(kProprietes_Pompe);
+  Dans_Le_Dialogue([&] {
+    Choisir_Propriete("Puissance");
+    Choisir_Operation(0);
+    Taper_Valeur("12");
+    Presser("ok");
+  });
+  Ouvrir_Sur("Groupe");
+  ASSERT_EQ(Propriete(1, 5), "12");
+  Cliquer_Principal("annule");
+  EXPECT_EQ(Relu_Apres_Fermeture(kProprietes_Pompe), avant);
+}
 
 TEST_F(FeuilMultipleTest, EachApplicationHasItsOwnUndo) {
   Demarrer_Multiple(Catalogue_Multiple());

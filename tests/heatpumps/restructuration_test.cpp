@@ -18,7 +18,6 @@ namespace simulated_user = platform::ui::simulated_user;
 using platform::app::Answer;
 
 const char* kMenu = "Restructutration de la base";
-
 std::string Question(const std::string& qui) {
   return "La restructuration de la base supprime définitivement " + qui + ".\rVoulez-vous continuer ?";
 }
@@ -34,6 +33,7 @@ class Restructuration : public FeuilMultipleTest {
 
 TEST_F(Restructuration, AsksWithTheCountDeletesTheHeatPumpsWithoutFamilyAndUndoBringsThemBack) {
   Demarrer_Multiple(Catalogue_Multiple());
+  const std::array<std::string, 4> avant = Pompes(kProprietes_Pompe);
   Restructurer("la pompe à chaleur qui n'a pas de famille existante", Answer::Yes);
   EXPECT_EQ(boxes.Shown().back().icon, platform::app::Icon::Stop);
   EXPECT_EQ(boxes.Shown().back().title, "Gestion des Pompes a chaleur : Restructuration de la base");
@@ -42,6 +42,7 @@ TEST_F(Restructuration, AsksWithTheCountDeletesTheHeatPumpsWithoutFamilyAndUndoB
   EXPECT_EQ(platform::ui::Screen::MousePointer(), platform::ui::vbDefault);
   Cliquer_Principal("annule");
   EXPECT_EQ(Codes(), (std::vector<std::int16_t>{1, 2, 3, 4}));
+  EXPECT_EQ(Relu_Apres_Fermeture(kProprietes_Pompe), avant);
 }
 
 TEST_F(Restructuration, NoLeavesTheCatalogueAsItWas) {
@@ -52,7 +53,7 @@ TEST_F(Restructuration, NoLeavesTheCatalogueAsItWas) {
 }
 
 TEST_F(Restructuration, AnEmptyFamilyTableMakesEveryHeatPumpGo) {
-  Demarrer_Multiple(Catalogue_Multiple(false));
+  Demarrer_Multiple(Catalogue_Multiple({.avec_familles = false}));
   Restructurer("les 4 pompes à chaleur qui n'ont pas de famille existante", Answer::Yes);
   EXPECT_TRUE(Codes().empty());
   EXPECT_EQ(Etat(), "La base est restructurée (4)");

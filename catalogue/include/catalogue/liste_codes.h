@@ -11,15 +11,19 @@
 namespace liste_codes {
 
 inline std::vector<std::string> Champs(const std::string& liste, char separateur = ';') {
+  // Each field made once, without its blanks, from the list itself.
+  const auto sans_blancs = [&](std::size_t debut, std::size_t fin) {
+    while (debut < fin && liste[debut] == ' ') ++debut;
+    while (fin > debut && liste[fin - 1] == ' ') --fin;
+    return liste.substr(debut, fin - debut);
+  };
   std::vector<std::string> champs;
   std::size_t debut = 0;
   for (std::size_t fin = liste.find(separateur); fin != std::string::npos; fin = liste.find(separateur, debut)) {
-    champs.push_back(platform::vb::Trim(liste.substr(debut, fin - debut)));
+    champs.push_back(sans_blancs(debut, fin));
     debut = fin + 1;
   }
-  if (debut < liste.size() && !platform::vb::Trim(liste.substr(debut)).empty()) {
-    champs.push_back(platform::vb::Trim(liste.substr(debut)));
-  }
+  if (std::string dernier = sans_blancs(debut, liste.size()); !dernier.empty()) champs.push_back(std::move(dernier));
   return champs;
 }
 
@@ -28,7 +32,10 @@ class Ensemble {
   explicit Ensemble(const std::string& liste) {
     for (std::string& champ : Champs(liste)) champs_.insert(std::move(champ));
   }
-  bool Tient(const std::string& champ) const { return champs_.count(platform::vb::Trim(champ)) != 0; }
+  bool Tient(const std::string& champ) const {
+    if (champ.empty() || (champ.front() != ' ' && champ.back() != ' ')) return champs_.count(champ) != 0;
+    return champs_.count(platform::vb::Trim(champ)) != 0;
+  }
 
  private:
   std::unordered_set<std::string> champs_;

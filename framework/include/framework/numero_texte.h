@@ -6,10 +6,17 @@
 #include "platform/vb/whole_part.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // The number a text starts with, as a 16-bit code; 0 when it starts with none or with one
 // that no 16-bit code can hold.
 inline std::int16_t Numero(const std::string& texte) {
   return platform::vb::WholePart<std::int16_t>(platform::vb::Val(texte)).value_or(0);
+}
+
+// The 16-bit integer nearest a number, halves to the even one; none when no 16-bit integer
+// is that near (a number beyond the range, an infinity, NaN).
+inline std::optional<std::int16_t> Entier_16(double valeur) {
+  return platform::vb::WholePart<std::int16_t>(platform::vb::RoundHalfEven(valeur));
 }

@@ -1,5 +1,6 @@
 // The application of the chosen change: what the dialog's controls hold is checked first, so
-// that a value that is no number or a list without a choice changes nothing; then one undo
+// that a value that is no number, a value or list code that the property cannot hold, or a
+// list without a choice changes nothing; then one undo
 // snapshot, the family's elements rewritten in one pass, and the report, which counts the
 // elements left as they were because their result does not fit the property.
 #include "heatpumps/feuil_multiple.h"
@@ -10,13 +11,14 @@
 #include "framework/gestdde.h"
 #include "framework/gestwin.h"
 #include "framework/gestwin_barre_etat.h"
+#include "framework/numero_texte.h"
 #include "heatpumps/principale_hexolar.h"
 #include "platform/app/interaction.h"
 #include "platform/app/program_identity.h"
 #include "platform/vb/conversion.h"
 #include "recordsheet/fiche.h"
 
-#include <cmath>
+#include <exception>
 #include <functional>
 #include <optional>
 
@@ -39,6 +41,16 @@ std::string Rapport(std::int16_t nombre, std::int32_t hors_limites) {
              " éléments sont restés inchangés : la valeur obtenue sort des limites de la propriété.";
   }
   return texte;
+}
+
+// A list property holds its codes in 16 bits: a code of the definition beyond them, or
+// beyond any number, is none.
+std::optional<std::int16_t> Code_Liste(const std::string& texte) {
+  try {
+    return Entier_16(platform::vb::Val(texte));
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
 }
 
 void Fermer() { Programme().fenetre(Modification_Multiple::Fenetre)->Fermer(true); }
@@ -68,7 +80,14 @@ bool Feuil_multiple::Sauvegarde_modif() {
       platform::app::MsgBox("Err : Feuil_multiple / Sauveagrde_modif / CP 01");
       return false;
     }
-    const double valeur = type == Type_Reel_Positif ? std::fabs(nombre.NumberValue()) : nombre.NumberValue();
+    // The value takes the property's type before it is applied: a 16-bit property works with
+    // the whole number nearest it, and one that no 16-bit number is near changes nothing.
+    if (type == Type_Entier && !Entier_16(nombre.NumberValue())) {
+      Refuser("La valeur saisie sort des limites de la propriété.");
+      return false;
+    }
+    std::int32_t conversion = type;
+    const double valeur = platform::vb::CDbl(GESTWIN::Type_Conversion_valide(nombre, conversion));
     nouvelle = [&, valeur](const Variant& stockee) {
       Modification_Multiple::Resultat resultat =
           Modification_Multiple::Nombre_Modifie(type, operation, valeur, stockee.NumberValue());
@@ -90,8 +109,12 @@ bool Feuil_multiple::Sauvegarde_modif() {
       return false;
     }
     const std::string codes = bib.QCM_Liste(0, bib.Propriete_affichage_format(p), ";");
-    const Variant code(static_cast<std::int16_t>(platform::vb::Val(GESTDDE::Champ_Extrait(codes, static_cast<std::int16_t>(choisie + 1), ";"))));
-    nouvelle = [code](const Variant&) { return std::optional<Variant>(code); };
+    const std::optional<std::int16_t> code = Code_Liste(GESTDDE::Champ_Extrait(codes, static_cast<std::int16_t>(choisie + 1), ";"));
+    if (!code) {
+      Refuser("Le code de la valeur choisie sort des limites de la propriété.");
+      return false;
+    }
+    nouvelle = [code = Variant(*code)](const Variant&) { return std::optional<Variant>(code); };
   } else {
     platform::app::MsgBox("Err : principale / Rech_c_click() / CP 04");
     return false;

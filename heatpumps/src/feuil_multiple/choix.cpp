@@ -32,7 +32,8 @@ const char* const kOperations_Texte[] = {"Egale à", "Modifier uniquement les va
 
 std::vector<std::int16_t> Feuil_multiple::Proprietes_Offertes() const {
   std::vector<std::int16_t> offertes;
-  for (std::int16_t p = 1; p <= Bib_Multiple->Propriete_Nombre(); ++p) {
+  // Property 1 is the element's code, which no two elements share: it is never offered.
+  for (std::int16_t p = 2; p <= Bib_Multiple->Propriete_Nombre(); ++p) {
     if (Bib_Multiple->Propriete_Option_general_test(p, kOption_Aide) && Applicable(Bib_Multiple->Propriete_type(p))) {
       offertes.push_back(p);
     }

@@ -43,23 +43,48 @@ bool SameEntry(const fs::path& a, const fs::path& b) {
   return fs::equivalent(a, b, ignored);
 }
 
-}  // namespace
-
-void FileCopy(const std::string& source, const std::string& target, Durability durability) {
-  const PosixFile from(HostPath(source), O_RDONLY);
+PosixFile OpenSource(const std::string& source) {
+  PosixFile from(HostPath(source), O_RDONLY);
   if (from.IsFolder()) vb::Raise(vb::kPathFileAccessError);
-  WholeFileWriter to(target, durability);
-  // The whole file in one read and one write, unless it is larger than a block.
+  return from;
+}
+
+// The source's bytes handed to `write` with their offsets: the whole file in one read,
+// unless it is larger than a block. The length copied is returned.
+template <class Write>
+std::int64_t CopyBlocks(const PosixFile& from, const Write& write) {
   constexpr std::int64_t kBlock = std::int64_t{16} << 20;
   const auto block = static_cast<std::size_t>(std::clamp<std::int64_t>(from.Size(), 1, kBlock));
   std::string chunk;
-  for (std::int64_t offset = 0;; offset += static_cast<std::int64_t>(chunk.size())) {
+  std::int64_t offset = 0;
+  for (;; offset += static_cast<std::int64_t>(chunk.size())) {
     chunk.resize(block);
     chunk.resize(from.ReadAt(offset, chunk.data(), chunk.size()));
-    if (chunk.empty()) break;
-    to.Write(chunk);
+    if (chunk.empty()) return offset;
+    write(offset, chunk);
   }
+}
+
+}  // namespace
+
+void FileCopy(const std::string& source, const std::string& target, Durability durability) {
+  const PosixFile from = OpenSource(source);
+  WholeFileWriter to(target, durability);
+  CopyBlocks(from, [&](std::int64_t, const std::string& chunk) { to.Write(chunk); });
   to.Commit();
+}
+
+void FileCopyOnto(const std::string& source, const std::string& target) {
+  const fs::path host = HostPath(target);
+  struct stat existing {};
+  const bool missing = ::lstat(host.c_str(), &existing) != 0 && errno == ENOENT;
+  const bool plain = !missing && S_ISREG(existing.st_mode) && existing.st_nlink == 1 &&
+                     (existing.st_mode & 0222) != 0 && ::access(host.c_str(), W_OK) == 0;
+  if (!missing && !plain) return FileCopy(source, target, Durability::Working);
+  const PosixFile from = OpenSource(source);
+  // A missing target is made under its own name: nothing else can stand there meanwhile.
+  const PosixFile to(host, missing ? O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW : O_WRONLY | O_NOFOLLOW);
+  to.Truncate(CopyBlocks(from, [&](std::int64_t offset, const std::string& chunk) { to.WriteAt(offset, chunk); }));
 }
 
 bool CreateNew(const std::string& path, const std::string& bytes) {

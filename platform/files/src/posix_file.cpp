@@ -113,6 +113,10 @@ void PosixFile::SetPermissions(mode_t mode) const {
   if (::fchmod(descriptor_, mode) != 0) Fail();
 }
 
+void PosixFile::Truncate(std::int64_t size) const {
+  if (::ftruncate(descriptor_, static_cast<off_t>(size)) != 0) Fail();
+}
+
 void PosixFile::Sync() const {
   FaultPoint();
   if (::fsync(descriptor_) != 0) Fail();

@@ -44,6 +44,8 @@ class PosixFile {
   std::int64_t Position() const;
   void SetPosition(std::int64_t offset) const;
   void SetPermissions(mode_t mode) const;
+  // Cuts or extends the file to `size` bytes.
+  void Truncate(std::int64_t size) const;
   void Sync() const;
   // Closes now, reporting a failure that the destructor would have to ignore.
   void Close();

@@ -48,6 +48,46 @@ TEST_F(FileSystemTest, AFailedFileCopyLeavesTheTargetAsItWas) {
   EXPECT_EQ(Entries(), (std::set<std::string>{"folder", "target.cat"}));
 }
 
+// A working copy taken again is written over the older one in place, unless the target is
+// not a plain file of one name: a link is replaced, never written through.
+struct CopyOntoCase {
+  const char* name;
+  const char* target;  // "plain", "longer", "missing", "hard link", "symbolic link"
+  bool in_place;  // an existing target written over, not replaced
+};
+
+class FileCopyOntoTest : public FileSystemTest, public testing::WithParamInterface<CopyOntoCase> {};
+
+TEST_P(FileCopyOntoTest, LeavesTheSourcesBytesAndNothingElseChanged) {
+  const CopyOntoCase& c = GetParam();
+  const std::string source(70 * 1024, 's');
+  MakeFile("source.cnc", source);
+  MakeFile("other.cnc", "other");
+  const fs::path target = folder_.host() / "TARGET.UNDO";
+  const std::string kind = c.target;
+  if (kind == "plain") MakeFile("TARGET.UNDO", std::string(70 * 1024, 'o'));
+  if (kind == "longer") MakeFile("TARGET.UNDO", std::string(90 * 1024, 'o'));
+  if (kind == "hard link") fs::create_hard_link(folder_.host() / "other.cnc", target);
+  if (kind == "symbolic link") fs::create_symlink(folder_.host() / "other.cnc", target);
+  struct stat before {};
+  const bool existed = ::lstat(target.c_str(), &before) == 0;
+  FileCopyOnto(folder_.windows("source.cnc"), folder_.windows("TARGET.UNDO"));
+  EXPECT_EQ(folder_.Read("TARGET.UNDO"), source);
+  EXPECT_EQ(folder_.Read("other.cnc"), "other");
+  EXPECT_FALSE(fs::is_symlink(target));
+  struct stat after {};
+  ASSERT_EQ(::lstat(target.c_str(), &after), 0);
+  if (existed) EXPECT_EQ(after.st_ino == before.st_ino, c.in_place);
+  EXPECT_EQ(Entries(), (std::set<std::string>{"TARGET.UNDO", "other.cnc", "source.cnc"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, FileCopyOntoTest,
+                         testing::Values(CopyOntoCase{"SameLength", "plain", true}, CopyOntoCase{"Longer", "longer", true},
+                                         CopyOntoCase{"Missing", "missing", false},
+                                         CopyOntoCase{"HardLink", "hard link", false},
+                                         CopyOntoCase{"SymbolicLink", "symbolic link", false}),
+                         [](const testing::TestParamInfo<CopyOntoCase>& c) { return std::string(c.param.name); });
+
 TEST_F(FileSystemTest, AWholeFileWriterReplacesOnlyOnCommit) {
   MakeFile("settings.par", "old");
   ::chmod((folder_.host() / "settings.par").c_str(), 0640);

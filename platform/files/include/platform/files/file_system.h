@@ -19,6 +19,12 @@ enum class Durability { Durable, Working };
 void FileCopy(const std::string& source, const std::string& target,
               Durability durability = Durability::Durable);
 
+// Copies source onto a working copy: an ordinary file of one name is written over in place
+// and cut to the source's length, a missing one made under its name, which spares the
+// system the replacement of a file; any other target gets a new copy, as FileCopy makes
+// it. A failure leaves the target torn: the caller removes what it cannot use.
+void FileCopyOnto(const std::string& source, const std::string& target);
+
 // Creates `path` with `bytes` only when no entry of that name (whatever its case) exists,
 // in one step, so that two programs sharing a folder never both take it; false when one does.
 bool CreateNew(const std::string& path, const std::string& bytes = "");
