@@ -288,6 +288,20 @@ TEST_F(DovranePagesTest, ANewFamilyShowsItsFamilyPage) {
   Verifier("Dovrane_Chemise");
 }
 
+// After a cut the sheet shows the département the tree names, not the one cut.
+TEST_F(DovranePagesTest, ACutShowsTheDepartementTheTreeNames) {
+  Departement_Cliquer("29 / Finistère");
+  boxes.ExpectMenuChoice("Couper la sélection");
+  user::ClickNode(fenetre->TreeView1(0), *fenetre->TreeView1(0).SelectedItem(), platform::ui::vbRightButton);
+  const platform::ui::Node* noeud = fenetre->TreeView1(0).SelectedItem();
+  ASSERT_NE(noeud, nullptr);
+  ASSERT_EQ(noeud->Text().find("Finistère"), std::string::npos);
+  const std::string nom = noeud->Text().substr(noeud->Text().find("/ ") + 2);
+  EXPECT_EQ(Champ(3).Text(), nom);
+  EXPECT_TRUE(Contient(Sur_La_Page(), "fiche(0)")) << Texte(Sur_La_Page());
+  Verifier("Dovrane_Couper");
+}
+
 // After a search the tree names the family of its results: the technical tab shows that
 // family's page, not a sheet of values that are no element's.
 TEST_F(DovranePagesTest, TheTechnicalTabAfterASearchShowsTheResultsFamily) {
