@@ -65,6 +65,8 @@ class principale_mistrel : public principale_hexolar_mistrel {
   void Onglet_Afficher(std::int16_t position, std::int16_t& element) override;
   // Refills the station page on show with pane 0's current station.
   void Page_Propre_Remplir() override;
+  // A cell being edited in the frequency or monthly grid is saved as its editing's end does.
+  bool Saisie_Programme_Valider() override;
 
  private:
   // The station pages over the record-sheet pages, their grids at their places in them.
