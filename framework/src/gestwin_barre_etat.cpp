@@ -2,6 +2,7 @@
 
 #include "framework/cls_programme.h"
 #include "platform/ui/form.h"
+#include "platform/ui/idle.h"
 #include "platform/ui/progress_bar.h"
 #include "platform/ui/status_bar.h"
 #include "platform/vb/conversion.h"
@@ -20,9 +21,19 @@ StatusBar* Barre(const Form& fenetre) {
   return barre != nullptr && barre->Panels().Count() >= 3 ? barre : nullptr;
 }
 
+// Set from an alert until the event that wrote it is done.
+bool alerte_tenue = false;
+
 void Message(Form& fenetre, std::int16_t niveau, const std::string& texte) {
   StatusBar* barre = Barre(fenetre);
   if (barre == nullptr) return;
+  // An alert answers what the user just did (a value saved or refused): the hint of the
+  // field that takes the focus next, in the same event, does not wipe it before it is read.
+  if (niveau == Information && alerte_tenue) return;
+  if (niveau == Alerte && !alerte_tenue) {
+    alerte_tenue = true;
+    platform::ui::CallWhenIdle([] { alerte_tenue = false; });
+  }
   platform::ui::Panel& alerte = barre->Panels()(2);
   if (niveau == Information && alerte.Visible()) alerte.Visible(false);
   if (niveau == Alerte && !alerte.Visible()) alerte.Visible(true);

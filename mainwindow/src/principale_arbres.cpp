@@ -1,5 +1,6 @@
 // Handlers of the family trees of the two panes: a click or a key makes the node's family
-// and element the pane's current ones and shows them; an expansion fills a family.
+// and element the pane's current ones and shows them, whenever the pane shows another; an
+// expansion fills a family.
 #include "mainwindow/principale.h"
 #include "framework/numero_texte.h"
 
@@ -87,13 +88,8 @@ void principale::TreeView1_Click(std::int16_t Index) {
       const std::int16_t code = Numero(noeud->Tag());
       const bool change = Numero(element) != code;
       if (change) element = platform::vb::Str(Variant(code)) + ";";
-      const std::string parent = noeud->Parent() != nullptr ? noeud->Parent()->Tag() : "";
-      if (parent != famille) {
-        famille = parent;
-        Affiche_donnee(Index);
-      } else if (Mode_Affichage_Lu(Index) == Affichage_Fiche && change) {
-        Affiche_donnee(Index);
-      }
+      famille = noeud->Parent() != nullptr ? noeud->Parent()->Tag() : "";
+      if (Affichage_Perime(Index)) Affiche_donnee(Index);
       if (change && Bib_Ouverte[i]->Tableau_active_ligne(ListView1(Index), element) > 0 &&
           ListView1(Index).Visible()) {
         Focus_Donner(Index, ListView1(Index));
@@ -101,15 +97,11 @@ void principale::TreeView1_Click(std::int16_t Index) {
       break;
     }
     case Genre_Noeud::Famille: {
-      const std::string etiquette = platform::vb::Trim(noeud->Tag());
-      if (etiquette != famille) {
-        famille = etiquette;
-        element.clear();
-        Affiche_donnee(Index);
-      } else if (!element.empty()) {
-        element.clear();
-        Affiche_donnee(Index);
-      }
+      // A family clicked from one of its elements shows the family again, in the table too.
+      const bool avec_element = !element.empty();
+      famille = platform::vb::Trim(noeud->Tag());
+      element.clear();
+      if (avec_element || Affichage_Perime(Index)) Affiche_donnee(Index);
       break;
     }
     case Genre_Noeud::Catalogue: {

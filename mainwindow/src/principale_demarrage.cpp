@@ -189,11 +189,27 @@ void principale::Affiche_donnee(std::int16_t& pane) {
   const auto i = static_cast<std::size_t>(pane);
   CLS_Bib_ouverture* magasin = Bib_Ouverte[i].get();
   if (magasin == nullptr) return;
+  montres_[i] = {Famille_Courante[i], Numero(Element_Courant[i])};
   if (Mode_Affichage_Lu(pane) == Affichage_Tableau) {
     Tableau_Remplir(pane, false);
   } else if (Mode_Affichage_Lu(pane) == Affichage_Fiche && pane == 0) {
     std::int16_t element = Element_Numero();
     Fiche_Services->Fiche_Affiche(pane, element, Famille_Courante[0], Table_Courante[0], *magasin);
+    Page_Accorder();
+    Page_Propre_Remplir();
+  }
+}
+
+bool principale::Affichage_Perime(std::int16_t pane) const {
+  const auto i = static_cast<std::size_t>(pane);
+  const Montre& montre = montres_[i];
+  switch (Mode_Affichage_Lu(pane)) {
+    case Affichage_Tableau:
+      return montre.famille != Famille_Courante[i];
+    case Affichage_Fiche:
+      return pane == 0 && (montre.famille != Famille_Courante[i] || montre.element != Numero(Element_Courant[i]));
+    default:
+      return false;
   }
 }
 

@@ -67,12 +67,13 @@ void principale::Form_Resize() {
   if (SSPanel1 != nullptr && SSPanel1->Visible()) Stations_Disposer();
 }
 
+// The panel lies over the technical page's fields, below the tabs and above its own button,
+// which stays seen to close it.
 void principale::Stations_Disposer() {
-  const auto W = static_cast<float>(Width());
-  const auto T = static_cast<float>(TreeView1(0).Width());
-  SSPanel1->Left(Twips(W - (0.96F * W - T)));
-  SSPanel1->Width(Taille(0.92F * W - T));
-  SSPanel1->Height(Taille(static_cast<float>(onglet->Height() + 1200 - SSPanel1->Top())));
+  const platform::ui::Frame& page = fiche(0);
+  const std::int32_t haut = fond(0).Top() + page.Top() + 400;
+  SSPanel1->Move(fond(0).Left() + page.Left() + 100, haut, Taille(static_cast<float>(page.Width() - 200)),
+                 Taille(static_cast<float>(fond(0).Top() + page.Top() + saisie_cx->Top() - 100 - haut)));
   const auto bouton = static_cast<float>(C_ajouter->Width());
   const float moitie = static_cast<float>(SSPanel1->Width()) / 2 - bouton / 1.5F;
   ListView2->Width(Taille(moitie));

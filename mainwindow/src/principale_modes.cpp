@@ -70,6 +70,8 @@ void principale::Mode_Change(std::int32_t mode, std::int32_t& resultat) {
 
 bool principale::Transfert_Quitter() {
   if (!Seconde_Enregistrer_Liberer()) return false;
+  // The display of the transfer goes before pane 0's display of before comes back.
+  for (std::int16_t pane = 0; pane < 2; ++pane) Affichage_Cacher(pane, Mode_Affichage_Lu(pane));
   Programme().Parametre_Set(1, Toolbar_principale.Buttons()("saisie").Tag());
   Boutons_Montrer(Toolbar_principale, {"quitter", "saisie"}, false);
   Toolbar_reseau(0).Buttons()("suppression").Visible(true);
@@ -106,7 +108,7 @@ void principale::Saisie_Quitter() {
   Boutons_Montrer(Toolbar_principale, {"maj", "quitter"}, false);
   Boutons_Montrer(Toolbar_reseau(0), {Cle_Nouvelle_Famille(), "ajout"}, false);
   Bouton_Suivant(Toolbar_reseau(0), Cle_Nouvelle_Famille()).Visible(false);
-  for (platform::ui::Frame* page : fiche.Elements()) page->Visible(false);
+  Pages_Cadres_Cacher();
   onglet->Visible(false);
   Fiche_intro->Visible(false);
 }
@@ -171,7 +173,7 @@ void principale::Mode_Affichage_Change(std::int16_t& pane, std::int16_t mode) {
 
 void principale::Affichage_Cacher(std::int16_t pane, std::int16_t ancien) {
   if (ancien == Affichage_Fiche && pane == 0) {
-    for (platform::ui::Frame* page : fiche.Elements()) page->Visible(false);
+    Pages_Cadres_Cacher();
     onglet->Visible(false);
     Fiche_intro->Visible(false);
   } else if (ancien == Affichage_Tableau) {
@@ -208,7 +210,7 @@ void principale::Affichage_Montrer(std::int16_t pane, std::int16_t mode) {
     case Affichage_Fiche:
       arbres_depuis_parametres();
       if (pane == 0) {
-        for (platform::ui::Frame* page : fiche.Elements()) page->Visible(false);
+        Pages_Cadres_Cacher();
         onglet->Visible(true);
         {
           const Chargement_Fiche_Garde chargement;

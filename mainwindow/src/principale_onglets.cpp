@@ -8,13 +8,23 @@
 #include <algorithm>
 
 const std::vector<Onglet_Page>& principale::Onglets_Pages() const {
-  static const std::vector<Onglet_Page> pages = {{"Techniques", 0}, {"Graphique", 1}, {"Devis", 2}, {"rechercher", 3},
+  static const std::vector<Onglet_Page> pages = {{"Techniques", 0}, {"Graphique", 1}, {"Devis", 2}, {"rechercher", 3, true},
                                                  {"Parametre", 5},  {"divers1", 6},   {"Details", std::nullopt}};
   return pages;
 }
 
 platform::ui::Frame* principale::Cadre_Page(std::int16_t page) {
   return page >= 0 && fiche.Exists(page) ? &fiche(page) : nullptr;
+}
+
+bool principale::Onglet_Cle_Choisir(const std::string& cle) {
+  platform::ui::TabCollection& onglets = onglet->Tabs();
+  for (std::int16_t k = 1; k <= onglets.Count(); ++k) {
+    if (onglets(k).Key() != cle) continue;
+    onglets(k).Selected(true);
+    return true;
+  }
+  return false;
 }
 
 void principale::onglet_Click() {
@@ -32,6 +42,7 @@ void principale::onglet_Click() {
   } else {
     Page_Fiche = *trouvee->page;
     if (platform::ui::Frame* cadre = Cadre_Page(Page_Fiche)) cadre->Visible(true);
+    Page_Accorder();
   }
   Fiche_Services->fiche_resize(Page_Fiche);
   if (Chargement_Fiche == 0 && Bib_Ouverte[0] != nullptr) {

@@ -54,6 +54,8 @@ void principale::Coupe_Supprimer(std::int16_t pane) {
   std::int16_t filtre = 0;
   if (Bib_Ouverte[i]->Element_supprime(Element_Courant[i], noeud, &TreeView1(pane), "", filtre)) {
     Element_Courant[i].clear();
+    // The element cut is no longer shown, even when its family is left empty.
+    Affiche_donnee(pane);
   }
   Noeud_Dernier_Active(noeud);
 }

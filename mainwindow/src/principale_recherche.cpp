@@ -182,7 +182,7 @@ void principale::rech_Touche(std::int16_t i, std::int16_t& KeyCode) {
 
 void principale::fiche_rech_c_Click(std::int16_t i) {
   if (i == 1) {
-    if (onglet->Tabs().Count() >= 3) onglet->Tabs()(3).Selected(true);
+    Onglet_Cle_Choisir("rechercher");
     return;
   }
   if (Bib_Ouverte[0] == nullptr) return;
@@ -266,4 +266,7 @@ void principale::fiche_rech_c_Click(std::int16_t i) {
   std::int16_t aucun = 0;
   std::string famille = "Recherche";
   if (bib.Arbre_active_ligne(arbre, aucun, famille) > 0) ::Focus_Donner(arbre);
+  // The pane shows the family of the results that the tree now names.
+  std::int16_t pane = 0;
+  Affiche_donnee(pane);
 }

@@ -55,7 +55,7 @@ bool Fiche::Fiche_Saisie_Enregistre(CLS_Bib_ouverture& bib, platform::ui::Saisie
                                   "Le numéro de département de l'élément sélectionné a été modifié !");
       enregistre = true;
     }
-  } else if (Enregistrer(bib, element, n, Variant(texte), false)) {
+  } else if (Enregistrer(bib, element, n, Variant(texte), true)) {
     GESTWIN::Barre_Etat_Message(c_.fenetre, GESTWIN::Alerte,
                                 "La propriété '" + bib.Propriete_designation(n) +
                                     "' de l'élément sélectionné a été modifiée !");

@@ -1,9 +1,12 @@
-// The save of a changed field or combo of a station, without a message: the département
-// combo stores the département's number, a list combo its chosen value's code, a field its
-// text. The store keeps the code unique itself.
+// The save of a changed field or combo of a station: the département combo stores the
+// département's number, a list combo its chosen value's code, a field its text. The store
+// keeps the code unique itself; a value it gave another one is told on the status bar.
 #include "stations/fiche_mistrel.h"
 
 #include "framework/gestdde.h"
+#include "framework/gestwin_barre_etat.h"
+#include "platform/vb/conversion.h"
+#include "platform/vb/strings.h"
 
 namespace {
 
@@ -30,5 +33,15 @@ bool Fiche_Mistrel::Saisie_enregistre(CLS_Bib_ouverture& bib, platform::ui::Cont
     return Enregistrer(bib, element, n, Variant(numero), false);
   }
   const std::optional<Variant> valeur = Valeur_Controle(bib, controle, n);
-  return valeur.has_value() && Champ_Enregistrer(bib, controle, element, n, *valeur);
+  if (!valeur.has_value() || !Champ_Enregistrer(bib, controle, element, n, *valeur)) return false;
+  // The store gives a value in use another one: the field shows it, the status bar says why.
+  auto* champ = dynamic_cast<platform::ui::Saisie*>(&controle);
+  const std::string tape = platform::vb::Trim(platform::vb::CStr(*valeur));
+  if (champ != nullptr && bib.Propriete_formule(n) == "UNIQUE" && platform::vb::Trim(champ->Text()) != tape) {
+    GESTWIN::Barre_Etat_Message(c_.fenetre, GESTWIN::Alerte,
+                                "La valeur '" + tape + "' de la propriété '" + bib.Propriete_designation(n) +
+                                    "' est déjà utilisée : la valeur '" + platform::vb::Trim(champ->Text()) +
+                                    "' a été enregistrée.");
+  }
+  return true;
 }

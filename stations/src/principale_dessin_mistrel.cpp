@@ -91,9 +91,9 @@ std::vector<Controle> Supplementaires() {
 // toolbar is as high as its buttons with their captions.
 const Disposition kDisposition = {
     .places = {{"Toolbar_principale", -1, {7180, 0, 4620, 660}},
-               {"Lbl_titre", -1, {630, 120, 6450, 345}},
+               {"Lbl_titre", -1, {630, 120, 5150, 345}},
                {"gauge", -1, {30, 8265, 1860, 315}},
-               {"Command1", -1, {1990, 8265, 1200, 315}},
+               {"Command1", -1, {5880, 120, 1200, 345}},
                {"StatusBar1", -1, {0, 8625, 12000, 375}},
                {"transfert_fond", -1, {5362, 2460, 1275, 1935}},
                {"fond", 0, {195, 1050, 11605, 7075}},
@@ -118,7 +118,7 @@ Dessin_Fenetre Mistrel() {
   d.controles = Controles();
   d.supplementaires = Supplementaires();
   Disposer(d, kDisposition);
-  // The station import's button, beside the gauge that shows its progress.
+  // The station import's button, in the title's row.
   Controle& importer = Nomme(d, "Command1");
   importer.legende = "Command1";
   importer.visible = true;

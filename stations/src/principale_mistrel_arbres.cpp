@@ -1,6 +1,5 @@
-// Mistrel's family-tree clicks: the template's, with the station pages on show refilled when
-// the click shows a station or the catalogue, and the detail-line nodes, which show their
-// station's frequency page.
+// Mistrel's family-tree clicks: the template's (whose display refills the station page on
+// show), and the detail-line nodes, which show their station's frequency page.
 #include "stations/principale_mistrel.h"
 
 #include "framework/numero_texte.h"
@@ -10,9 +9,6 @@
 namespace {
 
 bool Contient(const std::string& cle, char lettre) { return cle.find(lettre) != std::string::npos; }
-
-constexpr std::int16_t Onglet_Techniques = 1;
-constexpr std::int16_t Onglet_Frequence = 2;
 
 }  // namespace
 
@@ -25,12 +21,7 @@ void principale_mistrel::TreeView1_Click(std::int16_t Index) {
     Ligne_Detail_Click(Index, *noeud);
     return;
   }
-  // A station of the family shown, or the catalogue; another family shows no station.
-  const bool station_montree =
-      Contient(cle, 'D') ? noeud->Parent() != nullptr && noeud->Parent()->Tag() == Famille_Courante[i]
-                         : !Contient(cle, 'F') && (Contient(cle, 'C') || cle == "N0");
   principale::TreeView1_Click(Index);
-  if (station_montree) Pages_Station_Rafraichir();
 }
 
 void principale_mistrel::Ligne_Detail_Click(std::int16_t Index, platform::ui::Node& noeud) {
@@ -54,7 +45,6 @@ void principale_mistrel::Ligne_Detail_Click(std::int16_t Index, platform::ui::No
         Famille_Courante[i] = station->Parent()->Tag();
       }
       if (Mode_Affichage_Lu(Index) == Affichage_Fiche) Affiche_donnee(Index);
-      Pages_Station_Rafraichir();
       if (Bib_Ouverte[i]->Tableau_active_ligne(ListView1(Index), Element_Courant[i]) > 0 &&
           ListView1(Index).Visible()) {
         ::Focus_Donner(ListView1(Index));
@@ -63,10 +53,10 @@ void principale_mistrel::Ligne_Detail_Click(std::int16_t Index, platform::ui::No
   }
   Selection_Memoriser(Index);
   if (Mode_Courant == Mode_Transfert) c_transfert(Index == 0 ? 1 : 0).Enabled(true);
-  if (Index == 0 && Numero(Programme().Parametre_Get(1)) != 0) Onglet_Choisir(Onglet_Frequence);
+  if (Index == 0 && Numero(Programme().Parametre_Get(1)) != 0) Onglet_Cle_Choisir("FREQUENCE");
 }
 
-void principale_mistrel::Pages_Station_Rafraichir() {
+void principale_mistrel::Page_Propre_Remplir() {
   if (DETAIL(1).Visible()) affiche_frequence();
   if (DETAIL(2).Visible()) affiche_Donnee_mensuelle();
 }
@@ -80,5 +70,5 @@ void principale_mistrel::TreeView1_DblClick(std::int16_t Index) {
   }
   TreeView1_Click(Index);
   if (Mode_Affichage_Lu(Index) != Affichage_Fiche) return;
-  Onglet_Choisir(Numero(Element_Courant[static_cast<std::size_t>(Index)]) > 0 ? Onglet_Frequence : Onglet_Techniques);
+  Onglet_Cle_Choisir(Numero(Element_Courant[static_cast<std::size_t>(Index)]) > 0 ? "FREQUENCE" : "Techniques");
 }

@@ -9,7 +9,7 @@
 
 const std::vector<Onglet_Page>& principale_mistrel::Onglets_Pages() const {
   static const std::vector<Onglet_Page> pages = {{"Techniques", 0}, {"FREQUENCE", -1}, {"DM", -2},
-                                                 {"Graphique", 1},  {"Devis", 2},      {"rechercher", 3},
+                                                 {"Graphique", 1},  {"Devis", 2},      {"rechercher", 3, true},
                                                  {"details", 4},    {"Parametre", 5},  {"divers1", 6}};
   return pages;
 }
@@ -49,9 +49,4 @@ void principale_mistrel::Onglet_Afficher(std::int16_t position, std::int16_t& el
     message("Propriétés générales de l'élément...");
     Fiche_Services->Champ_Principal_Focus(bib, Famille_Courante[0]);
   }
-}
-
-void principale_mistrel::Onglet_Choisir(std::int16_t position) {
-  platform::ui::TabCollection& onglets = onglet->Tabs();
-  if (position <= onglets.Count()) onglets(position).Selected(true);
 }

@@ -253,6 +253,21 @@ TEST_F(MistrelFenetreTest, AWindowNarrowerThanTheToolbarAndThreeThousandIsWidene
   EXPECT_EQ(fenetre->fond(0).Width(), limite + 600 - fenetre->fond(0).Left() - 200);
 }
 
+// The import's button lies over no word of the status bar, at the design size and wider.
+TEST_F(MistrelFenetreTest, NothingLiesOverTheStatusBarsText) {
+  Station_Montrer();
+  for (const std::int32_t largeur : {12000, 16000}) {
+    fenetre->Move(0, 0, largeur, 9000);
+    user::ProcessEvents();
+    const float ligne = static_cast<float>(fenetre->ScaleHeight() - fenetre->StatusBar1.Height() / 2);
+    for (float x = 100; x < static_cast<float>(fenetre->ScaleWidth()); x += 300) {
+      EXPECT_EQ(user::ControlAt(*fenetre, x, ligne), &fenetre->StatusBar1) << largeur << " at " << x;
+    }
+    EXPECT_EQ(user::ControlSeenAt(fenetre->Command1), &fenetre->Command1) << largeur;
+    test_support::CheckWindow(*fenetre, "mistrel_barre_etat_" + std::to_string(largeur), kPages);
+  }
+}
+
 // The run mode of a caller's selection, its window checked as the others are.
 TEST_F(MistrelFenetreTest, TheSelectionModePassesTheLayoutCheck) {
   Demarrer(kMistrel, "SELECTION");

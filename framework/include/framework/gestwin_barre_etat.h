@@ -19,7 +19,8 @@ enum Niveau_Message : std::int16_t { Information = 1, Alerte = 2, Progression = 
 // none is given, and the caller's variable is then set to it). Level 3 shows the progress
 // of a task on the main window while it is visible: a text beginning with a percentage,
 // 0 ending the task. Any other level shows nothing. A window without the controls shows
-// nothing either.
+// nothing either. An alert stays until the event that wrote it is done: an information
+// text written meanwhile (the hint of the field the focus moves to) is not shown.
 void Barre_Etat_Message(platform::ui::Form*& fenetre, std::int16_t niveau, const std::string& texte);
 void Barre_Etat_Message(platform::ui::Form& fenetre, std::int16_t niveau, const std::string& texte);
 void Barre_Etat_Message(std::nullptr_t, std::int16_t niveau, const std::string& texte);

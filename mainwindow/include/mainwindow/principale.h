@@ -72,6 +72,9 @@ enum class Demande_Echange { Aucune, Fiche, Details };
 struct Onglet_Page {
   std::string cle;
   std::optional<std::int16_t> page;
+  // A page that shows no element (the search) stays on show while a family is named; the
+  // others give their place to the family page.
+  bool sans_element = false;
 };
 
 class principale : public platform::ui::Form, public Feuille_Bibliotheque {
@@ -417,6 +420,19 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   // (Mistrel's `DETAIL`); nullptr for none.
   virtual const std::vector<Onglet_Page>& Onglets_Pages() const;
   virtual platform::ui::Frame* Cadre_Page(std::int16_t page);
+  // Selects the record sheet's tab of that key, which runs the tab click; false when the
+  // sheet has no such tab.
+  bool Onglet_Cle_Choisir(const std::string& cle);
+
+  // The record sheet's pages belong to pane 0's record-sheet display and to the kind of node
+  // the tree names (principale_pages.cpp). Hides every page frame.
+  void Pages_Cadres_Cacher();
+  // Shows the current page's frame when the node named suits it, else the family page in
+  // its place.
+  void Page_Accorder();
+  // Fills the program's own page on show with pane 0's element (Mistrel's station pages);
+  // the template's pages are filled by the sheet's display.
+  virtual void Page_Propre_Remplir() {}
 
   // The key of pane 0's new-family button, which the run modes show and hide: "Chemise";
   // Hexolar's is "famille".
@@ -561,6 +577,16 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   // cannot be opened.
   std::unique_ptr<CLS_Bib_ouverture> Stations_Ouvrir() const;
   std::string Departement_Cle();
+
+  // What each pane's display last showed (Affiche_donnee): the family and the element's
+  // number. True when it is not what the pane names now: the table lists another family, the
+  // record sheet shows another family or element.
+  struct Montre {
+    std::string famille;
+    std::int16_t element = 0;
+  };
+  std::array<Montre, 2> montres_;
+  bool Affichage_Perime(std::int16_t pane) const;
 
   // Save a copy and the source library.
   std::string Fichier_Demander(bool source);

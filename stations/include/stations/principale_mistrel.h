@@ -63,18 +63,16 @@ class principale_mistrel : public principale_hexolar_mistrel {
   const std::vector<Onglet_Page>& Onglets_Pages() const override;
   platform::ui::Frame* Cadre_Page(std::int16_t page) override;
   void Onglet_Afficher(std::int16_t position, std::int16_t& element) override;
+  // Refills the station page on show with pane 0's current station.
+  void Page_Propre_Remplir() override;
   // A cell being edited in the frequency or monthly grid is saved as its editing's end does.
   bool Saisie_Programme_Valider() override;
 
  private:
   // The station pages over the record-sheet pages, their grids at their places in them.
   void Pages_Station_Disposer();
-  // Refills the station pages on show with pane 0's current station.
-  void Pages_Station_Rafraichir();
   // The click on a detail-line node: its station becomes the pane's, its line the grid's.
   void Ligne_Detail_Click(std::int16_t Index, platform::ui::Node& noeud);
-  // Selects the record sheet's tab at that position, which runs the tab click.
-  void Onglet_Choisir(std::int16_t position);
   // The detail toolbar's commands on the grid's two rows of linked records.
   void Ligne_Liee_Ajouter();
   void Ligne_Liee_Retirer();

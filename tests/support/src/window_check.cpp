@@ -37,6 +37,23 @@ void ClickSeen(platform::ui::Control& control) {
   platform::ui::simulated_user::ClickWhereSeen(control);
 }
 
+std::vector<std::string> WhatLiesAt(platform::ui::Form& form, float x, float y) {
+  std::vector<std::string> noms;
+  const platform::ui::Control* controle = platform::ui::simulated_user::ControlAt(form, x, y);
+  while (controle != nullptr) {
+    noms.push_back(controle->Index() >= 0 ? controle->Name() + "(" + std::to_string(controle->Index()) + ")"
+                                          : controle->Name());
+    controle = dynamic_cast<const platform::ui::Control*>(&controle->ParentContainer());
+  }
+  return noms;
+}
+
+std::vector<std::string> WhatLiesOver(platform::ui::Control& region) {
+  const auto [x, y] = platform::ui::simulated_user::WindowPoint(region, static_cast<float>(region.Width()) / 2,
+                                                                static_cast<float>(region.Height()) / 2);
+  return WhatLiesAt(region.ParentForm(), x, y);
+}
+
 void ExpectAlongTheFoot(platform::ui::Form& form, const platform::ui::Control& bar) {
   EXPECT_EQ(bar.Left(), 0) << bar.Name();
   EXPECT_EQ(bar.Width(), form.ScaleWidth()) << bar.Name();
