@@ -70,6 +70,7 @@ void principale::Mode_Change(std::int32_t mode, std::int32_t& resultat) {
 
 bool principale::Transfert_Quitter() {
   if (!Seconde_Enregistrer_Liberer()) return false;
+  Annulation_Pane_Seule();
   Programme().Parametre_Set(1, Toolbar_principale.Buttons()("saisie").Tag());
   Boutons_Montrer(Toolbar_principale, {"quitter", "saisie"}, false);
   Toolbar_reseau(0).Buttons()("suppression").Visible(true);
