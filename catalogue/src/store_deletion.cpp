@@ -5,6 +5,7 @@
 
 #include "arbre_outils.h"
 #include "catalogue/type_propriete.h"
+#include "definition_texte.h"
 #include "champ_stockage.h"
 #include "framework/gestdde.h"
 #include "framework/gestfich.h"
@@ -42,6 +43,37 @@ void Retirer_Par_Code(TreeView& arbre, const std::vector<std::string>& codes, co
   }
 }
 
+// An element deleted from the file leaves every family list, or a later element given its
+// code would join the families it was in.
+bool Familles_Retirer(const std::string& chemin, const std::string& temporaire, const liste_codes::Ensemble& codes) {
+  if (GESTFICH::Fichier_Existe(chemin).empty()) return true;
+  std::optional<std::vector<std::string>> lignes = definition_texte::Lire(chemin);
+  if (!lignes) return false;
+  bool retire = false;
+  bool donnees = false;
+  for (std::string& ligne : *lignes) {
+    if (definition_texte::Section(ligne)) {
+      donnees = definition_texte::Genre(ligne) == "[DONNEES]";
+      continue;
+    }
+    if (!donnees) continue;
+    // Field by field as written: a field holding a sub-family's name stays as it is.
+    std::string gardee;
+    std::size_t debut = 0;
+    for (std::size_t fin = ligne.find(';'); fin != std::string::npos; fin = ligne.find(';', debut)) {
+      const std::string champ = ligne.substr(debut, fin - debut);
+      debut = fin + 1;
+      if (!Contient(champ, "\t") && codes.Tient(arbre_outils::Chiffres(platform::vb::Val(champ)))) {
+        retire = true;
+        continue;
+      }
+      gardee += champ + ";";
+    }
+    ligne = gardee + ligne.substr(debut);
+  }
+  return !retire || definition_texte::Reecrire(temporaire, chemin, *lignes);
+}
+
 }  // namespace
 
 bool CLS_Bib_ouverture::Element_supprime(const std::string& liste, Node* noeud, TreeView* arbre,
@@ -52,6 +84,22 @@ bool CLS_Bib_ouverture::Element_supprime(const std::string& liste, Node* noeud, 
     bool reussi = true;
     if (!filtre.empty() || integree) {
       if (!Element_supprime_definitif(liste, filtre, propriete_filtre, nullptr, true)) return false;
+      if (filtre.empty()) {
+        const liste_codes::Ensemble supprimes(liste);
+        if (!Familles_Retirer(Familles_Chemin(), Chemin_Travail("000.CNC"), supprimes)) return false;
+        if (arbre != nullptr) {
+          // Its node goes from every family that showed it.
+          auto& noeuds = arbre->Nodes();
+          for (std::int32_t i = noeuds.Count(); i >= 1; --i) {
+            if (i > noeuds.Count()) continue;
+            const Node& n = noeuds(i);
+            if (n.Parent() != nullptr && !Contient(n.Parent()->Key(), "D") && Contient(n.Key(), "D") &&
+                supprimes.Tient(n.Tag())) {
+              noeuds.Remove(i);
+            }
+          }
+        }
+      }
       if (arbre != nullptr && noeud != nullptr && (Contient(noeud->Key(), "F") || !filtre.empty())) {
         const std::string tag = noeud->Tag();
         const bool standard = Propriete_Standard() != 0;

@@ -3,6 +3,8 @@
 
 #include "catalogue/cls_bib_ouverture.h"
 
+#include "arbre_outils.h"
+
 #include "catalogue/operateur_liste.h"
 #include "catalogue/parametre_catalogue.h"
 #include "definition_texte.h"
@@ -244,12 +246,12 @@ bool CLS_Bib_ouverture::Chemise_Modifie(const std::string& nom, std::string nouv
         const platform::ui::Node* parent = noeuds(i).Parent();
         if (parent != nullptr && parent->Text() == noeud->Text()) noeuds.Remove(i);
       }
-      for (const std::string& champ : liste_codes::Champs(nouvelle_liste)) {
-        const double code = platform::vb::Val(champ);
-        if (code <= 0) continue;
-        std::int32_t n = 0;
-        Element_Charge(0, code, n);
-        Arbre_Noeud_Element(*arbre, *noeud, code, Libelle_Element(n, noeud->Tag()), Image_Element(), true);
+      // The family shows its elements as its fill does: in record order, and only those a
+      // record holds.
+      if (Table_Ouvrir()) {
+        const liste_codes::Ensemble codes(nouvelle_liste);
+        Arbre_Elements_Remplir(*arbre, *noeud,
+                               [&](std::int32_t, double code) { return code > 0 && codes.Tient(arbre_outils::Chiffres(code)); });
       }
       return true;
     }

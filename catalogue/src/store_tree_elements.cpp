@@ -43,7 +43,16 @@ void CLS_Bib_ouverture::Arbre_Element_Nouveau(TreeView& arbre, Node*& famille, s
   const bool ancien = dialecte_.arbre_ancien;
   const auto ajouter = [&](Node& parent, const std::string& lettre, const std::string& texte, std::int16_t genre,
                            bool copie) {
-    Node& noeud = noeuds.Add(&parent, tvwChild, parent.Key() + lettre + chiffres, texte,
+    // A node not yet filled is filled first: a node added before its filling would come a
+    // second time then. The filling may already show the element.
+    const std::string cle = parent.Key() + lettre + chiffres;
+    if (parent.Child() != nullptr && parent.Child()->Tag() == arbre_outils::kAttente) {
+      Arbre_Chemise_MAJ(arbre, &parent);
+      for (const Node* enfant = parent.Child(); enfant != nullptr; enfant = enfant->Next()) {
+        if (enfant->Key() == cle) return;
+      }
+    }
+    Node& noeud = noeuds.Add(&parent, tvwChild, cle, texte,
                              ancien && !copie ? std::int16_t{0} : Icone_Num_image(genre));
     if (!(ancien && copie)) noeud.Tag(chiffres);
     // An element node looks as the fill makes it: its label and its expand arrow.

@@ -111,3 +111,23 @@ bool CLS_Bib_ouverture::fichier_redo(platform::ui::Button* annule, platform::ui:
     return true;
   });
 }
+
+bool CLS_Bib_ouverture::Fichier_Memo_Abandonner(platform::ui::Button* annule, platform::ui::Button* retablie) {
+  return platform::app::Procedure(false, [&]() -> bool {
+    if (!Annulation_Possible()) return false;
+    table_->Fermer();
+    Instantane_Restaurer(".UNDO");
+    Fichiers_Travail_Supprimer("*.REDO");
+    Etat_Recharger();
+    for (platform::ui::Button* bouton : {annule, retablie}) {
+      if (bouton == nullptr) continue;
+      bouton->ToolTipText("");
+      bouton->Enabled(false);
+    }
+    return true;
+  });
+}
+
+bool CLS_Bib_ouverture::Annulation_Possible() const { return !Fichiers_Travail("*.UNDO").empty(); }
+
+bool CLS_Bib_ouverture::Retablissement_Possible() const { return !Fichiers_Travail("*.REDO").empty(); }

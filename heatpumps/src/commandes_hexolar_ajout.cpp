@@ -1,11 +1,14 @@
 // Hexolar's new element: in a user family it heads the family's list; in an automatic family
-// it takes the "STANDARD" values of the family, so that it lands in it. A refused command
-// leaves the last change undoable: the snapshot comes once the element is to be made.
+// it takes the "STANDARD" values of the family, so that it lands in it; in either it takes a
+// family of the family table. A refused command leaves the last change undoable: the
+// snapshot comes once the element is to be made.
 #include "heatpumps/principale_hexolar.h"
 
 #include "framework/drapeaux_programme.h"
 #include "framework/gestdde.h"
 #include "framework/numero_texte.h"
+#include "heatpumps/pompes_sans_famille.h"
+#include "catalogue/liste_codes.h"
 #include "mainwindow/familles_commandes.h"
 #include "platform/ui/screen.h"
 #include "platform/vb/conversion.h"
@@ -14,6 +17,29 @@
 namespace {
 
 using platform::vb::Variant;
+
+// The family (of the family table) of the family's last other heat pump; the table's first
+// family when no heat pump has one; 0 when the catalogue has no family.
+std::int32_t Famille_De_Reference(CLS_Bib_ouverture& magasin, const std::string& famille, std::int16_t code) {
+  std::int16_t position = 0;
+  std::string titre;
+  std::string liste;
+  magasin.Chemise_suivante(position, titre, liste, famille, 0);
+  const std::vector<std::string> codes = liste_codes::Champs(liste);
+  for (auto k = codes.rbegin(); k != codes.rend(); ++k) {
+    if (Numero(*k) == code || Numero(*k) <= 0) continue;
+    std::int32_t enregistrement = 0;
+    const auto lien = static_cast<std::int32_t>(
+        platform::vb::Val(platform::vb::CStr(magasin.Element_Charge(kPropriete_Famille, Variant(Numero(*k)), enregistrement))));
+    if (lien > 0) return lien;
+  }
+  std::int16_t table = 0;
+  if (!magasin.Fichier_Propriete_charge("FAMILLE", table)) return 0;
+  const std::vector<std::string> familles = liste_codes::Champs(magasin.Element_Liste_Retourne(1, ";", 0, {}, 0, 0, {}, 0));
+  table = 0;
+  magasin.Fichier_Propriete_charge("", table);
+  return familles.empty() ? 0 : static_cast<std::int32_t>(platform::vb::Val(familles.front()));
+}
 
 }  // namespace
 
@@ -46,6 +72,9 @@ void principale_hexolar::Ajout_Executer(std::int16_t pane) {
     } else {
       Standard_Recopier(pane, code);
     }
+    // A heat pump in no family would be deleted by the family check.
+    Variant lien(Famille_De_Reference(magasin, famille, code));
+    if (lien.NumberValue() > 0) magasin.Element_Sauve(Variant(code), kPropriete_Famille, lien, &arbre, 0);
   }
   std::int16_t numero = code;
   magasin.Arbre_active_ligne(arbre, numero, famille);

@@ -8,8 +8,6 @@ namespace {
 
 using platform::vb::Variant;
 
-constexpr std::int16_t kPropriete_Famille = 11;
-
 std::string Valeurs(CLS_Bib_ouverture& magasin, std::int16_t p) {
   return magasin.Element_Liste_Retourne(p, ";", 0, Variant(), 0, 0, Variant(), 0);
 }

@@ -4,11 +4,29 @@
 
 #include "framework/noeuds_arbre.h"
 #include "platform/vb/conversion.h"
+#include "platform/vb/strings.h"
 
 void principale::Memo_Prendre(std::int16_t pane, const std::string& libelle) {
   panes_modifies_ = {pane == 0, pane == 1};
+  libelles_memo_[static_cast<std::size_t>(pane)] = platform::vb::Trim(libelle);
   Bib_Ouverte[static_cast<std::size_t>(pane)]->Fichier_Memo(libelle, &Toolbar_principale.Buttons()("annule"),
                                                              &Toolbar_principale.Buttons()("retablie"));
+}
+
+void principale::Annulation_Pane_Seule() {
+  panes_modifies_ = {true, false};
+  const CLS_Bib_ouverture* magasin = Bib_Ouverte[0].get();
+  const std::string& libelle = libelles_memo_[0];
+  const bool annulable = magasin != nullptr && magasin->Annulation_Possible();
+  const bool retablissable = magasin != nullptr && magasin->Retablissement_Possible();
+  Button& annule = Toolbar_principale.Buttons()("annule");
+  annule.Tag(libelle);
+  annule.ToolTipText(annulable ? "Annule la dernière action : " + libelle : "");
+  annule.Enabled(annulable);
+  Button& retablie = Toolbar_principale.Buttons()("retablie");
+  retablie.Tag(libelle);
+  retablie.ToolTipText(retablissable ? "Rétablie " + libelle : "");
+  retablie.Enabled(retablissable);
 }
 
 platform::ui::Node* principale::Famille_Noeud(std::int16_t pane) {

@@ -145,14 +145,21 @@ void principale::Saisie1_GotFocus(std::int16_t i) {
   CLS_Bib_ouverture& bib = *Bib_Ouverte[0];
   Saisie1(i).BackColor(Couleur_Saisie);
   saisie_modifiee_ = -1;
-  std::int32_t enregistrement = 0;
-  const std::string code = platform::vb::Trim(platform::vb::CStr(bib.Element_Charge(2, Variant(Element_Numero()), enregistrement)));
-  if (!element_ajoute_affiche_) Memo_Prendre(0, "Modification de l'élément de code '" + code + "'");
   const std::int16_t n = Tag_Numero(Saisie1(i).Tag());
   if (n > 0 && Propriete_Existe(bib, n)) {
     GESTWIN::Barre_Etat_Message(*this, GESTWIN::Information,
                                 "Modifier la propriété '" + bib.Propriete_designation(n) + "' de l'élément sélectionné...");
   }
+}
+
+// The snapshot is taken when a value is about to be written, not when a field gets the
+// focus: Enter takes the focus on to the next field, whose snapshot would hold the change.
+void principale::Modification_Memoriser() {
+  if (element_ajoute_affiche_ || Bib_Ouverte[0] == nullptr) return;
+  std::int32_t enregistrement = 0;
+  const std::string code =
+      platform::vb::Trim(platform::vb::CStr(Bib_Ouverte[0]->Element_Charge(2, Variant(Element_Numero()), enregistrement)));
+  Memo_Prendre(0, "Modification de l'élément de code '" + code + "'");
 }
 
 bool principale::Saisie1_Valider(std::int16_t i) {
@@ -164,6 +171,7 @@ bool principale::Saisie1_Valider(std::int16_t i) {
     return false;
   }
   std::int16_t element = Element_Numero();
+  Modification_Memoriser();
   return Fiche_Services->Saisie_enregistre(*Bib_Ouverte[0], Saisie1(i), element);
 }
 
@@ -174,6 +182,7 @@ void principale::fiche_combo_Change(std::int16_t i) {
     return;
   }
   std::int16_t element = Element_Numero();
+  Modification_Memoriser();
   Fiche_Services->Saisie_enregistre(*Bib_Ouverte[0], fiche_combo(i), element);
   Fiche_Services->Element_Affiche(0, element, Famille_Courante[0], Table_Courante[0], *Bib_Ouverte[0]);
 }
@@ -185,6 +194,7 @@ void principale::Fiche_Check_Click(std::int16_t i) {
     return;
   }
   std::int16_t element = Element_Numero();
+  Modification_Memoriser();
   Fiche_Services->Saisie_enregistre(*Bib_Ouverte[0], Fiche_Check(i), element);
 }
 
@@ -197,6 +207,7 @@ void principale::fiche_text_Valider() {
     return;
   }
   Variant valeur(fiche_text->Text());
+  Modification_Memoriser();
   Bib_Ouverte[0]->Element_Sauve(Variant(Element_Courant[0]), n, valeur, nullptr, 0);
 }
 

@@ -70,6 +70,7 @@ void principale::Mode_Change(std::int32_t mode, std::int32_t& resultat) {
 
 bool principale::Transfert_Quitter() {
   if (!Seconde_Enregistrer_Liberer()) return false;
+  Annulation_Pane_Seule();
   // The display of the transfer goes before pane 0's display of before comes back.
   for (std::int16_t pane = 0; pane < 2; ++pane) Affichage_Cacher(pane, Mode_Affichage_Lu(pane));
   Programme().Parametre_Set(1, Toolbar_principale.Buttons()("saisie").Tag());

@@ -125,6 +125,7 @@ void principale::C_ajouter_Click() {
       platform::app::MsgBox("Station déjà présente, et ne peut-être sélectionnée deux fois");
       return false;
     }
+    Memo_Prendre(0, "Ajout d'une station météorologique");
     liens.Ajouter(cle, station);
     return true;
   });
@@ -139,6 +140,8 @@ void principale::C_enlever_Click() {
   platform::app::Procedure([&] {
     if (cle.empty()) return;
     Liens_Stations liens(*Bib_Ouverte[0], Table_Departements);
+    if (!liens.Present(cle, station)) return;
+    Memo_Prendre(0, "Suppression d'une station météorologique");
     liens.Enlever(cle, station);
   });
   Stations_Departement_affiche();

@@ -225,6 +225,12 @@ TEST_P(SortieFamilles, KeepsOrUndoesTheDialogsChanges) {
   EXPECT_EQ(Valeur_Famille(1, 3), cas.garde ? "Nouvelle désignation" : designation);
   EXPECT_EQ(Valeur_Famille(9, 1), cas.garde ? "9" : "0");
   EXPECT_EQ(Fichier_Catalogue() != fichier, cas.garde);
+  // The main toolbar offers what it can do: undo the kept changes, never redo the others.
+  const platform::ui::ButtonCollection& boutons = fenetre->Toolbar_principale.Buttons();
+  EXPECT_EQ(boutons("annule").Enabled(), cas.garde);
+  EXPECT_FALSE(boutons("retablie").Enabled());
+  Cliquer_Principal("retablie");
+  EXPECT_EQ(Valeur_Famille(1, 3), cas.garde ? "Nouvelle désignation" : designation);
 }
 
 INSTANTIATE_TEST_SUITE_P(Familles, SortieFamilles,

@@ -154,7 +154,8 @@ TEST_P(SuppressionTest, TheElementLeavesItsFamilyOrTheCatalogueAndTheUndoBringsI
   ASSERT_FALSE(boxes.Shown().empty());
   EXPECT_EQ(boxes.Shown().back().title, "Gestion des Départements : Suppression d'un élément");
   EXPECT_EQ(Contient(22), !cas.definitive);
-  EXPECT_EQ(Famille_Stockee("Bretagne"), cas.definitive ? kBretagne : "29;35;56;");
+  // An element deleted from the file leaves the user families that listed it too.
+  EXPECT_EQ(Famille_Stockee("Bretagne"), "29;35;56;");
   EXPECT_EQ(platform::vb::Val(fenetre->Element_Courant[0]), cas.suivant);
   EXPECT_EQ(fenetre->Toolbar_principale.Buttons()("annule").ToolTipText(),
             "Annule la dernière action : Suppression de l'élément '22 \\ Côtes-d'Armor'");

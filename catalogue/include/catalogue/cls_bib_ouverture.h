@@ -153,6 +153,12 @@ class CLS_Bib_ouverture {
   void Fichier_Memo(const std::string& libelle, platform::ui::Button* annule, platform::ui::Button* retablie);
   bool fichier_undo(platform::ui::Button* annule, platform::ui::Button* retablie);
   bool fichier_redo(platform::ui::Button* annule, platform::ui::Button* retablie);
+  // Puts the undo snapshot back and keeps nothing to redo: a change given up, not undone.
+  // The buttons given are disabled.
+  bool Fichier_Memo_Abandonner(platform::ui::Button* annule, platform::ui::Button* retablie);
+  // Whether an undo or a redo snapshot is kept.
+  bool Annulation_Possible() const;
+  bool Retablissement_Possible() const;
 
   // ---- Families, family tree, element nodes, table view, deletion and insertion ----
   // Trees and nodes may be absent (nullptr); callers give both or neither.

@@ -99,11 +99,12 @@ void Feuil_Famille::Form_Resize() {
 }
 
 void Feuil_Famille::Form_Unload(std::int16_t&) {
-  // Leaving without "ok" puts the catalogue back as it was when the dialog opened.
+  // Leaving without "ok" puts the catalogue back as it was when the dialog opened: the
+  // changes given up are not there to redo.
   if (instantane_pris_ && !confirme_) {
     principale_hexolar& fenetre = Principale();
-    Magasin().fichier_undo(&fenetre.Toolbar_principale.Buttons()("annule"),
-                           &fenetre.Toolbar_principale.Buttons()("retablie"));
+    Magasin().Fichier_Memo_Abandonner(&fenetre.Toolbar_principale.Buttons()("annule"),
+                                      &fenetre.Toolbar_principale.Buttons()("retablie"));
   }
   instantane_pris_ = false;
   Entree().chargee(false);

@@ -474,6 +474,10 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   // snapshot of a pane, the family node of a pane's family tag, the focus given in a pane, and
   // the flag under which a new element is shown.
   void Memo_Prendre(std::int16_t pane, const std::string& libelle);
+  // The undo snapshot of pane 0's element, before a value of its record sheet is written.
+  void Modification_Memoriser();
+  // Pane 0 alone again: the undo and redo buttons say what its own snapshots can do.
+  void Annulation_Pane_Seule();
   platform::ui::Node* Famille_Rederiver(std::int16_t pane);
   platform::ui::Node* Famille_Noeud(std::int16_t pane);
   void Focus_Donner(std::int16_t pane, platform::ui::Control& controle);
@@ -612,6 +616,7 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   // The panes whose stores took the snapshot of the last change: undo and redo restore
   // only those.
   std::array<bool, 2> panes_modifies_{true, false};
+  std::array<std::string, 2> libelles_memo_;  // the label of each pane's last snapshot
 
   // While an activation or a repaint watches the import module.
   bool importation_surveillee_ = false;
