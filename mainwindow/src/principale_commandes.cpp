@@ -6,6 +6,8 @@
 #include "platform/vb/conversion.h"
 
 void principale::Memo_Prendre(std::int16_t pane, const std::string& libelle) {
+  // Taken after this one, a field's pending snapshot would take this change's undo away.
+  memo_saisie_.reset();
   panes_modifies_ = {pane == 0, pane == 1};
   Bib_Ouverte[static_cast<std::size_t>(pane)]->Fichier_Memo(libelle, &Toolbar_principale.Buttons()("annule"),
                                                              &Toolbar_principale.Buttons()("retablie"));

@@ -113,6 +113,7 @@ void principale::vaSpread1_Change(std::int32_t Col, std::int32_t Row) {
     noeud->EnsureVisible();
   }
   if (Bib_Ouverte[0] != nullptr) {
+    Memo_Saisie_Prendre();
     Details_Services->Details_Change(*vaSpread1, Col, Row, *Bib_Ouverte[0], Element_Numero());
   }
 }

@@ -14,6 +14,8 @@
 #include "platform/vb/strings.h"
 #include "recordsheet/dessin_fiche.h"
 
+#include <utility>
+
 namespace {
 
 using platform::vb::Variant;
@@ -139,7 +141,7 @@ void principale::Saisie1_GotFocus(std::int16_t i) {
   saisie_modifiee_ = false;
   std::int32_t enregistrement = 0;
   const std::string code = platform::vb::Trim(platform::vb::CStr(bib.Element_Charge(2, Variant(Element_Numero()), enregistrement)));
-  if (!element_ajoute_affiche_) Memo_Prendre(0, "Modification de l'élément de code '" + code + "'");
+  if (!element_ajoute_affiche_) memo_saisie_ = "Modification de l'élément de code '" + code + "'";
   const std::int16_t n = Tag_Numero(Saisie1(i).Tag());
   if (n > 0 && Propriete_Existe(bib, n)) {
     GESTWIN::Barre_Etat_Message(*this, GESTWIN::Information,
@@ -156,7 +158,13 @@ void principale::Saisie1_Valider(std::int16_t i) {
     return;
   }
   std::int16_t element = Element_Numero();
+  Memo_Saisie_Prendre();
   Fiche_Services->Saisie_enregistre(*Bib_Ouverte[0], Saisie1(i), element);
+}
+
+void principale::Memo_Saisie_Prendre() {
+  if (!memo_saisie_ || Bib_Ouverte[0] == nullptr) return;
+  Memo_Prendre(0, *std::exchange(memo_saisie_, std::nullopt));
 }
 
 void principale::fiche_combo_Change(std::int16_t i) {
@@ -166,6 +174,7 @@ void principale::fiche_combo_Change(std::int16_t i) {
     return;
   }
   std::int16_t element = Element_Numero();
+  Memo_Saisie_Prendre();
   Fiche_Services->Saisie_enregistre(*Bib_Ouverte[0], fiche_combo(i), element);
   Fiche_Services->Element_Affiche(0, element, Famille_Courante[0], Table_Courante[0], *Bib_Ouverte[0]);
 }
@@ -177,6 +186,7 @@ void principale::Fiche_Check_Click(std::int16_t i) {
     return;
   }
   std::int16_t element = Element_Numero();
+  Memo_Saisie_Prendre();
   Fiche_Services->Saisie_enregistre(*Bib_Ouverte[0], Fiche_Check(i), element);
 }
 
@@ -189,6 +199,7 @@ void principale::fiche_text_Valider() {
     return;
   }
   Variant valeur(fiche_text->Text());
+  Memo_Saisie_Prendre();
   Bib_Ouverte[0]->Element_Sauve(Variant(Element_Courant[0]), n, valeur, nullptr, 0);
 }
 
@@ -208,12 +219,14 @@ void principale::Toolbar_dessin_ButtonClick(Button& bouton) {
     const std::string choisie = Image_Choisir();
     if (choisie.empty()) return;
     valeur = Variant(choisie);
+    Memo_Saisie_Prendre();
     bib.Element_Sauve(Variant(element), image, valeur, nullptr, 0);
   } else if (cle == "stretch") {
     Image_Etirer(*fiche_dessin, *fiche_dessin_fond, bouton.Value() == platform::ui::tbrPressed);
     return;
   } else if (cle == "efface") {
     valeur = Variant(std::string());
+    Memo_Saisie_Prendre();
     if (!bib.Element_Sauve(Variant(element), image, valeur, nullptr, 0)) return;
   } else {
     return;

@@ -63,6 +63,7 @@ void principale_mistrel::vaSpread3_Change(std::int32_t Col, std::int32_t Row) {
   Grid& grille = *vaSpread3;
   grille.Col(Col);
   grille.Row(Row);
+  Memo_Saisie_Prendre();
   Ligne_Station_Ecrire(*Bib_Ouverte[0], station, static_cast<std::int16_t>(Col + 1), static_cast<std::int16_t>(Row),
                        GESTWIN::Valeur_Numerique(platform::vb::Variant(grille.Text())));
 }

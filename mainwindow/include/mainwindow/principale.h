@@ -442,6 +442,11 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   // While a new element is shown after its adding: the field that the display gives the focus
   // takes no snapshot of its own, so that the undo takes the adding back.
   bool element_ajoute_affiche_ = false;
+  // The snapshot a field of the record sheet asked for when it got the focus, taken by the
+  // first change of the element that follows: a field only looked at leaves the undo of the
+  // last change as it was.
+  std::optional<std::string> memo_saisie_;
+  void Memo_Saisie_Prendre();
   // The texts of the delete command that a program words its own way: the note under the
   // question on an element of a user family, and the status once a family is deleted.
   struct Textes_Suppression {
