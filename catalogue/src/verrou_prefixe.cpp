@@ -8,6 +8,7 @@
 #include "platform/process/shell.h"
 #include "platform/vb/conversion.h"
 #include "platform/vb/strings.h"
+#include "platform/vb/whole_part.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -26,7 +27,7 @@ long Processus_Du_Verrou(const std::string& chemin) {
     platform::files::Open(chemin, platform::files::OpenMode::Input, numero);
     const std::string texte = platform::files::Eof(numero) ? "" : platform::files::LineInput(numero);
     platform::files::Close(numero);
-    return static_cast<long>(platform::vb::Val(texte));
+    return platform::vb::WholePart<long>(platform::vb::Val(texte)).value_or(0);
   } catch (const std::exception&) {
     if (numero > 0 && platform::files::IsOpen(numero)) platform::files::Close(numero);
     return 0;
