@@ -8,7 +8,7 @@ dossier=${1:-build/release}
 shift || true
 tailles=("$@")
 [ ${#tailles[@]} -gt 0 ] || tailles=(1000 8000 32000)
-programmes=(store/bench_store print/bench_print startup/bench_startup multiple/bench_multiple import/bench_import)
+programmes=(store/bench_store print/bench_print startup/bench_startup multiple/bench_multiple import/bench_import import/bench_fermeture)
 for programme in "${programmes[@]}"; do
   [ -x "$dossier/bench/$programme" ] || { echo "missing $dossier/bench/$programme: cmake --preset release && cmake --build --preset release" >&2; exit 1; }
 done

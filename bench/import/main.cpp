@@ -1,6 +1,6 @@
 // bench_import: 500 stations imported from a text file of 45,000 lines (about 30,000 detail
 // lines) into an empty station catalogue, as Mistrel's import does it (the file read, the
-// undo snapshot, each value written through the store), against the same records' bytes
+// undo snapshot, the values written through the store), against the same records' bytes
 // appended straight to the store's two table files, and against the same records written
 // whole through the store one at a time; in turn, each run on a catalogue opened afresh.
 
@@ -10,12 +10,13 @@
 #include "catalogue/cls_bib_ouverture.h"
 #include "catalogue/table_choisie.h"
 #include "framework/gestdde.h"
+#include "framework/gestfich_lignes.h"
 #include "platform/app/program_identity.h"
+#include "platform/files/line_reader.h"
 #include "platform/files/paths.h"
 #include "platform/vb/conversion.h"
 #include "stations/fichier_import_stations.h"
 #include "stations/import_stations.h"
-#include "stations/principale_mistrel.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -66,14 +67,15 @@ std::unique_ptr<CLS_Bib_ouverture> Ouvrir(const fs::path& suite) {
   return magasin;
 }
 
+// The import as Mistrel's window runs it, the window aside.
 std::size_t Importer(CLS_Bib_ouverture& magasin, const fs::path& fichier) {
-  const std::optional<std::vector<std::string>> lignes =
-      Fichier_import_stations_Lignes(platform::files::WindowsPath(fichier));
+  const std::unique_ptr<platform::files::LineReader> lignes =
+      GESTFICH::Fichier_Lignes_Ouvre(platform::files::WindowsPath(fichier));
   if (!lignes) std::exit(1);
-  const Lecture_Stations lecture = Fichier_import_stations_Lire(*lignes);
-  magasin.Fichier_Memo("Importation de stations", nullptr, nullptr);
-  for (const Station_Importee& station : lecture.stations) Station_Importee_Ecrire(magasin, station);
-  return lignes->size();
+  Lecteur_Stations lecteur(Fichier_import_stations_Lignes(*lignes));
+  Suivi_Import suivi;
+  suivi.avant_premiere = [&] { magasin.Fichier_Memo("Importation de stations", nullptr, nullptr); };
+  return static_cast<std::size_t>(Stations_Importer(magasin, lecteur, suivi).importees) * Lignes_Par_Station;
 }
 
 // The records of one table of the store, in record order.

@@ -54,12 +54,14 @@ std::string Deux_Chiffres(std::int32_t compteur) {
 
 }  // namespace
 
+void CLS_Bib_ouverture::Compteurs_Enregistrer() {
+  Parametrage_Set(Parametre_Compteur_Table_1, compteurs_[0], 0);
+  Parametrage_Set(Parametre_Compteur_Table_2, compteurs_[1], 0);
+}
+
 std::int32_t CLS_Bib_ouverture::Prochain_Numero(std::int16_t base, std::int16_t fichier, bool compteurs) {
   return platform::app::Procedure(-1, [&]() -> std::int32_t {
-    if (compteurs) {
-      Parametrage_Set(Parametre_Compteur_Table_1, compteurs_[0], 0);
-      Parametrage_Set(Parametre_Compteur_Table_2, compteurs_[1], 0);
-    }
+    if (compteurs) Compteurs_Enregistrer();
     if (!Table_Ouvrir()) return -1;
     const std::int16_t table = quel_numero_table();
     const bool table_compteur = table == 1 || table == 2;
@@ -119,6 +121,11 @@ Variant CLS_Bib_ouverture::Element_nouveau(const Variant& base, platform::ui::Tr
     // The code is chosen before the new record exists, so that its blank bytes are never
     // taken for a code in use.
     const std::int32_t code = Prochain_Numero(platform::vb::CInt(base), table_->Numero(), false);
+    // Without a code there is no element: a record holding none would stay in the catalogue.
+    if (code <= 0) {
+      enregistrement = 0;
+      return std::int16_t{0};
+    }
     const std::int32_t nombre = Nombre_Enregistrements();
     enregistrement = nombre + 1;
     // The new record is written whole at once: blanks, its code and the defaults.
@@ -126,11 +133,10 @@ Variant CLS_Bib_ouverture::Element_nouveau(const Variant& base, platform::ui::Tr
     const auto placer = [&](std::int16_t p, const std::string& champ) {
       octets.replace(static_cast<std::size_t>(Debut_Champ(p)), champ.size(), champ);
     };
-    const std::int32_t code_ecrit = std::max(code, 0);
-    const Variant valeur_code = type_code == Type_Entier ? Variant(static_cast<std::int16_t>(code_ecrit)) : Variant(code_ecrit);
+    const Variant valeur_code = type_code == Type_Entier ? Variant(static_cast<std::int16_t>(code)) : Variant(code);
     placer(1, champ_stockage::Encoder(type_code, Propriete_position_largeur(1), valeur_code, dialecte_));
     std::vector<std::int16_t> uniques;
-    for (std::int32_t q = 2; q <= nombre_proprietes_ && code > 0; ++q) {
+    for (std::int32_t q = 2; q <= nombre_proprietes_; ++q) {
       const auto p = static_cast<std::int16_t>(q);
       if (Propriete_formule(p) == "UNIQUE") {
         uniques.push_back(p);
@@ -141,11 +147,6 @@ Variant CLS_Bib_ouverture::Element_nouveau(const Variant& base, platform::ui::Tr
     // The record and its unique values reach the file in one write.
     Table_Donnees::Groupe groupe(*table_);
     table_->Ecrire(static_cast<std::int64_t>(nombre) * longueur_, octets);
-    if (code <= 0) {
-      groupe.Terminer();
-      return std::int16_t{0};
-    }
-
     Variant libelle = "";
     for (const std::int16_t p : uniques) Element_Sauve(std::int16_t{0}, p, libelle, nullptr, enregistrement);
     groupe.Terminer();

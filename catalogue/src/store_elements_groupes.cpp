@@ -1,5 +1,6 @@
-// One property of many elements rewritten in one pass: each record found once by its code,
-// the new value made from the stored one, and every write reaching the table file together.
+// Writes of many elements at once: one property of many elements rewritten in one pass (each
+// record found once by its code, the new value made from the stored one), the codes left
+// for new elements, and the guard under which writes reach each table file together.
 
 #include "catalogue/cls_bib_ouverture.h"
 
@@ -37,3 +38,44 @@ std::int32_t CLS_Bib_ouverture::Elements_Modifier(const std::string& liste, std:
     return ecrits;
   });
 }
+
+std::int32_t CLS_Bib_ouverture::Element_Ajoute(const std::vector<std::pair<std::int16_t, Variant>>& valeurs) {
+  return platform::app::Procedure(std::int32_t{0}, [&]() -> std::int32_t {
+    if (!Table_Ouvrir()) return 0;
+    const Table_Donnees::Groupe groupe(*table_);
+    std::int32_t n = 0;
+    platform::ui::Node* famille = nullptr;
+    if (Element_nouveau(Variant(std::int16_t{0}), nullptr, famille, n).NumberValue() <= 0 || n < 1) return 0;
+    for (const auto& [p, valeur] : valeurs) {
+      // A UNIQUE property goes through the single save, which keeps its values apart.
+      if (Propriete_formule(p) == "UNIQUE") {
+        Variant gardee = valeur;
+        Element_Sauve(Variant(), p, gardee, nullptr, n);
+      } else {
+        Champ_Ecrire(n, p, valeur);
+      }
+    }
+    return n;
+  });
+}
+
+std::int32_t CLS_Bib_ouverture::Codes_Libres() {
+  return platform::app::Procedure(std::int32_t{0}, [&]() -> std::int32_t {
+    if (!Table_Ouvrir()) return 0;
+    std::int32_t libres = 0;
+    for (std::int32_t code = 1; code <= 32000; ++code) {
+      if (table_->Enregistrement_Du_Code(static_cast<std::int16_t>(code)) == 0) ++libres;
+    }
+    return libres;
+  });
+}
+
+struct CLS_Bib_ouverture::Ecritures_Groupees::Groupe {
+  explicit Groupe(Table_Donnees& table) : groupe(table) {}
+  Table_Donnees::Groupe groupe;
+};
+
+CLS_Bib_ouverture::Ecritures_Groupees::Ecritures_Groupees(CLS_Bib_ouverture& magasin)
+    : groupe_(std::make_unique<Groupe>(*magasin.table_)) {}
+
+CLS_Bib_ouverture::Ecritures_Groupees::~Ecritures_Groupees() = default;

@@ -20,7 +20,10 @@ bool CLS_Bib_ouverture::Fichier_base_enregistre(const std::string& fichier, std:
   const Tenus_Lus_Une_Fois tenus(*this);
   try {
     const std::string cible = fichier.empty() ? chemin_stockage_ : fichier;
-    Prochain_Numero(0, 0, true);
+    // The counters go into the parameters, and the current table's moves on as a search for
+    // the next code moves it; a full table has no code to give, and is not asked for one.
+    Compteurs_Enregistrer();
+    if (Codes_Libres() > 0) Prochain_Numero(0, 0, false);
     if (parametres_) {
       if (dialecte_.parametre_8_a_l_enregistrement != 0) {
         Parametrage_Set(Parametre_Libelle_Detail, dialecte_.parametre_8_a_l_enregistrement, 0);

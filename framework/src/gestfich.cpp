@@ -1,8 +1,10 @@
 #include "framework/gestfich.h"
+#include "framework/gestfich_lignes.h"
 
 #include "framework/gestdde.h"
 #include "platform/app/interaction.h"
 #include "platform/files/file_table.h"
+#include "platform/files/line_reader.h"
 #include "platform/files/listing.h"
 #include "platform/files/paths.h"
 #include "platform/vb/error.h"
@@ -10,6 +12,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 namespace GESTFICH {
@@ -82,6 +85,26 @@ bool Nom_Correspond(const std::string& nom_liste, const std::string& motif) {
   return nom == motif || platform::vb::Like(nom, motif);
 }
 
+// Runs `ouvrir` until it opens `chemin`, as long as the user asks to try again after an error
+// of the file system; false after the boxes that tell why it did not.
+bool Fichier_Ouverture(const std::string& chemin, const std::function<void()>& ouvrir) {
+  for (;;) {
+    int erreur = 0;
+    try {
+      ouvrir();
+      return true;
+    } catch (const platform::vb::Error& e) {
+      erreur = e.number();
+    } catch (const std::exception&) {
+      erreur = platform::vb::kPathFileAccessError;
+    }
+    if (Fichier_Erreur(static_cast<std::int16_t>(erreur)) != Reessayer) {
+      MsgBox("FileOpener : " + chemin + " " + platform::vb::ErrorDescription(erreur));
+      return false;
+    }
+  }
+}
+
 }  // namespace
 
 std::string Fichier_Existe(const std::string& chemin) {
@@ -122,22 +145,17 @@ std::int16_t Fichier_Ouvre(const std::string& chemin, std::int16_t mode, std::in
   if (!acces) return 0;
 
   std::int16_t numero = 0;
-  for (;;) {
-    int erreur = 0;
-    try {
-      if (numero == 0) numero = platform::files::FreeFile();
-      platform::files::Open(chemin, *acces, numero, mode == Aleatoire ? longueur : 0);
-      return numero;
-    } catch (const platform::vb::Error& e) {
-      erreur = e.number();
-    } catch (const std::exception&) {
-      erreur = platform::vb::kPathFileAccessError;
-    }
-    if (Fichier_Erreur(static_cast<std::int16_t>(erreur)) != Reessayer) {
-      MsgBox("FileOpener : " + chemin + " " + platform::vb::ErrorDescription(erreur));
-      return 0;
-    }
-  }
+  const bool ouvert = Fichier_Ouverture(chemin, [&] {
+    if (numero == 0) numero = platform::files::FreeFile();
+    platform::files::Open(chemin, *acces, numero, mode == Aleatoire ? longueur : 0);
+  });
+  return ouvert ? numero : 0;
+}
+
+std::unique_ptr<platform::files::LineReader> Fichier_Lignes_Ouvre(const std::string& chemin) {
+  std::unique_ptr<platform::files::LineReader> lignes;
+  Fichier_Ouverture(chemin, [&] { lignes = std::make_unique<platform::files::LineReader>(chemin); });
+  return lignes;
 }
 
 }  // namespace GESTFICH

@@ -15,6 +15,7 @@
 #include "recordsheet/dessin_fiche.h"
 #include "recordsheet/saisie_nombre.h"
 
+
 namespace {
 
 using platform::vb::Variant;
@@ -227,12 +228,14 @@ void principale::Toolbar_dessin_ButtonClick(Button& bouton) {
     const std::string choisie = Image_Choisir();
     if (choisie.empty()) return;
     valeur = Variant(choisie);
+    Modification_Memoriser();
     bib.Element_Sauve(Variant(element), image, valeur, nullptr, 0);
   } else if (cle == "stretch") {
     Image_Etirer(*fiche_dessin, *fiche_dessin_fond, bouton.Value() == platform::ui::tbrPressed);
     return;
   } else if (cle == "efface") {
     valeur = Variant(std::string());
+    Modification_Memoriser();
     if (!bib.Element_Sauve(Variant(element), image, valeur, nullptr, 0)) return;
   } else {
     return;

@@ -1,12 +1,10 @@
-// Reading the station text import file: its blocks of 90 lines, each value checked to be a
-// number before it is taken.
+// Reading the station text import file: its blocks of 90 lines one at a time, each value
+// checked to be a number before it is taken.
 #include "stations/fichier_import_stations.h"
 
-#include "framework/gestfich.h"
-#include "platform/app/procedure.h"
-#include "platform/files/file_table.h"
-#include "platform/files/sequential.h"
+#include "platform/files/line_reader.h"
 #include "platform/vb/conversion.h"
+#include "platform/vb/error.h"
 
 #include <charconv>
 #include <cmath>
@@ -26,24 +24,32 @@ std::string_view Sans_Blancs_Autour(std::string_view texte) {
 bool Chiffre(char c) { return c >= '0' && c <= '9'; }
 
 // The number the line begins with, blanks anywhere ignored and "." the only decimal point;
-// 0 for a blank line; nullopt when the line begins with something else.
-std::optional<double> Lecture_Simple(const std::string& ligne) {
+// 0 for a blank line; nullopt when the line begins with something else or with a number
+// beyond the range of a double.
+std::optional<double> Lecture_Simple(const Ligne_Import& ligne) {
   std::string serre;
-  for (char c : ligne) {
+  for (char c : ligne.texte) {
     if (!Blanc(c)) serre += c;
   }
   if (serre.empty()) return 0.0;
   std::size_t k = serre[0] == '+' || serre[0] == '-' ? 1 : 0;
   if (k < serre.size() && serre[k] == '.') ++k;
   if (k >= serre.size() || !Chiffre(serre[k])) return std::nullopt;
-  const double valeur = platform::vb::Val(serre);
+  double valeur = 0;
+  try {
+    valeur = platform::vb::Val(serre);
+  } catch (const platform::vb::Error&) {
+    return std::nullopt;
+  }
   if (!std::isfinite(valeur)) return std::nullopt;
   return valeur;
 }
 
-// The whole line as a decimal number whose separator is "." or ","; 0 for a blank line.
-std::optional<double> Lecture_Decimale(const std::string& ligne) {
-  std::string texte(Sans_Blancs_Autour(ligne));
+// The whole line as a decimal number whose separator is "." or ","; 0 for a blank line. A line
+// cut short holds more than any number.
+std::optional<double> Lecture_Decimale(const Ligne_Import& ligne) {
+  if (ligne.coupee) return std::nullopt;
+  std::string texte(Sans_Blancs_Autour(ligne.texte));
   if (texte.empty()) return 0.0;
   if (const std::size_t virgule = texte.find(','); virgule != std::string::npos) texte[virgule] = '.';
   std::size_t debut = texte[0] == '+' ? 1 : 0;
@@ -56,7 +62,7 @@ std::optional<double> Lecture_Decimale(const std::string& ligne) {
 }
 
 // The same held in single precision.
-std::optional<float> Lecture_Simple_Precision(const std::string& ligne) {
+std::optional<float> Lecture_Simple_Precision(const Ligne_Import& ligne) {
   const std::optional<double> valeur = Lecture_Decimale(ligne);
   if (!valeur || std::fabs(*valeur) > static_cast<double>(std::numeric_limits<float>::max())) return std::nullopt;
   return static_cast<float>(*valeur);
@@ -65,22 +71,22 @@ std::optional<float> Lecture_Simple_Precision(const std::string& ligne) {
 // The lines of one block, each read as its place asks; the first that is no number stops it.
 class Bloc {
  public:
-  Bloc(const std::vector<std::string>& lignes, std::size_t debut) : lignes_(lignes), suivante_(debut) {}
+  explicit Bloc(const std::vector<Ligne_Import>& lignes) : lignes_(lignes) {}
 
   template <class Lecture>
-  auto Lire(Lecture lecture) -> decltype(lecture(std::string())) {
-    const std::string& ligne = lignes_[suivante_++];
+  auto Lire(Lecture lecture) -> decltype(lecture(Ligne_Import())) {
+    const Ligne_Import& ligne = lignes_[suivante_++];
     auto valeur = lecture(ligne);
     if (!valeur && !refusee_) refusee_ = suivante_;
     return valeur;
   }
-  const std::string& Texte() { return lignes_[suivante_++]; }
-  // The line (from 1) of the first value that was no number, 0 when none was.
+  const std::string& Texte() { return lignes_[suivante_++].texte; }
+  // The line of the block (from 1) of the first value that was no number, 0 when none was.
   std::size_t Refusee() const { return refusee_; }
 
  private:
-  const std::vector<std::string>& lignes_;
-  std::size_t suivante_;
+  const std::vector<Ligne_Import>& lignes_;
+  std::size_t suivante_ = 0;
   std::size_t refusee_ = 0;
 };
 
@@ -101,36 +107,43 @@ Station_Importee Station_Lire(Bloc& bloc) {
 
 }  // namespace
 
-Lecture_Stations Fichier_import_stations_Lire(const std::vector<std::string>& lignes) {
-  Lecture_Stations lecture;
-  lecture.stations.reserve(lignes.size() / Lignes_Par_Station);
-  for (std::size_t debut = 0; debut < lignes.size(); debut += Lignes_Par_Station) {
-    if (lignes.size() - debut < Lignes_Par_Station) {
-      lecture.arret = Lecture_Stations::Arret::Bloc_Court;
-      lecture.ligne = debut + 1;
-      lecture.texte = lignes[debut];
-      break;
-    }
-    Bloc bloc(lignes, debut);
-    Station_Importee station = Station_Lire(bloc);
-    if (bloc.Refusee() != 0) {
-      lecture.arret = Lecture_Stations::Arret::Non_Nombre;
-      lecture.ligne = bloc.Refusee();
-      lecture.texte = lignes[bloc.Refusee() - 1];
-      break;
-    }
-    lecture.stations.push_back(std::move(station));
+Lecteur_Stations::Lecteur_Stations(Source source) : source_(std::move(source)) { bloc_.reserve(Lignes_Par_Station); }
+
+std::optional<Station_Importee> Lecteur_Stations::Suivante() {
+  if (fini_) return std::nullopt;
+  bloc_.clear();
+  premiere_ligne_ = lues_ + 1;
+  while (bloc_.size() < Lignes_Par_Station) {
+    std::optional<Ligne_Import> ligne = source_();
+    if (!ligne) break;
+    ++lues_;
+    bloc_.push_back(std::move(*ligne));
   }
-  return lecture;
+  fini_ = true;
+  if (bloc_.empty()) return std::nullopt;
+  if (bloc_.size() < Lignes_Par_Station) {
+    arret_ = Arret::Bloc_Court;
+    ligne_ = premiere_ligne_;
+    texte_ = bloc_.front().texte;
+    return std::nullopt;
+  }
+  Bloc bloc(bloc_);
+  Station_Importee station = Station_Lire(bloc);
+  if (bloc.Refusee() != 0) {
+    arret_ = Arret::Non_Nombre;
+    ligne_ = premiere_ligne_ + bloc.Refusee() - 1;
+    texte_ = bloc_[bloc.Refusee() - 1].texte;
+    return std::nullopt;
+  }
+  fini_ = false;
+  return station;
 }
 
-std::optional<std::vector<std::string>> Fichier_import_stations_Lignes(const std::string& chemin) {
-  const std::int16_t fichier = GESTFICH::Fichier_Ouvre(chemin, GESTFICH::Entree, 0, false);
-  if (fichier < 1) return std::nullopt;
-  std::vector<std::string> lignes;
-  platform::app::Procedure([&] {
-    while (!platform::files::Eof(fichier)) lignes.push_back(platform::files::LineInput(fichier));
-  });
-  platform::files::Close(fichier);
-  return lignes;
+Lecteur_Stations::Source Fichier_import_stations_Lignes(platform::files::LineReader& fichier) {
+  return [&fichier]() -> std::optional<Ligne_Import> {
+    if (fichier.AtEnd()) return std::nullopt;
+    Ligne_Import ligne;
+    ligne.texte = fichier.Next(Longueur_Ligne_Gardee, ligne.coupee);
+    return ligne;
+  };
 }

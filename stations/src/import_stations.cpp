@@ -1,5 +1,5 @@
-// Writing an imported station through the catalogue store: its record, then its detail lines
-// under the code it keeps.
+// Writing imported stations through the catalogue store: their records in the station table,
+// then their detail lines under the codes they keep, a group of stations at a time.
 #include "stations/import_stations.h"
 
 #include "proprietes_station.h"
@@ -10,12 +10,17 @@
 #include "platform/vb/strings.h"
 #include "stations/ligne_detail_station.h"
 
+#include <vector>
+
 namespace {
 
 using platform::vb::Variant;
 
 // The codes the store gives a new element.
 constexpr double Code_Maximum = 32000;
+// The stations written together; the first group holds one, so that the window shows the
+// import at once.
+constexpr std::size_t Stations_Par_Groupe = 64;
 
 void Ecrire(CLS_Bib_ouverture& magasin, std::int32_t enregistrement, std::int16_t propriete, Variant valeur) {
   magasin.Element_Sauve(Variant(std::int16_t{0}), propriete, valeur, nullptr, enregistrement);
@@ -32,55 +37,98 @@ std::int32_t Code_Demande(CLS_Bib_ouverture& magasin, double numero, std::int32_
 
 void Ligne_Ecrire(CLS_Bib_ouverture& magasin, std::int16_t type, std::int32_t code, std::int16_t colonne, float valeur) {
   if (valeur == 0) return;
-  std::int32_t ligne = 0;
+  magasin.Element_Ajoute({{Ligne_Type, Variant(type)},
+                          {Ligne_Station, Variant(code)},
+                          {Ligne_Colonne, Variant(colonne)},
+                          {Ligne_Donnee, Variant(valeur)}});
+}
+
+// The station's record in the station table; the code it carries, 0 when the store refused it.
+std::int32_t Station_Enregistrer(CLS_Bib_ouverture& magasin, const Station_Importee& station, std::string& renumerotees) {
+  std::int32_t r = 0;
   platform::ui::Node* famille = nullptr;
-  magasin.Element_nouveau(Variant(std::int16_t{0}), nullptr, famille, ligne);
-  if (ligne < 1) return;
-  Ecrire(magasin, ligne, 1, Variant(type));
-  Ecrire(magasin, ligne, 2, Variant(code));
-  Ecrire(magasin, ligne, 3, Variant(colonne));
-  Ecrire(magasin, ligne, 4, Variant(valeur));
+  const Variant donne = magasin.Element_nouveau(Variant(std::int16_t{0}), nullptr, famille, r);
+  if (r < 1 || donne.NumberValue() <= 0) return 0;
+  std::int32_t code = Code_Demande(magasin, station.numero, r);
+  if (code > 0) {
+    Ecrire(magasin, r, Station_Numero, Variant(station.numero));
+    Ecrire(magasin, r, Station_Code, Variant(station.numero));
+  } else {
+    code = static_cast<std::int32_t>(donne.NumberValue());
+    renumerotees += (renumerotees.empty() ? "" : ", ") + platform::vb::Trim(platform::vb::CStr(station.numero)) +
+                    " devient " + std::to_string(code);
+    Ecrire(magasin, r, Station_Code, Variant(code));
+  }
+  Ecrire(magasin, r, Station_Nom, Variant(platform::vb::Trim(station.nom)));
+  Ecrire(magasin, r, Station_Departement, Variant(station.departement));
+  Ecrire(magasin, r, Station_Altitude, Variant(station.altitude));
+  Ecrire(magasin, r, Station_Latitude, Variant(station.latitude));
+  Ecrire(magasin, r, Station_Temperature, Variant(station.temperature_base));
+  Ecrire(magasin, r, Station_DJU, Variant(station.dju));
+  for (std::size_t k = 0; k < station.constantes.size(); ++k) {
+    Ecrire(magasin, r, static_cast<std::int16_t>(Station_Constante_a + k), Variant(station.constantes[k]));
+  }
+  return code;
+}
+
+void Lignes_Enregistrer(CLS_Bib_ouverture& magasin, const Station_Importee& station, std::int32_t code) {
+  for (std::size_t k = 0; k < Nombre_Frequences; ++k) {
+    Ligne_Ecrire(magasin, Donnee_Frequence, code, static_cast<std::int16_t>(Temperature_Premiere + static_cast<int>(k)),
+                 station.frequences[k]);
+  }
+  for (std::size_t k = 0; k < Nombre_Mensuelles; ++k) {
+    Ligne_Ecrire(magasin, static_cast<std::int16_t>(Donnee_Isolation + k % 3), code, static_cast<std::int16_t>(1 + k / 3),
+                 station.mensuelles[k]);
+  }
+}
+
+// The group's stations, then their detail lines; the stations that were written.
+std::size_t Groupe_Ecrire(CLS_Bib_ouverture& magasin, const std::vector<Station_Importee>& groupe, Bilan_Import& bilan) {
+  const CLS_Bib_ouverture::Ecritures_Groupees ensemble(magasin);
+  std::vector<std::int32_t> codes;
+  codes.reserve(groupe.size());
+  for (const Station_Importee& station : groupe) {
+    const std::int32_t code = Station_Enregistrer(magasin, station, bilan.renumerotees);
+    if (code <= 0) break;
+    codes.push_back(code);
+  }
+  {
+    const Table_Choisie detail(magasin, Table_Detail, Table_Stations);
+    for (std::size_t k = 0; k < codes.size(); ++k) Lignes_Enregistrer(magasin, groupe[k], codes[k]);
+  }
+  bilan.importees += static_cast<std::int32_t>(codes.size());
+  return codes.size();
 }
 
 }  // namespace
 
-Station_Ecrite Station_Importee_Ecrire(CLS_Bib_ouverture& magasin, const Station_Importee& station) {
-  Station_Ecrite ecrite;
-  std::int32_t r = 0;
-  {
-    const Table_Choisie stations(magasin, Table_Stations);
-    platform::ui::Node* famille = nullptr;
-    const Variant donne = magasin.Element_nouveau(Variant(std::int16_t{0}), nullptr, famille, r);
-    if (r < 1 || donne.NumberValue() <= 0) return ecrite;
-    ecrite.code = Code_Demande(magasin, station.numero, r);
-    if (ecrite.code > 0) {
-      Ecrire(magasin, r, Station_Numero, Variant(station.numero));
-      Ecrire(magasin, r, Station_Code, Variant(station.numero));
-    } else {
-      ecrite.numero_garde = false;
-      ecrite.code = static_cast<std::int32_t>(donne.NumberValue());
-      Ecrire(magasin, r, Station_Code, Variant(ecrite.code));
+Bilan_Import Stations_Importer(CLS_Bib_ouverture& magasin, Lecteur_Stations& lecteur, const Suivi_Import& suivi) {
+  Bilan_Import bilan;
+  std::optional<Station_Importee> suivante = lecteur.Suivante();
+  if (!suivante) return bilan;
+  if (suivi.avant_premiere) suivi.avant_premiere();
+  std::int32_t libres = magasin.Codes_Libres();
+  std::vector<Station_Importee> groupe;
+  std::size_t taille = 1;
+  while (suivante) {
+    groupe.clear();
+    std::size_t premiere_refusee = 0;
+    while (suivante && groupe.size() < taille) {
+      if (libres == 0) {
+        premiere_refusee = lecteur.premiere_ligne();
+        break;
+      }
+      groupe.push_back(std::move(*suivante));
+      --libres;
+      suivante = lecteur.Suivante();
     }
-    Ecrire(magasin, r, Station_Nom, Variant(platform::vb::Trim(station.nom)));
-    Ecrire(magasin, r, Station_Departement, Variant(station.departement));
-    Ecrire(magasin, r, Station_Altitude, Variant(station.altitude));
-    Ecrire(magasin, r, Station_Latitude, Variant(station.latitude));
-    Ecrire(magasin, r, Station_Temperature, Variant(station.temperature_base));
-    Ecrire(magasin, r, Station_DJU, Variant(station.dju));
-  }
-  {
-    const Table_Choisie detail(magasin, Table_Detail);
-    for (std::size_t k = 0; k < Nombre_Frequences; ++k) {
-      Ligne_Ecrire(magasin, Donnee_Frequence, ecrite.code, static_cast<std::int16_t>(Temperature_Premiere + static_cast<int>(k)),
-                   station.frequences[k]);
+    if (!groupe.empty() && Groupe_Ecrire(magasin, groupe, bilan) < groupe.size()) break;
+    if (premiere_refusee != 0) {
+      bilan.refusee = premiere_refusee;
+      break;
     }
-    for (std::size_t k = 0; k < Nombre_Mensuelles; ++k) {
-      Ligne_Ecrire(magasin, static_cast<std::int16_t>(Donnee_Isolation + k % 3), ecrite.code,
-                   static_cast<std::int16_t>(1 + k / 3), station.mensuelles[k]);
-    }
+    if (suivi.apres_groupe && !suivi.apres_groupe(groupe.back())) break;
+    taille = Stations_Par_Groupe;
   }
-  for (std::size_t k = 0; k < station.constantes.size(); ++k) {
-    Ecrire(magasin, r, static_cast<std::int16_t>(Station_Constante_a + k), Variant(station.constantes[k]));
-  }
-  return ecrite;
+  return bilan;
 }

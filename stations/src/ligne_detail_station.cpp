@@ -16,14 +16,6 @@ namespace {
 
 using platform::vb::Variant;
 
-enum Propriete_Ligne : std::int16_t {
-  Ligne_Enregistrement = 0,
-  Ligne_Type = 1,
-  Ligne_Station = 2,
-  Ligne_Colonne = 3,
-  Ligne_Donnee = 4,
-};
-
 std::vector<Ligne_detail_station> Lignes_Lues(CLS_Bib_ouverture& magasin, std::int16_t station, std::int16_t type) {
   const Variant site(static_cast<std::int32_t>(station));
   const std::string enregistrements =
@@ -65,7 +57,7 @@ bool Ligne_Station_Ecrire(CLS_Bib_ouverture& magasin, std::int16_t station, std:
   std::int32_t n = tenue != lignes.end() ? tenue->enregistrement : 0;
   if (n < 1) {
     platform::ui::Node* famille = nullptr;
-    // A refused line (a saturated table) still has a record number: its code tells.
+    // A saturated table gives the line no record.
     const Variant code = magasin.Element_nouveau(Variant(std::int16_t{0}), nullptr, famille, n);
     if (code.NumberValue() <= 0 || n < 1) return false;
     Variant valeur(type);

@@ -65,7 +65,7 @@ TEST_F(StoreElements, NegativeBaseResetsTheCounterOfTable2) {
   EXPECT_EQ(store.Parametrage_get(25, 0), Variant(std::int32_t{42}));
 }
 
-TEST_F(StoreElements, FullTableGivesTheStopBoxAndNoCode) {
+TEST_F(StoreElements, FullTableGivesTheStopBoxAndNoCodeNorRecord) {
   auto catalogue = Departements();
   for (std::int16_t code = 1; code <= 32000; ++code) catalogue.Record(1, {code});
   CLS_Bib_ouverture store;
@@ -77,8 +77,20 @@ TEST_F(StoreElements, FullTableGivesTheStopBoxAndNoCode) {
   boxes.ExpectBoxStartingWith("La base contient maintenant plus de 32000 enregistrements.");
   std::int32_t n = 0;
   EXPECT_EQ(store.Element_nouveau(std::int16_t{0}, nullptr, no_node, n), Variant(std::int16_t{0}));
-  EXPECT_EQ(n, 32001);
-  EXPECT_EQ(Table1(store).substr(32000 * 50, 2), std::string(2, '\0'));
+  EXPECT_EQ(n, 0);
+  // Record 32001 does not exist: reading it gives the default.
+  std::int32_t apres = 32001;
+  EXPECT_EQ(store.Element_Charge(0, Variant(), apres), Variant(std::int16_t{0}));
+  EXPECT_FALSE(store.Fichier_modifie());
+}
+
+// A save stores the code counters and asks for no code: a full table is saved without a box.
+TEST_F(StoreElements, AFullTableIsSavedWithoutAskingForACode) {
+  auto catalogue = Departements();
+  for (std::int16_t code = 1; code <= 32000; ++code) catalogue.Record(1, {code});
+  CLS_Bib_ouverture store;
+  Open(store, catalogue);
+  EXPECT_TRUE(store.Fichier_base_enregistre(""));
 }
 
 TEST_F(StoreElements, NewElementGetsTheNextCodeAndTheDefaultOfEveryType) {

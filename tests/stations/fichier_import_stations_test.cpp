@@ -4,12 +4,36 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
 
-using Arret = Lecture_Stations::Arret;
+using Arret = Lecteur_Stations::Arret;
+
+// What the reader gave for the lines, the last one of them cut short when asked.
+struct Lecture {
+  std::vector<Station_Importee> stations;
+  Arret arret = Arret::Fin;
+  std::size_t ligne = 0;
+  std::string texte;
+};
+
+Lecture Lire_Lignes(const std::vector<std::string>& lignes, std::size_t coupee = 0) {
+  std::size_t suivante = 0;
+  Lecteur_Stations lecteur([&]() -> std::optional<Ligne_Import> {
+    if (suivante == lignes.size()) return std::nullopt;
+    ++suivante;
+    return Ligne_Import{lignes[suivante - 1], suivante == coupee};
+  });
+  Lecture lu;
+  while (std::optional<Station_Importee> station = lecteur.Suivante()) lu.stations.push_back(*station);
+  lu.arret = lecteur.arret();
+  lu.ligne = lecteur.ligne();
+  lu.texte = lecteur.texte();
+  return lu;
+}
 
 // A block whose line k (from 1) holds k, but for the name on line 2.
 std::vector<std::string> Bloc_Numerote(const std::string& nom = "  LA HAGUE ") {
@@ -27,7 +51,7 @@ std::vector<std::string> Blocs(std::vector<std::vector<std::string>> blocs) {
 TEST(FichierImportStations, EachLineOfTwoBlocksGoesToItsValueInFileOrder) {
   std::vector<std::string> second = Bloc_Numerote("PARIS");
   second[0] = "7150";
-  const Lecture_Stations lu = Fichier_import_stations_Lire(Blocs({Bloc_Numerote(), second}));
+  const Lecture lu = Lire_Lignes(Blocs({Bloc_Numerote(), second}));
   ASSERT_EQ(lu.arret, Arret::Fin);
   ASSERT_EQ(lu.stations.size(), 2u);
   const Station_Importee& s = lu.stations[0];
@@ -64,7 +88,7 @@ TEST_P(NombresLus, ReadsTheLineAsItsPlaceAsks) {
   const Cas_Nombre& cas = GetParam();
   std::vector<std::string> bloc = Bloc_Numerote();
   bloc[cas.ligne - 1] = cas.texte;
-  const Lecture_Stations lu = Fichier_import_stations_Lire(bloc);
+  const Lecture lu = Lire_Lignes(bloc);
   ASSERT_EQ(lu.arret, Arret::Fin);
   ASSERT_EQ(lu.stations.size(), 1u);
   EXPECT_EQ(cas.ligne == 1 ? lu.stations[0].numero : static_cast<double>(lu.stations[0].frequences[0]),
@@ -87,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct Cas_Arret {
   const char* nom;
   std::size_t ligne;  // in the second block, from 1
-  const char* texte;
+  std::string texte;
 };
 
 class LigneRefusee : public ::testing::TestWithParam<Cas_Arret> {};
@@ -97,7 +121,7 @@ TEST_P(LigneRefusee, StopsAtItsBlockAndNamesIt) {
   const Cas_Arret& cas = GetParam();
   std::vector<std::string> second = Bloc_Numerote();
   second[cas.ligne - 1] = cas.texte;
-  const Lecture_Stations lu = Fichier_import_stations_Lire(Blocs({Bloc_Numerote(), second, Bloc_Numerote()}));
+  const Lecture lu = Lire_Lignes(Blocs({Bloc_Numerote(), second, Bloc_Numerote()}));
   EXPECT_EQ(lu.arret, Arret::Non_Nombre);
   ASSERT_EQ(lu.stations.size(), 1u);
   EXPECT_EQ(lu.ligne, Lignes_Par_Station + cas.ligne);
@@ -110,18 +134,32 @@ INSTANTIATE_TEST_SUITE_P(
                       Cas_Arret{"WordForTheAltitude", 4, "haut"}, Cas_Arret{"NumberFollowedByText", 5, "48,5 N"},
                       Cas_Arret{"TwoSeparators", 6, "1,2.3"}, Cas_Arret{"DaysBeyondASingle", 30, "1e40"},
                       Cas_Arret{"InfiniteDays", 8, "inf"}, Cas_Arret{"WordForAMonth", 87, "n/a"},
-                      Cas_Arret{"WordForTheLastConstant", 90, "x"}),
+                      Cas_Arret{"WordForTheLastConstant", 90, "x"}, Cas_Arret{"NumberBeyondADouble", 1, "1e309"},
+                      Cas_Arret{"FourHundredDigits", 3, std::string(400, '9')},
+                      Cas_Arret{"DegreeDaysBeyondADouble", 7, "-2e400"}),
     [](const auto& cas) { return std::string(cas.param.nom); });
+
+// A line the file service cut short holds more than a number: a plain reading takes its
+// beginning, a decimal one refuses it.
+TEST(FichierImportStations, ALineCutShortIsReadFromItsBeginningOrRefused) {
+  const Lecture numero = Lire_Lignes(Bloc_Numerote(), 1);
+  ASSERT_EQ(numero.stations.size(), 1u);
+  EXPECT_EQ(numero.stations[0].numero, 1);
+  const Lecture altitude = Lire_Lignes(Blocs({Bloc_Numerote(), Bloc_Numerote()}), 94);
+  EXPECT_EQ(altitude.arret, Arret::Non_Nombre);
+  EXPECT_EQ(altitude.stations.size(), 1u);
+  EXPECT_EQ(altitude.ligne, 94u);
+}
 
 TEST(FichierImportStations, AShortLastBlockIsLeftOutAndAnEmptyFileHoldsNothing) {
   std::vector<std::string> lignes = Blocs({Bloc_Numerote(), Bloc_Numerote()});
   lignes.resize(Lignes_Par_Station + 89);
-  const Lecture_Stations court = Fichier_import_stations_Lire(lignes);
+  const Lecture court = Lire_Lignes(lignes);
   EXPECT_EQ(court.arret, Arret::Bloc_Court);
   EXPECT_EQ(court.stations.size(), 1u);
   EXPECT_EQ(court.ligne, Lignes_Par_Station + 1);
 
-  const Lecture_Stations vide = Fichier_import_stations_Lire({});
+  const Lecture vide = Lire_Lignes({});
   EXPECT_EQ(vide.arret, Arret::Fin);
   EXPECT_TRUE(vide.stations.empty());
 }

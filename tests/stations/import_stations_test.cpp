@@ -3,16 +3,20 @@
 // lines against what the file holds, and one undo that takes them all back.
 #include "mistrel_demo.h"
 
+#include "bibliotheque/cls_bibliotheque.h"
 #include "catalogue/cls_bib_ouverture.h"
 #include "catalogue/table_choisie.h"
 #include "framework/gestdde.h"
 #include "platform/ui/idle.h"
 #include "platform/ui/simulated_user.h"
 #include "platform/vb/conversion.h"
+#include "platform/vb/events.h"
 #include "platform/vb/locale.h"
 #include "platform/vb/strings.h"
 #include "stations/ligne_detail_station.h"
 #include "test_support/window_check.h"
+
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <optional>
@@ -24,6 +28,13 @@ namespace {
 
 namespace user = platform::ui::simulated_user;
 using platform::vb::Variant;
+
+// The most memory the test process has held so far, in kilobytes.
+long Pic_Memoire_Ko() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
 
 // One block of the file: the station's lines as the test writes them.
 struct Bloc {
@@ -65,6 +76,10 @@ class ImportStationsTest : public FenetreDemoTest {
     for (const Bloc& bloc : blocs) lignes.insert(lignes.end(), bloc.lignes.begin(), bloc.lignes.end());
     lignes.resize(lignes.size() - lignes_coupees);
     for (const std::string& ligne : lignes) texte += ligne + "\r\n";
+    suite_->Ecrire("IMPORT.TXT", texte);
+    return suite_->principal + "IMPORT.TXT";
+  }
+  std::string Fichier_Texte(const std::string& texte) {
     suite_->Ecrire("IMPORT.TXT", texte);
     return suite_->principal + "IMPORT.TXT";
   }
@@ -176,19 +191,138 @@ TEST_F(ImportStationsTest, AShortLastBlockMakesNoStationAndTheStatusBarSaysSo) {
   Annuler_Tout();
 }
 
-TEST_F(ImportStationsTest, ANonNumberStopsAtItsBlockWithABoxAndWhatCameBeforeStaysUndoable) {
+struct Cas_Refus {
+  const char* nom;
+  std::size_t ligne;  // in the second block, from 0
+  std::string texte;
+  std::string montre;  // as the box shows it
+};
+
+class LigneRefuseeImport : public ImportStationsTest, public testing::WithParamInterface<Cas_Refus> {};
+
+// The first block is imported, the box names the line of the second and shows it cut to a
+// readable length, and one undo takes the import back.
+TEST_P(LigneRefuseeImport, StopsAtItsBlockWithABoxAndWhatCameBeforeStaysUndoable) {
+  const Cas_Refus& cas = GetParam();
   const Bloc entier = Bloc("7900").Jours(5, "8");
   Bloc refuse = Bloc("7901").Jours(5, "9");
-  refuse.lignes[29] = "beaucoup";
+  refuse.lignes[cas.ligne] = cas.texte;
   boxes.ExpectOpenFile(Fichier({entier, refuse, Bloc("7902")}));
-  boxes.ExpectBox(
-      "La ligne 120 du fichier n'est pas un nombre :\rbeaucoup\rL'importation s'arrête à la station de cette ligne ; "
-      "les stations qui la précèdent sont importées.");
+  boxes.ExpectBox("La ligne " + std::to_string(91 + cas.ligne) + " du fichier n'est pas un nombre :\r" + cas.montre +
+                  "\rL'importation s'arrête à la station de cette ligne ; les stations qui la précèdent sont "
+                  "importées.");
   test_support::ClickSeen(fenetre->Command1);
   boxes.VerifyAndClear();
   ASSERT_EQ(Stations(), stations_avant_ + 1);
   Station_Attendue(1, entier, 7900, {{1, 5, 8}});
   EXPECT_TRUE(Lignes(7901).empty());
+  Annuler_Tout();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lignes, LigneRefuseeImport,
+    testing::Values(Cas_Refus{"Word", 29, "beaucoup", "beaucoup"},
+                    Cas_Refus{"NumberBeyondADouble", 0, "1e309", "1e309"},
+                    Cas_Refus{"FourHundredDigits", 2, std::string(400, '9'), std::string(60, '9') + "…"},
+                    Cas_Refus{"OneMegabyteLine", 3, std::string(1 << 20, 'x'), std::string(60, 'x') + "…"}),
+    [](const auto& cas) { return std::string(cas.param.nom); });
+
+// A file of 100 MB is read a block at a time: its first block is imported and the reading
+// stops at the second's refused line, the rest of the file never held in memory.
+TEST_F(ImportStationsTest, AHundredMegabyteFileIsReadInBoundedMemory) {
+  Bloc refuse = Bloc("7901");
+  refuse.lignes[4] = "nord";
+  std::string texte;
+  for (const Bloc& bloc : {Bloc("7900"), refuse}) {
+    for (const std::string& ligne : bloc.lignes) texte += ligne + "\r\n";
+  }
+  while (texte.size() < 100'000'000) texte += "12\r\n";
+  const std::string chemin = Fichier_Texte(texte);
+  texte = std::string();
+  boxes.ExpectOpenFile(chemin);
+  boxes.ExpectBoxStartingWith("La ligne 95 du fichier n'est pas un nombre :\rnord\r");
+  const long pic_avant = Pic_Memoire_Ko();
+  test_support::ClickSeen(fenetre->Command1);
+  boxes.VerifyAndClear();
+  EXPECT_LT(Pic_Memoire_Ko() - pic_avant, 50'000);
+  EXPECT_EQ(Stations(), stations_avant_ + 1);
+}
+
+// Copies of a station's record fill the table up to 31,990 records; of 40,000 blocks, those
+// that find a code are imported, the import stops at the next with one box and leaves no
+// record without a code, and the full catalogue closes without a word.
+TEST_F(ImportStationsTest, BeyondTheLastCodeTheImportStopsWithOneBoxAndLeavesNoBlankRecord) {
+  const std::string modele = Magasin().Ligne_Element_charge(1);
+  for (std::int32_t n = stations_avant_ + 1; n <= 31990; ++n) {
+    Magasin().Ligne_Element_sauve(static_cast<std::int16_t>(n), modele);
+  }
+  const auto libres = [&] {
+    std::int32_t nombre = 0;
+    for (std::int32_t code = 1; code <= 32000; ++code) {
+      std::int32_t tenu = 0;
+      Magasin().Element_Charge(0, Variant(static_cast<std::int16_t>(code)), tenu);
+      if (tenu == 0) ++nombre;
+    }
+    return nombre;
+  };
+  const std::int32_t avant = libres();
+  ASSERT_GE(avant, 10);
+  std::string texte;
+  for (int k = 0; k < 40000; ++k) {
+    for (const std::string& ligne : Bloc("0", "S" + std::to_string(k)).lignes) texte += ligne + "\r\n";
+  }
+  boxes.ExpectOpenFile(Fichier_Texte(texte));
+  boxes.ExpectBox(
+      "La base contient maintenant plus de 32000 enregistrements : l'importation s'arrête à la station de la ligne " +
+      std::to_string(avant * 90 + 1) + " du fichier.\rStations importées : " + std::to_string(avant) + ".");
+  test_support::ClickSeen(fenetre->Command1);
+  boxes.VerifyAndClear();
+  EXPECT_EQ(libres(), 0);
+  // The imported records follow the copies, each with its code, and nothing after them.
+  const std::int32_t derniere = 31990 + avant;
+  for (std::int32_t n = 31991; n <= derniere; ++n) EXPECT_GT(Propriete(n, 1).NumberValue(), 0) << n;
+  std::int32_t apres = derniere + 1;
+  EXPECT_EQ(Magasin().Element_Charge(0, Variant(), apres), Variant(std::int16_t{0}));
+
+  boxes.ExpectBoxStartingWith("Voulez-vous conserver les modifications", platform::app::Answer::Yes);
+  fenetre->Unload();
+  boxes.VerifyAndClear();
+  CLS_Bib_ouverture relu(Profil_Bibliotheque_Mistrel().dialecte);
+  std::string standard = suite_->principal + "PARAMETR\\STATIONS_STD.CAT";
+  ASSERT_TRUE(relu.Fichier_base_ouvre(standard, "", false));
+  std::int32_t enregistree = derniere;
+  EXPECT_EQ(relu.Element_Charge(0, Variant(), enregistree), Variant(derniere));
+  EXPECT_EQ(relu.Element_Charge(0, Variant(), apres), Variant(std::int16_t{0}));
+}
+
+// Looking at a station just imported gives its field the focus; with nothing typed there, the
+// undo still takes the import back.
+TEST_F(ImportStationsTest, LookingAtAnImportedStationKeepsTheImportUndoable) {
+  Importer(Fichier({Bloc("7900", "ROSTRENEN")}));
+  ASSERT_EQ(Stations(), stations_avant_ + 1);
+  Fiche_Afficher();
+  platform::ui::Node* station = nullptr;
+  platform::ui::NodeCollection& noeuds = fenetre->TreeView1(0).Nodes();
+  for (std::int32_t k = 1; k <= noeuds.Count() && station == nullptr; ++k) {
+    if (noeuds(k).Key().find('F') != std::string::npos && noeuds(k).Key().find('D') == std::string::npos) {
+      user::ExpandNode(fenetre->TreeView1(0), noeuds(k));
+    }
+    if (noeuds(k).Text().find("ROSTRENEN") != std::string::npos) station = &noeuds(k);
+  }
+  ASSERT_NE(station, nullptr);
+  user::ClickNode(fenetre->TreeView1(0), *station);
+  platform::vb::DoEvents();
+  // The station's sheet is shown, not the family's; its name field is clicked, and left as it is.
+  EXPECT_FALSE(fenetre->Fiche_intro->Visible());
+  platform::ui::Saisie* nom = nullptr;
+  for (std::int16_t k = fenetre->Saisie1.LBound(); k <= fenetre->Saisie1.UBound() && nom == nullptr; ++k) {
+    if (fenetre->Saisie1.Exists(k) && fenetre->Saisie1(k).Tag() == "3") nom = &fenetre->Saisie1(k);
+  }
+  ASSERT_NE(nom, nullptr);
+  test_support::ClickSeen(*nom);
+  nom->SetFocus();
+  platform::vb::DoEvents();
+  EXPECT_EQ(platform::vb::Trim(nom->Text()), "ROSTRENEN");
   Annuler_Tout();
 }
 

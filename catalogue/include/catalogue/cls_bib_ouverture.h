@@ -18,6 +18,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CLS_Fichier_Sequentiel;
@@ -96,6 +97,26 @@ class CLS_Bib_ouverture {
   // together. The number of elements written.
   using Nouvelle_Valeur = std::function<std::optional<platform::vb::Variant>(const platform::vb::Variant&)>;
   std::int32_t Elements_Modifier(const std::string& liste, std::int16_t p, const Nouvelle_Valeur& nouvelle);
+
+  // A new element of the current table, without a tree, whose properties take the values given
+  // (property number, value) as Element_Sauve writes them: its record number, 0 when the store
+  // gave it no code.
+  std::int32_t Element_Ajoute(const std::vector<std::pair<std::int16_t, platform::vb::Variant>>& valeurs);
+  // The number of element codes (1 to 32000) that no record of the current table holds.
+  std::int32_t Codes_Libres();
+  // While one lives, the writes into the tables reach each file together: a table's when
+  // another table becomes the current one, the last one's when the guard goes.
+  class Ecritures_Groupees {
+   public:
+    explicit Ecritures_Groupees(CLS_Bib_ouverture& magasin);
+    ~Ecritures_Groupees();
+    Ecritures_Groupees(const Ecritures_Groupees&) = delete;
+    Ecritures_Groupees& operator=(const Ecritures_Groupees&) = delete;
+
+   private:
+    struct Groupe;
+    std::unique_ptr<Groupe> groupe_;
+  };
 
   // Definition of the current table and value lists.
   bool Fichier_Propriete_charge(const std::string& nom, std::int16_t& numero);
@@ -292,6 +313,9 @@ class CLS_Bib_ouverture {
   bool Parametrage_Charger();
   void Parametrage_Initialize();
   bool Table_Convertir(CLS_Bib_ouverture& autre, std::int16_t t);
+
+  // The code counters of tables 1 and 2 into their catalogue parameters.
+  void Compteurs_Enregistrer();
 
   // Records.
   bool Table_Ouvrir();

@@ -16,6 +16,9 @@
 #include <QPrintDialog>
 #include <QPointer>
 #include <QPrinter>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 namespace platform::ui::detail {
 namespace {
@@ -108,6 +111,26 @@ platform::process::WindowRegistration Registered(QMessageBox& box, const std::st
   });
 }
 
+// Qt's file dialog keeps its history and its layout in the user's configuration folder, where
+// the programs write nothing: while it is shown, the user's settings of Qt lie in a folder of
+// its own, gone with it.
+class DialogSettingsAside {
+ public:
+  DialogSettingsAside() {
+    if (folder_.isValid()) Point(folder_.path());
+  }
+  ~DialogSettingsAside() { Point(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)); }
+  DialogSettingsAside(const DialogSettingsAside&) = delete;
+  DialogSettingsAside& operator=(const DialogSettingsAside&) = delete;
+
+ private:
+  static void Point(const QString& folder) {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
+  }
+  QTemporaryDir folder_;
+};
+
 // Every dialog runs inside a modal scope: the calls queued for idle time wait until it has
 // closed, so none of them opens a second dialog inside the first.
 class QtInteraction final : public app::Interaction {
@@ -133,6 +156,7 @@ class QtInteraction final : public app::Interaction {
 
   std::string OpenFileName(const app::FileRequest& request) override {
     const detail::ModalScope scope;
+    const DialogSettingsAside aside;
     const QStringList filters = FiltersOf(request.filter);
     QString selected = filters.value(request.filter_index - 1);
     return ChosenPath(QFileDialog::getOpenFileName(QApplication::activeWindow(), ToQt(request.title),
@@ -141,6 +165,7 @@ class QtInteraction final : public app::Interaction {
 
   std::string SaveFileName(const app::FileRequest& request) override {
     const detail::ModalScope scope;
+    const DialogSettingsAside aside;
     const QStringList filters = FiltersOf(request.filter);
     QString selected = filters.value(request.filter_index - 1);
     QString chosen = QFileDialog::getSaveFileName(QApplication::activeWindow(), ToQt(request.title),

@@ -7,9 +7,14 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace platform::files {
+class LineReader;
+}
 
 inline constexpr std::size_t Lignes_Par_Station = 90;
 inline constexpr std::int16_t Temperature_Premiere = -25;
@@ -35,21 +40,48 @@ struct Station_Importee {
   std::array<float, Nombre_Mensuelles> mensuelles{};
 };
 
-struct Lecture_Stations {
-  enum class Arret { Fin, Bloc_Court, Non_Nombre };
-  // The whole blocks read before the end of the file or the block that stopped the reading.
-  std::vector<Station_Importee> stations;
-  Arret arret = Arret::Fin;
-  // For a stop: the line of the file (from 1) that is not a number, or the first line of the
-  // block cut short, and its text.
-  std::size_t ligne = 0;
+// A line of the file as it was read: its first bytes, and whether the rest was left out.
+struct Ligne_Import {
   std::string texte;
+  bool coupee = false;
 };
 
-// Reads the blocks of the file's lines. A blank line reads 0; a line that holds no number
-// where a number is expected stops the reading at its block.
-Lecture_Stations Fichier_import_stations_Lire(const std::vector<std::string>& lignes);
+// The bytes of a line that the reader keeps: more than any number or name a station holds.
+inline constexpr std::size_t Longueur_Ligne_Gardee = 4096;
 
-// The lines of the file, read through the file table and closed again; nullopt when it did
-// not open (the file service has told why).
-std::optional<std::vector<std::string>> Fichier_import_stations_Lignes(const std::string& chemin);
+// Reads the file's blocks one at a time, holding no more than the block being read. A blank
+// line reads 0; a line that holds no number where a number is expected stops the reading at
+// its block.
+class Lecteur_Stations {
+ public:
+  enum class Arret { Fin, Bloc_Court, Non_Nombre };
+  // The next line of the file, nullopt at its end.
+  using Source = std::function<std::optional<Ligne_Import>()>;
+
+  explicit Lecteur_Stations(Source source);
+
+  // The next whole block; nullopt at the end of the file or at the block that stops the
+  // reading.
+  std::optional<Station_Importee> Suivante();
+
+  Arret arret() const { return arret_; }
+  // For a stop: the line of the file (from 1) that is not a number, or the first line of the
+  // block cut short, and its text as it was kept.
+  std::size_t ligne() const { return ligne_; }
+  const std::string& texte() const { return texte_; }
+  // The first line (from 1) of the block that Suivante() read last.
+  std::size_t premiere_ligne() const { return premiere_ligne_; }
+
+ private:
+  Source source_;
+  std::vector<Ligne_Import> bloc_;
+  std::size_t lues_ = 0;
+  std::size_t premiere_ligne_ = 0;
+  Arret arret_ = Arret::Fin;
+  std::size_t ligne_ = 0;
+  std::string texte_;
+  bool fini_ = false;
+};
+
+// The lines of an open file, each kept up to Longueur_Ligne_Gardee bytes.
+Lecteur_Stations::Source Fichier_import_stations_Lignes(platform::files::LineReader& fichier);

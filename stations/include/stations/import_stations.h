@@ -1,21 +1,33 @@
 #pragma once
 // Writes the stations of an import file into a station catalogue: the station record in
-// table 1, one detail line per value that is not 0 in table 2.
+// table 1, one detail line per value that is not 0 in table 2, the stations taken from the
+// reader a few at a time so that each table file takes their records in one write.
 
 #include "stations/fichier_import_stations.h"
 
 #include <cstdint>
+#include <functional>
+#include <string>
 
 class CLS_Bib_ouverture;
 
-struct Station_Ecrite {
-  // The code the station and its detail lines carry.
-  std::int32_t code = 0;
-  // False when the file's number was another station's code or no code can be that number:
-  // the station then keeps the code the store gave it.
-  bool numero_garde = true;
+struct Bilan_Import {
+  std::int32_t importees = 0;
+  // The first line (from 1) of the station the catalogue had no code left for, 0 when none.
+  std::size_t refusee = 0;
+  // The stations whose file number was another station's code or that no code can be: each
+  // keeps the code the store gave it ("7005 devient 12, ...").
+  std::string renumerotees;
 };
 
-// Appends the station with its detail lines; the store is left on its first table. A code
-// of 0 when the store refused the station record.
-Station_Ecrite Station_Importee_Ecrire(CLS_Bib_ouverture& magasin, const Station_Importee& station);
+struct Suivi_Import {
+  // Before the first station is written (not at all when the file holds none).
+  std::function<void()> avant_premiere;
+  // After each group of stations, the last one given: false stops the import there.
+  std::function<bool(const Station_Importee& derniere)> apres_groupe;
+};
+
+// Appends the reader's stations with their detail lines to the store, whose current table
+// is the stations' and stays so, until the reader stops or the station table has no code
+// left.
+Bilan_Import Stations_Importer(CLS_Bib_ouverture& magasin, Lecteur_Stations& lecteur, const Suivi_Import& suivi);

@@ -9,7 +9,9 @@
 #include <utility>
 #include <vector>
 
-struct Station_Importee;
+namespace platform::files {
+class LineReader;
+}
 
 class principale_mistrel : public principale_hexolar_mistrel {
  public:
@@ -93,8 +95,8 @@ class principale_mistrel : public principale_hexolar_mistrel {
   // event does not repeat the move.
   bool pages_deplacement_ = false;
 
-  // Appends the stations read from an import file to pane 0's catalogue, under one undo
-  // snapshot, with their progress shown; set while it runs.
-  void Stations_Importer(const std::vector<Station_Importee>& stations);
+  // Appends the stations of an open import file to pane 0's catalogue, under one undo
+  // snapshot, with their progress shown, and tells how it ended; set while it runs.
+  void Stations_Importer(platform::files::LineReader& fichier);
   bool import_en_cours_ = false;
 };
