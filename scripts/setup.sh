@@ -6,6 +6,7 @@ packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev
   qt6-base-dev libzip-dev libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev
   xvfb xauth poppler-utils
+  twm  # a window manager that frames windows after they are shown, for the window-size test
   qt6-translations-l10n libxcb-xtest0-dev
 )
 

@@ -1,6 +1,8 @@
 // bench_print: the store prints the table of its elements (CATALOGUE_BENCH_ELEMENTS, 32000
 // by default) of 15 columns into a print data file, against writing as many 341-byte records
 // with one buffered write each; the two in turn a few times, the medians and their ratio.
+// Then the spooler's part: the preview of that table until its first page is shown, and a
+// list of as many stations made a PDF file against Qt painting the same pages.
 
 #include "bench_common/catalogue_banc.h"
 #include "bench_common/mesure.h"
@@ -8,6 +10,7 @@
 #include "platform/files/paths.h"
 #include "printing/cls_imprime.h"
 #include "printing/enregistrement_impression.h"
+#include "spooler_rows.h"
 
 #include <bit>
 #include <cstdio>
@@ -151,6 +154,15 @@ int main() {
 
   std::printf("table of %d elements, 15 columns: %ju records, median of %d runs in turn\n", elements, enregistrements, kRuns);
   bench::Figure("print table", elements, mesure, "buffered write", 3);
+
+  {
+    CLS_Imprime document;
+    if (!document.Document_Debut("")) return 1;
+    bool resultat = false;
+    store.Imprime_tableau(document, liste, resultat);
+    bench_print::Print_Preview_Row(document, racine / "PARAMETR" / "IMP_STD.DAT", elements);
+  }
+  bench_print::Print_Pdf_Row(racine, racine / "PARAMETR" / "IMP_STD.DAT", elements);
   fs::remove_all(racine);
   return 0;
 }

@@ -136,7 +136,7 @@ void Print_Transfer_Row(const fs::path& root, int records) {
       [&] { fs::remove(platform::files::HostPath(copy)); });
   target.reset();
   std::printf("%d elements with %d detail records each%s\n", elements, kDetailsEach, whole ? "" : " (a transfer FAILED)");
-  bench::Figure("transfer with details", records, m, "read+write", 2);
+  bench::Figure("transfer with details", records, m, "read+write", 1.5);
 }
 
 }  // namespace bench_store

@@ -7,6 +7,7 @@
 #include "valeurs.h"
 #include "platform/vb/conversion.h"
 #include "platform/vb/strings.h"
+#include "platform/vb/whole_part.h"
 
 #include <string>
 
@@ -19,15 +20,17 @@ inline double Nombre(const std::string& tag) { return platform::vb::Val(tag); }
 
 // A catalogue parameter holding a property number.
 inline std::int16_t Parametre_Entier(CLS_Bib_ouverture& store, std::int16_t numero) {
-  return static_cast<std::int16_t>(platform::vb::Val(valeurs::Texte(store.Parametrage_get(numero, 0))));
+  return platform::vb::WholePart<std::int16_t>(platform::vb::Val(valeurs::Texte(store.Parametrage_get(numero, 0))))
+      .value_or(0);
 }
 
 inline bool Contient(const std::string& texte, const char* morceau) { return texte.find(morceau) != std::string::npos; }
 
-// The number written in a key or a tag: digits without blank or sign for whole numbers.
+// The number written in a key or a tag: digits without blank for whole numbers, the text
+// form for any other (a fraction, or a number beyond 64 bits such as 1E+308).
 inline std::string Chiffres(double valeur) {
-  const auto entier = static_cast<long long>(valeur);
-  if (static_cast<double>(entier) == valeur) return std::to_string(entier);
+  const auto entier = platform::vb::WholePart<std::int64_t>(valeur);
+  if (entier.has_value() && static_cast<double>(*entier) == valeur) return std::to_string(*entier);
   return platform::vb::Trim(platform::vb::CStr(platform::vb::Variant(valeur)));
 }
 

@@ -16,6 +16,7 @@
 #include "platform/vb/conversion.h"
 #include "platform/vb/dates.h"
 #include "platform/vb/strings.h"
+#include "platform/vb/whole_part.h"
 #include "table_donnees.h"
 #include "valeurs.h"
 
@@ -33,7 +34,7 @@ constexpr std::int32_t kCode_Maximum = 32000;
 // A counter read from a parameter, as a 16-bit whole number.
 std::int32_t Compteur_Lu(const Variant& valeur) {
   const double nombre = platform::vb::RoundHalfEven(valeurs::Nombre(valeur));
-  return static_cast<std::int32_t>(std::clamp(nombre, -32768.0, 32767.0));
+  return platform::vb::WholePart<std::int32_t>(std::clamp(nombre, -32768.0, 32767.0)).value_or(0);
 }
 
 // The counter with at least two digits: 00, 01, ... 99, 100.

@@ -247,10 +247,9 @@ bool CLS_Bib_ouverture::Chemise_Modifie(const std::string& nom, std::string nouv
       for (const std::string& champ : liste_codes::Champs(nouvelle_liste)) {
         const double code = platform::vb::Val(champ);
         if (code <= 0) continue;
-        const auto entier = static_cast<std::int32_t>(code);
         std::int32_t n = 0;
-        Element_Charge(0, entier, n);
-        Arbre_Noeud_Element(*arbre, *noeud, entier, Libelle_Element(n, noeud->Tag()), Image_Element(), true);
+        Element_Charge(0, code, n);
+        Arbre_Noeud_Element(*arbre, *noeud, code, Libelle_Element(n, noeud->Tag()), Image_Element(), true);
       }
       return true;
     }

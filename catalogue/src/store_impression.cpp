@@ -9,7 +9,9 @@
 #include "platform/app/procedure.h"
 #include "platform/ui/screen.h"
 #include "platform/vb/conversion.h"
+#include "platform/vb/whole_part.h"
 #include "printing/cls_imprime.h"
+#include "printing/preparation_suivie.h"
 #include "store_impression.h"
 #include "table_donnees.h"
 #include "valeurs.h"
@@ -94,7 +96,8 @@ void CLS_Bib_ouverture::Imprime_tableau(CLS_Imprime& document, std::string liste
 
 std::int16_t CLS_Bib_ouverture::Rangees_Imprimer(CLS_Imprime& document, const std::string& liste,
                                                  std::vector<Colonne_Imprimee>& colonnes) {
-  const auto d = static_cast<std::int16_t>(valeurs::Nombre(document.Style_Get_Propriete(3, kStyle_Titres)));
+  const std::int16_t d =
+      platform::vb::WholePart<std::int16_t>(valeurs::Nombre(document.Style_Get_Propriete(3, kStyle_Titres))).value_or(0);
   const auto texte = [&](Colonne_Imprimee& colonne, const Variant& v) -> std::string {
     switch (colonne.type) {
       case Type_Entier:
@@ -131,8 +134,10 @@ std::int16_t CLS_Bib_ouverture::Rangees_Imprimer(CLS_Imprime& document, const st
   };
 
   const std::vector<std::string> codes = liste_codes::Champs(liste);
+  Preparation_Suivie suivi(codes.size());
   std::int16_t rang = 0;
   for (std::size_t k = 0; k < codes.size(); ++k) {
+    suivi.Avancer(k);
     std::int32_t n = 0;
     if (platform::vb::Val(codes[k]) > 0) Element_Charge(0, codes[k], n);
     if (n == 0) continue;

@@ -7,6 +7,7 @@
 #include "framework/gestdde.h"
 #include "framework/gestwin.h"
 #include "platform/vb/conversion.h"
+#include "platform/vb/whole_part.h"
 #include "printing/cls_imprime.h"
 #include "store_impression.h"
 #include "valeurs.h"
@@ -54,7 +55,8 @@ std::vector<CLS_Bib_ouverture::Colonne_Imprimee> CLS_Bib_ouverture::Colonnes_Imp
 }
 
 void CLS_Bib_ouverture::Entetes_Imprimer(CLS_Imprime& document, const std::vector<Colonne_Imprimee>& colonnes) {
-  const auto remplissage = static_cast<std::int16_t>(valeurs::Nombre(document.Style_Get_Propriete(3, kStyle_Titres)));
+  const std::int16_t remplissage =
+      platform::vb::WholePart<std::int16_t>(valeurs::Nombre(document.Style_Get_Propriete(3, kStyle_Titres))).value_or(0);
   const auto ligne = [&](std::int16_t rang, std::int16_t bit_retire, const auto& texte) {
     document.Style_definir(kStyle_Titres, -1, 2, -1, "", 0, static_cast<std::int16_t>(remplissage & ~bit_retire), 0, 0);
     for (std::size_t i = 0; i < colonnes.size(); ++i) {

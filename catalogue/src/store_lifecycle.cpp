@@ -8,6 +8,7 @@
 #include "platform/files/listing.h"
 #include "platform/vb/conversion.h"
 #include "platform/vb/strings.h"
+#include "platform/vb/whole_part.h"
 #include "table_donnees.h"
 #include "catalogue/verrou_prefixe.h"
 
@@ -26,7 +27,7 @@ CLS_Bib_ouverture::~CLS_Bib_ouverture() {
 }
 
 std::int16_t CLS_Bib_ouverture::quel_numero_table() const {
-  return static_cast<std::int16_t>(platform::vb::Val(table_courante_));
+  return platform::vb::WholePart<std::int16_t>(platform::vb::Val(table_courante_)).value_or(0);
 }
 
 std::int16_t CLS_Bib_ouverture::num_fichier() const { return table_->Numero(); }

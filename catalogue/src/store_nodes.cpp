@@ -79,9 +79,9 @@ std::string CLS_Bib_ouverture::Libelle_Element(std::int32_t n, const std::string
 }
 
 platform::ui::Node& CLS_Bib_ouverture::Arbre_Noeud_Element(platform::ui::TreeView& arbre, platform::ui::Node& famille,
-                                                           std::int32_t code, const std::string& texte,
+                                                           double code, const std::string& texte,
                                                            std::int16_t image, bool avec_attente) {
-  const std::string chiffres = std::to_string(code);
+  const std::string chiffres = arbre_outils::Chiffres(code);
   platform::ui::Node& element = arbre.Nodes().Add(&famille, platform::ui::tvwChild, famille.Key() + "D" + chiffres, texte, image);
   element.Tag(chiffres);
   if (avec_attente) arbre_outils::Attente_Ajouter(arbre, element, "T");
@@ -148,12 +148,11 @@ void CLS_Bib_ouverture::Arbre_Elements_Remplir(platform::ui::TreeView& arbre, pl
     const double code = valeurs::Nombre(Champ_Lire(n, 1, stocke));
     if (!tenu(n, code)) continue;
     pas([&] {
-      const auto entier = static_cast<std::int32_t>(code);
       if (differes == nullptr) {
-        Arbre_Noeud_Element(arbre, famille, entier, Texte_Element(n, p1, p2, &libelles), image, true);
+        Arbre_Noeud_Element(arbre, famille, code, Texte_Element(n, p1, p2, &libelles), image, true);
         return;
       }
-      Arbre_Noeud_Element(arbre, famille, entier, {}, image, true).Text(differes, Libelle_Garder(*differes, n, p1, p2));
+      Arbre_Noeud_Element(arbre, famille, code, {}, image, true).Text(differes, Libelle_Garder(*differes, n, p1, p2));
     });
   }
 }

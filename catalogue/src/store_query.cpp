@@ -11,6 +11,7 @@
 #include "platform/app/interaction.h"
 #include "platform/app/procedure.h"
 #include "platform/vb/conversion.h"
+#include "platform/vb/whole_part.h"
 #include "table_donnees.h"
 #include "valeurs.h"
 
@@ -61,8 +62,9 @@ std::optional<std::string> Cle_Entiere(std::int32_t type, const Variant& valeur)
     default: return std::nullopt;
   }
   const double nombre = valeur.NumberValue();
-  if (nombre != std::floor(nombre) || nombre < INT32_MIN || nombre > INT32_MAX) return std::nullopt;
-  return platform::ansi::FromUtf8(valeurs::Texte(Variant(static_cast<std::int32_t>(nombre))));
+  const std::optional<std::int32_t> entier = platform::vb::WholePart<std::int32_t>(nombre);
+  if (!entier.has_value() || *entier != nombre) return std::nullopt;
+  return platform::ansi::FromUtf8(valeurs::Texte(Variant(*entier)));
 }
 
 }  // namespace

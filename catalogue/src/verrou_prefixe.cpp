@@ -9,6 +9,7 @@
 #include "platform/process/shell.h"
 #include "platform/vb/conversion.h"
 #include "platform/vb/strings.h"
+#include "platform/vb/whole_part.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -35,10 +36,13 @@ std::vector<std::string> Lignes_Du_Verrou(const std::string& chemin, std::size_t
   return lignes;
 }
 
+// The process id of a lock's first line, 0 when it holds none.
+long Processus_De(const std::string& ligne) { return platform::vb::WholePart<long>(platform::vb::Val(ligne)).value_or(0); }
+
 // The process id written in a lock file, 0 when it cannot be read.
 long Processus_Du_Verrou(const std::string& chemin) {
   const std::vector<std::string> lignes = Lignes_Du_Verrou(chemin, 1);
-  return lignes.empty() ? 0 : static_cast<long>(platform::vb::Val(lignes[0]));
+  return lignes.empty() ? 0 : Processus_De(lignes[0]);
 }
 
 bool Processus_En_Vie(long processus) { return platform::process::TaskRunning(processus); }
@@ -90,7 +94,7 @@ std::unique_ptr<Verrou_Prefixe> Verrou_Prefixe::Prendre_Fichier(const std::strin
       continue;
     }
     const std::vector<std::string> lignes = Lignes_Du_Verrou(autre, 2);
-    if (lignes.size() == 2 && Meme_Fichier(lignes[1], chemin) && Processus_En_Vie(static_cast<long>(platform::vb::Val(lignes[0])))) {
+    if (lignes.size() == 2 && Meme_Fichier(lignes[1], chemin) && Processus_En_Vie(Processus_De(lignes[0]))) {
       return nullptr;
     }
   }

@@ -5,8 +5,8 @@
 // The main folder's path must contain "ZOLTWIN". --conserver keeps a suite already laid
 // out there and installs only the programs; --departements, --pac and --stations set the
 // number of elements of the départements, heat-pump and weather-station catalogues (at
-// most 32000 each). The sources and icons default to those
-// of the build that made the tool.
+// most 31999 each: the store makes no 32,000th element of them). The sources and icons
+// default to those of the build that made the tool.
 
 #include "dossier_suite.h"
 
@@ -22,13 +22,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr long kElements_Maximum = 32000;
+constexpr long kElements_Maximum = 31999;
 
 int Usage(const char* programme) {
   std::fprintf(stderr,
                "usage : %s <dossier principal> [--remplacer | --conserver] [--programme NOM.EXE=<fichier>]...\n"
-               "            [--departements <nombre, 1 à 32000>] [--pac <nombre, 1 à 32000>]\n"
-               "            [--stations <nombre, 1 à 32000>] [--sources <dossier demo>]\n"
+               "            [--departements <nombre, 1 à 31999>] [--pac <nombre, 1 à 31999>]\n"
+               "            [--stations <nombre, 1 à 31999>] [--sources <dossier demo>]\n"
                "            [--icones <dossier des icônes dessinées>]\n",
                programme);
   return 2;

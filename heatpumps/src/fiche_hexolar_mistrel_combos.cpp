@@ -7,6 +7,7 @@
 #include "framework/gestdde.h"
 #include "platform/vb/conversion.h"
 #include "platform/vb/strings.h"
+#include "platform/vb/whole_part.h"
 
 namespace {
 
@@ -36,8 +37,9 @@ std::string Nom_Liste(const std::string& tag, std::int16_t numero) {
 // A link table that cannot be loaded leaves the combo empty: the main table's codes would
 // otherwise be offered, and written into the link.
 void Lien_Detail_Remplir(platform::ui::ComboBox& combo, CLS_Bib_ouverture& bib, const std::string& table) {
-  const auto nommee = static_cast<std::int16_t>(
-      platform::vb::Val(platform::vb::CStr(bib.Parametrage_get(Parametre_Propriete_Nom, 0))));
+  const std::int16_t nommee =
+      platform::vb::WholePart<std::int16_t>(platform::vb::Val(platform::vb::CStr(bib.Parametrage_get(Parametre_Propriete_Nom, 0))))
+          .value_or(0);
   combo.Clear();
   const Table_Courante_Gardee retour(bib);
   std::int16_t numero = 0;

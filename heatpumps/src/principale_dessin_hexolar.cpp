@@ -113,6 +113,7 @@ void Barres(Dessin_Fenetre& d) {
   Dessin_Fenetre::Bouton& famille = Bouton_Nomme(d, "Toolbar_reseau", 0, "Chemise");
   famille.cle = "famille";
   famille.bulle = "Créer une nouvelle Famille";
+  Bouton_Nomme(d, "Toolbar_details", -1, "ajout").bulle = "Ajoute une nouvelle lign";
 }
 
 Dessin_Fenetre Hexolar() {
@@ -125,6 +126,7 @@ Dessin_Fenetre Hexolar() {
   Nomme(d, "c_aide", 1).bulle = "Créer une nouvelle famille";
   Nomme(d, "c_aide", 2).bulle = "Créer un nouvel élément dans la famille sélectionnée";
   Nomme(d, "Command1").legende = "Command1";
+  Nomme(d, "Label1", 7).legende = "Saisie des coefficients d'ensoleillement :";
   d.onglets = {{"Techniques", "Techniques", "Permet de saisir les informations techniques de l'article"},
                {"Rechercher", "rechercher", "Permet d'effectuer une recherche avec critères"}};
   d.barres = Dessin_Commun::Barres();

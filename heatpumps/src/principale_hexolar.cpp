@@ -21,10 +21,10 @@ principale_hexolar::principale_hexolar()
                                                   {"Command4", Unique(Command4)},
                                                   {"saisie_c1", Unique(saisie_c1)}});
   Fournisseurs_Relier();
-  saisie_c1->OnClick = [this] { saisie_c1_Click(); };
+  saisie_c1->OnClick = Apres_Saisie([this] { saisie_c1_Click(); });
   Details_Installer(std::make_unique<Details_Hexolar>(Fiche_Services));
   Panneaux_Relier();
-  VERIFFAMILLE.OnClick = [this] { VERIFFAMILLE_Click(); };
+  VERIFFAMILLE.OnClick = Apres_Saisie([this] { VERIFFAMILLE_Click(); });
 }
 
 // The check of the families works on pane 0 only.

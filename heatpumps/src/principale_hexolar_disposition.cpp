@@ -1,6 +1,7 @@
 // Hexolar's layout of a pane: the template's, then the supplier controls of pane 0 at the
 // tab strip's left edge (record sheet) or at the pane's right edge (tree alone, table). A
-// width that the rules would make negative is 0.
+// width that the rules would make negative is 0. Every layout ends with them hidden: the
+// user neither opens, creates nor deletes a supplier catalogue from this window.
 #include "heatpumps/principale_hexolar.h"
 
 #include <algorithm>
@@ -25,4 +26,8 @@ void principale_hexolar::Fournisseurs_Disposer(std::int16_t mode) {
     Command2->Left(Command3->Left() - Command2->Width() - 20);
     Combo1->Width(std::max(0, std::abs(Command2->Left() - Combo1->Left()) - 20));
   }
+  Command4->Visible(false);
+  Command3->Visible(false);
+  Command2->Visible(false);
+  Combo1->Visible(false);
 }

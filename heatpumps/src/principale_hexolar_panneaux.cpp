@@ -11,6 +11,10 @@ namespace {
 
 using platform::ui::ComboBox;
 
+// The value fields of the value-list row begin at this index; "Confirmer" saves them.
+constexpr std::int16_t kPremier_Champ_Rangee = 4;
+constexpr std::int16_t kConfirmer = 3;
+
 }  // namespace
 
 void principale_hexolar::Panneaux_Relier() {
@@ -21,6 +25,7 @@ void principale_hexolar::Panneaux_Relier() {
   param_c.On(&platform::ui::CommandButton::OnClick, [this](std::int16_t i) { param_c_Click(i); });
   param_Combo.On(&ComboBox::OnClick, [this](std::int16_t i) { param_Combo_Click(i); });
   param_Combo.On(&ComboBox::OnChange, [this](std::int16_t i) { param_Combo_Change(i); });
+  param_ss.On(&platform::ui::Saisie::OnChange, [this](std::int16_t i) { param_ss_Change(i); });
   Saisie_texte.OnLostFocus = [this] { Saisie_texte_LostFocus(); };
 }
 
@@ -49,11 +54,22 @@ void principale_hexolar::Divers_Combo_Change(std::int16_t Index, CLS_Bib_ouvertu
 
 void principale_hexolar::param_c_Click(std::int16_t Index) {
   if (Bib_Ouverte[0] == nullptr) return;
+  rangee_modifiee_ = false;
   static_cast<Fiche_Hexolar&>(*Fiche_Services).QCM_liste_gestion(Index, *Bib_Ouverte[0]);
 }
 
 void principale_hexolar::param_Combo_Change(std::int16_t Index) {
+  rangee_modifiee_ = false;
   if (Chargement_Fiche == 0 && Bib_Ouverte[0] != nullptr) Fiche_Services->Parametre_Liste_Affiche(Index, *Bib_Ouverte[0]);
+}
+
+void principale_hexolar::param_ss_Change(std::int16_t Index) {
+  if (Chargement_Fiche == 0 && Index >= kPremier_Champ_Rangee) rangee_modifiee_ = true;
+}
+
+bool principale_hexolar::Saisie_Programme_Valider() {
+  if (rangee_modifiee_ && param_c(kConfirmer).Visible()) param_c_Click(kConfirmer);
+  return true;
 }
 
 void principale_hexolar::Saisie_texte_LostFocus() {

@@ -39,7 +39,12 @@ std::string Code_Catalogue(const std::string& etiquette) {
 void principale::Arbres_Relier() {
   using platform::ui::Control;
   using platform::ui::TreeView;
-  TreeView1.On(&TreeView::OnClick, [this](std::int16_t pane) { TreeView1_Click(pane); });
+  // The click has moved the tree's selection already: it is followed even when an entry was
+  // refused, which the field has shown back as stored.
+  TreeView1.On(&TreeView::OnClick, [this](std::int16_t pane) {
+    Saisie_En_Cours_Valider();
+    TreeView1_Click(pane);
+  });
   TreeView1.On(&TreeView::OnDblClick, [this](std::int16_t pane) { TreeView1_DblClick(pane); });
   TreeView1.On(&Control::OnKeyDown, [this](std::int16_t pane, std::int16_t& code, std::int16_t shift) {
     TreeView1_KeyDown(pane, code, shift);

@@ -113,7 +113,7 @@ void principale::Controles_Creer() {
       {"Fiche_intro", Unique(Fiche_intro)},
       {"Label1", Element(Label1)},
       {"Saisie1", Element(Saisie1)},
-      {"fiche_combo", Element(fiche_combo)},
+      {"fiche_combo", Liste_Seule(fiche_combo)},
       {"Fiche_Check", Element(Fiche_Check)},
       {"fiche_text",
        [this](const Controle& d, Container& dans) -> Member& {
@@ -199,13 +199,14 @@ void principale::Evenements_Relier() {
   OnKeyPress = [this](std::int16_t& key) { Form_KeyPress(key); };
   OnLinkOpen = [this](std::int16_t& cancel) { Form_LinkOpen(cancel); };
   OnLinkExecute = [this](const std::string& commande, std::int16_t& cancel) { Form_LinkExecute(commande, cancel); };
-  Toolbar_principale.OnButtonClick = [this](Button& bouton) { Toolbar_principale_ButtonClick(bouton); };
-  Toolbar_reseau.On(&platform::ui::Toolbar::OnButtonClick,
-                    [this](std::int16_t pane, Button& bouton) { Toolbar_reseau_ButtonClick(pane, bouton); });
+  Toolbar_principale.OnButtonClick = Apres_Saisie([this](Button& bouton) { Toolbar_principale_ButtonClick(bouton); });
+  Toolbar_reseau.On(&platform::ui::Toolbar::OnButtonClick, Apres_Saisie([this](std::int16_t pane, Button& bouton) {
+                      Toolbar_reseau_ButtonClick(pane, bouton);
+                    }));
   TreeView1.On(&platform::ui::TreeView::OnExpand,
                [this](std::int16_t pane, platform::ui::Node& noeud) { TreeView1_Expand(pane, noeud); });
   Image1.OnClick = [this] { Image1_Click(); };
-  c_transfert.On(&platform::ui::CommandButton::OnClick, [this](std::int16_t i) { c_transfert_Click(i); });
+  c_transfert.On(&platform::ui::CommandButton::OnClick, Apres_Saisie([this](std::int16_t i) { c_transfert_Click(i); }));
   Fiche_Relier();
   Recherche_Relier();
   // Family trees, their context menu and the element and family commands.

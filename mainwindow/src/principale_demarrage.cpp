@@ -148,16 +148,19 @@ void principale::affiche_bibli(std::int16_t& pane) {
   bool en_une_fois = (Programme().Option_general() & 2) == 2;
   std::string etiquette_catalogue;
   magasin->Arbre_Chemise_affiche(arbre, "", nullptr, 0, true, en_une_fois, etiquette_catalogue);
-  if (!Texte_Parametre(*magasin, Parametre_Etude).empty()) {
-    for (platform::ui::Node* noeud = arbre.Nodes().Count() > 0 ? arbre.Nodes()(1).FirstSibling() : nullptr;
-         noeud != nullptr; noeud = noeud->Next()) {
-      noeud->Expanded(true);
-    }
+  if (!Texte_Parametre(*magasin, Parametre_Etude).empty() && arbre.Nodes().Count() > 0) {
+    Etude_Deplier(arbre.Nodes()(1));
   }
   platform::ui::Frame& cadre = fond(pane);
   cadre.Caption(Texte_Parametre(*magasin, Parametre_Titre));
   cadre.ToolTipText(magasin->fichier_stockage());
   cadre.Tag(cadre.Caption());
+}
+
+void principale::Etude_Deplier(platform::ui::Node& premier) {
+  for (platform::ui::Node* noeud = premier.FirstSibling(); noeud != nullptr; noeud = noeud->Next()) {
+    noeud->Expanded(true);
+  }
 }
 
 void principale::Affiche_icone(std::int16_t& pane) {
@@ -187,19 +190,24 @@ void principale::Affiche_donnee(std::int16_t& pane) {
   CLS_Bib_ouverture* magasin = Bib_Ouverte[i].get();
   if (magasin == nullptr) return;
   if (Mode_Affichage_Lu(pane) == Affichage_Tableau) {
-    std::string liste;
-    if (!Famille_Courante[i].empty()) {
-      std::int16_t position = 0;
-      std::string titre;
-      magasin->Chemise_suivante(position, titre, liste, Famille_Courante[i], Table_Courante[i]);
-    }
-    // In record order, as the tree lists the family: a sort of the table file shows.
-    magasin->Tableau_Affiche(ListView1(pane), liste.empty() ? liste : magasin->Liste_Ordre_Fichier(liste));
-    magasin->Tableau_active_ligne(ListView1(pane), Element_Courant[i]);
+    Tableau_Remplir(pane, false);
   } else if (Mode_Affichage_Lu(pane) == Affichage_Fiche && pane == 0) {
     std::int16_t element = Element_Numero();
     Fiche_Services->Fiche_Affiche(pane, element, Famille_Courante[0], Table_Courante[0], *magasin);
   }
+}
+
+void principale::Tableau_Remplir(std::int16_t pane, bool ordre_fichier) {
+  const auto i = static_cast<std::size_t>(pane);
+  CLS_Bib_ouverture& magasin = *Bib_Ouverte[i];
+  std::string liste;
+  if (!Famille_Courante[i].empty()) {
+    std::int16_t position = 0;
+    std::string titre;
+    magasin.Chemise_suivante(position, titre, liste, Famille_Courante[i], Table_Courante[i]);
+  }
+  magasin.Tableau_Affiche(ListView1(pane), liste.empty() || !ordre_fichier ? liste : magasin.Liste_Ordre_Fichier(liste));
+  magasin.Tableau_active_ligne(ListView1(pane), Element_Courant[i]);
 }
 
 void principale::appel_intro_bib() {

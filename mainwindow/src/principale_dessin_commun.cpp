@@ -242,7 +242,7 @@ std::vector<Controle> Editeur() {
     return controle;
   };
   return {
-      {.nom = "fond_saisie", .geometrie = {3000, 3000, 4800, 2700}, .visible = false},
+      {.nom = "fond_saisie", .geometrie = {3000, 3000, 4800, 2700}, .legende = "Modification de l'élément", .visible = false},
       dans("fond_saisie", {.nom = "Check1", .geometrie = {120, 110, 300, 300}}),
       dans("fond_saisie", {.nom = "saisie_titre", .geometrie = {480, 90, 4200, 345}}),
       dans("fond_saisie", {.nom = "Line2", .index = 0, .geometrie = {120, 520, 4560, 0}}),

@@ -58,7 +58,7 @@ void principale::Details_Relier() {
                               bool& cancel) {
     if (!details_deplacement_) vaSpread1_LeaveCell(col, row, new_col, new_row, cancel);
   };
-  Toolbar_details->OnButtonClick = [this](Button& bouton) { Toolbar_details_ButtonClick(bouton); };
+  Toolbar_details->OnButtonClick = Apres_Saisie([this](Button& bouton) { Toolbar_details_ButtonClick(bouton); });
 }
 
 void principale::vaSpread1_LeaveCell(std::int32_t Col, std::int32_t Row, std::int32_t NewCol, std::int32_t NewRow,

@@ -29,8 +29,10 @@ void principale::Form_Resize() {
   CLS_Fenetre* entree = programme != nullptr ? programme->fenetre(1) : nullptr;
   if (entree == nullptr || !entree->MaJ_Dimensions()) return;
   if (WindowState() != platform::ui::vbMinimized && Disposition_Permise(*entree)) {
-    const auto L = static_cast<float>(entree->Largeur());
-    const auto H = static_cast<float>(entree->Hauteur());
+    // The window's size as it is now: the entry keeps only the size of the normal state,
+    // and a maximised window is laid out on the size it has.
+    const auto L = static_cast<float>(Width());
+    const auto H = static_cast<float>(Height());
     Toolbar_principale.Left(Twips(L - static_cast<float>(Toolbar_principale.Width()) - 200));
     gauge.Top(Twips(H - 420 - static_cast<float>(gauge.Height())));
     gauge.Left(30);

@@ -27,6 +27,12 @@ std::string principale::Entete_Retour() const {
 // A save that fails keeps the window and its stores, unless the user gives the changes up:
 // releasing the stores would delete the only copy of the edits.
 void principale::Form_Unload(std::int16_t& cancel) {
+  // A refused entry keeps the window open with the field shown as stored.
+  if (!Saisie_En_Cours_Valider()) {
+    cancel = 1;
+    fermeture_demandee_ = false;
+    return;
+  }
   if (Mode_Courant == Mode_Transfert) {
     Mode_Change(Mode_Saisie, Mode_Courant);
     if (Mode_Courant == Mode_Transfert) {

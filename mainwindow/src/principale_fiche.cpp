@@ -13,6 +13,7 @@
 #include "platform/vb/conversion.h"
 #include "platform/vb/strings.h"
 #include "recordsheet/dessin_fiche.h"
+#include "recordsheet/saisie_nombre.h"
 
 namespace {
 
@@ -49,8 +50,8 @@ void principale::Fiche_Relier() {
   const auto touche_frappee = [](std::int16_t& caractere) {
     if (Touche_Acceptee == 0) caractere = 0;
   };
-  Saisie1.On(&Saisie::OnChange, [this](std::int16_t) {
-    if (Chargement_Fiche == 0) saisie_modifiee_ = true;
+  Saisie1.On(&Saisie::OnChange, [this](std::int16_t i) {
+    if (Chargement_Fiche == 0) saisie_modifiee_ = i;
   });
   Saisie1.On(&Control::OnGotFocus, [this](std::int16_t i) { Saisie1_GotFocus(i); });
   Saisie1.On(&Control::OnLostFocus, [this](std::int16_t i) {
@@ -61,7 +62,10 @@ void principale::Fiche_Relier() {
     if (code == platform::ui::vbKeyReturn) Saisie1_Valider(i);
     touche_basse(Saisie1(i), code, shift);
   });
-  Saisie1.On(&Control::OnKeyPress, [touche_frappee](std::int16_t, std::int16_t& c) { touche_frappee(c); });
+  Saisie1.On(&Control::OnKeyPress, [this, touche_frappee](std::int16_t i, std::int16_t& c) {
+    touche_frappee(c);
+    if (c != 0 && Bib_Ouverte[0] != nullptr) Saisie_Nombre_Filtre(*Bib_Ouverte[0], Saisie1(i), c);
+  });
 
   fiche_combo.On(&ComboBox::OnClick, [this](std::int16_t i) { fiche_combo_Change(i); });
   fiche_combo.On(&Control::OnGotFocus, [this](std::int16_t i) {
@@ -101,8 +105,12 @@ void principale::Fiche_Relier() {
   };
   fiche_text->OnKeyPress = touche_frappee;
 
-  onglet->OnClick = [this] { onglet_Click(); };
-  Toolbar_dessin->OnButtonClick = [this](Button& bouton) { Toolbar_dessin_ButtonClick(bouton); };
+  // As the tree's click, the tab's follows the strip even after a refused entry.
+  onglet->OnClick = [this] {
+    Saisie_En_Cours_Valider();
+    onglet_Click();
+  };
+  Toolbar_dessin->OnButtonClick = Apres_Saisie([this](Button& bouton) { Toolbar_dessin_ButtonClick(bouton); });
 
   aide_ss.On(&TextBox::OnChange, [this](std::int16_t) {
     if (Chargement_Fiche == 0) famille_modifiee_ = true;
@@ -118,7 +126,7 @@ void principale::Fiche_Relier() {
   aide_ss.On(&Control::OnKeyPress, [](std::int16_t, std::int16_t& c) {
     if (c == '#') c = 0;
   });
-  c_aide.On(&platform::ui::CommandButton::OnClick, [this](std::int16_t i) { c_aide_Click(i); });
+  c_aide.On(&platform::ui::CommandButton::OnClick, Apres_Saisie([this](std::int16_t i) { c_aide_Click(i); }));
   param_Combo.On(&ComboBox::OnClick, [this](std::int16_t i) {
     if (Chargement_Fiche == 0 && Bib_Ouverte[0] != nullptr) Fiche_Services->Parametre_Liste_Affiche(i, *Bib_Ouverte[0]);
   });
@@ -136,7 +144,7 @@ void principale::Saisie1_GotFocus(std::int16_t i) {
   if (Bib_Ouverte[0] == nullptr) return;
   CLS_Bib_ouverture& bib = *Bib_Ouverte[0];
   Saisie1(i).BackColor(Couleur_Saisie);
-  saisie_modifiee_ = false;
+  saisie_modifiee_ = -1;
   std::int32_t enregistrement = 0;
   const std::string code = platform::vb::Trim(platform::vb::CStr(bib.Element_Charge(2, Variant(Element_Numero()), enregistrement)));
   if (!element_ajoute_affiche_) Memo_Prendre(0, "Modification de l'élément de code '" + code + "'");
@@ -147,16 +155,16 @@ void principale::Saisie1_GotFocus(std::int16_t i) {
   }
 }
 
-void principale::Saisie1_Valider(std::int16_t i) {
-  if (!saisie_modifiee_ || Chargement_Fiche != 0 || Bib_Ouverte[0] == nullptr) return;
-  saisie_modifiee_ = false;
+bool principale::Saisie1_Valider(std::int16_t i) {
+  if (saisie_modifiee_ != i || Chargement_Fiche != 0 || Bib_Ouverte[0] == nullptr) return true;
+  saisie_modifiee_ = -1;
   if (Tag_Numero(Saisie1(i).Tag()) <= 0) {
     platform::app::MsgBox("Err : Principale / Saisie1 / index =" + platform::vb::Str(Variant(i)) +
                           " / N° champ non précisé sur Tag");
-    return;
+    return false;
   }
   std::int16_t element = Element_Numero();
-  Fiche_Services->Saisie_enregistre(*Bib_Ouverte[0], Saisie1(i), element);
+  return Fiche_Services->Saisie_enregistre(*Bib_Ouverte[0], Saisie1(i), element);
 }
 
 void principale::fiche_combo_Change(std::int16_t i) {

@@ -10,6 +10,7 @@
 #include "platform/ui/keys.h"
 #include "platform/vb/conversion.h"
 #include "platform/vb/strings.h"
+#include "platform/vb/whole_part.h"
 #include "recordsheet/types_fiche.h"
 
 #include <array>
@@ -235,8 +236,11 @@ void principale::fiche_rech_c_Click(std::int16_t i) {
       // No value chosen: no code to search for.
       if (rech_Combo(1).ListIndex() < 0) return;
       const std::string codes = bib.QCM_Liste(0, bib.Propriete_affichage_format(p), ";");
-      x = Variant(static_cast<std::int16_t>(platform::vb::Val(
-          GESTDDE::Champ_Extrait(codes, static_cast<std::int16_t>(rech_Combo(1).ListIndex() + 1), ";"))));
+      const double code = platform::vb::Val(
+          GESTDDE::Champ_Extrait(codes, static_cast<std::int16_t>(rech_Combo(1).ListIndex() + 1), ";"));
+      // A code no record can hold is searched as it is, and found nowhere.
+      const std::optional<std::int16_t> entier = platform::vb::WholePart<std::int16_t>(code);
+      x = entier.has_value() ? Variant(*entier) : Variant(code);
       critere = "Recherche des éléments dont leur propriété " + bib.Propriete_designation(p) + " a la valeur '" +
                 choisi + "'";
       break;

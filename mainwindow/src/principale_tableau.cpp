@@ -53,7 +53,9 @@ void principale::Tableau_Trier(std::int16_t pane, std::int16_t propriete) {
   magasin->Fichier_tri(cle);
   tri = cle;
   affiche_bibli(pane);
-  Affiche_donnee(pane);
+  // A user family lists its elements in the order the user gave them; the sort shows them
+  // in the order of the sorted file.
+  Tableau_Remplir(pane, true);
 }
 
 void principale::ListView1_MouseDown(std::int16_t Index, std::int16_t Button, std::int16_t, float x, float y) {

@@ -19,7 +19,7 @@ void principale::Form_KeyDown(std::int16_t& KeyCode, std::int16_t Shift) {
     case platform::ui::vbKeyF7:
       KeyCode = 0;
       Touche_Acceptee = 0;
-      Impression_demande();
+      if (Saisie_En_Cours_Valider()) Impression_demande();
       return;
     case platform::ui::vbKeyF2:
     case platform::ui::vbKeyF9:
@@ -46,7 +46,7 @@ void principale::Form_KeyDown(std::int16_t& KeyCode, std::int16_t Shift) {
   if (!consommee) return;
   KeyCode = 0;
   Touche_Acceptee = 0;
-  if (bouton == nullptr) return;
+  if (bouton == nullptr || !Saisie_En_Cours_Valider()) return;
   if (&bouton->Parent() == &Toolbar_principale) {
     Toolbar_principale_ButtonClick(*bouton);
   } else {

@@ -115,7 +115,7 @@ std::int16_t CLS_Imprime::Police_Installe(std::int16_t taille, const std::string
 void CLS_Imprime::Imprimante_Gest_Err(bool& reessayer) const {
   const std::string cr = "\r";
   const std::string texte =
-      "Un problème empêche l'impression. Cette erreur peut avoir l'une des causes suivantes :" + cr +
+      "Un problème empêche l'impression. Cette erreur peut avoir l'une des causes suivantes\u00A0:" + cr +
       "   - Aucune imprimante n'est sélectionnée dans le Panneau de Configuration de Microsoft Windows." + cr +
       "   - Votre imprimante n'est pas connectée." + cr +
       "   - Il y a un bourrage papier dans votre imprimante, ou elle ne contient plus de papier." + cr +

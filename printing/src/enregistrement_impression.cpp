@@ -37,10 +37,13 @@ class Lecteur {
     return valeur;
   }
 
-  std::string Texte(std::size_t largeur) {
-    std::string disque(largeur, '\0');
-    Copier(disque.data(), largeur);
-    return platform::ansi::ToUtf8(disque);
+  std::string Texte(std::size_t largeur, bool sans_blancs) {
+    const std::size_t debut = std::min(position_, octets_.size());
+    std::string_view texte = octets_.substr(debut, largeur);
+    position_ += largeur;
+    if (texte.size() < largeur) return platform::ansi::ToUtf8(std::string(texte) + std::string(largeur - texte.size(), '\0'));
+    if (sans_blancs) texte = texte.substr(0, texte.find_last_not_of(' ') + 1);
+    return platform::ansi::ToUtf8(texte);
   }
 
  private:
@@ -78,14 +81,14 @@ std::string Enregistrement_Impression::Octets() const {
   return octets;
 }
 
-Enregistrement_Impression Enregistrement_Impression::Depuis_Octets(std::string_view octets) {
+Enregistrement_Impression Enregistrement_Impression::Depuis_Octets(std::string_view octets, bool sans_blancs) {
   Lecteur lecteur(octets);
   Enregistrement_Impression e;
   e.Nature = lecteur.Valeur<std::int16_t>();
-  e.Texte = lecteur.Texte(kLargeur_Texte);
+  e.Texte = lecteur.Texte(kLargeur_Texte, sans_blancs);
   e.X = lecteur.Valeur<std::int32_t>();
   e.Y = lecteur.Valeur<std::int32_t>();
-  e.Police = lecteur.Texte(kLargeur_Police);
+  e.Police = lecteur.Texte(kLargeur_Police, sans_blancs);
   e.Mode = lecteur.Valeur<std::int16_t>();
   e.Attributs = lecteur.Valeur<std::int16_t>();
   e.Remplissage = lecteur.Valeur<std::int16_t>();

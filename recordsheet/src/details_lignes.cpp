@@ -7,6 +7,7 @@
 #include "framework/gestdde.h"
 #include "platform/vb/conversion.h"
 #include "platform/vb/strings.h"
+#include "platform/vb/whole_part.h"
 #include "recordsheet/fiche.h"
 
 #include <algorithm>
@@ -87,7 +88,8 @@ std::vector<std::int16_t> Table_Details::Lignes(Ordre ordre) {
 
 std::int16_t Table_Details::Position(std::int16_t ligne) {
   std::int32_t enregistrement = 0;
-  return static_cast<std::int16_t>(bib_.Element_Charge(Ligne_Position, Variant(ligne), enregistrement).NumberValue());
+  return platform::vb::WholePart<std::int16_t>(bib_.Element_Charge(Ligne_Position, Variant(ligne), enregistrement).NumberValue())
+      .value_or(0);
 }
 
 std::int16_t Details_Dovrane::Ligne_Creer(CLS_Bib_ouverture& bib, const Table_Details& table,

@@ -54,12 +54,11 @@ std::string Nom_Element(CLS_Bib_ouverture& standard, std::int32_t enregistrement
   return platform::vb::Trim(platform::vb::CStr(standard.Element_Charge(p, Variant(std::int16_t{0}), enregistrement)));
 }
 
+// Dovrane replaces the element as soon as the chooser replies: the undo snapshot taken first
+// brings it back.
 const Variante_Echange& Variante_Dovrane() {
   static const Variante_Echange variante{
-      .question =
-          [](const std::string& nom) {
-            return "Voulez-vous remplacer l'élément affiché par l'élément '" + nom + "' de la bibliothèque standard ?";
-          },
+      .question = {},
       .titre = kLibelle,
       .propriete_gardee = [](CLS_Bib_ouverture&, std::int32_t, CLS_Bib_ouverture&, std::int32_t,
                              const std::string&) -> std::int16_t { return 2; }};
@@ -67,6 +66,7 @@ const Variante_Echange& Variante_Dovrane() {
 }
 
 bool Remplacement_Accepte(const std::string& nom, const Variante_Echange& variante) {
+  if (!variante.question) return true;
   return platform::app::MsgBox(variante.question(nom), platform::app::Buttons::YesNo, platform::app::Icon::Question,
                                platform::app::Identity().title + " : " + variante.titre) == platform::app::Answer::Yes;
 }

@@ -9,6 +9,7 @@
 #include "framework/gestdde.h"
 #include "framework/gestfich.h"
 #include "platform/vb/conversion.h"
+#include "platform/vb/whole_part.h"
 
 #include <exception>
 
@@ -81,7 +82,8 @@ void Fiche::Fiche_Combo_Affiche(platform::ui::ComboBox& combo, CLS_Bib_ouverture
   const std::int16_t n = Tag_Numero(combo.Tag());
   if (n <= 0 || !Propriete_Existe(bib, n)) return;
   if (enregistrement <= 0) bib.Element_Charge(0, Variant(element), enregistrement);
-  const auto valeur = static_cast<std::int16_t>(bib.Element_Charge(n, Variant(), enregistrement).NumberValue());
+  const std::int16_t valeur =
+      platform::vb::WholePart<std::int16_t>(bib.Element_Charge(n, Variant(), enregistrement).NumberValue()).value_or(0);
   std::int16_t index = -1;
   switch (Type_Fiche_De(bib.Propriete_type(n)).genre) {
     case Genre_Controle::Liste: {

@@ -9,6 +9,7 @@
 #include "platform/app/interaction.h"
 #include "platform/vb/conversion.h"
 #include "platform/vb/events.h"
+#include "platform/vb/whole_part.h"
 
 namespace {
 
@@ -166,7 +167,8 @@ void Fiche::Parametre_Liste_Affiche(std::int16_t combo, CLS_Bib_ouverture& bib) 
       }
       champ->Intitule(ligne(static_cast<std::int16_t>(3 * c + 4)));
       champ->Format(Numero(ligne(static_cast<std::int16_t>(3 * c + 5))));
-      champ->unite(GESTWIN::Unite_lbl(static_cast<std::int32_t>(platform::vb::Val(ligne(static_cast<std::int16_t>(3 * c + 6))))));
+      champ->unite(GESTWIN::Unite_lbl(
+          platform::vb::WholePart<std::int32_t>(platform::vb::Val(ligne(static_cast<std::int16_t>(3 * c + 6)))).value_or(0)));
       champ->Enabled(true);
     }
     valeurs.Enabled(true);

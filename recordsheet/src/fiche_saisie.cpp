@@ -2,12 +2,14 @@
 // entry is committed; a refused value gives the field back the stored one.
 #include "codes_table.h"
 #include "recordsheet/fiche.h"
+#include "recordsheet/saisie_nombre.h"
 #include "recordsheet/types_fiche.h"
 
 #include "framework/gestdde.h"
 #include "framework/gestwin_barre_etat.h"
 #include "platform/vb/conversion.h"
 #include "platform/vb/strings.h"
+#include "platform/vb/whole_part.h"
 
 namespace {
 
@@ -19,6 +21,7 @@ constexpr std::int16_t Propriete_Numero_Departement = 2;
 
 bool Fiche::Enregistrer(CLS_Bib_ouverture& bib, std::int16_t element, std::int16_t propriete, const Variant& valeur,
                         bool avec_arbre) {
+  if (!Saisie_Nombre_Valide(bib, propriete, valeur)) return false;
   Variant ecrite = valeur;
   return bib.Element_Sauve(Variant(element), propriete, ecrite, avec_arbre ? &c_.TreeView1(0) : nullptr, 0);
 }
@@ -85,8 +88,9 @@ bool Fiche::Fiche_Saisie_Enregistre(CLS_Bib_ouverture& bib, platform::ui::ComboB
     }
     case Genre_Controle::Lien_Famille:
       if (choix < 0) return false;
-      valeur = Variant(static_cast<std::int32_t>(
-          platform::vb::Val(GESTDDE::Champ_Extrait(combo.Tag(), static_cast<std::int16_t>(choix + 2), ";"))));
+      valeur = Variant(platform::vb::WholePart<std::int32_t>(
+                           platform::vb::Val(GESTDDE::Champ_Extrait(combo.Tag(), static_cast<std::int16_t>(choix + 2), ";")))
+                           .value_or(0));
       break;
     default:
       break;

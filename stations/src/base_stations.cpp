@@ -9,6 +9,7 @@
 #include "framework/gestdde.h"
 #include "platform/vb/conversion.h"
 #include "printing/cls_imprime.h"
+#include "printing/preparation_suivie.h"
 
 #include <algorithm>
 #include <array>
@@ -179,7 +180,9 @@ bool Liste_stations_imprime(CLS_Imprime& document, CLS_Bib_ouverture& magasin) {
   const Departements departements(magasin);
   const std::int16_t n =
       GESTDDE::Champ_Nombre(magasin.Element_Liste_Retourne(2, "|", 0, Variant(), 0, 0, Variant(), 0), "|");
+  Preparation_Suivie suivi(static_cast<std::size_t>(std::max<std::int16_t>(n, 0)));
   for (std::int16_t i = 1; i <= n; ++i) {
+    suivi.Avancer(static_cast<std::size_t>(i - 1));
     std::int32_t r = i;
     Donnee_Cellule(document, i, 2, Propriete_Texte(magasin, Station_Nom, r), Normal);
     Donnee_Cellule(document, i, 3, departements.Nom(magasin.Element_Charge(Station_Departement, Variant(), r)),

@@ -31,3 +31,10 @@ void principale_mistrel::Pages_Station_Relier() {
 std::int16_t principale_mistrel::Station_Affichee() const {
   return Bib_Ouverte[0] != nullptr ? Element_Numero() : std::int16_t{0};
 }
+
+bool principale_mistrel::Saisie_Programme_Valider() {
+  for (Grid* grille : {&vaSpread2(0), &vaSpread2(1), vaSpread3.get()}) {
+    if (grille->EditMode()) grille->EditMode(false);
+  }
+  return true;
+}

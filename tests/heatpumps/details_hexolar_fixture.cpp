@@ -68,8 +68,9 @@ std::vector<std::string> DetailsHexolarTest::Rangee(std::int32_t row) {
   return textes;
 }
 
-std::vector<std::string> DetailsHexolarTest::Lignes() {
-  CLS_Bib_ouverture& bib = Magasin();
+std::vector<std::string> DetailsHexolarTest::Lignes() { return Lignes(Magasin()); }
+
+std::vector<std::string> DetailsHexolarTest::Lignes(CLS_Bib_ouverture& bib) {
   std::int16_t numero = 0;
   EXPECT_TRUE(bib.Fichier_Propriete_charge("LIGNES", numero));
   std::vector<std::string> lignes;

@@ -27,8 +27,10 @@ class DetailsHexolarTest : public HexolarClicsTest {
   std::string Texte(std::int32_t col, std::int32_t row);
   // Row `row` of the grid, header first.
   std::vector<std::string> Rangee(std::int32_t row);
-  // The lines of the detail table, each as "code:owner:designation:thickness".
+  // The lines of the detail table, each as "code:owner:designation:thickness": of pane 0's
+  // store, or of another.
   std::vector<std::string> Lignes();
+  std::vector<std::string> Lignes(CLS_Bib_ouverture& bib);
   void Outil(const std::string& cle) {
     platform::ui::simulated_user::ClickButton(*fenetre->Toolbar_details, fenetre->Toolbar_details->Buttons()(cle));
   }

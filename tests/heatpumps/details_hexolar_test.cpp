@@ -67,6 +67,20 @@ TEST_F(DetailsGrilleTest, ATypedCellIsStoredInItsRowsLineAndColumnOneRenamesTheL
   EXPECT_EQ(textes, (std::vector<std::string>{"", "Chanvre"})) << "the node of line 3 only";
 }
 
+// A cell typed and still being edited when the window closes: the saved catalogue has it.
+TEST_F(DetailsGrilleTest, ACellBeingEditedIsSavedWhenTheWindowCloses) {
+  user::ClickCell(Grille(), 1, 2);
+  user::Type(Grille(), "Chanvre");
+  ASSERT_TRUE(Grille().EditMode());
+  boxes.ExpectBoxStartingWith("Voulez-vous conserver les modifications", Answer::Yes);
+  Cliquer_Principal("quitter");
+  ASSERT_FALSE(fenetre->Loaded());
+  CLS_Bib_ouverture relu(Dialecte_Hexolar());
+  std::string fichier = Standard_Pac();
+  ASSERT_TRUE(relu.Fichier_base_ouvre(fichier, "", false));
+  EXPECT_EQ(Lignes(relu), (std::vector<std::string>{"1:1:Brique:20", "2:2:Béton:15", "3:1:Chanvre:10"}));
+}
+
 // A key pressed on the shown grid from a cell: where the cursor is after each press.
 class DetailsToucheTest : public DetailsGrilleTest, public testing::WithParamInterface<Touche_Cas> {};
 

@@ -301,4 +301,18 @@ TEST_F(FeuilFamilleTest, ThePictureToolbarWorksOnTheFamilyShown) {
   std::filesystem::current_path(avant);
 }
 
+// A designation typed and not committed, then the picture taken away: the family shown
+// again keeps the typed designation, and "ok" saves it.
+TEST_F(FeuilFamilleTest, ADesignationTypedBeforeEffaceIsKept) {
+  Demarrer_Familles(Catalogue_Familles_Images());
+  Dans_Le_Dialogue([&] {
+    Taper(2, "Désignation tapée");
+    simulated_user::ClickButton(*familles.Toolbar_dessin, familles.Toolbar_dessin->Buttons()("efface"));
+    EXPECT_EQ(familles.Saisie1(2).Text(), "Désignation tapée");
+    Presser("ok");
+  });
+  Ouvrir_Familles("1;1;");
+  EXPECT_EQ(Valeur_Famille(1, 3), "Désignation tapée");
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "impression_essai.h"
 #include "platform/ui/screen.h"
+#include "test_support/progress_seen.h"
 #include "test_support/standin.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,7 @@ struct Attendu {
 
 TEST_F(ListesImprime, SendsTheHeatPumpsThenTheFamiliesToPreview) {
   Demarrer_Multiple(Catalogue_Multiple());
+  const test_support::ProgressSeen progres(fenetre->gauge, fenetre->StatusBar1);
   Cliquer_Principal("imprime");
   ASSERT_TRUE(spooler.WaitForCommandLines(1));
   EXPECT_EQ(spooler.CommandLines()[0].substr(0, 4), "A;1;");
@@ -68,6 +70,11 @@ TEST_F(ListesImprime, SendsTheHeatPumpsThenTheFamiliesToPreview) {
     EXPECT_EQ(lus[k].sous_nature, attendus[k].sous_nature);
     EXPECT_EQ(lus[k].texte, attendus[k].texte);
   }
+  // Each list's rows were followed on the gauge, which is gone once the lists are sent.
+  const std::vector<float> valeurs = progres.Values();
+  EXPECT_EQ(valeurs, (std::vector<float>{25, 50, 74})) << "the heat pumps' rows";
+  EXPECT_EQ(progres.Seen().at(0).text, "Préparation du document...");
+  EXPECT_FALSE(fenetre->gauge.Visible());
   // The store is back on the heat pumps, the pointer as it was.
   EXPECT_EQ(Magasin().quel_numero_table(), 1);
   EXPECT_EQ(platform::ui::Screen::MousePointer(), platform::ui::vbDefault);

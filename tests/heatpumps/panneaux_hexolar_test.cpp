@@ -88,6 +88,20 @@ TEST_F(ListesTest, AnEditedRowKeepsTheColumnsOfItsHiddenFields) {
   EXPECT_EQ(Magasin().QCM_Liste(2, "REGIME", ";"), seconde);
 }
 
+// A row typed and not confirmed when the window closes: the saved catalogue has it.
+TEST_F(ListesTest, AnEditedRowNotYetConfirmedIsSavedWhenTheWindowCloses) {
+  Rangee(0);
+  Bouton(kModifier);
+  Valeur("Chaud");
+  boxes.ExpectBoxStartingWith("Voulez-vous conserver les modifications", Answer::Yes);
+  Cliquer_Principal("quitter");
+  ASSERT_FALSE(fenetre->Loaded());
+  CLS_Bib_ouverture relu(Dialecte_Hexolar());
+  std::string fichier = Standard_Pac();
+  ASSERT_TRUE(relu.Fichier_base_ouvre(fichier, "", false));
+  EXPECT_EQ(relu.QCM_Liste(1, "REGIME", ";"), "Chaud;Froid;Mixte;");
+}
+
 TEST_F(ListesTest, ThePagePassesTheLayoutCheck) {
   Bouton(kAjouter);
   test_support::CheckWindow(*fenetre, "hexolar_listes",

@@ -39,7 +39,7 @@ TEST_P(HexolarFournisseursTest, TheChooserListsTheSupplierCataloguesAndKeepsTheP
   attendues.insert(attendues.end(), GetParam().entrees.begin(), GetParam().entrees.end());
   EXPECT_EQ(Entrees(*hexolar.Combo1), attendues);
   EXPECT_EQ(hexolar.Combo1->ListIndex(), 0);
-  EXPECT_TRUE(hexolar.Combo1->Visible());
+  EXPECT_FALSE(hexolar.Combo1->Visible());
 }
 
 INSTANTIATE_TEST_SUITE_P(

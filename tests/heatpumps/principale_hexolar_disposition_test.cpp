@@ -1,5 +1,5 @@
-// Hexolar's layout on the demo heat pumps: the supplier controls placed and shown for each
-// display of pane 0, and the layout check of the shown window in each run
+// Hexolar's layout on the demo heat pumps: the supplier controls placed for each display of
+// pane 0 and hidden, and the layout check of the shown window in each run
 // mode at a few sizes.
 #include "hexolar_clics.h"
 
@@ -21,7 +21,7 @@ struct Affichage_Cas {
 
 class HexolarFournisseursPlacesTest : public HexolarClicsTest, public testing::WithParamInterface<Affichage_Cas> {};
 
-TEST_P(HexolarFournisseursPlacesTest, TheSupplierControlsArePlacedForTheDisplayAndShown) {
+TEST_P(HexolarFournisseursPlacesTest, TheSupplierControlsArePlacedForTheDisplayAndHidden) {
   Demarrer_Hexolar(Etude() + ";;DEMO;;SAISIE");
   principale_hexolar& hexolar = Hexolar();
   if (hexolar.onglet->Visible()) Cliquer_Reseau(0, "fiche");  // from the tree alone
@@ -37,7 +37,8 @@ TEST_P(HexolarFournisseursPlacesTest, TheSupplierControlsArePlacedForTheDisplayA
                                                 static_cast<platform::ui::Control*>(hexolar.Command2.get()),
                                                 static_cast<platform::ui::Control*>(hexolar.Command3.get()),
                                                 static_cast<platform::ui::Control*>(hexolar.Command4.get())}) {
-    EXPECT_TRUE(controle->CanTakeFocus()) << controle->Name();
+    EXPECT_FALSE(controle->Visible()) << controle->Name();
+    EXPECT_FALSE(controle->CanTakeFocus()) << controle->Name();
   }
 }
 

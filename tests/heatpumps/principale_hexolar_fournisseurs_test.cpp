@@ -1,5 +1,6 @@
 // Hexolar's supplier catalogues on the demo heat pumps, made, copied, switched and deleted in
-// the suite's standard folder through the shown chooser and its buttons.
+// the suite's standard folder. The window keeps the chooser and its buttons hidden, so their
+// handlers are run as the program would run them.
 #include "hexolar_clics.h"
 
 #include "catalogue/cls_bib_ouverture.h"
@@ -55,13 +56,15 @@ class HexolarFournisseurTest : public HexolarClicsTest {
   std::string Parametre(std::int16_t numero) {
     return platform::vb::Trim(platform::vb::CStr(Magasin().Parametrage_get(numero, 0)));
   }
-  void Choisir_Entree(std::int16_t entree) { user::ChooseItem(*Hexolar().Combo1, entree); }
-  // Asks for a new supplier with that button, answers the name box, then expects the boxes
-  // that `ensuite` names.
-  void Creer(platform::ui::CommandButton& bouton, const std::string& nom, const std::function<void()>& ensuite = {}) {
+  // The program's choice of an entry raises the chooser's click, as a person's would.
+  void Choisir_Entree(std::int16_t entree) { Hexolar().Combo1->ListIndex(entree); }
+  // Asks for a new supplier with that button's handler, answers the name box, then expects the
+  // boxes that `ensuite` names.
+  using Bouton = void (principale_hexolar::*)();
+  void Creer(Bouton bouton, const std::string& nom, const std::function<void()>& ensuite = {}) {
     boxes.ExpectInput(kNom_Demande, nom);
     if (ensuite) ensuite();
-    test_support::ClickSeen(bouton);
+    (Hexolar().*bouton)();
   }
   void Renommer(std::int16_t code, const std::string& nom) {
     platform::vb::Variant valeur(nom);
@@ -76,7 +79,7 @@ class HexolarFournisseurTest : public HexolarClicsTest {
 // families of the personal library without their elements; pane 0 on it.
 TEST_F(HexolarFournisseurTest, ANewSupplierCatalogueIsEmptyButKeepsTheFamilies) {
   Demarrer_Hexolar();
-  Creer(*Hexolar().Command2, " acme ");
+  Creer(&principale_hexolar::Command2_Click, " acme ");
   EXPECT_EQ(Fichiers_Fournisseurs(), (std::set<std::string>{"Rad_ ACME _STD.CAT"}));
   EXPECT_EQ(Entrees(), (std::vector<std::string>{kPersonnelle, " acme "}));
   EXPECT_EQ(Hexolar().Combo1->ListIndex(), 1);
@@ -92,12 +95,12 @@ TEST_F(HexolarFournisseurTest, ACopyKeepsTheElementsOfTheChosenCatalogue) {
   Demarrer_Hexolar();
   const std::vector<std::int16_t> pac = Codes();
   ASSERT_FALSE(pac.empty());
-  Creer(*Hexolar().Command3, "Boreal");
+  Creer(&principale_hexolar::Command3_Click, "Boreal");
   EXPECT_EQ(Hexolar().Combo1->Text(), "Boreal");
   EXPECT_EQ(Codes(), pac);
   EXPECT_EQ(Parametre(16), "Radiateurs Boreal");
   Renommer(pac.front(), "Modifiée non enregistrée");
-  Creer(*Hexolar().Command3, "Ciel", [this] { Conserver_Modifications(); });
+  Creer(&principale_hexolar::Command3_Click, "Ciel", [this] { Conserver_Modifications(); });
   EXPECT_EQ(Entrees(), (std::vector<std::string>{kPersonnelle, "Boreal", "Ciel"}));
   EXPECT_EQ(Hexolar().Combo1->ListIndex(), 2);
   EXPECT_EQ(Codes(), pac);
@@ -113,7 +116,7 @@ TEST_F(HexolarFournisseurTest, ACopyOfASupplierWhoseFileIsGoneIsRefused) {
   Demarrer_Hexolar();
   Choisir_Entree(1);
   std::filesystem::remove(Hote("Rad_ACME_STD.CAT"));
-  Creer(*Hexolar().Command3, "Boreal", [this] { boxes.ExpectBox(kCreation_Impossible); });
+  Creer(&principale_hexolar::Command3_Click, "Boreal", [this] { boxes.ExpectBox(kCreation_Impossible); });
   EXPECT_TRUE(Fichiers_Fournisseurs().empty());
   EXPECT_EQ(Entrees(), (std::vector<std::string>{kPersonnelle, "ACME"}));
 }
@@ -139,7 +142,7 @@ TEST_P(HexolarNomRefuseTest, ANameThatIsNoFileNameIsRefused) {
     return chemins;
   };
   const std::set<std::string> avant = fichiers();
-  Creer(GetParam().copie ? *Hexolar().Command3 : *Hexolar().Command2, GetParam().saisie,
+  Creer(GetParam().copie ? &principale_hexolar::Command3_Click : &principale_hexolar::Command2_Click, GetParam().saisie,
         [this] { boxes.ExpectBox(kCreation_Impossible); });
   EXPECT_EQ(fichiers(), avant);
   EXPECT_EQ(Entrees(), (std::vector<std::string>{kPersonnelle}));
@@ -163,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(HexolarFournisseurTest, ANameOfBlanksCreatesNothing) {
   Demarrer_Hexolar();
-  Creer(*Hexolar().Command2, "   ");
+  Creer(&principale_hexolar::Command2_Click, "   ");
   EXPECT_TRUE(Fichiers_Fournisseurs().empty());
   EXPECT_EQ(Entrees(), (std::vector<std::string>{kPersonnelle}));
 }
@@ -180,12 +183,12 @@ TEST_F(HexolarFournisseurTest, AnExistingSupplierIsReplacedOnlyAfterAQuestion) {
   const auto remplacer = [this](Answer reponse) {
     return [this, reponse] { boxes.ExpectBox("Le Fournisseur 'acme' existe déjà.\rVoulez-vous remplacer sa liste ?", reponse); };
   };
-  Creer(*Hexolar().Command2, "acme", remplacer(Answer::No));
+  Creer(&principale_hexolar::Command2_Click, "acme", remplacer(Answer::No));
   EXPECT_EQ(octets(), avant);
   EXPECT_EQ(Entrees(), (std::vector<std::string>{kPersonnelle, "ACME"}));
   EXPECT_EQ(Hexolar().Combo1->ListIndex(), 0);
 
-  Creer(*Hexolar().Command2, "acme", remplacer(Answer::Yes));
+  Creer(&principale_hexolar::Command2_Click, "acme", remplacer(Answer::Yes));
   EXPECT_NE(octets(), avant);
   EXPECT_EQ(Fichiers_Fournisseurs(), (std::set<std::string>{"Rad_ACME_STD.CAT"}));
   EXPECT_EQ(Entrees(), (std::vector<std::string>{kPersonnelle, "ACME"}));
@@ -242,7 +245,7 @@ TEST_F(HexolarFournisseurTest, DeletingTheChosenSupplierOpensThePersonalLibrary)
   Choisir_Entree(1);
   Renommer(Codes().front(), "Perdue avec le fichier");
   boxes.ExpectBox("Supprimer ACME ?", Answer::Yes);
-  test_support::ClickSeen(*Hexolar().Command4);
+  Hexolar().Command4_Click();
   EXPECT_EQ(Fichiers_Fournisseurs(), (std::set<std::string>{"Rad_BOREAL_STD.CAT"}));
   EXPECT_EQ(Entrees(), (std::vector<std::string>{kPersonnelle, "BOREAL"}));
   EXPECT_EQ(Hexolar().Combo1->ListIndex(), 0);
@@ -253,10 +256,10 @@ TEST_F(HexolarFournisseurTest, ThePersonalLibraryIsNeverDeleted) {
   Fournisseur_Installer("Rad_ACME_STD.CAT");
   Demarrer_Hexolar();
   boxes.ExpectBox(std::string("Supprimer ") + kPersonnelle + " ?", Answer::No);
-  test_support::ClickSeen(*Hexolar().Command4);
+  Hexolar().Command4_Click();
   boxes.ExpectBox(std::string("Supprimer ") + kPersonnelle + " ?", Answer::Yes);
   boxes.ExpectBox("Impossible de supprimer ce Fournisseur");
-  test_support::ClickSeen(*Hexolar().Command4);
+  Hexolar().Command4_Click();
   EXPECT_TRUE(std::filesystem::exists(platform::files::HostPath(Standard_Pac())));
   EXPECT_EQ(Entrees(), (std::vector<std::string>{kPersonnelle, "ACME"}));
 }
@@ -275,10 +278,18 @@ TEST_F(HexolarFournisseurTest, ASupplierThatCannotBeOpenedLeavesPaneZeroOnItsCat
   EXPECT_FALSE(Codes().empty());
 }
 
-TEST_F(HexolarFournisseurTest, Command1DoesNothing) {
+// The button beside the gauge has no action in Hexolar: a click changes neither the catalogue
+// nor the display.
+TEST_F(HexolarFournisseurTest, Command1ChangesNothing) {
   Demarrer_Hexolar();
+  const std::vector<std::int16_t> codes = Codes();
+  const std::string ouvert = Magasin().fichier_stockage();
+  const std::string famille = fenetre->Famille_Courante[0];
   fenetre->Command1_Click();
-  EXPECT_TRUE(boxes.Shown().empty());
+  EXPECT_EQ(Codes(), codes);
+  EXPECT_EQ(Magasin().fichier_stockage(), ouvert);
+  EXPECT_EQ(fenetre->Famille_Courante[0], famille);
+  EXPECT_FALSE(fenetre->Command1.Visible());
 }
 
 }  // namespace

@@ -83,9 +83,9 @@ TEST_F(HexolarTest, TheStationsPanelIsNotBuilt) {
   }
 }
 
-// The supplier controls are shown in their row above the tree (their lefts and the
-// chooser's width are the layout's, the rest the design's); the family button ends the
-// family's row.
+// The supplier controls are placed in their row above the tree (their lefts and the
+// chooser's width are the layout's, the rest the design's) and kept hidden; the family button
+// ends the family's row.
 TEST_F(HexolarTest, ItsOwnControlsAreBuiltOnceFromItsDesign) {
   Demarrer(kHexolar);
   principale_hexolar& hexolar = Hexolar();
@@ -101,7 +101,7 @@ TEST_F(HexolarTest, ItsOwnControlsAreBuiltOnceFromItsDesign) {
     ASSERT_NE(a.controle, nullptr) << a.nom;
     EXPECT_EQ(hexolar.Find(a.nom), a.controle) << a.nom;
     EXPECT_EQ(&a.controle->ParentContainer(), &hexolar.fond(0)) << a.nom;
-    EXPECT_TRUE(a.controle->Visible()) << a.nom;
+    EXPECT_FALSE(a.controle->Visible()) << a.nom;
     if (a.gauche >= 0) {
       EXPECT_EQ(a.controle->Left(), a.gauche) << a.nom;
     }

@@ -20,7 +20,6 @@
 namespace {
 
 namespace simulated_user = platform::ui::simulated_user;
-using platform::app::Answer;
 using platform::ui::Node;
 
 class EchangeChoixTest : public EchangeTest {
@@ -82,17 +81,16 @@ TEST_F(EchangeChoixTest, TheRecordSheetButtonOpensTheChooserOnTheDepartementsTab
   EXPECT_EQ(Commande(5), "") << "the chooser read the request";
 }
 
-TEST_F(EchangeChoixTest, YesReplacesTheShownElementByTheCopyAndUndoPutsItBack) {
+TEST_F(EchangeChoixTest, ThePickReplacesTheShownElementByTheCopyAndUndoPutsItBack) {
   Demander_Au_Choix("Bretagne", 29);
   const std::vector<std::int16_t> avant = Codes();
   const std::string numero = Propriete(29, 2);
   const std::string nom_source = Nom_Element(kSource);
   const std::string nom_affiche = Champ_Fiche(3);
   Piquer(1, std::to_string(kSource));
-  Question_Attendue(Answer::Yes);
   Choix_Cliquer("selection");
 
-  EXPECT_EQ(boxes.Shown().back().title, platform::app::Identity().title + kTitreQuestion);
+  EXPECT_TRUE(boxes.Shown().empty()) << "the shown element is replaced without a question";
   EXPECT_EQ(Fenetre_Active(), 1);
   const std::int16_t copie = Code_De(fenetre->Element_Courant[0]);
   EXPECT_EQ(std::count(avant.begin(), avant.end(), copie), 0) << "the shown element is a new one";
@@ -112,17 +110,6 @@ TEST_F(EchangeChoixTest, YesReplacesTheShownElementByTheCopyAndUndoPutsItBack) {
   ASSERT_NE(Arbre().SelectedItem(), nullptr);
   EXPECT_EQ(Code_De(Arbre().SelectedItem()->Tag()), 29);
   EXPECT_EQ(Champ_Fiche(3), nom_affiche);
-}
-
-TEST_F(EchangeChoixTest, NoChangesNothing) {
-  Demander_Au_Choix("Bretagne", 29);
-  const std::vector<std::int16_t> avant = Codes();
-  Piquer(1, std::to_string(kSource));
-  Question_Attendue(Answer::No);
-  Choix_Cliquer("selection");
-  Inchange(avant, " 29;");
-  EXPECT_EQ(Commande(1), "");
-  EXPECT_EQ(Fenetre_Active(), 1);
 }
 
 // What the user does in the chooser that must leave the shown element as it is.

@@ -22,12 +22,6 @@ std::string EchangeTest::Propriete(std::int16_t code, std::int16_t p) {
   return platform::vb::Trim(platform::vb::CStr(Magasin().Element_Charge(p, Variant(code), enregistrement)));
 }
 
-void EchangeTest::Question_Attendue(platform::app::Answer reponse) {
-  boxes.ExpectBox("Voulez-vous remplacer l'élément affiché par l'élément '" + Propriete(kSource, 2) +
-                      "' de la bibliothèque standard ?",
-                  reponse);
-}
-
 void EchangeTest::Inchange(const std::vector<std::int16_t>& codes, const std::string& element) {
   EXPECT_EQ(Codes(), codes);
   EXPECT_EQ(Famille_Stockee("Bretagne"), kBretagne);

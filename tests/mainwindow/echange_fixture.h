@@ -13,7 +13,6 @@
 #include <vector>
 
 inline constexpr std::int16_t kSource = 3;  // Allier, zone 0, in no user family
-inline constexpr const char* kTitreQuestion = " : Remplacer des Caractéristiques";
 
 // The element code of an element text such as " 29;".
 std::int16_t Code_De(const std::string& texte);
@@ -26,8 +25,6 @@ class EchangeTest : public ArbresTest {
   void Repondre(const std::string& reponse);
   void Demander() { fenetre->saisie_c(1).Value(true); }
   std::string Propriete(std::int16_t code, std::int16_t p);
-  // The question of the exchange for the element kSource.
-  void Question_Attendue(platform::app::Answer reponse);
   // The catalogue and the display are those before the reply.
   void Inchange(const std::vector<std::int16_t>& codes, const std::string& element);
 };

@@ -14,7 +14,6 @@
 
 namespace {
 
-using platform::app::Answer;
 using platform::vb::Variant;
 
 // The chooser's reply for an element of the départements tab.
@@ -45,9 +44,8 @@ TEST_P(EchangeLieuTest, TheCopyTakesThePlaceAndTheNumberOfTheDisplayedElement) {
   EXPECT_EQ(suite_->selection.demandes.back(), "DEPARTEMENTS;;" + cas.famille + ";");
   EXPECT_EQ(Commande(5), "DEPARTEMENTS;;" + cas.famille + ";");
   EXPECT_FALSE(Entree(5).Ouverture_Modale());
-  Question_Attendue(Answer::Yes);
   Repondre(Reponse(kSource, cas.famille));
-  EXPECT_EQ(boxes.Shown().back().title, platform::app::Identity().title + kTitreQuestion);
+  EXPECT_TRUE(boxes.Shown().empty()) << "the shown element is replaced without a question";
 
   const std::vector<std::int16_t> apres = Codes();
   std::vector<std::int16_t> nouveaux;
@@ -94,7 +92,6 @@ TEST_F(EchangeTest, AUniqueNumberGoesToTheCopyOnceTheDisplayedElementIsGone) {
   Lancer("RIEN");
   Choisir(Noeud_Element("##1##", 1));
   fenetre->Echange_Attendu = Demande_Echange::Fiche;
-  Question_Attendue(Answer::Yes);
   Repondre(Reponse(kSource, "##1##"));
   const std::int16_t copie = Code_De(fenetre->Element_Courant[0]);
   EXPECT_EQ(Codes(), (std::vector<std::int16_t>{kSource, copie}));
@@ -107,24 +104,9 @@ TEST_F(EchangeTest, TheFamilyLosesTheDisplayedElementAndHoldsTheCopy) {
   Demarrer_Demo();
   Choisir(Noeud_Element("Bretagne", 29));
   fenetre->Echange_Attendu = Demande_Echange::Fiche;
-  Question_Attendue(Answer::Yes);
   Repondre(Reponse(kSource, "Bretagne"));
   const std::int16_t copie = Code_De(fenetre->Element_Courant[0]);
   EXPECT_EQ(Famille_Stockee("Bretagne"), "22;35;56;" + platform::vb::Str(Variant(copie)) + ";");
-}
-
-TEST_F(EchangeTest, AnsweringNoChangesNothingAndDiscardsTheReply) {
-  Demarrer_Demo();
-  Choisir(Noeud_Element("Bretagne", 29));
-  const std::vector<std::int16_t> avant = Codes();
-  const std::string etiquette = fenetre->Toolbar_principale.Buttons()("annule").Tag();
-  fenetre->Echange_Attendu = Demande_Echange::Fiche;
-  Question_Attendue(Answer::No);
-  Repondre(Reponse(kSource, "Bretagne"));
-  Inchange(avant, " 29;");
-  EXPECT_EQ(fenetre->Toolbar_principale.Buttons()("annule").Tag(), etiquette);
-  EXPECT_EQ(Commande(1), "");
-  EXPECT_EQ(fenetre->Echange_Attendu, Demande_Echange::Aucune);
 }
 
 TEST_F(EchangeTest, AChosenElementMissingFromTheStandardLibraryReplacesNothing) {
@@ -150,8 +132,6 @@ TEST_F(EchangeTest, AFailedCopyLeavesTheCatalogueAsItWas) {
   Choisir(Noeud_Element("Bretagne", 29));
   const std::vector<std::int16_t> avant = Codes();
   fenetre->Echange_Attendu = Demande_Echange::Fiche;
-  boxes.ExpectBox("Voulez-vous remplacer l'élément affiché par l'élément '7' de la bibliothèque standard ?",
-                  Answer::Yes);
   boxes.ExpectBox("Les éléments a échangé sont incompatibles.");
   Repondre(Reponse(kSource, "Bretagne"));
   Inchange(avant, " 29;");
@@ -166,7 +146,6 @@ TEST_F(EchangeTest, ARemovalThatFailsAfterTheCopyPutsTheCatalogueBack) {
   std::filesystem::create_directory(
       platform::files::HostPath(Programme().Chemin_tempo() + Magasin().Fichier_Nom_temporaire() + "000.CNC"));
   fenetre->Echange_Attendu = Demande_Echange::Fiche;
-  Question_Attendue(Answer::Yes);
   boxes.ExpectBox("Err : cls_bib_ouverture / element_supprime / CP 1");
   Repondre(Reponse(kSource, "##F0##"));
   EXPECT_EQ(Codes(), avant);

@@ -85,6 +85,15 @@ struct Tri_Famille {
 
 class TriFamilleTest : public TableauAffichageTest, public testing::WithParamInterface<Tri_Famille> {};
 
+// A user family shows its elements in the order of its list until a header is clicked.
+TEST_F(TableauAffichageTest, AUserFamilyListsItsElementsInItsOwnOrderUntilASort) {
+  ASSERT_TRUE(Magasin().Chemise_Modifie("Bretagne", "EXISTANT", 0, "EXISTANT", "56;22;35;29;", nullptr, nullptr));
+  Montrer("Bretagne");
+  EXPECT_EQ(Codes(), (std::vector<std::string>{"56", "22", "35", "29"}));
+  utilisateur::ClickColumnHeader(Vue(), Colonne("Numéro"));
+  EXPECT_EQ(Codes(), (std::vector<std::string>{"22", "29", "35", "56"}));
+}
+
 TEST_P(TriFamilleTest, AHeaderClickSortsTheRowsOfAUserFamily) {
   Montrer("Bretagne");
   for (const std::string& entete : GetParam().entetes) utilisateur::ClickColumnHeader(Vue(), Colonne(entete));

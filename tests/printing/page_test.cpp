@@ -77,6 +77,9 @@ TEST_F(Page, ThePrinterProblemBoxTellsWhetherToRetry) {
   bool reessayer = false;
   document.Imprimante_Gest_Err(reessayer);
   EXPECT_TRUE(reessayer);
+  EXPECT_TRUE(boxes.Shown().at(0).text.starts_with(
+      "Un problème empêche l'impression. Cette erreur peut avoir l'une des causes suivantes\u00A0:\r   - "))
+      << boxes.Shown().at(0).text;
   EXPECT_EQ(boxes.Shown().at(0).title, "Gestionnaire d'impression ZOLT_WIN");
   EXPECT_EQ(boxes.Shown().at(0).buttons, platform::app::Buttons::RetryCancel);
 }

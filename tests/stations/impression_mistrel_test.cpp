@@ -10,9 +10,11 @@
 #include "platform/vb/conversion.h"
 #include "platform/vb/locale.h"
 #include "programme_essai/feuilles_essai.h"
+#include "test_support/progress_seen.h"
 #include "test_support/standin.h"
 #include "test_support/window_check.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -75,6 +77,21 @@ TEST_F(ImpressionMistrelTest, TheListPrintsEveryDemoStationInTableOrderWhateverI
   EXPECT_EQ(codes.back(), "63");
   EXPECT_EQ(Textes(lus, 3, 3)[2], "MANCHE");
   EXPECT_EQ(Textes(lus, 2, 2), std::vector<std::string>{"Station"});
+}
+
+// The window does not yield while the list is prepared: the gauge and the status bar are
+// seen as they are painted.
+TEST_F(ImpressionMistrelTest, TheListShowsItsPreparationOnTheGaugeAndTheStatusBar) {
+  user::ClickNode(fenetre->TreeView1(0), Premier_Element("Montagne"));
+  const test_support::ProgressSeen progres(fenetre->gauge, fenetre->StatusBar1);
+  Imprimer(1, 1);
+  ASSERT_EQ(Textes(Recu(), 3, 2).size(), 63u);
+  const std::vector<float> valeurs = progres.Values();
+  ASSERT_GT(valeurs.size(), 20u);
+  EXPECT_TRUE(std::is_sorted(valeurs.begin(), valeurs.end()));
+  EXPECT_GT(valeurs.back(), 90.0f);
+  EXPECT_EQ(progres.Seen().front().text, "Préparation du document...");
+  EXPECT_FALSE(fenetre->gauge.Visible()) << "the gauge goes once the list is sent";
 }
 
 TEST_F(ImpressionMistrelTest, TheSheetPrintsTheStationShownEvenWithTheFamilyChosen) {

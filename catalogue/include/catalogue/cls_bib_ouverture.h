@@ -367,7 +367,7 @@ class CLS_Bib_ouverture {
   // The label of an element's node under a family of that tag, wherever the node is made.
   void Libelle_Proprietes(const std::string& tag_famille, std::int16_t& p1, std::int16_t& p2);
   std::string Libelle_Element(std::int32_t n, const std::string& tag_famille);
-  platform::ui::Node& Arbre_Noeud_Element(platform::ui::TreeView& arbre, platform::ui::Node& famille, std::int32_t code,
+  platform::ui::Node& Arbre_Noeud_Element(platform::ui::TreeView& arbre, platform::ui::Node& famille, double code,
                                           const std::string& texte, std::int16_t image, bool avec_attente);
   // The element nodes of the records that `tenu` takes, under the family, in record order.
   void Arbre_Elements_Remplir(platform::ui::TreeView& arbre, platform::ui::Node& famille,

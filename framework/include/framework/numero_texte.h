@@ -3,15 +3,13 @@
 #pragma once
 
 #include "platform/vb/conversion.h"
+#include "platform/vb/whole_part.h"
 
 #include <cstdint>
-#include <limits>
 #include <string>
 
 // The number a text starts with, as a 16-bit code; 0 when it starts with none or with one
 // that no 16-bit code can hold.
 inline std::int16_t Numero(const std::string& texte) {
-  const double valeur = platform::vb::Val(texte);
-  if (valeur < std::numeric_limits<std::int16_t>::min() || valeur > std::numeric_limits<std::int16_t>::max()) return 0;
-  return static_cast<std::int16_t>(valeur);
+  return platform::vb::WholePart<std::int16_t>(platform::vb::Val(texte)).value_or(0);
 }

@@ -21,9 +21,10 @@ class principale_hexolar : public principale_hexolar_mistrel {
   std::unique_ptr<platform::ui::Button3D> saisie_c1;
 
   // Activation, tree display and layout (principale_hexolar_activation.cpp,
-  // principale_hexolar_disposition.cpp): the pane frames carry no title; the supplier
-  // controls are placed for pane 0's display.
+  // principale_hexolar_disposition.cpp): the pane frames carry no title; a study's families
+  // open on their heat pumps; the supplier controls are placed for pane 0's display, hidden.
   void affiche_bibli(std::int16_t& pane) override;
+  void Etude_Deplier(platform::ui::Node& premier) override;
   void Resize_base(std::int16_t& Index, std::int32_t& Left, std::int32_t& Top, std::int32_t& Width,
                    std::int32_t& Height) override;
 
@@ -50,7 +51,7 @@ class principale_hexolar : public principale_hexolar_mistrel {
   void c_aide_Click(std::int16_t Index) override;
   void saisie_c1_Click();
 
-  // The coefficient panel (principale_hexolar_coefficients.cpp): a typed coefficient shows
+  // The coefficient panel (principale_hexolar_panneaux.cpp): a typed coefficient shows
   // the confirmation button, which does nothing; a chosen combo entry hides it and moves
   // the focus on. Nothing is stored.
   void divers1_ss_Change(std::int16_t Index);
@@ -63,6 +64,8 @@ class principale_hexolar : public principale_hexolar_mistrel {
   void param_c_Click(std::int16_t Index);
   void param_Combo_Change(std::int16_t Index);
   void param_Combo_Click(std::int16_t Index) { param_Combo_Change(Index); }
+  // A text typed in a value field of the row being edited, which "Confirmer" saves.
+  void param_ss_Change(std::int16_t Index);
   // Leaving the in-place editor's value box unchecks its enabled check box.
   void Saisie_texte_LostFocus();
 
@@ -89,6 +92,8 @@ class principale_hexolar : public principale_hexolar_mistrel {
   void Activation_Avant_Echange() override;
 
   Textes_Suppression Suppression_Textes() const override;
+  // A value-list row typed and not yet confirmed is confirmed.
+  bool Saisie_Programme_Valider() override;
 
   // The record-sheet pages of the tab keys, the grid's page among them
   // (principale_hexolar_onglets.cpp).
@@ -100,6 +105,8 @@ class principale_hexolar : public principale_hexolar_mistrel {
 
  private:
   void Panneaux_Relier();
+  // A value field of the value-list row was typed in since the row was opened or confirmed.
+  bool rangee_modifiee_ = false;
   // Store 0 back on its first table, the confirmation hidden, the focus on the next field.
   void Divers_Combo_Change(std::int16_t Index, CLS_Bib_ouverture& bib);
   void Fournisseurs_Disposer(std::int16_t mode);

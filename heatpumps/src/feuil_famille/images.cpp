@@ -12,7 +12,9 @@ using platform::vb::Variant;
 
 }  // namespace
 
+// The picture's change shows the family again: a field typed there is saved first.
 void Feuil_Famille::Toolbar_dessin_ButtonClick(Button& bouton) {
+  Saisie_En_Cours_Valider();
   CLS_Bib_ouverture& bib = Magasin();
   const std::int16_t image = Propriete_Image_Derniere(bib);
   if (image == 0) {

@@ -53,6 +53,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Run modes of the main window.
@@ -249,9 +250,16 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   // The print dialog's title (principale_impression.cpp).
   std::string Titre_Bibliotheque() const override;
 
+  // Commits the entry in progress (a record-sheet field, a grid cell being edited, the
+  // in-place editor) through the saver that its Enter runs. Every command, close, reply,
+  // mode or page change calls it first, and does not run when it returns false: a value was
+  // refused, with the saver's own word (principale_saisie_en_cours.cpp).
+  bool Saisie_En_Cours_Valider();
+
   // Record-sheet handlers (principale_fiche.cpp) and the element search (principale_recherche.cpp).
   void Saisie1_GotFocus(std::int16_t i);
-  void Saisie1_Valider(std::int16_t i);
+  // False when the saver refused the value.
+  bool Saisie1_Valider(std::int16_t i);
   void fiche_combo_Change(std::int16_t i);
   void Fiche_Check_Click(std::int16_t i);
   void fiche_text_Valider();
@@ -335,6 +343,18 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   virtual void c_aide_Click(std::int16_t Index);
 
  protected:
+  // The handler of an event that runs a command: the command runs once the entry in
+  // progress is committed, and not at all when that entry was refused.
+  template <class F>
+  auto Apres_Saisie(F commande) {
+    return [this, commande](auto&&... arguments) {
+      if (Saisie_En_Cours_Valider()) commande(std::forward<decltype(arguments)>(arguments)...);
+    };
+  }
+  // The program's own entries in progress, which Saisie_En_Cours_Valider commits after the
+  // template's: Mistrel's station grids, Hexolar's value-list row. False when one was refused.
+  virtual bool Saisie_Programme_Valider() { return true; }
+
   // Makes a control of the design in its container; the design is then applied to it.
   using Fabrique = std::function<platform::ui::Member&(const Dessin_Fenetre::Controle&, platform::ui::Container&)>;
   // The maker of an element of a control array, and of a control held by a pointer.
@@ -342,6 +362,12 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   static Fabrique Element(Tableau<T>& tableau) {
     return [&tableau](const Dessin_Fenetre::Controle& d, platform::ui::Container& dans) -> platform::ui::Member& {
       return tableau.Load(d.index, dans);
+    };
+  }
+  // A combo that offers its list's values only: nothing typed stands in its text.
+  static Fabrique Liste_Seule(Tableau<platform::ui::ComboBox>& tableau) {
+    return [&tableau](const Dessin_Fenetre::Controle& d, platform::ui::Container& dans) -> platform::ui::Member& {
+      return tableau.Load(d.index, dans, platform::ui::vbComboDropdownList);
     };
   }
   template <class T>
@@ -377,6 +403,9 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   // before the tree is filled: Hexolar lists its supplier catalogues, Mistrel heads its
   // station grids. The template has none.
   virtual void Activation_Programme() {}
+  // What a study's catalogue shows unfolded once its tree is filled: the first node and its
+  // siblings; Hexolar's, the first node's children.
+  virtual void Etude_Deplier(platform::ui::Node& premier);
   // The program's own step of every activation, just before the chooser's reply is handed
   // to the exchange: Hexolar's store 0 goes back to its first table. The template has none.
   virtual void Activation_Avant_Echange() {}
@@ -513,6 +542,8 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   // distance from the table's left edge.
   void Menu_Tableau_prepare(std::int16_t pane, std::int32_t X, std::int32_t Y);
   void Tableau_Trier(std::int16_t pane, std::int16_t propriete);
+  // Fills a pane's table with its family, in the family's order or in the table file's.
+  void Tableau_Remplir(std::int16_t pane, bool ordre_fichier);
   // The column under a position x (twips from the table's left edge), 0 for none.
   static std::int16_t Colonne_Sous(platform::ui::ListView& vue, std::int32_t x);
   void Cellule_Ecrire(std::int16_t colonne, std::int16_t ligne, const std::string& texte);
@@ -547,8 +578,9 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   bool fermeture_demandee_ = false;
   // While the box for an unknown DDE verb is waiting or shown: a burst of them gets one box.
   std::shared_ptr<bool> message_dde_incorrect_montre_ = std::make_shared<bool>(false);
-  // An entry typed but not yet committed.
-  bool saisie_modifiee_ = false;
+  // An entry typed but not yet committed: the field of Saisie1 (-1 for none), the text box,
+  // the family page's fields.
+  std::int16_t saisie_modifiee_ = -1;
   bool texte_modifie_ = false;
   bool famille_modifiee_ = false;
   // The panes whose stores took the snapshot of the last change: undo and redo restore

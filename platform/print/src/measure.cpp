@@ -6,16 +6,27 @@
 #include <QFontMetricsF>
 #include <QString>
 
+#include <map>
+
 namespace platform::print {
+namespace {
+
+// The metrics of each font a job uses, made once.
+const QFontMetricsF& Metrics(const Font& font) {
+  ui::EnsureApplication();
+  static std::map<detail::FontKey, QFontMetricsF> made;
+  const detail::FontKey key = detail::KeyOf(font);
+  auto place = made.find(key);
+  if (place == made.end()) place = made.emplace(key, QFontMetricsF(detail::QtFont(font))).first;
+  return place->second;
+}
+
+}  // namespace
 
 double TextWidth(const Font& font, const std::string& text) {
-  ui::EnsureApplication();
-  return QFontMetricsF(detail::QtFont(font)).horizontalAdvance(QString::fromStdString(text));
+  return Metrics(font).horizontalAdvance(QString::fromStdString(text));
 }
 
-double LineHeight(const Font& font) {
-  ui::EnsureApplication();
-  return QFontMetricsF(detail::QtFont(font)).lineSpacing();
-}
+double LineHeight(const Font& font) { return Metrics(font).lineSpacing(); }
 
 }  // namespace platform::print

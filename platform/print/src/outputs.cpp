@@ -4,6 +4,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/printer.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -14,8 +15,8 @@ PageSize PrinterPage() {
   return {static_cast<double>(ui::Printer::Width()), static_cast<double>(ui::Printer::Height())};
 }
 
-bool WritePdf(const std::vector<Page>& pages, const PageSize& size, const std::string& file,
-              const std::string& title, std::string& error) {
+bool WritePdf(PageSource& pages, const PageSize& size, const std::string& file, const std::string& title,
+              std::string& error, const Progress& progress) {
   ui::EnsureApplication();
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
@@ -23,15 +24,21 @@ bool WritePdf(const std::vector<Page>& pages, const PageSize& size, const std::s
   printer.setDocName(QString::fromStdString(title));
   printer.setCreator(QString::fromStdString(title));
   detail::SetPage(printer, size);
-  if (!detail::PaintPages(printer, pages) || !QFileInfo(printer.outputFileName()).isFile()) {
-    error = "le fichier " + file + " ne peut pas être écrit";
+  bool stopped = false;
+  const Progress followed = [&](double done) { return !(stopped = progress && !progress(done)); };
+  if (!detail::PaintPages(printer, pages, followed) || !QFileInfo(printer.outputFileName()).isFile()) {
+    if (stopped) {
+      QFile::remove(printer.outputFileName());
+    } else {
+      error = "le fichier " + file + " ne peut pas être écrit";
+    }
     return false;
   }
   return true;
 }
 
-bool PrintOnDefaultPrinter(const std::vector<Page>& pages, const PageSize& size, const std::string& title,
-                           std::string& error) {
+bool PrintOnDefaultPrinter(PageSource& pages, const PageSize& size, const std::string& title, std::string& error,
+                           const Progress& progress) {
   ui::EnsureApplication();
   const QPrinterInfo info = QPrinterInfo::defaultPrinter();
   if (info.isNull()) {
@@ -41,8 +48,10 @@ bool PrintOnDefaultPrinter(const std::vector<Page>& pages, const PageSize& size,
   QPrinter printer(info, QPrinter::HighResolution);
   printer.setDocName(QString::fromStdString(title));
   detail::SetPage(printer, size);
-  if (!detail::PaintPages(printer, pages)) {
-    error = "l'imprimante " + info.printerName().toStdString() + " refuse le document";
+  bool stopped = false;
+  const Progress followed = [&](double done) { return !(stopped = progress && !progress(done)); };
+  if (!detail::PaintPages(printer, pages, followed)) {
+    if (!stopped) error = "l'imprimante " + info.printerName().toStdString() + " refuse le document";
     return false;
   }
   return true;

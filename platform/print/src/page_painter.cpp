@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 
 namespace platform::print::detail {
@@ -96,14 +97,18 @@ struct Painting {
 
 }  // namespace
 
-QFont QtFont(const Font& font) {
-  QFont qt;
-  if (!font.family.empty()) qt.setFamily(QString::fromStdString(font.family));
-  qt.setPixelSize(std::max(1, static_cast<int>(std::lround(font.points * kTwipsPerPoint))));
-  qt.setBold(font.bold);
-  qt.setItalic(font.italic);
-  qt.setHintingPreference(QFont::PreferNoHinting);
-  return qt;
+const QFont& QtFont(const Font& font) {
+  static std::map<FontKey, QFont> made;
+  auto [place, nouveau] = made.try_emplace(KeyOf(font));
+  if (nouveau) {
+    QFont& qt = place->second;
+    if (!font.family.empty()) qt.setFamily(QString::fromStdString(font.family));
+    qt.setPixelSize(std::max(1, static_cast<int>(std::lround(font.points * kTwipsPerPoint))));
+    qt.setBold(font.bold);
+    qt.setItalic(font.italic);
+    qt.setHintingPreference(QFont::PreferNoHinting);
+  }
+  return place->second;
 }
 
 void SetPage(QPrinter& printer, const PageSize& size) {
@@ -114,19 +119,57 @@ void SetPage(QPrinter& printer, const PageSize& size) {
   printer.setPageMargins(QMarginsF(0, 0, 0, 0));
 }
 
-bool PaintPages(QPrinter& printer, const std::vector<Page>& pages) {
-  QPainter painter;
-  if (!painter.begin(&printer)) return false;
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setRenderHint(QPainter::TextAntialiasing);
-  const double scale = printer.resolution() / kTwipsPerInch;
-  for (std::size_t i = 0; i < pages.size(); ++i) {
-    if (i > 0) printer.newPage();
-    painter.resetTransform();
-    painter.scale(scale, scale);
-    for (const Drawing& drawing : pages[i].drawings) std::visit(Painting{painter}, drawing);
+namespace {
+
+class PagePainter {
+ public:
+  explicit PagePainter(QPrinter& printer) : printer_(printer), scale_(printer.resolution() / kTwipsPerInch) {}
+
+  bool Begin() {
+    if (!painter_.begin(&printer_)) return false;
+    painter_.setRenderHint(QPainter::Antialiasing);
+    painter_.setRenderHint(QPainter::TextAntialiasing);
+    return true;
   }
-  return painter.end();
+  void Paint(const Page& page) {
+    if (painted_++ > 0) printer_.newPage();
+    painter_.resetTransform();
+    painter_.scale(scale_, scale_);
+    for (const Drawing& drawing : page.drawings) std::visit(Painting{painter_}, drawing);
+  }
+  bool End() { return painter_.end(); }
+  std::size_t Painted() const { return painted_; }
+
+ private:
+  QPrinter& printer_;
+  QPainter painter_;
+  double scale_;
+  std::size_t painted_ = 0;
+};
+
+}  // namespace
+
+bool PaintPages(QPrinter& printer, PageSource& pages, const Progress& progress) {
+  PagePainter painter(printer);
+  if (!painter.Begin()) return false;
+  for (bool more = true;;) {
+    while (painter.Painted() < pages.Made()) painter.Paint(pages.At(painter.Painted()));
+    if (!more) break;
+    more = pages.MakeMore();
+    if (progress && !progress(pages.Progress())) {
+      printer.abort();
+      painter.End();
+      return false;
+    }
+  }
+  return painter.End();
+}
+
+bool PaintMadePages(QPrinter& printer, const PageSource& pages, std::size_t count) {
+  PagePainter painter(printer);
+  if (!painter.Begin()) return false;
+  while (painter.Painted() < count) painter.Paint(pages.At(painter.Painted()));
+  return painter.End();
 }
 
 }  // namespace platform::print::detail

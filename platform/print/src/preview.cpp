@@ -3,25 +3,101 @@
 #include "page_painter.h"
 #include "platform/ui/application.h"
 
+#include <QBoxLayout>
+#include <QPaintEngine>
 #include <QPointer>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProgressBar>
 #include <QTimer>
 
+#include <chrono>
 #include <memory>
 
 namespace platform::print {
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Pages are made in slices short enough for the window to answer the user between them.
+constexpr auto kSlice = std::chrono::milliseconds(40);
 
 QPointer<QPrintPreviewDialog>& Shown() {
   static QPointer<QPrintPreviewDialog> shown;
   return shown;
 }
 
+// The preview's own pages are recorded by a picture engine; any other engine is a real
+// print run, started from the preview's print button.
+bool PreviewPainting(QPrinter& printer) {
+  return printer.paintEngine() != nullptr && printer.paintEngine()->type() == QPaintEngine::Picture;
+}
+
+// Makes the rest of the pages while the preview is open. Qt's preview paints every page it
+// shows at each refresh, so it is refreshed each time the pages made have doubled.
+class PreviewFeed {
+ public:
+  PreviewFeed(QPrintPreviewDialog& dialog, PageSource& pages) : dialog_(dialog), pages_(pages), timer_(&dialog) {
+    gauge_ = new QProgressBar(&dialog);
+    gauge_->setRange(0, 100);
+    gauge_->setFormat(QStringLiteral("Préparation des pages : %p %"));
+    if (auto* layout = qobject_cast<QBoxLayout*>(dialog.layout())) layout->addWidget(gauge_);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Slice(); });
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [this](QPrinter* target) { Paint(*target); });
+  }
+
+  void Start() {
+    if (pages_.Made() == 0 && !(more_ = pages_.MakeMore())) Finish();
+    if (more_) timer_.start(0);
+  }
+
+ private:
+  void Paint(QPrinter& target) {
+    if (!PreviewPainting(target)) {
+      while (more_ && (more_ = pages_.MakeMore())) {
+      }
+      if (!more_) Finish();
+      detail::PaintMadePages(target, pages_, pages_.Made());
+      return;
+    }
+    shown_ = pages_.Made();
+    detail::PaintMadePages(target, pages_, shown_);
+  }
+
+  void Slice() {
+    const Clock::time_point end = Clock::now() + kSlice;
+    while (more_ && Clock::now() < end) more_ = pages_.MakeMore();
+    gauge_->setValue(static_cast<int>(pages_.Progress() * 100));
+    if (!more_) {
+      Finish();
+    } else if (pages_.Made() >= 2 * shown_) {
+      Refresh();
+    }
+  }
+
+  void Finish() {
+    timer_.stop();
+    gauge_->hide();
+    if (pages_.Made() != shown_) Refresh();
+  }
+
+  void Refresh() {
+    if (auto* widget = dialog_.findChild<QPrintPreviewWidget*>()) widget->updatePreview();
+  }
+
+  QPrintPreviewDialog& dialog_;
+  PageSource& pages_;
+  QTimer timer_;
+  QProgressBar* gauge_ = nullptr;
+  bool more_ = true;
+  std::size_t shown_ = 0;
+};
+
 }  // namespace
 
-void Preview(const std::vector<Page>& pages, const PageSize& size, const std::string& window_title,
+void Preview(PageSource& pages, const PageSize& size, const std::string& window_title,
              const std::function<void()>& shown) {
   ui::EnsureApplication();
   const QPrinterInfo info = QPrinterInfo::defaultPrinter();
@@ -31,8 +107,8 @@ void Preview(const std::vector<Page>& pages, const PageSize& size, const std::st
   detail::SetPage(*printer, size);
   QPrintPreviewDialog dialog(printer.get());
   dialog.setWindowTitle(QString::fromStdString(window_title));
-  QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
-                   [&pages](QPrinter* target) { detail::PaintPages(*target, pages); });
+  PreviewFeed feed(dialog, pages);
+  feed.Start();
   Shown() = &dialog;
   if (shown) QTimer::singleShot(0, &dialog, shown);
   dialog.exec();
@@ -49,6 +125,12 @@ void RaisePreview() {
 
 void ClosePreview() {
   if (QPrintPreviewDialog* dialog = Shown()) dialog->reject();
+}
+
+int PreviewPageCount() {
+  QPrintPreviewDialog* dialog = Shown();
+  const auto* widget = dialog != nullptr ? dialog->findChild<QPrintPreviewWidget*>() : nullptr;
+  return widget != nullptr ? widget->pageCount() : 0;
 }
 
 }  // namespace platform::print

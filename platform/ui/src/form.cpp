@@ -31,7 +31,8 @@ bool SameName(const std::string& a, const std::string& b) {
   });
 }
 
-// Places the window so that its outer rectangle, frame included, is `outer` (pixels).
+}  // namespace
+
 void ApplyOuterGeometry(QWidget& widget, const QRect& outer) {
   const QRect frame = widget.frameGeometry();
   const QRect inner = widget.geometry();
@@ -39,8 +40,6 @@ void ApplyOuterGeometry(QWidget& widget, const QRect& outer) {
   widget.resize(std::max(0, outer.width() - (frame.width() - inner.width())),
                 std::max(0, outer.height() - (frame.height() - inner.height())));
 }
-
-}  // namespace
 
 Form::Form(std::string name) : name_(std::move(name)) {
   EnsureApplication();
@@ -105,10 +104,7 @@ void Form::Show(ShowMode mode) {
     widget.setWindowModality(Qt::ApplicationModal);
   }
   widget.show();
-  if (window_->outer_before_frame) {
-    ApplyOuterGeometry(widget, *window_->outer_before_frame);
-    window_->outer_before_frame.reset();
-  }
+  window_->ApplyOuterOnceFramed();
   if (QGuiApplication::platformName() != "offscreen") widget.raise();  // offscreen windows have no order
   widget.activateWindow();
   if (!shown_since_load_) {

@@ -13,7 +13,13 @@ void FormWidget::closeEvent(QCloseEvent* event) {
 
 void FormWidget::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  form_.Native().ApplyOuterOnceFramed();
   form_.ReportResizeIfChanged();
+}
+
+void FormWidget::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  form_.Native().ApplyOuterOnceFramed();
 }
 
 void FormWidget::paintEvent(QPaintEvent* event) {
@@ -31,5 +37,19 @@ Form::Window::Window(Form& form) : client(new FormWidget(form)) {
 }
 
 Form::Window::~Window() { delete client.widget.data(); }
+
+void Form::Window::ApplyOuterOnceFramed() {
+  QWidget& window = widget();
+  // A maximised or minimised window takes its normal geometry back later.
+  if (!outer_before_frame || !window.isVisible() ||
+      (window.windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))) {
+    return;
+  }
+  // Without its frame yet, unless it is to have none.
+  if (window.frameGeometry() == window.geometry() && !window.windowFlags().testFlag(Qt::FramelessWindowHint)) return;
+  const QRect outer = *outer_before_frame;
+  outer_before_frame.reset();
+  ApplyOuterGeometry(window, outer);
+}
 
 }  // namespace platform::ui

@@ -23,6 +23,7 @@ class FormWidget final : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
 
  private:
   Form& form_;
@@ -35,13 +36,20 @@ struct Form::Window {
   Window& operator=(const Window&) = delete;
 
   QWidget& widget() const { return *client.widget; }
+  // Applies the outer geometry asked for before the window was shown, once the window has
+  // its frame; a window manager may frame it only after it is shown.
+  void ApplyOuterOnceFramed();
 
   detail::WidgetHandle client;  // the window is its own inner area
   detail::TwipsGeometry outer;  // twips of the outer geometry, as last set
   // The outer geometry set before the window was first shown, when its frame was not known
-  // yet: applied again once it is, so that the outer size is the one asked for.
+  // yet: applied again once it is, so that the outer size is the one asked for and a size
+  // saved from the framed window comes back the same.
   std::optional<QRect> outer_before_frame;
   QEventLoop* modal_loop = nullptr;
 };
+
+// Places the window so that its outer rectangle, frame included, is `outer` (pixels).
+void ApplyOuterGeometry(QWidget& widget, const QRect& outer);
 
 }  // namespace platform::ui

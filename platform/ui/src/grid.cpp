@@ -41,6 +41,11 @@ Grid::Grid(Container& parent, std::string name, std::int16_t index)
   table.setItemDelegate(new GridDelegate(*this, &table));
   table.setEditTriggers(QAbstractItemView::AnyKeyPressed);
   table.setSelectionMode(QAbstractItemView::SingleSelection);
+  // A value stays on its line, cut when its column is narrow, and a row is a line of text
+  // high, as on a spreadsheet.
+  table.setWordWrap(false);
+  table.verticalHeader()->setMinimumSectionSize(table.fontMetrics().height());
+  table.verticalHeader()->setDefaultSectionSize(table.fontMetrics().height() + 3);
   QObject::connect(table.selectionModel(), &QItemSelectionModel::currentChanged, &Handle().context,
                    [this](const QModelIndex& current) {
                      if (impl_->quiet == 0 && current.isValid()) UserMovedTo(current.column() + 1, current.row() + 1);

@@ -18,6 +18,8 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
   const GridCell* cell = index.isValid() ? Find(index.column(), index.row()) : nullptr;
   if (cell == nullptr) return {};
   if (role == Qt::DisplayRole || role == Qt::EditRole) return detail::ToQt(cell->text);
+  // A text cut by a narrow column is read whole under the mouse.
+  if (role == Qt::ToolTipRole && !cell->text.empty()) return detail::ToQt(cell->text);
   if (role == Qt::BackgroundRole && cell->back) return QBrush(detail::ToQColor(*cell->back));
   return {};
 }
@@ -31,7 +33,8 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
   const auto& headers = orientation == Qt::Horizontal ? column_headers_ : row_headers_;
-  if (role == Qt::DisplayRole && section >= 0 && static_cast<std::size_t>(section) < headers.size() &&
+  if ((role == Qt::DisplayRole || role == Qt::ToolTipRole) && section >= 0 &&
+      static_cast<std::size_t>(section) < headers.size() &&
       headers[static_cast<std::size_t>(section)]) {
     return detail::ToQt(*headers[static_cast<std::size_t>(section)]);
   }

@@ -25,7 +25,8 @@ int ListModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant ListModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || role != Qt::DisplayRole) return {};
+  // A text cut by a narrow column is read whole under the mouse.
+  if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole)) return {};
   const ListItem& item = list_.ListItems()(index.row() + 1);
   if (index.column() == 0) return detail::ToQt(item.Text());
   const auto sub = static_cast<std::int16_t>(index.column());
@@ -36,7 +37,7 @@ QVariant ListModel::headerData(int section, Qt::Orientation orientation, int rol
   auto& columns = list_.ColumnHeaders();
   if (orientation != Qt::Horizontal || section < 0 || section >= columns.Count()) return {};
   const ColumnHeader& column = columns(static_cast<std::int16_t>(section + 1));
-  if (role == Qt::DisplayRole) return detail::ToQt(column.Text());
+  if (role == Qt::DisplayRole || role == Qt::ToolTipRole) return detail::ToQt(column.Text());
   if (role == Qt::TextAlignmentRole) return QVariant::fromValue(AlignmentOf(column.Alignment()));
   return {};
 }

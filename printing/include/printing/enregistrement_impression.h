@@ -40,8 +40,10 @@ struct Enregistrement_Impression {
 
   // The 341 bytes on disk.
   std::string Octets() const;
-  // A record from its bytes; missing bytes read as zeros.
-  static Enregistrement_Impression Depuis_Octets(std::string_view octets);
+  // A record from its bytes; missing bytes read as zeros. `sans_blancs` leaves out the
+  // blanks that pad the texts to their width (the spooler, which reads many records and
+  // trims every text it shows).
+  static Enregistrement_Impression Depuis_Octets(std::string_view octets, bool sans_blancs = false);
 
   // The separator that closes a section of a layout (and a page break of a document).
   bool Separateur() const { return Nature == Nature_Saut && Sous_Nature == 0; }

@@ -22,7 +22,8 @@ int Executer(const std::string& ligne, const std::string& principal, Sorties& so
     return 1;
   }
   const platform::print::PageSize taille = sorties.Page();
-  sorties.Visualiser(Pages_Composer(travail, taille), taille, "Gestionnaire de Rapports :  " + titre);
+  Composition pages(travail, taille);
+  sorties.Visualiser(pages, taille, "Gestionnaire de Rapports :  " + titre);
   return 0;
 }
 

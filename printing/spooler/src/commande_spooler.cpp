@@ -10,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <optional>
+#include <utility>
 
 namespace spooler {
 namespace {
@@ -94,24 +95,24 @@ int Executer(const std::string& ligne, const std::string& principal, Sorties& so
   std::error_code ignoree;
   fs::remove(platform::files::HostPath(file), ignoree);
   Travail_Impression travail;
-  if (!lue || !Travail_Lire(enregistrements, travail, erreur)) {
+  if (!lue || !Travail_Lire(std::move(enregistrements), travail, erreur)) {
     Message("Aucune donnée à imprimer : " + erreur + ".");
     return 1;
   }
   const platform::print::PageSize taille = sorties.Page();
-  const Pages pages = Pages_Composer(travail, taille);
+  Composition pages(travail, taille);
   if (demande->mode == "V") {
     sorties.Visualiser(pages, taille, "Visualisation " + demande->titre);
     return 0;
   }
   if (demande->mode == "I") {
-    if (sorties.Imprimer(pages, taille, demande->titre, erreur)) return 0;
+    if (sorties.Imprimer(pages, taille, demande->titre, erreur) || erreur.empty()) return 0;
     Message("L'impression de \"" + demande->titre + "\" est impossible : " + erreur + ".");
     return 1;
   }
   const std::string fichier = Fichier_Export(demande->titre);
   if (fichier.empty()) return 0;
-  if (sorties.Exporter(pages, taille, fichier, demande->titre, erreur)) return 0;
+  if (sorties.Exporter(pages, taille, fichier, demande->titre, erreur) || erreur.empty()) return 0;
   Message("L'exportation de \"" + demande->titre + "\" est impossible : " + erreur + ".");
   return 1;
 }

@@ -5,6 +5,7 @@
 #include "spooler/travail_impression.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,13 +26,26 @@ double Coordonnee(double valeur);
 // document writes it), made a coordinate; 0 when it holds none.
 double Nombre(const std::string& texte);
 
+struct Tableau_En_Cours;
+
+// Goes down the job a step at a time (a record, or a row of a table), so that the pages
+// already whole may be shown or sent while the rest is made.
 class Compositeur {
  public:
   Compositeur(const Travail_Impression& travail, const print::PageSize& taille);
 
-  std::vector<print::Page> Composer();
+  // Places the job until one more page is whole; false once the whole job is placed.
+  bool Avancer();
+  // The pages whole so far: every page once the job is placed.
+  std::size_t Pages_Entieres() const { return fini_ ? pages_.size() : pages_.size() - 1; }
+  const std::vector<print::Page>& Pages() const { return pages_; }
+  std::vector<print::Page> Pages_Prendre() { return std::move(pages_); }
+  // The share of the job's records placed.
+  double Avancement() const;
 
  private:
+  // One record, or one row of the table being placed; false when the job is all placed.
+  bool Pas();
   // Flow.
   void Page_Nouvelle();
   void Ligne_Fermer();
@@ -42,7 +56,9 @@ class Compositeur {
   std::size_t Enregistrement_Placer(const Enregistrements& enregistrements, std::size_t i);
   void Texte_Placer(const Enregistrement_Impression& e);
   void Zone_Placer(const Enregistrement_Impression& e);
+  // Starts the table at `i`; its rows are placed by the steps that follow.
   std::size_t Tableau_Placer(const Enregistrements& enregistrements, std::size_t i);
+  void Rangee_Placer();
   void Dessin_Placer(const Enregistrement_Impression& e);
   // A section's lines from `haut`; their height.
   double Section_Placer(const Enregistrements& section, double haut, bool mesurer_seulement);
@@ -63,6 +79,12 @@ class Compositeur {
     double hauteur;
   };
   std::optional<Ligne> ligne_;  // the line being filled
+  // Where the steps are: the section being placed (the document, then the closing section),
+  // its next record, and the table whose rows are being placed.
+  const Enregistrements* enregistrements_;
+  std::size_t suivant_ = 0;
+  std::shared_ptr<Tableau_En_Cours> tableau_;  // shared: its type is the tables' file's own
+  bool fini_ = false;
 };
 
 }  // namespace spooler::detail

@@ -58,6 +58,10 @@ double Nombre(const std::string& texte) {
 }
 
 std::vector<std::string> Lignes_Coupees(const print::Font& police, const std::string& texte, double largeur) {
+  // Most texts are one line of single-spaced words: measured once.
+  const bool simple = !texte.empty() && texte.front() != ' ' && texte.back() != ' ' &&
+                      texte.find("  ") == std::string::npos && texte.find_first_of("\t\n\v\f\r") == std::string::npos;
+  if (simple && print::TextWidth(police, texte) <= largeur) return {texte};
   std::vector<std::string> lignes;
   std::istringstream mots(texte);
   std::string mot;
@@ -76,7 +80,7 @@ std::vector<std::string> Lignes_Coupees(const print::Font& police, const std::st
 }
 
 Compositeur::Compositeur(const Travail_Impression& travail, const print::PageSize& taille)
-    : travail_(travail), taille_(taille), marges_(travail.marges) {
+    : travail_(travail), taille_(taille), marges_(travail.marges), enregistrements_(&travail.document) {
   const auto corps_trop_petit = [this] {
     return Largeur_Corps() < kCorps_Minimum || taille_.height - marges_.haut - marges_.bas < kCorps_Minimum ||
            std::min({marges_.gauche, marges_.droite, marges_.haut, marges_.bas}) < 0;
@@ -90,14 +94,35 @@ Compositeur::Compositeur(const Travail_Impression& travail, const print::PageSiz
     haut_corps_ = marges_.haut;
     bas_corps_ = taille_.height - marges_.bas;
   }
+  Page_Nouvelle();
 }
 
-std::vector<print::Page> Compositeur::Composer() {
-  Page_Nouvelle();
-  for (std::size_t i = 0; i < travail_.document.size();) i = Enregistrement_Placer(travail_.document, i);
-  for (std::size_t i = 0; i < travail_.fin_de_rapport.size();) i = Enregistrement_Placer(travail_.fin_de_rapport, i);
-  Ligne_Fermer();
-  return std::move(pages_);
+bool Compositeur::Avancer() {
+  const std::size_t entieres = Pages_Entieres();
+  while (!fini_ && Pages_Entieres() == entieres) {
+    if (!Pas()) {
+      Ligne_Fermer();
+      fini_ = true;
+    }
+  }
+  return !fini_;
+}
+
+bool Compositeur::Pas() {
+  if (tableau_) {
+    Rangee_Placer();
+    return true;
+  }
+  if (suivant_ < enregistrements_->size()) {
+    suivant_ = Enregistrement_Placer(*enregistrements_, suivant_);
+    return true;
+  }
+  if (enregistrements_ == &travail_.document && !travail_.fin_de_rapport.empty()) {
+    enregistrements_ = &travail_.fin_de_rapport;
+    suivant_ = 0;
+    return true;
+  }
+  return false;
 }
 
 void Compositeur::Ajouter(print::Drawing dessin) { pages_.back().drawings.push_back(std::move(dessin)); }
@@ -209,9 +234,25 @@ void Compositeur::Zone_Placer(const Enregistrement_Impression& e) {
 
 }  // namespace detail
 
+Composition::Composition(const Travail_Impression& travail, const platform::print::PageSize& taille)
+    : compositeur_(std::make_unique<detail::Compositeur>(travail, taille)) {}
+
+Composition::~Composition() = default;
+
+bool Composition::MakeMore() { return compositeur_->Avancer(); }
+
+std::size_t Composition::Made() const { return compositeur_->Pages_Entieres(); }
+
+const platform::print::Page& Composition::At(std::size_t index) const { return compositeur_->Pages().at(index); }
+
+double Composition::Progress() const { return compositeur_->Avancement(); }
+
 std::vector<platform::print::Page> Pages_Composer(const Travail_Impression& travail,
                                                   const platform::print::PageSize& taille) {
-  return detail::Compositeur(travail, taille).Composer();
+  detail::Compositeur compositeur(travail, taille);
+  while (compositeur.Avancer()) {
+  }
+  return compositeur.Pages_Prendre();
 }
 
 }  // namespace spooler

@@ -85,24 +85,34 @@ class Tableau {
                                                      : std::clamp<double>(entete.X, 0, largeur_corps - total));
   }
 
-  double Hauteur(const Rangee& rangee) const {
+  // The lines of each cell of the row, and the row's height.
+  struct Rangee_Coupee {
+    std::vector<std::vector<std::string>> lignes;
+    double hauteur = 0;
+  };
+  Rangee_Coupee Couper(const Rangee& rangee) const {
+    Rangee_Coupee coupee;
     double hauteur = print::LineHeight(print::Font{});
     for (const Enregistrement_Impression* c : rangee.cellules) {
-      const print::Font police = Police(*c);
-      hauteur = std::max(hauteur, static_cast<double>(Lignes(*c, rangee.titre).size()) * print::LineHeight(police));
+      coupee.lignes.push_back(Lignes(*c, rangee.titre));
+      hauteur = std::max(hauteur, static_cast<double>(coupee.lignes.back().size()) * print::LineHeight(Police(*c)));
     }
-    return hauteur + 2 * kMarge_Verticale;
+    coupee.hauteur = hauteur + 2 * kMarge_Verticale;
+    return coupee;
   }
 
-  void Dessiner(const Rangee& rangee, double haut, double hauteur, std::vector<print::Drawing>& dessins) const {
-    for (const Enregistrement_Impression* c : rangee.cellules) {
+  void Dessiner(const Rangee& rangee, const Rangee_Coupee& coupee, double haut,
+                std::vector<print::Drawing>& dessins) const {
+    const double hauteur = coupee.hauteur;
+    for (std::size_t i = 0; i < rangee.cellules.size(); ++i) {
+      const Enregistrement_Impression* c = rangee.cellules[i];
       const std::size_t colonne = static_cast<std::size_t>(c->Sous_Nature - 1);
       const double gauche = gauche_ + std::accumulate(largeurs_.begin(), largeurs_.begin() + static_cast<std::ptrdiff_t>(colonne), 0.0);
       const double largeur = largeurs_[colonne];
       const double marge = Marge(*c, rangee.titre);
       const print::Font police = Police(*c);
       const double interligne = print::LineHeight(police);
-      const std::vector<std::string> lignes = Lignes(*c, rangee.titre);
+      const std::vector<std::string>& lignes = coupee.lignes[i];
       for (std::size_t k = 0; k < lignes.size(); ++k) {
         dessins.push_back(print::Text{{gauche + marge, haut + kMarge_Verticale + static_cast<double>(k) * interligne,
                                        largeur - 2 * marge, interligne},
@@ -141,32 +151,59 @@ class Tableau {
 
 }  // namespace
 
+struct Tableau_En_Cours {
+  std::vector<Rangee> rangees;
+  Tableau tableau;
+  std::size_t enregistrements;  // the table's records, for the progress
+  std::size_t suivante = 0;
+  std::vector<const Rangee*> titres;
+};
+
 std::size_t Compositeur::Tableau_Placer(const Enregistrements& enregistrements, std::size_t i) {
   static const Enregistrement_Impression kSans_Entete{};
   const bool entete = enregistrements[i].Nature == Nature_Titre && enregistrements[i].Sous_Nature == 0;
   std::size_t fin = entete ? i + 1 : i;
   while (fin < enregistrements.size() && Cellule(enregistrements[fin])) ++fin;
-  const std::vector<Rangee> rangees = Rangees(enregistrements, entete ? i + 1 : i, fin);
-  const Tableau tableau(entete ? enregistrements[i] : kSans_Entete, rangees, Gauche(), Largeur_Corps());
+  std::vector<Rangee> rangees = Rangees(enregistrements, entete ? i + 1 : i, fin);
+  Tableau tableau(entete ? enregistrements[i] : kSans_Entete, rangees, Gauche(), Largeur_Corps());
   Ligne_Fermer();
-  std::vector<const Rangee*> titres;
-  for (const Rangee& rangee : rangees) {
-    if (rangee.titre) titres.push_back(&rangee);
-    const double hauteur = tableau.Hauteur(rangee);
-    if (y_ + hauteur > bas_corps_ && Page_Entamee()) {
-      Page_Nouvelle();
-      if (!rangee.titre) {
-        for (const Rangee* titre : titres) {
-          const double h = tableau.Hauteur(*titre);
-          tableau.Dessiner(*titre, y_, h, pages_.back().drawings);
-          y_ += h;
-        }
+  const std::size_t suivant = std::max(fin, i + 1);
+  if (!rangees.empty()) {
+    tableau_ = std::make_shared<Tableau_En_Cours>(
+        Tableau_En_Cours{std::move(rangees), std::move(tableau), suivant - i});
+  }
+  return suivant;
+}
+
+void Compositeur::Rangee_Placer() {
+  Tableau_En_Cours& t = *tableau_;
+  const Rangee& rangee = t.rangees[t.suivante];
+  if (rangee.titre) t.titres.push_back(&rangee);
+  const Tableau::Rangee_Coupee coupee = t.tableau.Couper(rangee);
+  if (y_ + coupee.hauteur > bas_corps_ && Page_Entamee()) {
+    Page_Nouvelle();
+    if (!rangee.titre) {
+      for (const Rangee* titre : t.titres) {
+        const Tableau::Rangee_Coupee titre_coupe = t.tableau.Couper(*titre);
+        t.tableau.Dessiner(*titre, titre_coupe, y_, pages_.back().drawings);
+        y_ += titre_coupe.hauteur;
       }
     }
-    tableau.Dessiner(rangee, y_, hauteur, pages_.back().drawings);
-    y_ += hauteur;
   }
-  return std::max(fin, i + 1);
+  t.tableau.Dessiner(rangee, coupee, y_, pages_.back().drawings);
+  y_ += coupee.hauteur;
+  if (++t.suivante == t.rangees.size()) tableau_.reset();
+}
+
+double Compositeur::Avancement() const {
+  const std::size_t total = travail_.document.size() + travail_.fin_de_rapport.size();
+  if (fini_ || total == 0) return 1;
+  double places = static_cast<double>(suivant_ + (enregistrements_ == &travail_.document ? 0 : travail_.document.size()));
+  if (tableau_) {
+    const double reste = 1.0 - static_cast<double>(tableau_->suivante) / static_cast<double>(tableau_->rangees.size());
+    places -= reste * static_cast<double>(tableau_->enregistrements);
+  }
+  return std::clamp(places / static_cast<double>(total), 0.0, 1.0);
 }
 
 }  // namespace spooler::detail

@@ -4,8 +4,10 @@
 #include "platform/vb/strings.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <memory>
+#include <string_view>
 
 namespace spooler {
 namespace {
@@ -56,20 +58,26 @@ bool Enregistrements_Lire(const std::string& fichier, Enregistrements& enregistr
     erreur = "le fichier " + fichier + " est absent ou illisible";
     return false;
   }
-  const std::string octets((std::istreambuf_iterator<char>(flux)), std::istreambuf_iterator<char>());
-  if (flux.bad() || octets.empty() || octets.size() % Enregistrement_Impression::kLongueur != 0) {
+  std::error_code taille_inconnue;
+  const std::uintmax_t taille = std::filesystem::file_size(platform::files::HostPath(fichier), taille_inconnue);
+  const std::size_t longueur = taille_inconnue ? 0 : static_cast<std::size_t>(taille);
+  const std::unique_ptr<char[]> lus(new char[longueur]);
+  flux.read(lus.get(), static_cast<std::streamsize>(longueur));
+  const std::string_view octets(lus.get(), longueur);
+  if (!flux || octets.empty() || octets.size() % Enregistrement_Impression::kLongueur != 0) {
     erreur = "le fichier " + fichier + " n'est pas fait d'enregistrements d'impression";
     return false;
   }
   enregistrements.clear();
+  enregistrements.reserve(octets.size() / Enregistrement_Impression::kLongueur);
   for (std::size_t debut = 0; debut < octets.size(); debut += Enregistrement_Impression::kLongueur) {
     enregistrements.push_back(Enregistrement_Impression::Depuis_Octets(
-        std::string_view(octets).substr(debut, Enregistrement_Impression::kLongueur)));
+        octets.substr(debut, Enregistrement_Impression::kLongueur), true));
   }
   return true;
 }
 
-bool Travail_Lire(const Enregistrements& enregistrements, Travail_Impression& travail, std::string& erreur) {
+bool Travail_Lire(Enregistrements enregistrements, Travail_Impression& travail, std::string& erreur) {
   const std::vector<std::size_t> separateurs = Separateurs(enregistrements, 3);
   if (!Debut_Lire(enregistrements, separateurs, travail)) {
     erreur = "l'impression ne contient pas les sections de sa mise en forme";
@@ -80,8 +88,9 @@ bool Travail_Lire(const Enregistrements& enregistrements, Travail_Impression& tr
     travail.fin_de_rapport = Entre(enregistrements, separateurs[1] + 1, separateurs[2]);
     fin = separateurs[2];
   }
+  travail.document.reserve(enregistrements.size() - fin - 1);
   for (std::size_t i = fin + 1; i < enregistrements.size(); ++i) {
-    if (enregistrements[i].Nature != Nature_Vide) travail.document.push_back(enregistrements[i]);
+    if (enregistrements[i].Nature != Nature_Vide) travail.document.push_back(std::move(enregistrements[i]));
   }
   return true;
 }

@@ -38,7 +38,8 @@ void fiche_saisie_c_Click(std::int16_t Index, CLS_Bib_ouverture& bib, const std:
 
 // What a program's exchange asks and keeps of the displayed element.
 struct Variante_Echange {
-  // The question for the chosen element's name, and the box's title after the program title.
+  // The question for the chosen element's name, and the box's title after the program title;
+  // without a question the element is replaced at once.
   std::function<std::string(const std::string& nom)> question;
   std::string titre;
   // The property whose value the copy takes from the displayed element, 0 for none, for the
@@ -48,7 +49,7 @@ struct Variante_Echange {
       propriete_gardee;
 };
 
-// Consumes the reply in window 1's Commande: after the user agreed, the chosen element is
+// Consumes the reply in window 1's Commande: the chosen element is
 // copied into the family and takes the displayed element's property 2, then the displayed
 // element leaves the family (or the catalogue, for a built-in family). When a step fails the
 // catalogue is put back as it was. A reply while no element is shown is discarded.

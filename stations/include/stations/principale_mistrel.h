@@ -63,6 +63,8 @@ class principale_mistrel : public principale_hexolar_mistrel {
   const std::vector<Onglet_Page>& Onglets_Pages() const override;
   platform::ui::Frame* Cadre_Page(std::int16_t page) override;
   void Onglet_Afficher(std::int16_t position, std::int16_t& element) override;
+  // A cell being edited in the frequency or monthly grid is saved as its editing's end does.
+  bool Saisie_Programme_Valider() override;
 
  private:
   // The station pages over the record-sheet pages, their grids at their places in them.

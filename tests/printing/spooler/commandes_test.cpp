@@ -26,16 +26,16 @@ struct Appel {
 class Sorties_Relevees : public spooler::Sorties {
  public:
   print::PageSize Page() override { return {}; }
-  void Visualiser(const spooler::Pages& pages, const print::PageSize&, const std::string& titre) override {
+  void Visualiser(spooler::Pages& pages, const print::PageSize&, const std::string& titre) override {
     Relever("visualiser", pages, titre, "");
   }
-  bool Imprimer(const spooler::Pages& pages, const print::PageSize&, const std::string& titre,
+  bool Imprimer(spooler::Pages& pages, const print::PageSize&, const std::string& titre,
                 std::string& erreur) override {
     Relever("imprimer", pages, titre, "");
     erreur = "aucune imprimante n'est installée";
     return imprimante;
   }
-  bool Exporter(const spooler::Pages& pages, const print::PageSize&, const std::string& fichier,
+  bool Exporter(spooler::Pages& pages, const print::PageSize&, const std::string& fichier,
                 const std::string& titre, std::string&) override {
     Relever("exporter", pages, titre, fichier);
     return true;
@@ -45,10 +45,12 @@ class Sorties_Relevees : public spooler::Sorties {
   bool imprimante = true;
 
  private:
-  void Relever(const std::string& sortie, const spooler::Pages& pages, const std::string& titre,
+  void Relever(const std::string& sortie, spooler::Pages& pages, const std::string& titre,
                const std::string& fichier) {
     Appel appel{sortie, titre, fichier, {}};
-    for (const print::Drawing& d : pages.at(0).drawings) {
+    while (pages.MakeMore()) {
+    }
+    for (const print::Drawing& d : pages.At(0).drawings) {
       if (const auto* t = std::get_if<print::Text>(&d)) appel.textes.push_back(t->text);
     }
     appels.push_back(std::move(appel));

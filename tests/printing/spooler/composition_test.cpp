@@ -296,3 +296,37 @@ TEST(Composition, OfOutlandishRecordsGivesFinitePlacesOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::string> Ecrits(const print::Page& page) {
+  std::vector<std::string> ecrits;
+  for (const print::Text& t : Textes(page)) ecrits.push_back(t.text);
+  return ecrits;
+}
+
+// A long table is made a page at a time, its progress rising, into the pages that the whole
+// job makes at once.
+TEST(Composition, ALongTableIsMadeAPageAtATimeIntoTheSamePages) {
+  const spooler::Travail_Impression travail = Travail(Tableau(2000, 3000, 3000, 0, 0, 0));
+  const std::vector<print::Page> entieres = spooler::Pages_Composer(travail, kA4);
+  ASSERT_GT(entieres.size(), 20u);
+  spooler::Composition composition(travail, kA4);
+  EXPECT_EQ(composition.Made(), 0u);
+  ASSERT_TRUE(composition.MakeMore());
+  EXPECT_EQ(composition.Made(), 1u);
+  EXPECT_GT(composition.Progress(), 0.0);
+  EXPECT_LT(composition.Progress(), 0.1);
+  double avant = composition.Progress();
+  while (composition.MakeMore()) {
+    EXPECT_GE(composition.Progress(), avant);
+    avant = composition.Progress();
+  }
+  EXPECT_EQ(composition.Progress(), 1.0);
+  ASSERT_EQ(composition.Made(), entieres.size());
+  for (std::size_t p = 0; p < entieres.size(); ++p) {
+    EXPECT_EQ(Ecrits(composition.At(p)), Ecrits(entieres[p])) << "page " << p + 1;
+  }
+}
+
+}  // namespace

@@ -9,14 +9,17 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QTabBar>
+#include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeView>
 
 #include <algorithm>
 #include <map>
@@ -81,6 +84,9 @@ class Checker {
         children[ParentControlWidget(widget, root_)].push_back(widget);
       }
       if (!widget->size().isEmpty()) CheckCaption(widget);
+      if (auto* view = qobject_cast<QAbstractItemView*>(widget); view != nullptr && IsControlWidget(widget)) {
+        CheckItemTexts(view);
+      }
     }
     for (const auto& [parent, siblings] : children) CheckOverlaps(siblings);
     return problems_;
@@ -183,6 +189,61 @@ class Checker {
     }
   }
 
+  // A text wider than its cell or header section must be given whole as its tooltip.
+  static bool ReadWhole(const QString& text, int needed, int room, const QVariant& tooltip) {
+    return text.isEmpty() || needed <= room + kSlack || tooltip.toString() == text;
+  }
+
+  void CheckHeader(QAbstractItemView* view, QHeaderView* header) {
+    if (header == nullptr || !header->isVisibleTo(root_) || view->model() == nullptr) return;
+    const QAbstractItemModel& model = *view->model();
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const QFontMetrics metrics = header->fontMetrics();
+    for (int section = 0; section < header->count(); ++section) {
+      const int size = header->sectionSize(section);
+      if (header->isSectionHidden(section) || size <= 0) continue;
+      const int extent = header->orientation() == Qt::Horizontal ? header->viewport()->width() : header->viewport()->height();
+      if (header->sectionViewportPosition(section) >= extent) continue;
+      const QString text = model.headerData(section, header->orientation(), Qt::DisplayRole).toString();
+      const int room = header->orientation() == Qt::Horizontal ? size : header->width();
+      const QVariant tooltip = model.headerData(section, header->orientation(), Qt::ToolTipRole);
+      if (!ReadWhole(text, metrics.horizontalAdvance(text) + margins, room, tooltip)) {
+        Report(view, "header \"" + text.toStdString() + "\" clipped");
+      }
+    }
+  }
+
+  void CheckItemTexts(QAbstractItemView* view) {
+    QHeaderView* columns = nullptr;
+    if (auto* table = qobject_cast<QTableView*>(view)) {
+      columns = table->horizontalHeader();
+      CheckHeader(view, table->verticalHeader());
+    } else if (auto* tree = qobject_cast<QTreeView*>(view)) {
+      columns = tree->header();
+    }
+    // A view without column headers (a tree) sizes its column to its texts.
+    if (columns == nullptr || !columns->isVisibleTo(root_) || view->model() == nullptr) return;
+    CheckHeader(view, columns);
+    const QAbstractItemModel& model = *view->model();
+    const QFontMetrics metrics = view->fontMetrics();
+    const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+    const QRect shown = view->viewport()->rect();
+    for (int row = 0; row < model.rowCount(); ++row) {
+      const QRect first = view->visualRect(model.index(row, 0));
+      if (first.top() > shown.bottom()) break;
+      if (first.bottom() < shown.top()) continue;
+      for (int column = 0; column < model.columnCount(); ++column) {
+        const QModelIndex cell = model.index(row, column);
+        const QRect rect = view->visualRect(cell);
+        if (rect.width() <= 0 || rect.left() > shown.right()) continue;
+        const QString text = model.data(cell, Qt::DisplayRole).toString();
+        if (!ReadWhole(text, metrics.horizontalAdvance(text) + margins, rect.width(), model.data(cell, Qt::ToolTipRole))) {
+          Report(view, "cell \"" + text.toStdString() + "\" clipped");
+        }
+      }
+    }
+  }
+
   void CheckButtonCaption(QAbstractButton* button, const QFontMetrics& metrics) {
     const QString text = button->text().remove('&');
     if (text.isEmpty() && button->icon().isNull() && qobject_cast<QPushButton*>(button) != nullptr) {
@@ -217,6 +278,18 @@ class Checker {
 std::vector<std::string> Problems(Form& form, const Rules& rules) {
   QApplication::processEvents();
   return Checker(&form.Native().widget(), rules).Run();
+}
+
+int RowsShown(Control& view) {
+  QApplication::processEvents();
+  auto* items = qobject_cast<QAbstractItemView*>(view.Handle().widget.data());
+  if (items == nullptr || items->model() == nullptr) return 0;
+  const QRect shown = items->viewport()->rect();
+  int rows = 0;
+  for (int row = 0; row < items->model()->rowCount(); ++row) {
+    if (shown.contains(items->visualRect(items->model()->index(row, 0)))) ++rows;
+  }
+  return rows;
 }
 
 bool SaveWindowPicture(Form& form, const std::string& host_path) {

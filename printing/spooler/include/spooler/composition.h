@@ -19,11 +19,32 @@
 //   every page, and its third, when the job kept it, after the document.
 
 #include "platform/print/page.h"
+#include "platform/print/page_source.h"
 #include "spooler/travail_impression.h"
 
+#include <memory>
 #include <vector>
 
 namespace spooler {
+
+namespace detail {
+class Compositeur;
+}
+
+// The pages of a job made a few at a time, as the outputs ask for them.
+class Composition : public platform::print::PageSource {
+ public:
+  Composition(const Travail_Impression& travail, const platform::print::PageSize& taille);
+  ~Composition() override;
+
+  bool MakeMore() override;
+  std::size_t Made() const override;
+  const platform::print::Page& At(std::size_t index) const override;
+  double Progress() const override;
+
+ private:
+  std::unique_ptr<detail::Compositeur> compositeur_;
+};
 
 // Never empty: a job without records gives one page with its sections.
 std::vector<platform::print::Page> Pages_Composer(const Travail_Impression& travail,

@@ -30,16 +30,17 @@ struct Travail_Impression {
   Enregistrements document;
 };
 
-// Every record of the file (Windows form); false with the reason when the file is missing,
-// unreadable, or not made of whole print records.
+// Every record of the file (Windows form), its texts without the blanks that pad them;
+// false with the reason when the file is missing, unreadable, or not made of whole print
+// records.
 bool Enregistrements_Lire(const std::string& fichier, Enregistrements& enregistrements, std::string& erreur);
 
 // A job: records 1 and 2 of its layout, the sections it kept and the document. The
 // separator that ends the sections carries the job's break flag (every caller sets it):
 // after two sections it is the second separator when that one carries the flag, else the
 // third. Blank records are no part of the document. False with the reason when the
-// records hold fewer than two sections.
-bool Travail_Lire(const Enregistrements& enregistrements, Travail_Impression& travail, std::string& erreur);
+// records hold fewer than two sections. The records are moved into the job.
+bool Travail_Lire(Enregistrements enregistrements, Travail_Impression& travail, std::string& erreur);
 
 // A layout file: its three sections, and a document of one sample line per style in the
 // order of the style records ("Style 1", "Style 32", "Style 16", "Style 8", "Style 4").

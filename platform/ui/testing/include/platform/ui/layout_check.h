@@ -2,8 +2,9 @@
 // Checks a shown window as a person sees it: every visible control lies inside its parent
 // and has a size, no two visible sibling controls overlap unless the design stacks them,
 // every caption fits its control (a caption ending with "..." is elided on purpose), no
-// button is blank (neither caption nor picture), and no toolbar pushes a button into its
-// overflow.
+// button is blank (neither caption nor picture), no toolbar pushes a button into its
+// overflow, and a list's or grid's cell or header too narrow for its text gives the whole
+// text as its tooltip.
 
 #include "platform/ui/form.h"
 
@@ -21,6 +22,9 @@ struct Rules {
 
 // One line per problem, naming the control ("Saisie1(3): caption \"Altitude\" clipped").
 std::vector<std::string> Problems(Form& form, const Rules& rules = {});
+
+// The data rows of a grid or list that its view shows whole, without scrolling.
+int RowsShown(Control& view);
 
 // Saves a picture of the window's inner area as a PNG file (host path); false when it could not.
 bool SaveWindowPicture(Form& form, const std::string& host_path);

@@ -1,4 +1,4 @@
-// The print dialog's reply, and the page-layout utility on the layout of the request.
+// The print dialog's reply, and the page-layout utility on the standard layout.
 #include "dialogs/feuil_impression.h"
 
 #include "framework/cls_programme.h"
@@ -46,11 +46,13 @@ void feuil_impression::Toolbar_principale_ButtonClick(platform::ui::Button& Butt
   }
 }
 
-// Opens the layout that the request names, the standard one when it names none.
+// Checks the request's layout (a missing one is offered for rebuilding), then opens the
+// standard layout.
 void feuil_impression::Document_c_Click() {
   platform::app::Procedure([&] {
-    std::string fichier = Commande_Impression::Lire_Demande(Demande()).fichier;
     CLS_Imprime document;
-    if (document.Document_Debut(fichier)) document.pagination_demande(fichier, "");
+    if (!document.Document_Debut(Commande_Impression::Lire_Demande(Demande()).fichier)) return;
+    std::string standard;
+    document.pagination_demande(standard, "");
   });
 }

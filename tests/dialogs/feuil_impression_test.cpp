@@ -264,12 +264,11 @@ TEST_F(MiseEnPage, WithoutALayoutInTheRequestOpensTheStandardLayout) {
   EXPECT_EQ(utilitaire.CommandLines()[0], ";Mise en Forme Standard Ventelia;0;STD;1.0;");
 }
 
-TEST_F(MiseEnPage, OpensTheLayoutThatTheRequestNames) {
+TEST_F(MiseEnPage, OpensTheStandardLayoutAfterCheckingTheOneTheRequestNames) {
   suite.Ecrire("ETUDES\\MAISON.IMP", impression_essai::Octets(impression_essai::Mise_en_Forme_Standard()));
   Mise_en_Page("Pagination de l'étude MAISON;" + Fichier_Etude() + ";");
   ASSERT_TRUE(utilitaire.WaitForCommandLines(1));
-  EXPECT_EQ(utilitaire.CommandLines()[0],
-            Fichier_Etude() + ";Personaliser le rapport Gestion des Départements (ESSAI / );0;Departements;1.0;");
+  EXPECT_EQ(utilitaire.CommandLines()[0], ";Mise en Forme Standard Ventelia;0;STD;1.0;");
 }
 
 TEST_F(MiseEnPage, AMissingLayoutIsOfferedForRebuildingAndNothingOpensOnNo) {

@@ -1,0 +1,53 @@
+// Started under a real X server with a window manager by taille_fenetre_test.cpp: starts an
+// editor on the demo study of a suite folder three times, closing it each time as its caller
+// does, and prints after each run the main window's line of its program settings file.
+// Usage: taille_fenetre <main folder, Windows form, final "\"> <suite name> <catalogue code>
+#include "programme_pilote.h"
+#include "platform/files/paths.h"
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <thread>
+
+namespace {
+
+// The line after "[FENETRE]": the main window's place, size and state.
+std::string Ligne_Fenetre(const std::string& fichier) {
+  std::ifstream texte(platform::files::HostPath(fichier));
+  std::string ligne;
+  while (std::getline(texte, ligne)) {
+    if (ligne.find("[FENETRE]") != std::string::npos && std::getline(texte, ligne)) {
+      if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
+      return ligne;
+    }
+  }
+  return "";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: %s <main folder> <suite name> <catalogue code>\n", argv[0]);
+    return 2;
+  }
+  const std::string principal = argv[1];
+  const std::string nom = argv[2];
+  for (int fois = 0; fois < 3; ++fois) {
+    Programme_Pilote programme(principal, nom, argv[3]);
+    if (!programme.Demarrer()) {
+      std::fprintf(stderr, "%s did not become ready\n", nom.c_str());
+      return 1;
+    }
+    // Long enough for the window manager to frame the window.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    if (!programme.Fermer()) {
+      std::fprintf(stderr, "%s did not close\n", nom.c_str());
+      return 1;
+    }
+    std::printf("%s\n", Ligne_Fenetre(principal + "PARAMETR\\" + nom + ".INI").c_str());
+  }
+  return 0;
+}
