@@ -173,8 +173,7 @@ bool CLS_Bibliotheque::Ouvrir(std::unique_ptr<CLS_Bib_ouverture>& magasin, const
     if (present && !GESTFICH::Conteneur_Catalogue_Verifie(catalogue_choisi)) return false;
     // One editor at a time per catalogue: the last to close would undo the other's work.
     verrou_catalogue_.reset();
-    verrou_catalogue_ = Verrou_Prefixe::Prendre(platform::app::Identity().temp_folder,
-                                                Verrou_Prefixe::Prefixe_Du_Fichier(catalogue_choisi), Verrou_Prefixe::kCatalogue);
+    verrou_catalogue_ = Verrou_Prefixe::Prendre_Fichier(platform::app::Identity().temp_folder, catalogue_choisi);
     if (!verrou_catalogue_) {
       MsgBox("Le catalogue '" + catalogue_choisi +
                  "' est déjà ouvert pour modification dans un autre programme...\rSon ouverture est impossible.",

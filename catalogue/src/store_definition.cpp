@@ -40,6 +40,10 @@ std::size_t Fin_Bloc(const std::vector<std::string>& lignes, std::size_t debut) 
 }  // namespace
 
 bool CLS_Bib_ouverture::Fichier_Propriete_charge(const std::string& nom, std::int16_t& numero) {
+  return Definition_Charger(nom, numero, dialecte_.signale_table_manquante);
+}
+
+bool CLS_Bib_ouverture::Definition_Charger(const std::string& nom, std::int16_t& numero, bool signaler_manquante) {
   return platform::app::Procedure(false, [&]() -> bool {
     const std::string cachees = valeurs::Texte(Parametrage_get(Parametre_Proprietes_Cachees, 0));
     table_->Fermer();
@@ -111,7 +115,7 @@ bool CLS_Bib_ouverture::Fichier_Propriete_charge(const std::string& nom, std::in
     }
 
     if (!trouvee) {
-      if (dialecte_.signale_table_manquante) {
+      if (signaler_manquante) {
         platform::app::MsgBox("La base demandé est inexistante : une de ses table est manquante.");
       }
       return false;

@@ -140,7 +140,9 @@ bool CLS_Bib_ouverture::Fichier_base_ouvre(std::string& fichier, const std::stri
 
     const bool parametres = Parametrage_Charger();
     std::int16_t table = 0;
-    const bool definition = Fichier_Propriete_charge("", table);
+    // A definition without its first table (garbage, empty) is told at opening in every
+    // program: the catalogue cannot be opened, and the user must know why.
+    const bool definition = Definition_Charger("", table, true);
     // Only the table just loaded waits for a use of its file.
     table_->Recues_Ecrire();
     return parametres && definition;

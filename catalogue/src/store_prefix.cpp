@@ -5,6 +5,7 @@
 
 #include "framework/cls_programme.h"
 #include "framework/gestfich.h"
+#include "framework/gestfich_conteneur.h"
 #include "platform/app/interaction.h"
 #include "platform/files/file_system.h"
 #include "platform/files/listing.h"
@@ -107,8 +108,13 @@ bool CLS_Bib_ouverture::Fichiers_Code_Renommer(const std::string& procedure) {
 
 std::string CLS_Bib_ouverture::Nom_Travail_Du_Membre(const std::string& membre) const {
   const std::size_t longueur_code = platform::vb::Len(code_bibliotheque_);
-  if (platform::vb::UCase(platform::vb::Left(membre, longueur_code)) != platform::vb::UCase(code_bibliotheque_)) {
-    return membre;
+  const std::string majuscules = platform::vb::UCase(membre);
+  if (GESTFICH::Conteneur_Avec_Archive() && majuscules == "ZOLTW.ZIP") return membre;
+  // Only the working files come out of a catalogue: a member of another code or name, or
+  // one no save would pack again, would stay in the shared folder.
+  if (platform::vb::Left(majuscules, longueur_code) != platform::vb::UCase(code_bibliotheque_) ||
+      platform::vb::Right(majuscules, 4) != ".CNC") {
+    return "";
   }
   const std::string suffixe = platform::vb::Mid(membre, longueur_code + 1);
   Chemin_Travail(suffixe);

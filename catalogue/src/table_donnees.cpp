@@ -93,7 +93,15 @@ void Table_Donnees::Chemin(const std::string& chemin, const std::string& disposi
     }
     Courante_Oublier();  // bytes received since for the same file replace those waiting
   }
-  Attendue_Ecrire();
+  try {
+    Attendue_Ecrire();
+  } catch (const std::exception&) {
+    if (!attendue_) throw;
+    // No room for its file: the image waits among those received, for a write when there
+    // is, and the new file becomes the current one all the same.
+    Image_Recue(chemin_, std::move(image_));
+    Courante_Oublier();
+  }
   Fermer();
   Image_Garder();
   Courante_Oublier();
@@ -331,9 +339,10 @@ std::string_view Table_Donnees::Vue(std::int64_t position, std::size_t nombre) c
 void Table_Donnees::Ecrire(std::int64_t position, const std::string& octets) {
   if (!ouverte_) platform::vb::Raise(platform::vb::kBadFileNameOrNumber);
   if (octets.empty()) return;
-  Attendue_Ecrire();
   const auto fin_ecrite = position + static_cast<std::int64_t>(octets.size());
-  if (groupes_ == 0) {
+  // A table waiting in memory takes the write in its image alone: its file, made whole when
+  // something reaches it, then holds it, and a disk full meanwhile loses nothing.
+  if (groupes_ == 0 && !attendue_) {
     try {
       Fichier_Ecrire(numero_, position, octets);
     } catch (...) {
@@ -360,7 +369,7 @@ void Table_Donnees::Ecrire(std::int64_t position, const std::string& octets) {
 
   if (image_.size() < fin) image_.resize(fin, '\0');
   image_.replace(debut, octets.size(), octets);
-  if (groupes_ > 0) {
+  if (groupes_ > 0 && !attendue_) {
     const bool vide = attente_fin_ <= attente_debut_;
     attente_debut_ = vide ? position : std::min(attente_debut_, position);
     attente_fin_ = vide ? fin_ecrite : std::max(attente_fin_, fin_ecrite);

@@ -10,9 +10,9 @@
 // write of the span they cover (the bytes between them are the image's, which are the
 // file's), when the group ends or the file closes.
 // A table read from its catalogue waits in memory before its file is written: its image is
-// then the reference, and the file is written at the first write, when another table
-// becomes the current one, or when Attendus_Ecrire() is called by whoever is about to reach
-// the working files by their paths.
+// then the reference, writes go to it alone, and the file is written whole when another
+// table becomes the current one, when its number is asked, or when Attendus_Ecrire() is
+// called by whoever is about to reach the working files by their paths.
 
 #include "index_valeurs.h"
 #include "platform/files/file_system.h"

@@ -1,5 +1,6 @@
 #include "catalogue/verrou_prefixe.h"
 
+#include "platform/ansi/windows1252.h"
 #include "platform/files/file_system.h"
 #include "platform/files/file_table.h"
 #include "platform/files/paths.h"
@@ -19,42 +20,85 @@
 
 namespace {
 
-// The process id written in a lock file, 0 when it cannot be read.
-long Processus_Du_Verrou(const std::string& chemin) {
+// The first lines of a lock file (the process id, then the file it stands for, when it names
+// one), as far as they can be read.
+std::vector<std::string> Lignes_Du_Verrou(const std::string& chemin, std::size_t nombre) {
+  std::vector<std::string> lignes;
   std::int16_t numero = 0;
   try {
     numero = platform::files::FreeFile();
     platform::files::Open(chemin, platform::files::OpenMode::Input, numero);
-    const std::string texte = platform::files::Eof(numero) ? "" : platform::files::LineInput(numero);
+    while (lignes.size() < nombre && !platform::files::Eof(numero)) lignes.push_back(platform::files::LineInput(numero));
     platform::files::Close(numero);
-    return platform::vb::WholePart<long>(platform::vb::Val(texte)).value_or(0);
   } catch (const std::exception&) {
     if (numero > 0 && platform::files::IsOpen(numero)) platform::files::Close(numero);
-    return 0;
   }
+  return lignes;
+}
+
+// The process id of a lock's first line, 0 when it holds none.
+long Processus_De(const std::string& ligne) { return platform::vb::WholePart<long>(platform::vb::Val(ligne)).value_or(0); }
+
+// The process id written in a lock file, 0 when it cannot be read.
+long Processus_Du_Verrou(const std::string& chemin) {
+  const std::vector<std::string> lignes = Lignes_Du_Verrou(chemin, 1);
+  return lignes.empty() ? 0 : Processus_De(lignes[0]);
 }
 
 bool Processus_En_Vie(long processus) { return platform::process::TaskRunning(processus); }
 
-bool Creer(const std::string& chemin) {
-  return platform::files::CreateNew(chemin, std::to_string(platform::process::CurrentTask()) + "\r\n");
+bool Creer(const std::string& chemin, const std::string& fichier = "") {
+  std::string texte = std::to_string(platform::process::CurrentTask()) + "\r\n";
+  if (!fichier.empty()) texte += platform::ansi::FromUtf8(fichier) + "\r\n";
+  return platform::files::CreateNew(chemin, texte);
+}
+
+bool Meme_Fichier(const std::string& a, const std::string& b) {
+  const platform::files::FileStamp premier = platform::files::StampOf(a);
+  const platform::files::FileStamp second = platform::files::StampOf(b);
+  return premier.inode != 0 && premier.device == second.device && premier.inode == second.inode;
 }
 
 }  // namespace
 
 std::unique_ptr<Verrou_Prefixe> Verrou_Prefixe::Prendre(const std::string& dossier, const std::string& prefixe,
                                                         const std::string& extension) {
+  return Prendre_Avec(dossier, prefixe, extension, "");
+}
+
+std::unique_ptr<Verrou_Prefixe> Verrou_Prefixe::Prendre_Avec(const std::string& dossier, const std::string& prefixe,
+                                                            const std::string& extension, const std::string& fichier) {
   const std::string chemin = dossier + prefixe + extension;
-  if (!Creer(chemin)) {
+  if (!Creer(chemin, fichier)) {
     if (Processus_En_Vie(Processus_Du_Verrou(chemin))) return nullptr;
     try {
       platform::files::Kill(chemin);
     } catch (const std::exception&) {
       // Taken over by another program meanwhile: the creation below tells.
     }
-    if (!Creer(chemin)) return nullptr;
+    if (!Creer(chemin, fichier)) return nullptr;
   }
   return std::unique_ptr<Verrou_Prefixe>(new Verrou_Prefixe(chemin));
+}
+
+std::unique_ptr<Verrou_Prefixe> Verrou_Prefixe::Prendre_Fichier(const std::string& dossier, const std::string& chemin,
+                                                                const std::string& extension) {
+  std::unique_ptr<Verrou_Prefixe> verrou = Prendre_Avec(dossier, Prefixe_Du_Fichier(chemin), extension, chemin);
+  if (!verrou) return nullptr;
+  // Looked for once ours stands, so that of two programs taking one file at once under two
+  // names, neither misses the other.
+  for (const std::string& nom : platform::files::DirList(dossier + "*" + extension)) {
+    const std::string autre = dossier + nom;
+    if (platform::vb::UCase(autre) == platform::vb::UCase(verrou->chemin_) ||
+        platform::vb::UCase(platform::vb::Right(nom, extension.size())) != platform::vb::UCase(extension)) {
+      continue;
+    }
+    const std::vector<std::string> lignes = Lignes_Du_Verrou(autre, 2);
+    if (lignes.size() == 2 && Meme_Fichier(lignes[1], chemin) && Processus_En_Vie(Processus_De(lignes[0]))) {
+      return nullptr;
+    }
+  }
+  return verrou;
 }
 
 Verrou_Prefixe::~Verrou_Prefixe() {

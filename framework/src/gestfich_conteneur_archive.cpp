@@ -35,7 +35,8 @@ void DeleteTemporaryArchive() {
   if (!Fichier_Existe(archive).empty()) platform::files::Kill(archive);
 }
 
-bool UnpackArchive(const std::string& dossier, const std::function<bool(const std::string&)>& nom_interdit) {
+bool UnpackArchive(const std::string& dossier, const std::function<bool(const std::string&)>& nom_interdit,
+                   const std::function<std::string(const std::string&)>& nom_fichier) {
   using platform::zip::Extraction;
   const std::string archive_path = dossier + kArchiveMember;
   platform::zip::Archive archive;
@@ -63,7 +64,11 @@ bool UnpackArchive(const std::string& dossier, const std::function<bool(const st
     }
     return true;
   };
-  const Extraction extraction = archive.ExtractAll(platform::files::HostPath(dossier), {}, accept);
+  const auto keep = [&](const std::filesystem::path& relative, bool folder) {
+    const std::string name = relative.filename().string();
+    return !nom_fichier || (!folder && !relative.has_parent_path() && name != kArchiveMember && !nom_fichier(name).empty());
+  };
+  const Extraction extraction = archive.ExtractAll(platform::files::HostPath(dossier), {}, accept, keep);
   if (extraction == Extraction::TooLarge || forbidden) {
     archive.Close();
     platform::files::Kill(archive_path);

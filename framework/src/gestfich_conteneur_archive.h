@@ -16,7 +16,9 @@ void DeleteTemporaryArchive();
 // is shown in a box; the result is false when the archive holds an entry that would choose
 // a path outside the folder or a name that `nom_interdit` turns down, when the user keeps
 // a file that an entry would replace, or when it unpacks beyond the bounds (then nothing of
-// it is left, the archive included).
-bool UnpackArchive(const std::string& dossier, const std::function<bool(const std::string&)>& nom_interdit);
+// it is left, the archive included). With `nom_fichier`, only the files at the archive's top
+// level to which it gives a name are written (under their names in the archive).
+bool UnpackArchive(const std::string& dossier, const std::function<bool(const std::string&)>& nom_interdit,
+                   const std::function<std::string(const std::string&)>& nom_fichier = {});
 
 }  // namespace GESTFICH::conteneur

@@ -143,6 +143,15 @@ std::string Conteneur_Lu::Commentaire() const {
 bool Conteneur_Lu::Lit(std::string dossier, const std::function<bool(const std::string&)>& nom_interdit,
                        const Membre_Pris& pris, const Nom_Fichier& nom_fichier) {
   Etat& etat = *etat_;
+  // The temporary archive is the reader's own, whatever the end of the reading.
+  const auto Echec = [] {
+    try {
+      if (Conteneur_Avec_Archive()) conteneur::DeleteTemporaryArchive();
+    } catch (const std::exception&) {
+      // Kept by the system: the next reading deletes it first.
+    }
+    return false;
+  };
   if (etat.read) return false;
   etat.read = true;
   try {
@@ -170,24 +179,34 @@ bool Conteneur_Lu::Lit(std::string dossier, const std::function<bool(const std::
       Conteneur_Refus_Afficher();
       return false;
     }
+    // The names the members take in the folder, all found sound before any is written:
+    // a name the host cannot hold (too long) is refused as any other unfit name.
+    std::vector<std::string> file_names;
+    for (const Member& member : *members) {
+      file_names.push_back(nom_fichier ? nom_fichier(member.name) : member.name);
+      if (!file_names.back().empty() && !platform::zip::IsPlainFileName(file_names.back())) {
+        Conteneur_Refus_Afficher();
+        return false;
+      }
+    }
     // One listing of the folder, kept true as members are written: asking it again for
     // each member would make the reading quadratic in their number.
     std::set<std::string> present;
     for (const std::string& name : platform::files::DirList(dossier)) present.insert(platform::vb::UCase(name));
-    for (const Member& member : *members) {
-      const std::string file_name = nom_fichier ? nom_fichier(member.name) : member.name;
-      if (!ExtractMember(etat.file.number(), member, dossier, present, pris, file_name)) return false;
+    for (std::size_t k = 0; k < members->size(); ++k) {
+      if (file_names[k].empty()) continue;
+      if (!ExtractMember(etat.file.number(), (*members)[k], dossier, present, pris, file_names[k])) return Echec();
     }
 
     if (with_archive && version >= conteneur::kArchiveVersion &&
         present.count(platform::vb::UCase(conteneur::kArchiveMember)) > 0 &&
-        !conteneur::UnpackArchive(dossier, nom_interdit)) {
-      return false;
+        !conteneur::UnpackArchive(dossier, nom_interdit, nom_fichier)) {
+      return Echec();
     }
     if (with_archive) conteneur::DeleteTemporaryArchive();
     return true;
   } catch (const std::exception&) {
-    return false;
+    return Echec();
   }
 }
 

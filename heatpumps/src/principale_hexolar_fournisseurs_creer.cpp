@@ -4,6 +4,7 @@
 #include "heatpumps/principale_hexolar.h"
 
 #include "framework/gestfich.h"
+#include "platform/ansi/windows1252.h"
 #include "platform/app/interaction.h"
 #include "platform/app/procedure.h"
 #include "platform/files/file_system.h"
@@ -34,12 +35,19 @@ bool Nom_Fichier_Possible(const std::string& nom) {
   return true;
 }
 
+// A new supplier's name also keeps out ";", at which the store cuts its lists of names, and
+// whatever the code page of the suite's files cannot write: the file would not bear it.
+bool Nom_Fournisseur_Possible(const std::string& nom) {
+  return Nom_Fichier_Possible(nom) && nom.find(';') == std::string::npos &&
+         platform::ansi::ToUtf8(platform::ansi::FromUtf8(nom)) == nom;
+}
+
 }  // namespace
 
 std::string principale_hexolar::Fournisseur_Demander() const {
   const std::string nom = platform::app::InputBox("Nom du nouveau Fournisseur");
   if (platform::vb::Trim(nom).empty()) return "";
-  if (!Nom_Fichier_Possible(nom)) {
+  if (!Nom_Fournisseur_Possible(nom)) {
     MsgBox(kCreation_Impossible);
     return "";
   }

@@ -265,8 +265,8 @@ TEST_F(StoreWorkingFiles, InitialiseMakesACatalogueWithoutElementsOfTheMaskedTab
 
 }  // namespace
 
-// The table read at the opening waits in memory: its first write, or whatever reaches the
-// working files by their paths, finds it whole in its file.
+// The table read at the opening waits in memory, writes included: whatever reaches the
+// working files by their paths finds it whole in its file.
 struct TableReach {
   const char* label;
   std::function<void(CLS_Bib_ouverture&)> reach;
@@ -293,10 +293,11 @@ TEST_P(WaitingTable, ReachesItsFileWholeAtItsFirstUse) {
 
 INSTANTIATE_TEST_SUITE_P(
     Uses, WaitingTable,
-    testing::Values(TableReach{"AWrite",
+    testing::Values(TableReach{"AWriteThenThePath",
                                [](CLS_Bib_ouverture& store) {
                                  Variant name = "AUBE";
                                  ASSERT_TRUE(store.Element_Sauve(std::int16_t{2}, 2, name, nullptr, 0));
+                                 store.fichier_donnees();
                                },
                                "AUBE"},
                     TableReach{"ThePrefix", [](CLS_Bib_ouverture& store) { store.Fichier_Nom_temporaire(); }, "AISNE"},

@@ -129,8 +129,9 @@ struct Nom_Refuse_Cas {
 
 class HexolarNomRefuseTest : public HexolarFournisseurTest, public testing::WithParamInterface<Nom_Refuse_Cas> {};
 
-// A name that would put the file in another folder or make a pattern of its name creates
-// nothing anywhere.
+// A name that would put the file in another folder, make a pattern of its name, break the
+// catalogue's own lists (";") or not be written in the catalogue's code page creates nothing
+// anywhere.
 TEST_P(HexolarNomRefuseTest, ANameThatIsNoFileNameIsRefused) {
   Demarrer_Hexolar();
   const auto fichiers = [this] {
@@ -157,6 +158,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Nom_Refuse_Cas{"PointDInterrogation", "Ac?e", false},
                     Nom_Refuse_Cas{"Guillemets", "\"Acme\"", false}, Nom_Refuse_Cas{"Chevrons", "<Acme>", false},
                     Nom_Refuse_Cas{"BarreVerticale", "Ac|me", false}, Nom_Refuse_Cas{"Tabulation", "Ac\tme", false},
+                    Nom_Refuse_Cas{"PointVirgule", "Acme;Nord", false},
+                    Nom_Refuse_Cas{"HorsDuJeuDeCaracteres", "日本", false},
+                    Nom_Refuse_Cas{"CopieHorsDuJeuDeCaracteres", "Acme 日本", true},
                     Nom_Refuse_Cas{"CopieBarreInverse", "..\\Acme", true}),
     [](const testing::TestParamInfo<Nom_Refuse_Cas>& cas) { return cas.param.nom; });
 

@@ -38,18 +38,6 @@ bool Attendre(const std::function<bool()>& condition, std::chrono::milliseconds 
   return true;
 }
 
-// An environment variable that the programs started while it lives inherit.
-class Variable {
- public:
-  Variable(const char* nom, const std::string& valeur) : nom_(nom) { ::setenv(nom, valeur.c_str(), 1); }
-  ~Variable() { ::unsetenv(nom_); }
-  Variable(const Variable&) = delete;
-  Variable& operator=(const Variable&) = delete;
-
- private:
-  const char* nom_;
-};
-
 // A program started beside the suite's own, killed when the test ends.
 class Tache {
  public:
@@ -207,15 +195,25 @@ TEST_F(DovranePannes, ACatalogueWhoseMembersAreNamedLikeWorkingFilesIsRefusedAnd
   EXPECT_TRUE(Verrou(Tmp(), ".LKB").ends_with("A.LKB"));
 }
 
+// How the second editor names the catalogue that the first one has open: the path that
+// `chemin` gives, once it has made what the path needs.
+struct Autre_Nom {
+  std::string nom;
+  std::function<std::string(const Suite_Programme&)> chemin;
+};
+
+class DovraneSecondEditeur : public DovranePannes, public testing::WithParamInterface<Autre_Nom> {};
+
 // The last to close would write over the other's changes: the second editor is refused.
-TEST_F(DovranePannes, ASecondEditorOfAnOpenCatalogueIsRefusedWithABoxAndEnds) {
+TEST_P(DovraneSecondEditeur, ASecondEditorOfAnOpenCatalogueIsRefusedWithABoxAndEnds) {
   ASSERT_TRUE(suite.Demarrer(Ligne_Etude()));
+  const std::string chemin = GetParam().chemin(suite);
   {
     const Variable journal(platform::app::kBoxJournalVariable, Journal().string());
-    const Tache second(suite, suite.etude() + ";;DEMO;;SAISIE");
+    const Tache second(suite, chemin + ";;DEMO;;SAISIE");
     ASSERT_TRUE(second.Fin());
   }
-  EXPECT_NE(Boites().find("Le catalogue '" + suite.etude() +
+  EXPECT_NE(Boites().find("Le catalogue '" + chemin +
                           "' est déjà ouvert pour modification dans un autre programme...\\rSon ouverture est "
                           "impossible."),
             std::string::npos)
@@ -226,6 +224,17 @@ TEST_F(DovranePannes, ASecondEditorOfAnOpenCatalogueIsRefusedWithABoxAndEnds) {
   ASSERT_TRUE(suite.Attendre_Recus(1));
   EXPECT_TRUE(fs::is_empty(Tmp()));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Noms, DovraneSecondEditeur,
+    testing::Values(Autre_Nom{"MemeChemin", [](const Suite_Programme& suite) { return suite.etude(); }},
+                    Autre_Nom{"LienPhysique",
+                              [](const Suite_Programme& suite) {
+                                fs::create_hard_link(suite.Hote("DOSSIERS/DEMO/DEPARTEMENTS.CAT"),
+                                                     suite.Hote("DOSSIERS/DEMO/LIEN.CAT"));
+                                return suite.principal + "DOSSIERS\\DEMO\\LIEN.CAT";
+                              }}),
+    [](const testing::TestParamInfo<Autre_Nom>& cas) { return cas.param.nom; });
 
 // Another editor of the same code opens while the first one saves (slowed): the save
 // stages nothing that the opening could take for a left-over, and neither sees a box.

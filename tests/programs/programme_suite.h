@@ -10,9 +10,22 @@
 #include "test_support/temp_folder.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+// An environment variable that the programs started while it lives inherit.
+class Variable {
+ public:
+  Variable(const char* nom, const std::string& valeur) : nom_(nom) { ::setenv(nom, valeur.c_str(), 1); }
+  ~Variable() { ::unsetenv(nom_); }
+  Variable(const Variable&) = delete;
+  Variable& operator=(const Variable&) = delete;
+
+ private:
+  const char* nom_;
+};
 
 class Suite_Programme {
  public:

@@ -2,6 +2,10 @@
 // between a station's fields, its display and the save of its fields.
 #include "fiche_demo_fixture.h"
 
+#include "catalogue/cls_bib_ouverture.h"
+#include "catalogue/dialecte_catalogue.h"
+#include "platform/app/interaction.h"
+
 #include "platform/ui/keys.h"
 #include "platform/ui/layout_check.h"
 #include "platform/ui/simulated_user.h"
@@ -9,6 +13,7 @@
 #include "platform/vb/strings.h"
 #include "profiles/profils.h"
 #include "stations/principale_mistrel.h"
+#include "test_support/file_size_limit.h"
 #include "test_support/window_check.h"
 
 #include <string>
@@ -108,6 +113,29 @@ TEST_F(FicheMistrelTest, ANameIsSavedWhenCommittedWithoutAMessage) {
   user::PressKey(Champ(kNom), platform::ui::vbKeyReturn);
   EXPECT_EQ(Texte(Valeur(k7020, 3)), "LA HAGUE NORD");
   EXPECT_EQ(Etat().find("a été modifiée"), std::string::npos) << Etat();
+}
+
+// TMP is full before the first change of the session, so the station table read from the
+// catalogue cannot be made there: the undo copy taken as the field gets the focus says so,
+// and the name committed stays in memory, to be in the catalogue once room has come back
+// for its save.
+TEST_F(FicheMistrelTest, ANameCommittedWhileTmpIsFullReachesTheCatalogueOnceThereIsRoom) {
+  Montrer_7020();
+  {
+    const test_support::FileSizeLimit plein(64);
+    boxes.ExpectBox("Disque plein");
+    Saisir(Champ(kNom), "LA HAGUE NORD");
+    user::PressKey(Champ(kNom), platform::ui::vbKeyReturn);
+    EXPECT_EQ(Texte(Valeur(k7020, 3)), "LA HAGUE NORD");
+  }
+  EXPECT_EQ(platform::vb::Trim(Champ(kNom).Text()), "LA HAGUE NORD");
+  boxes.ExpectBoxStartingWith("Voulez-vous conserver les modifications apportées au fichier '", platform::app::Answer::Yes);
+  fenetre->Unload();
+  CLS_Bib_ouverture relu(Dialecte_Mistrel());
+  std::string fichier = suite_->principal + "PARAMETR\\STATIONS_STD.CAT";
+  ASSERT_TRUE(relu.Fichier_base_ouvre(fichier, "", false));
+  std::int32_t enregistrement = 0;
+  EXPECT_EQ(Texte(relu.Element_Charge(3, Variant(k7020), enregistrement)), "LA HAGUE NORD");
 }
 
 // The store keeps the code unique; the field shows the code it kept.

@@ -295,8 +295,8 @@ class CLS_Bib_ouverture {
   bool Prefixe_Nettoyer(const std::string& procedure);
   void Fichiers_Code_Supprimer() const;
   bool Fichiers_Code_Renommer(const std::string& procedure);
-  // The working file's name (without folder) of a member named after the library code;
-  // another member keeps its name.
+  // The working file's name (without folder) of a ".CNC" member named after the library
+  // code; the archive member keeps its name, and any other member has none: it is left out.
   std::string Nom_Travail_Du_Membre(const std::string& membre) const;
   // A member read under the library code: the bytes of a table file become the image of
   // its working file, written when something needs it; true when they were taken so.
@@ -327,6 +327,8 @@ class CLS_Bib_ouverture {
   platform::vb::Variant Champ_Lire(std::int32_t n, std::int16_t p, bool& stocke);
   std::int32_t Enregistrement_Complet(std::int16_t code);
   void Disposition_Appliquer();
+  // Fichier_Propriete_charge, the box of a table that is not found shown or not.
+  bool Definition_Charger(const std::string& nom, std::int16_t& numero, bool signaler_manquante);
 
   // Creation and saving.
   void Champ_Ecrire(std::int32_t n, std::int16_t p, const platform::vb::Variant& valeur);

@@ -23,6 +23,12 @@ class Verrou_Prefixe {
   // first). A lock left by a process that ended is taken over.
   static std::unique_ptr<Verrou_Prefixe> Prendre(const std::string& dossier, const std::string& prefixe,
                                                  const std::string& extension = kMagasin);
+  // The lock of the file `chemin` (Windows form) open for editing: its prefix is that of
+  // Prefixe_Du_Fichier, and the lock names the file, so that nothing is returned either
+  // when a running process holds the lock of the same file under another name (a hard link):
+  // files are the same when their device and inode are.
+  static std::unique_ptr<Verrou_Prefixe> Prendre_Fichier(const std::string& dossier, const std::string& chemin,
+                                                         const std::string& extension = kCatalogue);
   ~Verrou_Prefixe();  // gives the prefix back
   Verrou_Prefixe(const Verrou_Prefixe&) = delete;
   Verrou_Prefixe& operator=(const Verrou_Prefixe&) = delete;
@@ -39,6 +45,9 @@ class Verrou_Prefixe {
 
  private:
   explicit Verrou_Prefixe(std::string chemin) : chemin_(std::move(chemin)) {}
+  // `fichier`, when not empty, is written into the lock after the process id.
+  static std::unique_ptr<Verrou_Prefixe> Prendre_Avec(const std::string& dossier, const std::string& prefixe,
+                                                      const std::string& extension, const std::string& fichier);
 
   std::string chemin_;
 };

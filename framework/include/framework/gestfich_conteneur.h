@@ -68,7 +68,8 @@ class Conteneur_Lu {
   using Membre_Pris = std::function<bool(const std::string& nom, std::string& octets)>;
 
   // The name under which a member (named as the trailer names it) is written into the
-  // folder; without it, the trailer's name.
+  // folder, "" to leave it out; without it, the trailer's name. An archive's files are asked
+  // too (by their names in it), and then only those at its top level are written.
   using Nom_Fichier = std::function<std::string(const std::string& membre)>;
 
   // As Fichier_Conteneur_Lit, once per object; `pris` is offered every member first.

@@ -72,8 +72,8 @@ struct Archive::State {
   }
 
   // Every entry checked before anything is written.
-  Extraction Entries(const fs::path& folder, const Limits& limits,
-                     const std::function<bool(const fs::path&)>& accept, std::vector<Entry>& entries) {
+  Extraction Entries(const fs::path& folder, const Limits& limits, const std::function<bool(const fs::path&)>& accept,
+                     const std::function<bool(const fs::path&, bool)>& keep, std::vector<Entry>& entries) {
     const zip_int64_t count = zip_get_num_entries(archive, 0);
     zip_uint64_t unpacked = 0;
     zip_uint64_t packed = 0;
@@ -117,6 +117,7 @@ struct Archive::State {
           (unpacked > limits.ratio_from && unpacked / std::max<zip_uint64_t>(packed, 1) > limits.ratio)) {
         return TooLarge();
       }
+      if (keep && !keep(entry.relative, entry.directory)) continue;
       if (!entry.directory && accept && !accept(entry.relative)) {
         Fail("Entrée refusée dans l'archive : " + entry.name);
         return Extraction::Refused;
@@ -188,7 +189,8 @@ bool Archive::Open(const fs::path& path) {
 }
 
 Extraction Archive::ExtractAll(const fs::path& folder, const Limits& limits,
-                               const std::function<bool(const fs::path&)>& accept) {
+                               const std::function<bool(const fs::path&)>& accept,
+                               const std::function<bool(const fs::path&, bool)>& keep) {
   if (state_->archive == nullptr) {
     state_->Fail("Aucune archive n'est ouverte.");
     return Extraction::Failed;
@@ -199,7 +201,7 @@ Extraction Archive::ExtractAll(const fs::path& folder, const Limits& limits,
     return Extraction::Failed;
   }
   std::vector<Entry> entries;
-  const Extraction checked = state_->Entries(folder, limits, accept, entries);
+  const Extraction checked = state_->Entries(folder, limits, accept, keep, entries);
   if (checked != Extraction::Done) return checked;
 
   std::vector<fs::path> written;

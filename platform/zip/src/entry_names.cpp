@@ -10,7 +10,7 @@ bool IsControl(char32_t ch) { return ch < 0x20 || (ch >= 0x7F && ch <= 0x9F); }
 }  // namespace
 
 bool IsPlainFileName(std::string_view name) {
-  if (name.empty() || name == "." || name == "..") return false;
+  if (name.empty() || name == "." || name == ".." || name.size() > kLongestFileName) return false;
   for (const char32_t ch : ansi::DecodeUtf8(name)) {
     if (ch == U'\\' || ch == U'/' || ch == U':' || IsControl(ch)) return false;
   }

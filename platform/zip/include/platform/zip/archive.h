@@ -45,9 +45,11 @@ class Archive {
   // subfolders in subfolders created as needed, existing files replaced (a link standing
   // under an entry's name is replaced itself, never written through). `accept`, when
   // given, is asked about each file entry (its path inside the folder) before anything is
-  // written.
+  // written. `keep`, when given, is asked first about every safe entry (its path, and true
+  // for a folder): an entry it turns down is left out, neither written nor asked about.
   Extraction ExtractAll(const std::filesystem::path& folder, const Limits& limits = {},
-                        const std::function<bool(const std::filesystem::path&)>& accept = {});
+                        const std::function<bool(const std::filesystem::path&)>& accept = {},
+                        const std::function<bool(const std::filesystem::path&, bool)>& keep = {});
 
   // Number of entries of the open archive, 0 when none is open.
   std::int64_t TotalFiles() const;
