@@ -42,10 +42,6 @@ void principale_hexolar::Activation_Avant_Echange() {
   Bib_Ouverte[0]->Fichier_Propriete_charge("", premiere);
 }
 
-void principale_hexolar::Etude_Deplier(platform::ui::Node& premier) {
-  for (platform::ui::Node* noeud = premier.Child(); noeud != nullptr; noeud = noeud->Next()) noeud->Expanded(true);
-}
-
 void principale_hexolar::affiche_bibli(std::int16_t& pane) {
   principale::affiche_bibli(pane);
   fond(pane).Caption("");

@@ -406,9 +406,6 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   // before the tree is filled: Hexolar lists its supplier catalogues, Mistrel heads its
   // station grids. The template has none.
   virtual void Activation_Programme() {}
-  // What a study's catalogue shows unfolded once its tree is filled: the first node and its
-  // siblings; Hexolar's, the first node's children.
-  virtual void Etude_Deplier(platform::ui::Node& premier);
   // The program's own step of every activation, just before the chooser's reply is handed
   // to the exchange: Hexolar's store 0 goes back to its first table. The template has none.
   virtual void Activation_Avant_Echange() {}

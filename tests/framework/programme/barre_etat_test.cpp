@@ -2,6 +2,7 @@
 // progress gauge of a long task.
 
 #include "framework/gestwin_barre_etat.h"
+#include "platform/vb/events.h"
 #include "programme_essai/suite_essai.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,12 @@ TEST_F(StatusBar, AnInformationAfterAnAlertHidesTheMarkerAgain) {
   EXPECT_EQ(Texte(), "La demande a été annulée...");
   EXPECT_EQ(Principale().StatusBar1.ToolTipText(), "La demande a été annulée...");
 
+  // Within the event that wrote the alert, a hint leaves it to be read.
+  Barre_Etat_Message(nullptr, GESTWIN::Information, "Modifier la propriété...");
+  EXPECT_TRUE(Alerte());
+  EXPECT_EQ(Texte(), "La demande a été annulée...");
+
+  platform::vb::DoEvents();
   Barre_Etat_Message(nullptr, GESTWIN::Information, "Élément enregistré.");
   EXPECT_FALSE(Alerte());
   EXPECT_EQ(Texte(), "Élément enregistré.");
