@@ -68,6 +68,8 @@ std::string CLS_Bib_ouverture::Element_Colle(platform::ui::TreeView* arbre, plat
       return "";
     }
     CLS_Bib_ouverture presse(dialecte_);
+    // The clipboard's lines go with its elements as this store's would.
+    presse.lignes_rattachees_ = lignes_rattachees_;
     std::string fichier = chemin;
     std::string liste;
     bool colle = presse.Fichier_base_ouvre(fichier, code_bibliotheque_, false);

@@ -1,5 +1,6 @@
 // The detail records that transferred elements take along (linked tables of their type-200
-// and type-210 properties), and the removal of elements that could not be written whole.
+// and type-210 properties, tables of lines that hang on their codes), and the removal of
+// elements that could not be written whole.
 
 #include "catalogue/cls_bib_ouverture.h"
 
@@ -71,6 +72,11 @@ bool CLS_Bib_ouverture::Details_Transferer(CLS_Bib_ouverture& cible, std::int16_
     if (Propriete_unite(p) < 1) continue;
     liens.push_back({p, type, Propriete_unite(p), Propriete_affichage_format(p), cible.Propriete_affichage_format(p)});
   }
+  for (const Lignes_Rattachees& lignes : lignes_rattachees_) {
+    if (lignes.table != nom_table_courante_ && table_numero(lignes.table) > 0 && cible.table_numero(lignes.table) > 0) {
+      liens.push_back({0, Type_Lien_Detail, lignes.proprietaire, lignes.table, lignes.table, true});
+    }
+  }
   if (liens.empty() || copies.empty()) return true;
   GESTWIN::Barre_Etat_Message(nullptr, GESTWIN::Progression, "90");
 
@@ -103,6 +109,15 @@ bool CLS_Bib_ouverture::Details_Transferer(CLS_Bib_ouverture& cible, std::int16_
         }
         return true;
       };
+      // Written at once: a line that could not be made leaves no part of it.
+      const auto copier_entiere = [&](std::int32_t r, std::int32_t proprietaire) {
+        std::vector<std::pair<std::int16_t, Variant>> valeurs;
+        for (std::int16_t q = 1; q <= m; ++q) {
+          if (Propriete_type(q) != cible.Propriete_type(q)) continue;
+          valeurs.emplace_back(q, q == lien.lien ? Variant(proprietaire) : Valeur_Transferable(r, q));
+        }
+        return cible.Element_Ajoute(valeurs) > 0;
+      };
       for (std::size_t i = 0; i < copies.size(); ++i) {
         const auto trouves = par_proprietaire.find(copies[i].code_source);
         const std::vector<std::int32_t> aucun;
@@ -111,7 +126,10 @@ bool CLS_Bib_ouverture::Details_Transferer(CLS_Bib_ouverture& cible, std::int16_
         // The element's detail records reach the file in one write.
         Table_Donnees::Groupe groupe(*cible.table_);
         if (lien.type == Type_Lien_Detail) {
-          for (std::size_t d = 0; d < details.size() && ecrit; ++d) ecrit = copier(details[d], copies[i].code_cible, nullptr, nullptr);
+          for (std::size_t d = 0; d < details.size() && ecrit; ++d) {
+            ecrit = lien.entiere ? copier_entiere(details[d], copies[i].code_cible)
+                                 : copier(details[d], copies[i].code_cible, nullptr, nullptr);
+          }
         } else if (!details.empty()) {
           Node* noeud_element = nullptr;
           if (arbre_cible != nullptr && noeud_cible != nullptr) {

@@ -19,11 +19,13 @@ struct CLS_Bib_ouverture::Element_Transfere {
   std::int32_t code_cible = 0;
 };
 
-// A property of type 200 or 210 of the transferred table and the linked tables it names.
+// A property of type 200 or 210 of the transferred table and the linked tables it names, or
+// a table of lines that hang on the element's code.
 struct CLS_Bib_ouverture::Lien_Transfert {
   std::int16_t propriete = 0;
   std::int32_t type = 0;
   std::int16_t lien = 0;  // property of the linked table holding the owner's code
   std::string table_source;
   std::string table_cible;
+  bool entiere = false;  // a line with no code of its own: its first property is copied too
 };

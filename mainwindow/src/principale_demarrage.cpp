@@ -40,7 +40,9 @@ std::unique_ptr<CLS_Bibliotheque> principale::Bibliotheque_Nouvelle() const {
 }
 
 std::unique_ptr<CLS_Bib_ouverture> principale::Magasin_Nouveau() const {
-  return std::make_unique<CLS_Bib_ouverture>(profil_.dialecte);
+  auto magasin = std::make_unique<CLS_Bib_ouverture>(profil_.dialecte);
+  magasin->Lignes_Rattachees_Definir(Lignes_Rattachees());
+  return magasin;
 }
 
 std::int16_t principale::Mode_Affichage_Lu(std::int16_t pane) {
@@ -82,6 +84,8 @@ bool principale::Premiere_Activation() {
     Programme().Fermer();
     return false;
   }
+  // The library object made store 0.
+  Bib_Ouverte[0]->Lignes_Rattachees_Definir(Lignes_Rattachees());
   std::int16_t pane = 0;
   Affiche_icone(pane);
   Programme().Application_sortie(champs.appelant);

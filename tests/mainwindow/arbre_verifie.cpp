@@ -77,6 +77,14 @@ void Arbre_Verifie::Presser(const std::string& cle, std::int16_t pane) {
   platform::ui::simulated_user::ClickButton(fenetre_.Toolbar_reseau(pane), fenetre_.Toolbar_reseau(pane).Buttons()(cle));
 }
 
+void Arbre_Verifie::Menu_Choisir(test_support::ScriptedInteraction& boites, const std::string& legende,
+                                 const std::function<void()>& reponses, std::int16_t pane) {
+  boites.ExpectMenuChoice(legende);
+  reponses();
+  TreeView& arbre = fenetre_.TreeView1(pane);
+  platform::ui::simulated_user::ClickNode(arbre, *arbre.SelectedItem(), platform::ui::vbRightButton);
+}
+
 std::string Arbre_Verifie::Montre() {
   TreeView& arbre = fenetre_.TreeView1(pane_);
   std::vector<std::string> familles;

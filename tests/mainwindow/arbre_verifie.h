@@ -7,8 +7,10 @@
 #include "catalogue/dialecte_catalogue.h"
 #include "mainwindow/principale.h"
 #include "platform/ui/model_watch.h"
+#include "test_support/scripted_interaction.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class Arbre_Verifie {
@@ -21,6 +23,10 @@ class Arbre_Verifie {
   void Cliquer_Element(const std::string& tag, std::int16_t code, std::int16_t pane = 0);
   // A click on the button of that key of the pane's element toolbar.
   void Presser(const std::string& cle, std::int16_t pane = 0);
+  // The item of that caption in the menu of a right click on the pane's selected node;
+  // `reponses` scripts the boxes that the item's command shows.
+  void Menu_Choisir(test_support::ScriptedInteraction& boites, const std::string& legende,
+                    const std::function<void()>& reponses = [] {}, std::int16_t pane = 0);
 
   // The shown tree, every family unfolded again, then the one read afresh.
   std::string Montre();

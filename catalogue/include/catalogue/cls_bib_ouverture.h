@@ -257,6 +257,14 @@ class CLS_Bib_ouverture {
   bool Table_deplace(CLS_Bib_ouverture& cible, std::int16_t sans_effet, std::int16_t& masque);
   void Fichier_Donnees_Ferme();
   void Fichier_Designation_interne(std::string& designation) const;
+  // A table whose lines belong to an element by holding its code in one of their properties,
+  // with no link property in the element's table: a copy of the element, a paste or a
+  // transfer, carries its lines whole, that property given the copy's code.
+  struct Lignes_Rattachees {
+    std::string table;
+    std::int16_t proprietaire = 0;
+  };
+  void Lignes_Rattachees_Definir(std::vector<Lignes_Rattachees> lignes) { lignes_rattachees_ = std::move(lignes); }
 
   // ---- Printed table of elements ----
   // Appends the listed elements (codes each followed by ";") as one table to a document that
@@ -457,6 +465,7 @@ class CLS_Bib_ouverture {
   void Etat_Recharger();
 
   Dialecte_Catalogue dialecte_;
+  std::vector<Lignes_Rattachees> lignes_rattachees_;
   std::string code_bibliotheque_;
   std::string table_courante_ = "0";
   std::string nom_table_courante_;

@@ -392,6 +392,10 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   // The library object of the program's variant, and a store of the same variant.
   std::unique_ptr<CLS_Bibliotheque> Bibliotheque_Nouvelle() const;
   std::unique_ptr<CLS_Bib_ouverture> Magasin_Nouveau() const;
+  // The tables whose lines hang on an element's code with no link property, which the
+  // window's stores carry with every copy, paste and transfer of the element (Mistrel's
+  // station lines); the template has none.
+  virtual std::vector<CLS_Bib_ouverture::Lignes_Rattachees> Lignes_Rattachees() const { return {}; }
 
   // The record-sheet controls, as the sheet's services take them.
   Fiche_Controles Controles_Fiche();

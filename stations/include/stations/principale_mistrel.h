@@ -60,6 +60,8 @@ class principale_mistrel : public principale_hexolar_mistrel {
 
  protected:
   void Activation_Programme() override;
+  // A station's frequency and monthly lines hang on its code (principale_mistrel_lignes.cpp).
+  std::vector<CLS_Bib_ouverture::Lignes_Rattachees> Lignes_Rattachees() const override;
   bool Reponse_Sites_Laissee() const override { return false; }
   bool Disposition_Permise(CLS_Fenetre& entree) override;
   const std::vector<Onglet_Page>& Onglets_Pages() const override;
