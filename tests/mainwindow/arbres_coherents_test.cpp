@@ -57,6 +57,7 @@ const std::vector<Cas_Arbre>& Cas() {
        [](ArbresCoherentsTest& t, Arbre_Verifie& a) {
          a.Cliquer_Element("Bretagne", 29, 1);
          a.Cliquer_Famille("Île-de-France");
+         t.Boites().ExpectBoxStartingWith("Attention, l'élément 29 existe déjà dans la base de destination !", Answer::Yes);
          user::Click(t.Fenetre().c_transfert(0));
        }},
   };

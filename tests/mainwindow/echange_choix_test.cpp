@@ -94,7 +94,8 @@ TEST_F(EchangeChoixTest, ThePickReplacesTheShownElementByTheCopyAndUndoPutsItBac
   EXPECT_EQ(Fenetre_Active(), 1);
   const std::int16_t copie = Code_De(fenetre->Element_Courant[0]);
   EXPECT_EQ(std::count(avant.begin(), avant.end(), copie), 0) << "the shown element is a new one";
-  EXPECT_EQ(Propriete(copie, 2), numero);
+  // Out of a user family only: the shown element keeps its number in the catalogue.
+  EXPECT_EQ(Propriete(copie, 2), numero + "01");
   EXPECT_EQ(Nom_Element(copie), nom_source);
   EXPECT_EQ(Champ_Fiche(3), platform::vb::Trim(nom_source));
   ASSERT_NE(Arbre().SelectedItem(), nullptr);

@@ -30,7 +30,7 @@ struct Lieu_Cas {
 
 class EchangeLieuTest : public EchangeTest, public testing::WithParamInterface<Lieu_Cas> {};
 
-TEST_P(EchangeLieuTest, TheCopyTakesThePlaceAndTheNumberOfTheDisplayedElement) {
+TEST_P(EchangeLieuTest, TheCopyTakesThePlaceOfTheDisplayedElementAndTheNumberItFrees) {
   const Lieu_Cas& cas = GetParam();
   Demarrer_Demo();
   Choisir(Noeud_Element(cas.famille, cas.element));
@@ -53,7 +53,8 @@ TEST_P(EchangeLieuTest, TheCopyTakesThePlaceAndTheNumberOfTheDisplayedElement) {
   ASSERT_EQ(nouveaux.size(), 1U);
   const std::int16_t copie = nouveaux[0];
   EXPECT_EQ(std::count(apres.begin(), apres.end(), cas.element), cas.reste_au_catalogue ? 1 : 0);
-  EXPECT_EQ(Propriete(copie, 2), numero);
+  // A number is held once: one the displayed element keeps in the catalogue is not the copy's.
+  EXPECT_EQ(Propriete(copie, 2), cas.reste_au_catalogue ? numero + "01" : numero);
   EXPECT_EQ(Nom_Element(copie), nom_source);
   EXPECT_EQ(Code_De(fenetre->Element_Courant[0]), copie);
   EXPECT_EQ(fenetre->Famille_Courante[0], cas.famille);

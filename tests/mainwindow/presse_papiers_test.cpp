@@ -17,11 +17,16 @@ enum class Entree { Barre, Menu };
 class PressePapiersTest : public ArbresTest, public testing::WithParamInterface<Entree> {
  protected:
   // The clipboard command of that key, from the toolbar or from the menu item of the caption.
-  // `reponse` answers the "already visible" question of a paste, after the menu choice.
+  // `reponse` answers the "already visible" question of a paste, after the menu choice; a
+  // copy of a département whose `numero` the catalogue holds is agreed to under a free one.
   void Commander(std::int16_t pane, const std::string& cle, const std::string& menu,
-                 std::optional<Answer> reponse = std::nullopt) {
+                 std::optional<Answer> reponse = std::nullopt, const std::string& numero = "") {
     const auto question = [&] {
       if (reponse) boxes.ExpectBox(Deja_Visible(), *reponse);
+      if (!numero.empty() && reponse.value_or(Answer::Yes) == Answer::Yes) {
+        boxes.ExpectBoxStartingWith("Attention, l'élément " + numero + " existe déjà dans la base de destination !",
+                                    Answer::Yes);
+      }
     };
     if (GetParam() == Entree::Barre) {
       question();
@@ -34,8 +39,8 @@ class PressePapiersTest : public ArbresTest, public testing::WithParamInterface<
   }
   void Copier(std::int16_t pane = 0) { Commander(pane, "copie", "Copier la sélection"); }
   void Couper(std::int16_t pane = 0) { Commander(pane, "couper", "Couper la sélection"); }
-  void Coller(std::int16_t pane = 0, std::optional<Answer> reponse = std::nullopt) {
-    Commander(pane, "coller", "Coller la sélection mémorisée", reponse);
+  void Coller(std::int16_t pane = 0, std::optional<Answer> reponse = std::nullopt, const std::string& numero = "") {
+    Commander(pane, "coller", "Coller la sélection mémorisée", reponse, numero);
   }
   std::int16_t Courant(std::int16_t pane = 0) {
     return static_cast<std::int16_t>(platform::vb::Val(fenetre->Element_Courant[static_cast<std::size_t>(pane)]));
@@ -60,7 +65,7 @@ TEST_P(PressePapiersTest, APasteIntoAUserFamilyOfTheSamePaneAddsAReferenceThenAs
   Coller(0, Answer::No);
   EXPECT_EQ(Codes().size(), 101u);
 
-  Coller(0, Answer::Yes);
+  Coller(0, Answer::Yes, "75");
   ASSERT_EQ(Codes().size(), 102u);
   const std::int16_t copie = Codes().back();
   EXPECT_EQ(Nom_Element(copie), "Paris");
@@ -77,7 +82,7 @@ TEST_P(PressePapiersTest, APasteIntoAnAutomaticFamilyAlwaysMakesANewElement) {
   Demarrer_Demo();
   Choisir(Noeud_Element("##F0##", 75));
   Copier();
-  Coller();
+  Coller(0, std::nullopt, "75");
   ASSERT_EQ(Codes().size(), 102u);
   EXPECT_EQ(Nom_Element(Codes().back()), "Paris");
   EXPECT_EQ(Courant(), Codes().back());
@@ -90,7 +95,7 @@ TEST_P(PressePapiersTest, ACutLeavesOnlyTheUserFamilyAndItsPasteBackMakesANewEle
   EXPECT_EQ(Famille_Stockee("Bretagne"), "29;35;56;");
   EXPECT_EQ(Codes().size(), 101u);
   EXPECT_EQ(fenetre->Element_Courant[0], " 56;");  // the family's last element is selected
-  Coller();
+  Coller(0, std::nullopt, "22");
   EXPECT_EQ(Codes().size(), 102u);
   EXPECT_EQ(Nom_Element(Codes().back()), "Côtes-d'Armor");
 
@@ -109,7 +114,7 @@ TEST_P(PressePapiersTest, ThePasteOfTheOtherPanesCopyNeverTakesTheReferenceOfAnE
   Choisir(Noeud_Element("Bretagne", 29, 1), 1);
   Copier(1);
   Choisir(Noeud("Bretagne"));
-  Coller();
+  Coller(0, std::nullopt, "29");
   ASSERT_EQ(Codes().size(), 102u);
   EXPECT_EQ(Nom_Element(Codes().back()), "Finistère");
   EXPECT_EQ(Famille_Stockee("Bretagne"), kBretagne + " " + std::to_string(Codes().back()) + ";");
@@ -121,7 +126,7 @@ TEST_P(PressePapiersTest, APasteIntoTheSecondLibraryIsFollowedThere) {
   Choisir(Noeud_Element("Bretagne", 22));
   Copier();
   Choisir(Noeud("##F1##", 1), 1);
-  Coller(1);
+  Coller(1, std::nullopt, "22");
   ASSERT_EQ(Codes(1).size(), 102u);
   EXPECT_EQ(Courant(1), Codes(1).back());
   EXPECT_EQ(fenetre->Famille_Courante[1], "##F1##");

@@ -28,6 +28,11 @@ class TransfertTest : public ArbresTest {
     ASSERT_EQ(fenetre->Mode_Courant, Mode_Transfert);
   }
   void Transferer(std::int16_t bouton) { fenetre->c_transfert(bouton).Value(true); }
+  // The copy of a département whose number the destination holds is agreed to under a free one.
+  void Numero_Tenu(const std::string& numero) {
+    boxes.ExpectBoxStartingWith("Attention, l'élément " + numero + " existe déjà dans la base de destination !",
+                                Answer::Yes);
+  }
   std::int16_t Zone(std::int16_t code, std::int16_t pane) {
     std::int32_t enregistrement = 0;
     return static_cast<std::int16_t>(platform::vb::Val(
@@ -49,6 +54,7 @@ TEST_P(TransfertSensTest, CopiesTheSelectedElementIntoTheOtherPanesFamilyAndUndo
   Choisir(Noeud_Element("Bretagne", 22, cas.source), cas.source);
   Choisir(Noeud("Bretagne", cas.destination), cas.destination);
 
+  Numero_Tenu("22");
   Transferer(cas.bouton);
   ASSERT_EQ(Codes(cas.destination).size(), kElements + 1);
   const std::int16_t copie = Codes(cas.destination).back();
@@ -100,6 +106,7 @@ TEST_P(TransfertQuestionTest, TheAnswerAboutTheAutomaticFamilysValueDecidesTheCo
   Choisir(Noeud_Element("Bretagne", 22, source), source);
   Choisir(Noeud("##F0##", destination), destination);
 
+  Numero_Tenu("22");
   boxes.ExpectBoxStartingWith("Attention, le déplacement de l'élément 22 dans à la chemise ", cas.reponse);
   Transferer(cas.bouton);
   ASSERT_EQ(Codes(destination).size(), kElements + (cas.copie ? 1 : 0));
@@ -126,6 +133,7 @@ TEST_F(TransfertTest, WithoutAFamilyInTheDestinationTheElementGoesIntoTheAutomat
   fenetre->Famille_Courante[0].clear();
   fenetre->Element_Courant[0].clear();
 
+  Numero_Tenu("22");
   Transferer(0);
   EXPECT_EQ(fenetre->Famille_Courante[0], "##F1##");
   ASSERT_EQ(Codes(0).size(), kElements + 1);
@@ -138,6 +146,8 @@ TEST_F(TransfertTest, WithNoFamilyInTheSourceItsRootFamilyIsCopied) {
   fenetre->Famille_Courante[1].clear();
   fenetre->Element_Courant[1].clear();
 
+  // Every département of the library has its number in the catalogue.
+  for (std::size_t k = 0; k < kElements; ++k) boxes.ExpectBoxStartingWith("Attention, l'élément ", Answer::Yes);
   Transferer(0);
   EXPECT_EQ(Codes(0).size(), 2 * kElements);
 }
@@ -148,6 +158,7 @@ TEST_F(TransfertTest, AnElementOutsideTheSelectedFamilyStillLetsTheFamilyBeCopie
   fenetre->Element_Courant[1] = " 75;";  // Paris is not in the family "Bretagne"
   Choisir(Noeud("Bretagne", 0), 0);
 
+  Numero_Tenu("75");
   Transferer(0);
   ASSERT_EQ(Codes(0).size(), kElements + 1);
   EXPECT_EQ(Nom_Element(Codes(0).back(), 0), "Paris");
@@ -186,6 +197,7 @@ TEST_P(TransfertAnnulationTest, UndoRestoresOnlyTheStoresOfTheLastChange) {
   const std::int16_t destination = 1 - source;
   Choisir(Noeud_Element("Bretagne", 22, source), source);
   Choisir(Noeud("Bretagne", destination), destination);
+  Numero_Tenu("22");
   Transferer(cas.bouton);
   ASSERT_EQ(Codes(destination).size(), kElements + 1);
 
@@ -194,7 +206,8 @@ TEST_P(TransfertAnnulationTest, UndoRestoresOnlyTheStoresOfTheLastChange) {
   const std::size_t autre_apres = Codes(autre).size();
   Choisir(Noeud_Element("Bretagne", 29, cas.pane_suivant), cas.pane_suivant);
   Bouton(cas.pane_suivant, "copie");
-  Choisir(Noeud("##F1##", cas.pane_suivant), cas.pane_suivant);  // the zone of Finistère: no question
+  Choisir(Noeud("##F1##", cas.pane_suivant), cas.pane_suivant);  // the zone of Finistère: no question on it
+  Numero_Tenu("29");
   Bouton(cas.pane_suivant, "coller");
   ASSERT_EQ(Codes(cas.pane_suivant).size(), avant + 1);
 
