@@ -2,12 +2,14 @@
 // that redraw a pane.
 #include "mainwindow/principale.h"
 #include "framework/numero_texte.h"
+#include "mainwindow/familles_commandes.h"
 #include "mainwindow/ligne_commande.h"
 
 #include "framework/cls_programme.h"
 #include "framework/declaration.h"
 #include "framework/drapeaux_programme.h"
 #include "framework/gestwin_barre_etat.h"
+#include "framework/noeuds_arbre.h"
 #include "platform/app/interaction.h"
 #include "platform/app/program_identity.h"
 #include "platform/ui/screen.h"
@@ -121,12 +123,36 @@ bool principale::Premiere_Activation() {
   return true;
 }
 
+// The remembered element is shown only where the tree names it: in the remembered family, or
+// else in the built-in family that holds it (the complete list, or in a catalogue with
+// automatic families the one of its value, since such a catalogue has no complete list).
+// Otherwise the pane shows the family the tree names, or none.
 void principale::Element_Memorise_Afficher() {
   CLS_Bib_ouverture& magasin = *Bib_Ouverte[0];
+  platform::ui::TreeView& arbre = TreeView1(0);
   Famille_Courante[0] = Texte_Parametre(magasin, Parametre_Famille);
   Element_Courant[0] = Texte_Parametre(magasin, Parametre_Element);
   std::int16_t element = Numero(Element_Courant[0]);
-  magasin.Arbre_active_ligne(TreeView1(0), element, Famille_Courante[0]);
+  magasin.Arbre_active_ligne(arbre, element, Famille_Courante[0]);
+  const auto nomme = [&] {
+    const platform::ui::Node* choisi = arbre.SelectedItem();
+    return choisi != nullptr && choisi->Key().find('D') != std::string::npos && Numero(choisi->Tag()) == element;
+  };
+  std::int32_t enregistrement = 0;
+  if (element > 0) magasin.Element_Charge(0, Variant(element), enregistrement);
+  if (enregistrement > 0 && !nomme()) {
+    const std::string automatique = Famille_Automatique_De(magasin, magasin, element);
+    const std::string integree = automatique.empty() ? "##1##" : automatique;
+    if (Noeud_Etiquette(arbre, integree) != nullptr) {
+      Famille_Courante[0] = integree;
+      magasin.Arbre_active_ligne(arbre, element, Famille_Courante[0]);
+    }
+  }
+  if (!nomme()) {
+    Element_Courant[0].clear();
+    const platform::ui::Node* choisi = arbre.SelectedItem();
+    if (choisi == nullptr || choisi->Tag() != Famille_Courante[0]) Famille_Courante[0].clear();
+  }
   std::int16_t pane = 0;
   Affiche_donnee(pane);
 }

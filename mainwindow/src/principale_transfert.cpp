@@ -3,6 +3,7 @@
 // catalogue (pane 0), c_transfert(1) the other way.
 #include "mainwindow/principale.h"
 #include "framework/noeuds_arbre.h"
+#include "mainwindow/familles_commandes.h"
 #include "framework/numero_texte.h"
 
 #include "framework/gestwin_barre_etat.h"
@@ -13,7 +14,6 @@
 namespace {
 
 using platform::ui::Node;
-using platform::vb::Variant;
 
 constexpr std::int16_t Parametre_Titre = 15;
 
@@ -32,18 +32,6 @@ const Sens_Transfert kSens[2] = {
 
 std::string Titre(CLS_Bib_ouverture& magasin) { return platform::vb::CStr(magasin.Parametrage_get(Parametre_Titre, 0)); }
 
-// The automatic family of `magasin` that holds the element of the other store: its value
-// of the first "STANDARD" property of `magasin`; "" when there is no such property.
-std::string Famille_Standard(const CLS_Bib_ouverture& magasin, CLS_Bib_ouverture& autre, const std::string& element) {
-  for (std::int16_t p = 1; p <= magasin.Propriete_Nombre(); ++p) {
-    if (magasin.Propriete_formule(p) != "STANDARD") continue;
-    std::int32_t enregistrement = 0;
-    const Variant valeur = autre.Element_Charge(p, Variant(Numero(element)), enregistrement);
-    return "##F" + platform::vb::Trim(platform::vb::Str(valeur)) + "##";
-  }
-  return "";
-}
-
 // The node of the pane's family; the root when no family is selected.
 Node* Noeud_Famille(platform::ui::TreeView& arbre, const std::string& famille) {
   if (famille.empty()) return Premier_Noeud(arbre, [](const Node& n) { return n.Parent() == nullptr; });
@@ -59,7 +47,7 @@ void principale::c_transfert_Click(std::int16_t Index) {
     const auto i = static_cast<std::size_t>(p);
     const std::string& autre_element = Element_Courant[1 - i];
     if (Famille_Courante[i].empty() && platform::vb::Val(autre_element) > 0) {
-      const std::string automatique = Famille_Standard(*Bib_Ouverte[i], *Bib_Ouverte[1 - i], autre_element);
+      const std::string automatique = Famille_Automatique_De(*Bib_Ouverte[i], *Bib_Ouverte[1 - i], Numero(autre_element));
       if (!automatique.empty()) Famille_Courante[i] = automatique;
     }
     familles[i] = Noeud_Famille(TreeView1(p), Famille_Courante[i]);

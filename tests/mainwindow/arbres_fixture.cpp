@@ -1,5 +1,6 @@
 #include "arbres_fixture.h"
 
+#include "platform/app/program_identity.h"
 #include "platform/files/paths.h"
 #include "platform/vb/conversion.h"
 #include "profiles/profils.h"
@@ -7,10 +8,13 @@
 
 #include <filesystem>
 
-void ArbresTest::Demarrer_Demo(const std::string& ligne_commande) {
-  Demarrer_Demo(ligne_commande,
-                [] { return std::make_unique<principale>(Profil_Bibliotheque_Dovrane(), Dessin_Dovrane()); });
-}
+namespace {
+
+std::unique_ptr<principale> Dovrane() { return std::make_unique<principale>(Profil_Bibliotheque_Dovrane(), Dessin_Dovrane()); }
+
+}  // namespace
+
+void ArbresTest::Demarrer_Demo(const std::string& ligne_commande) { Demarrer_Demo(ligne_commande, Dovrane); }
 
 void ArbresTest::Demarrer_Demo(const std::string& ligne_commande,
                                const std::function<std::unique_ptr<principale>()>& fabrique) {
@@ -19,6 +23,22 @@ void ArbresTest::Demarrer_Demo(const std::string& ligne_commande,
     std::filesystem::copy_file(demo, platform::files::HostPath(copie), std::filesystem::copy_options::overwrite_existing);
   }
   Lancer(ligne_commande, Profil_Dovrane(), fabrique);
+}
+
+void ArbresTest::Demarrer_Demo(const std::string& ligne_commande,
+                               const std::function<void(CLS_Bib_ouverture&)>& preparer) {
+  Demarrer_Demo(ligne_commande, [&] {
+    // The window sets up the suite's folders as it loads; the store needs them now.
+    platform::app::ProgramIdentity identite = platform::app::Identity();
+    identite.temp_folder = suite_->principal + "TMP\\";
+    platform::app::SetIdentity(identite);
+    CLS_Bib_ouverture standard(Dialecte_Dovrane());
+    std::string fichier = Standard();
+    EXPECT_TRUE(standard.Fichier_base_ouvre(fichier, "DEPARTEMENTS", false));
+    preparer(standard);
+    EXPECT_TRUE(standard.Fichier_base_enregistre(fichier));
+    return Dovrane();
+  });
 }
 
 platform::ui::Node& ArbresTest::Noeud(const std::string& tag, std::int16_t pane) {

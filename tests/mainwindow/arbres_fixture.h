@@ -16,6 +16,8 @@ class ArbresTest : public PrincipaleTest {
   void Demarrer_Demo(const std::string& ligne_commande = "RIEN");
   // The same with Dovrane's window that `fabrique` makes (of another design or class).
   void Demarrer_Demo(const std::string& ligne_commande, const std::function<std::unique_ptr<principale>()>& fabrique);
+  // The same once `preparer` has changed the standard library, as a store opens it.
+  void Demarrer_Demo(const std::string& ligne_commande, const std::function<void(CLS_Bib_ouverture&)>& preparer);
 
   platform::ui::TreeView& Arbre(std::int16_t pane = 0) { return fenetre->TreeView1(pane); }
   CLS_Bib_ouverture& Magasin(std::int16_t pane = 0) { return *fenetre->Bib_Ouverte[static_cast<std::size_t>(pane)]; }

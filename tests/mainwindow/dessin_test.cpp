@@ -104,6 +104,42 @@ INSTANTIATE_TEST_SUITE_P(Chemins, EntreeFicheTest,
                                          Entree_Cas{"DoubleClicElement", Entree::Double_Clic, kFinistere}),
                          [](const testing::TestParamInfo<Entree_Cas>& cas) { return cas.param.nom; });
 
+// At start the record sheet shows the remembered element only where the tree names it: in
+// the remembered family, else in the built-in family that holds it; an element gone leaves
+// the family the tree names.
+struct Demarrage_Cas {
+  std::string nom;
+  std::string famille;  // the remembered family and element
+  std::int16_t element;
+  std::string nomme;  // the tag of the node the tree names
+  std::vector<std::string> valeurs;
+};
+
+class DemarrageTest : public DessinTest, public testing::WithParamInterface<Demarrage_Cas> {};
+
+TEST_P(DemarrageTest, TheRecordSheetShowsTheElementTheTreeNames) {
+  const Demarrage_Cas& cas = GetParam();
+  Demarrer_Demo("RIEN", [&](CLS_Bib_ouverture& standard) {
+    standard.Parametrage_Set(17, platform::vb::Variant(cas.famille), 0);
+    standard.Parametrage_Set(23, platform::vb::Variant(cas.element), 0);
+  });
+  const platform::ui::Node* nomme = Arbre().SelectedItem();
+  ASSERT_NE(nomme, nullptr);
+  EXPECT_EQ(nomme->Tag(), cas.nomme);
+  EXPECT_EQ(Valeurs_Vues(), cas.valeurs);
+  test_support::CheckWindow(*fenetre, "principale_demarrage_" + cas.nom, kPages);
+}
+
+const std::vector<std::string> kAucune(4, "(not on screen)");
+
+INSTANTIATE_TEST_SUITE_P(
+    Memorises, DemarrageTest,
+    testing::Values(Demarrage_Cas{"TheCompleteListOfACatalogueWithAutomaticFamilies", "##1##", 61, "61", kOrne},
+                    Demarrage_Cas{"AFamilyThatIsGone", "Absente", 61, "61", kOrne},
+                    Demarrage_Cas{"AFamilyWithoutTheElement", "Bretagne", 61, "61", kOrne},
+                    Demarrage_Cas{"AnElementThatIsGone", "Bretagne", 999, "Bretagne", kAucune}),
+    [](const testing::TestParamInfo<Demarrage_Cas>& cas) { return cas.param.nom; });
+
 // The window in each run mode and display mode, at its size and at 1024 x 768.
 enum class Vue { Fiche, Famille, Recherche, Tableau, Arbre, Transfert_Tableaux };
 

@@ -55,7 +55,6 @@ TEST_F(TableauAffichageTest, TheTableOpensAtItsTopWithItsFirstRowCurrent) {
 TEST_F(TableauAffichageTest, TheCurrentElementIsTheCurrentRowWhenTheTableIsShown) {
   Bouton("fiche");
   platform::ui::Node& liste = Noeud("##F0##");
-  fenetre->Bib_Ouverte[0]->Arbre_Chemise_MAJ(fenetre->TreeView1(0), &liste);
   for (platform::ui::Node* n = liste.Child(); n != nullptr; n = n->Next()) {
     if (platform::vb::Val(n->Tag()) != 75) continue;
     n->Selected(true);

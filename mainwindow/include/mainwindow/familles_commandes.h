@@ -3,6 +3,8 @@
 // automatic families.
 
 #include "catalogue/cls_bib_ouverture.h"
+#include "platform/vb/conversion.h"
+#include "platform/vb/strings.h"
 
 #include <cstdint>
 #include <string>
@@ -19,4 +21,16 @@ inline std::int16_t Premiere_Propriete_Standard(const CLS_Bib_ouverture& magasin
     if (magasin.Propriete_formule(p) == "STANDARD") return p;
   }
   return 0;
+}
+
+// The automatic family of `magasin` that holds the element of that code of `source` (the same
+// store or another of its kind): "##F" + its value of the first "STANDARD" property + "##";
+// "" when `magasin` has no such property.
+inline std::string Famille_Automatique_De(const CLS_Bib_ouverture& magasin, CLS_Bib_ouverture& source,
+                                          std::int16_t code) {
+  const std::int16_t p = Premiere_Propriete_Standard(magasin);
+  if (p == 0) return "";
+  std::int32_t enregistrement = 0;
+  const platform::vb::Variant valeur = source.Element_Charge(p, platform::vb::Variant(code), enregistrement);
+  return "##F" + platform::vb::Trim(platform::vb::Str(valeur)) + "##";
 }

@@ -155,6 +155,7 @@ void ClickNode(TreeView& tree, Node& node, std::int16_t button) {
 
 void DoubleClickNode(TreeView& tree, Node& node) {
   auto& widget = detail::WidgetOf<TreeWidget>(tree);
+  widget.scrollTo(detail::ShownIndex(node));
   const QPoint at = widget.visualRect(detail::ShownIndex(node)).center();
   QTest::mouseClick(widget.viewport(), Qt::LeftButton, {}, at);
   QTest::mouseDClick(widget.viewport(), Qt::LeftButton, {}, at);
