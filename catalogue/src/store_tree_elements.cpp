@@ -54,7 +54,8 @@ void CLS_Bib_ouverture::Arbre_Element_Nouveau(TreeView& arbre, Node*& famille, s
     }
     Node& noeud = noeuds.Add(&parent, tvwChild, cle, texte,
                              ancien && !copie ? std::int16_t{0} : Icone_Num_image(genre));
-    if (!(ancien && copie)) noeud.Tag(chiffres);
+    // A copy names its element too, or a click on it would show none.
+    noeud.Tag(chiffres);
     // An element node looks as the fill makes it: its label and its expand arrow.
     if (lettre == "D") arbre_outils::Attente_Ajouter(arbre, noeud, "T");
   };

@@ -21,8 +21,8 @@ struct Dialecte_Catalogue {
   bool signale_table_manquante = false;
   // The older build of the tree: no catalogue tag, catalogue node named by parameter 16,
   // element nodes of image kind 3, no "MAT2" detail texts; an error ends a fill; the node
-  // of a new element keeps the default image, its copies get no tag and a table-2 copy
-  // looks only at the first child of each family.
+  // of a new element keeps the default image and a table-2 copy looks only at the first
+  // child of each family.
   bool arbre_ancien = false;
   // Automatic families from a link are named by the linked element's property 3 when not blank.
   bool familles_liens_propriete_3 = false;
