@@ -74,6 +74,7 @@ void principale::Fiche_Relier() {
   fiche_combo.On(&Control::OnKeyPress, [this](std::int16_t i, std::int16_t& c) { fiche_combo_KeyPress(i, c); });
 
   Fiche_Check.On(&CheckBox::OnClick, [this](std::int16_t i) { Fiche_Check_Click(i); });
+  Fiche_Check.On(&Control::OnGotFocus, [this](std::int16_t i) { Fiche_Check_GotFocus(i); });
   Fiche_Check.On(&Control::OnKeyDown,
                  [this](std::int16_t i, std::int16_t& code, std::int16_t shift) { Fiche_Check_KeyDown(i, code, shift); });
   Fiche_Check.On(&Control::OnKeyPress, [this](std::int16_t i, std::int16_t& c) { Fiche_Check_KeyPress(i, c); });
@@ -216,10 +217,14 @@ void principale::fiche_combo_Change(std::int16_t i) {
   Fiche_Services->Element_Affiche(0, element, Famille_Courante[0], Table_Courante[0], *Bib_Ouverte[0]);
 }
 
+std::string principale::Fiche_Check_Sans_Tag() const {
+  return "Err : Principale / Fiche_Check / Click / N° champ non précisé sur Tag";
+}
+
 void principale::Fiche_Check_Click(std::int16_t i) {
   if (Chargement_Fiche != 0 || Bib_Ouverte[0] == nullptr) return;
   if (Tag_Numero(Fiche_Check(i).Tag()) <= 0) {
-    platform::app::MsgBox("Err : Principale / Fiche_Check / Click / N° champ non précisé sur Tag");
+    platform::app::MsgBox(Fiche_Check_Sans_Tag());
     return;
   }
   std::int16_t element = Element_Numero();

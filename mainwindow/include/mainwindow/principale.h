@@ -271,6 +271,8 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   void fiche_combo_KeyDown(std::int16_t Index, std::int16_t& KeyCode, std::int16_t Shift);
   void fiche_combo_KeyPress(std::int16_t Index, std::int16_t& KeyAscii);
   void Fiche_Check_Click(std::int16_t i);
+  // Hexolar's tells which property the check box sets; the template's says nothing.
+  virtual void Fiche_Check_GotFocus(std::int16_t /*Index*/) {}
   void Fiche_Check_KeyDown(std::int16_t Index, std::int16_t& KeyCode, std::int16_t Shift);
   void Fiche_Check_KeyPress(std::int16_t Index, std::int16_t& KeyAscii);
   void fiche_text_KeyDown(std::int16_t& KeyCode, std::int16_t Shift);
@@ -376,6 +378,8 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   // The program's own entries in progress, which Saisie_En_Cours_Valider commits after the
   // template's: Mistrel's station grids, Hexolar's value-list row. False when one was refused.
   virtual bool Saisie_Programme_Valider() { return true; }
+  // The box of a check box clicked that names no property; Hexolar words it its own way.
+  virtual std::string Fiche_Check_Sans_Tag() const;
 
   // Makes a control of the design in its container; the design is then applied to it.
   using Fabrique = std::function<platform::ui::Member&(const Dessin_Fenetre::Controle&, platform::ui::Container&)>;
