@@ -196,6 +196,37 @@ TEST_F(DetailsGrilleTest, EnterOnTheLastCellReachedByTabAddsALineAtOnce) {
   EXPECT_EQ(Grille().MaxRows(), 3);
 }
 
+// A line added at a position among the heat pump's lines: the codes of the grid's rows once
+// the heat pump is shown again, and the lines of the detail table in record order.
+struct Position_Cas {
+  std::string nom;
+  std::int16_t position;
+  std::vector<std::string> codes;
+  std::vector<std::string> lignes;
+};
+
+void PrintTo(const Position_Cas& cas, std::ostream* os) { *os << cas.nom; }
+
+class DetailsPositionTest : public DetailsGrilleTest, public testing::WithParamInterface<Position_Cas> {};
+
+TEST_P(DetailsPositionTest, TheNewLineShowsAtItsPosition) {
+  ASSERT_EQ(fenetre->Details_Services->Detail_Ajoute(Magasin(), kAqua, GetParam().position, nullptr, nullptr), 4);
+  Pompe(kGeo);
+  Pompe(kAqua);
+  std::vector<std::string> codes;
+  for (std::int32_t row = 1; row <= Grille().MaxRows(); ++row) codes.push_back(Texte(0, row));
+  EXPECT_EQ(codes, GetParam().codes);
+  EXPECT_EQ(Lignes(), GetParam().lignes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, DetailsPositionTest,
+    testing::Values(Position_Cas{"First", 1, {"4", "1", "3"}, {"4:1::0", "1:1:Brique:20", "2:2:Béton:15", "3:1:Laine:10"}},
+                    Position_Cas{"Second", 2, {"1", "4", "3"}, {"1:1:Brique:20", "2:2:Béton:15", "4:1::0", "3:1:Laine:10"}},
+                    Position_Cas{"PastTheLast", 3, {"1", "3", "4"},
+                                 {"1:1:Brique:20", "2:2:Béton:15", "3:1:Laine:10", "4:1::0"}}),
+    [](const testing::TestParamInfo<Position_Cas>& cas) { return cas.param.nom; });
+
 TEST_F(DetailsGrilleTest, ALineAddedWithALineNodeSelectedGoesToThatNodesHeatPump) {
   user::ExpandNode(Arbre(), Noeud_Aqua());
   ASSERT_NE(Noeud_Aqua().Child(), nullptr);

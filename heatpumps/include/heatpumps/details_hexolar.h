@@ -13,7 +13,8 @@ class Details_Hexolar : public Details_Dovrane {
  public:
   using Details_Dovrane::Details_Dovrane;
 
-  // A record of the detail table owned by the element; 0 without element or detail table.
+  // A record of the detail table owned by the element, at that position among its lines (after
+  // the last one past them); 0 without element or detail table.
   std::int16_t Detail_Ajoute(CLS_Bib_ouverture& bib, std::int16_t element, std::int16_t position,
                              platform::ui::TreeView* arbre, platform::ui::Node* parent) override;
   // Deletes the line for good when it is one of the element's.
