@@ -29,7 +29,8 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kTours = 5;
+// Each close varies by half its length on a loaded machine: enough rounds for steady medians.
+constexpr int kTours = 9;
 // The most stations the demo tool lays out: the store gives the last code.
 constexpr int kDemoMaximum = 31999;
 constexpr const char* kSujet = "MISTREL|PRINCIPALE";
