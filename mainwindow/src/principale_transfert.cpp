@@ -47,7 +47,8 @@ void principale::c_transfert_Click(std::int16_t Index) {
     const auto i = static_cast<std::size_t>(p);
     const std::string& autre_element = Element_Courant[1 - i];
     if (Famille_Courante[i].empty() && platform::vb::Val(autre_element) > 0) {
-      const std::string automatique = Famille_Automatique_De(*Bib_Ouverte[i], *Bib_Ouverte[1 - i], Numero(autre_element));
+      const std::string automatique =
+          Famille_Automatique_De(*Bib_Ouverte[i], *Bib_Ouverte[1 - i], Numero(autre_element));
       if (!automatique.empty()) Famille_Courante[i] = automatique;
     }
     familles[i] = Noeud_Famille(TreeView1(p), Famille_Courante[i]);

@@ -28,24 +28,32 @@ class ArbresCoherentsTest : public ArbresTest, public testing::WithParamInterfac
   principale& Fenetre() { return *fenetre; }
 };
 
-// Finistère copied, then pasted on the family of that tag, still folded.
-std::function<void(ArbresCoherentsTest&, Arbre_Verifie&)> Coller_Dans(const std::string& famille) {
-  return [famille](ArbresCoherentsTest&, Arbre_Verifie& a) {
+// Finistère copied, then pasted on the family of that tag, still folded, from the tree's menu
+// (SAISIE hides the clipboard buttons); `reponses` answers the paste's questions.
+std::function<void(ArbresCoherentsTest&, Arbre_Verifie&)> Coller_Dans(
+    const std::string& famille, const std::function<void(test_support::ScriptedInteraction&)>& reponses) {
+  return [famille, reponses](ArbresCoherentsTest& t, Arbre_Verifie& a) {
     a.Cliquer_Element("Bretagne", 29);
-    a.Presser("copie");
+    a.Menu_Choisir(t.Boites(), "Copier la sélection");
     a.Cliquer_Famille(famille);
-    a.Presser("coller");
+    a.Menu_Choisir(t.Boites(), "Coller la sélection mémorisée", [&] { reponses(t.Boites()); });
   };
 }
 
 const std::vector<Cas_Arbre>& Cas() {
   static const std::vector<Cas_Arbre> cas = {
-      {"PasteIntoAFoldedUserFamily", "", 0, Coller_Dans("Île-de-France")},
-      {"PasteIntoAFoldedAutomaticFamily", "", 0, Coller_Dans("##F2##")},
+      {"PasteIntoAFoldedUserFamily", "", 0, Coller_Dans("Île-de-France", [](test_support::ScriptedInteraction&) {})},
+      {"PasteIntoAFoldedAutomaticFamily", "", 0,
+       Coller_Dans("##F2##",
+                   [](test_support::ScriptedInteraction& b) {
+                     b.ExpectBoxStartingWith("Attention, l'élément 29 existe déjà", Answer::Yes);
+                     // The copy takes the family's zone.
+                     b.ExpectBoxStartingWith("Attention, le déplacement", Answer::No);
+                   })},
       {"CutFromAUserFamily", "", 0,
        [](ArbresCoherentsTest& t, Arbre_Verifie& a) {
          a.Cliquer_Element("Bretagne", 22);
-         a.Presser("couper");
+         a.Menu_Choisir(t.Boites(), "Couper la sélection");
        }},
       {"DeletionFromAnAutomaticFamily", "", 0,
        [](ArbresCoherentsTest& t, Arbre_Verifie& a) {
@@ -57,7 +65,8 @@ const std::vector<Cas_Arbre>& Cas() {
        [](ArbresCoherentsTest& t, Arbre_Verifie& a) {
          a.Cliquer_Element("Bretagne", 29, 1);
          a.Cliquer_Famille("Île-de-France");
-         t.Boites().ExpectBoxStartingWith("Attention, l'élément 29 existe déjà dans la base de destination !", Answer::Yes);
+         t.Boites().ExpectBoxStartingWith("Attention, l'élément 29 existe déjà dans la base de destination !",
+                                          Answer::Yes);
          user::Click(t.Fenetre().c_transfert(0));
        }},
   };

@@ -25,6 +25,8 @@ using platform::app::Answer;
 constexpr std::int16_t kNice = 7690;
 const std::string kAlpesMaritimes = "##F6##";  // NICE's département
 const std::string kAllier = "##F3##";
+// The question on a copy whose code "7690" the catalogue holds.
+const std::string kCodeTenu = "Attention, l'élément 7690 existe déjà dans la base de destination !";
 
 // A detail line as the store holds it: data type, column, value.
 using Ligne = std::tuple<std::int16_t, double, double>;
@@ -95,9 +97,9 @@ std::function<void(CopiesStationTest&, Arbre_Verifie&)> Coller_Dans(const std::s
     a.Menu_Choisir(t.Boites(), "Copier la sélection");
     a.Cliquer_Famille(famille);
     a.Menu_Choisir(t.Boites(), "Coller la sélection mémorisée", [&] {
-      t.Boites().ExpectBoxStartingWith("Attention, l'élément 7690 existe déjà dans la base de destination !", Answer::Yes);
+      t.Boites().ExpectBoxStartingWith(kCodeTenu, Answer::Yes);
       // No: the copy takes the family's département, and so stays in it.
-      if (famille != kAlpesMaritimes) t.Boites().ExpectBoxStartingWith("Attention, le déplacement de l'élément", Answer::No);
+      if (famille != kAlpesMaritimes) t.Boites().ExpectBoxStartingWith("Attention, le déplacement", Answer::No);
     });
   };
 }
@@ -107,7 +109,7 @@ std::function<void(CopiesStationTest&, Arbre_Verifie&)> Transferer(std::int16_t 
   return [source](CopiesStationTest& t, Arbre_Verifie& a) {
     a.Cliquer_Element(kAlpesMaritimes, kNice, source);
     a.Cliquer_Famille(kAlpesMaritimes, static_cast<std::int16_t>(1 - source));
-    t.Boites().ExpectBoxStartingWith("Attention, l'élément 7690 existe déjà dans la base de destination !", Answer::Yes);
+    t.Boites().ExpectBoxStartingWith(kCodeTenu, Answer::Yes);
     user::Click(t.Fenetre().c_transfert(source == 1 ? 0 : 1));
   };
 }
