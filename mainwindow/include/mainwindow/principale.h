@@ -504,6 +504,7 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   // The add's steps before its element: opens the selected family node and names the pane's
   // family; false, after its box, when no family may take a new element.
   bool Ajout_Famille_Choisir(std::int16_t pane);
+  void Ajout_Memo_Prendre(std::int16_t pane);
   // False, after its box, when the study uses the pane's element.
   bool Coupe_Permise(std::int16_t pane);
   // The cut's deletion of the pane's element, once it is in the clipboard.
