@@ -2,6 +2,7 @@
 // The composer's state while it goes down the pages of a job.
 
 #include "platform/print/page.h"
+#include "spooler/document_impression.h"
 #include "spooler/travail_impression.h"
 
 #include <cstdint>
@@ -32,7 +33,8 @@ struct Tableau_En_Cours;
 // already whole may be shown or sent while the rest is made.
 class Compositeur {
  public:
-  Compositeur(const Travail_Impression& travail, const print::PageSize& taille);
+  // The document's records come from `document`, the rest of the job from `travail`.
+  Compositeur(const Travail_Impression& travail, Document_Impression& document, const print::PageSize& taille);
 
   // Places the job until one more page is whole; false once the whole job is placed.
   bool Avancer();
@@ -52,12 +54,12 @@ class Compositeur {
   // Room for `hauteur` more twips on this page, a new page otherwise.
   void Place_Prendre(double hauteur);
   bool Page_Entamee() const { return y_ > haut_corps_ || ligne_.has_value(); }
-  // Records from `i` on of `enregistrements`; the index of the record after the last used.
-  std::size_t Enregistrement_Placer(const Enregistrements& enregistrements, std::size_t i);
+  // The record at the cursor of `lecteur_`, which then moves past what it used.
+  void Enregistrement_Placer(const Enregistrement_Impression& e);
   void Texte_Placer(const Enregistrement_Impression& e);
   void Zone_Placer(const Enregistrement_Impression& e);
-  // Starts the table at `i`; its rows are placed by the steps that follow.
-  std::size_t Tableau_Placer(const Enregistrements& enregistrements, std::size_t i);
+  // Starts the table at the cursor; its rows are read and placed by the steps that follow.
+  void Tableau_Placer(const Enregistrement_Impression& e);
   void Rangee_Placer();
   void Dessin_Placer(const Enregistrement_Impression& e);
   // A section's lines from `haut`; their height.
@@ -79,10 +81,11 @@ class Compositeur {
     double hauteur;
   };
   std::optional<Ligne> ligne_;  // the line being filled
-  // Where the steps are: the section being placed (the document, then the closing section),
-  // its next record, and the table whose rows are being placed.
-  const Enregistrements* enregistrements_;
-  std::size_t suivant_ = 0;
+  // Where the steps are: the records being placed (the document, then the closing section)
+  // and the table whose rows are being placed.
+  Document_Impression& document_;
+  Document_En_Memoire fin_de_rapport_;
+  Document_Impression* lecteur_;
   std::shared_ptr<Tableau_En_Cours> tableau_;  // shared: its type is the tables' file's own
   bool fini_ = false;
 };

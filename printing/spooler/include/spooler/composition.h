@@ -20,6 +20,7 @@
 
 #include "platform/print/page.h"
 #include "platform/print/page_source.h"
+#include "spooler/document_impression.h"
 #include "spooler/travail_impression.h"
 
 #include <memory>
@@ -35,6 +36,8 @@ class Compositeur;
 class Composition : public platform::print::PageSource {
  public:
   Composition(const Travail_Impression& travail, const platform::print::PageSize& taille);
+  // The document read from `document` (a queue file's), which must outlive the composition.
+  Composition(const Travail_Impression& travail, Document_Impression& document, const platform::print::PageSize& taille);
   ~Composition() override;
 
   bool MakeMore() override;
@@ -43,6 +46,7 @@ class Composition : public platform::print::PageSource {
   double Progress() const override;
 
  private:
+  std::unique_ptr<Document_En_Memoire> document_;  // the job's own, when it holds its document
   std::unique_ptr<detail::Compositeur> compositeur_;
 };
 
