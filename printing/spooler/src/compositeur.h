@@ -42,6 +42,8 @@ class Compositeur {
   std::size_t Pages_Entieres() const { return fini_ ? pages_.size() : pages_.size() - 1; }
   const std::vector<print::Page>& Pages() const { return pages_; }
   std::vector<print::Page> Pages_Prendre() { return std::move(pages_); }
+  // The drawings of the whole pages before `nombre` let go: they are left empty.
+  void Pages_Liberer(std::size_t nombre);
   // The share of the job's records placed.
   double Avancement() const;
 
@@ -75,6 +77,7 @@ class Compositeur {
   double haut_corps_ = 0;
   double bas_corps_ = 0;
   std::vector<print::Page> pages_;
+  std::size_t liberees_ = 0;  // pages let go, from the first
   double y_ = 0;  // top of the current line
   struct Ligne {
     std::int32_t numero;

@@ -129,6 +129,10 @@ bool Compositeur::Pas() {
   return false;
 }
 
+void Compositeur::Pages_Liberer(std::size_t nombre) {
+  for (; liberees_ < std::min(nombre, Pages_Entieres()); ++liberees_) pages_[liberees_] = {};
+}
+
 void Compositeur::Ajouter(print::Drawing dessin) { pages_.back().drawings.push_back(std::move(dessin)); }
 
 void Compositeur::Page_Nouvelle() {
@@ -255,6 +259,8 @@ std::size_t Composition::Made() const { return compositeur_->Pages_Entieres(); }
 const platform::print::Page& Composition::At(std::size_t index) const { return compositeur_->Pages().at(index); }
 
 double Composition::Progress() const { return compositeur_->Avancement(); }
+
+void Composition::Release(std::size_t count) { compositeur_->Pages_Liberer(count); }
 
 std::vector<platform::print::Page> Pages_Composer(const Travail_Impression& travail,
                                                   const platform::print::PageSize& taille) {

@@ -44,6 +44,7 @@ class Composition : public platform::print::PageSource {
   std::size_t Made() const override;
   const platform::print::Page& At(std::size_t index) const override;
   double Progress() const override;
+  void Release(std::size_t count) override;
 
  private:
   std::unique_ptr<Document_En_Memoire> document_;  // the job's own, when it holds its document
