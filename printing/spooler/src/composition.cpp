@@ -61,14 +61,14 @@ std::vector<std::string> Lignes_Coupees(const print::Font& police, const std::st
   // Most texts are one line of single-spaced words: measured once.
   const bool simple = !texte.empty() && texte.front() != ' ' && texte.back() != ' ' &&
                       texte.find("  ") == std::string::npos && texte.find_first_of("\t\n\v\f\r") == std::string::npos;
-  if (simple && print::TextWidth(police, texte) <= largeur) return {texte};
+  if (simple && print::FitsWidth(police, texte, largeur)) return {texte};
   std::vector<std::string> lignes;
   std::istringstream mots(texte);
   std::string mot;
   std::string ligne;
   while (mots >> mot) {
     const std::string essai = ligne.empty() ? mot : ligne + " " + mot;
-    if (!ligne.empty() && print::TextWidth(police, essai) > largeur) {
+    if (!ligne.empty() && !print::FitsWidth(police, essai, largeur)) {
       lignes.push_back(ligne);
       ligne = mot;
     } else {
