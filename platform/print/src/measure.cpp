@@ -30,8 +30,9 @@ double TextWidth(const Font& font, const std::string& text) {
 
 bool FitsWidth(const Font& font, const std::string& text, double width) {
   const QFontMetricsF& metrics = Metrics(font);
-  // Characters beyond ASCII may come from another font, whose widest is not this one's.
-  const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  // Other characters than printable ASCII may come from another font, whose widest is not
+  // this one's.
+  const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return c >= ' ' && c <= '~'; });
   if (ascii && metrics.maxWidth() > 0 && static_cast<double>(text.size()) * metrics.maxWidth() <= width) return true;
   return metrics.horizontalAdvance(QString::fromStdString(text)) <= width;
 }
