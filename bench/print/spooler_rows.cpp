@@ -4,6 +4,7 @@
 #include "platform/files/paths.h"
 #include "platform/print/outputs.h"
 #include "spooler/composition.h"
+#include "spooler/file_impression.h"
 #include "spooler/travail_impression.h"
 
 #include <chrono>
@@ -50,12 +51,21 @@ std::string Queue_Ecrire(const fs::path& mise_en_forme, const std::string& donne
   return platform::files::WindowsPath(file);
 }
 
-// The job as the spooler reads it from its queue file.
+// The job held whole in memory, for the pages it makes.
 spooler::Travail_Impression Travail(const std::string& file) {
   spooler::Travail_Impression travail;
   std::string erreur;
   if (!spooler::Travail_Lire(Lire(file), travail, erreur)) std::exit(1);
   return travail;
+}
+
+// The job as the spooler opens its queue file, its document read as it is composed.
+void Ouvrir(const std::string& file, spooler::File_Impression& document, spooler::Travail_Impression& travail) {
+  std::string erreur;
+  if (!document.Ouvrir(file, travail, erreur)) {
+    std::fprintf(stderr, "%s\n", erreur.c_str());
+    std::exit(1);
+  }
 }
 
 }  // namespace
@@ -64,11 +74,13 @@ void Print_Preview_Row(const CLS_Imprime& document, const fs::path& mise_en_form
   const std::string file = Queue_Ecrire(mise_en_forme, document.Fichier_Impression());
   const print::PageSize taille = print::PrinterPage();
   const std::size_t pages = spooler::Pages_Composer(Travail(file), taille).size();
-  // From the queue file read to the first page on screen; the preview is then closed.
+  // From the queue file opened to the first page on screen; the preview is then closed.
   const auto premiere_page = [&] {
     const Clock::time_point debut = Clock::now();
-    const spooler::Travail_Impression travail = Travail(file);
-    spooler::Composition composition(travail, taille);
+    spooler::File_Impression lue;
+    spooler::Travail_Impression travail;
+    Ouvrir(file, lue, travail);
+    spooler::Composition composition(travail, lue, taille);
     double montree = 0;
     print::Preview(composition, taille, "Visualisation banc", [&] {
       montree = std::chrono::duration<double, std::milli>(Clock::now() - debut).count();
@@ -110,8 +122,10 @@ void Print_Pdf_Row(const fs::path& racine, const fs::path& mise_en_forme, int el
   const bench::Mesure mesure = bench::Entrelacer(
       kRuns,
       [&] {
-        const spooler::Travail_Impression travail = Travail(file);
-        spooler::Composition composition(travail, taille);
+        spooler::File_Impression lue;
+        spooler::Travail_Impression travail;
+        Ouvrir(file, lue, travail);
+        spooler::Composition composition(travail, lue, taille);
         if (!print::WritePdf(composition, taille, pdf, "banc", erreur, [](double) { return true; })) std::exit(1);
       },
       [&] {

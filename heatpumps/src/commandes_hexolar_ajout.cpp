@@ -54,7 +54,7 @@ void principale_hexolar::Ajout_Executer(std::int16_t pane) {
   if (noeud == nullptr) return;
   // A family not yet filled is filled first, or its later filling would add the new node twice.
   if (!noeud->Expanded()) noeud->Expanded(true);
-  Memo_Prendre(pane, "Ajout d'un élément");
+  Ajout_Memo_Prendre(pane);
   const platform::ui::Screen::HourglassPointer sablier;
   famille = noeud->Tag();
   std::int32_t enregistrement = 0;

@@ -1,5 +1,6 @@
 // Hexolar's activation and tree display: the supplier chooser filled at the first
-// activation, store 0 back on its first table at each one, pane frames without a title.
+// activation, store 0 back on its first table at each one, a study's families open on their
+// heat pumps, pane frames without a title.
 #include "heatpumps/principale_hexolar.h"
 
 #include "framework/drapeaux_programme.h"
@@ -40,6 +41,10 @@ void principale_hexolar::Activation_Programme() {
 void principale_hexolar::Activation_Avant_Echange() {
   std::int16_t premiere = 0;
   Bib_Ouverte[0]->Fichier_Propriete_charge("", premiere);
+}
+
+void principale_hexolar::Etude_Deplier(platform::ui::Node& premier) {
+  for (platform::ui::Node* noeud = premier.Child(); noeud != nullptr; noeud = noeud->Next()) noeud->Expanded(true);
 }
 
 void principale_hexolar::affiche_bibli(std::int16_t& pane) {

@@ -23,7 +23,6 @@ void principale::Element_Ajouter(std::int16_t pane, Button& bouton) {
   std::string& famille = Famille_Courante[i];
   bouton.Enabled(false);
   Mode_Affichage_Change(pane, Affichage_Fiche);
-  Memo_Prendre(pane, "Ajout d'un élément");
   if (!Ajout_Famille_Choisir(pane)) {
     bouton.Enabled(true);
     return;
@@ -36,6 +35,7 @@ void principale::Element_Ajouter(std::int16_t pane, Button& bouton) {
   // The new element's node joins the family's nodes: a family not yet filled is filled
   // first, or its later filling would add that node a second time.
   if (!noeud->Expanded()) noeud->Expanded(true);
+  Ajout_Memo_Prendre(pane);
   const platform::ui::Screen::HourglassPointer sablier;
   famille = noeud->Tag();
   std::int32_t enregistrement = 0;
@@ -68,6 +68,12 @@ void principale::Element_Ajouter(std::int16_t pane, Button& bouton) {
     }
   }
   bouton.Enabled(true);
+}
+
+// A table with no code left adds nothing (the store's box says why): a snapshot then would
+// take the undo of the last change away and leave one that restores nothing.
+void principale::Ajout_Memo_Prendre(std::int16_t pane) {
+  if (Bib_Ouverte[static_cast<std::size_t>(pane)]->Codes_Libres() > 0) Memo_Prendre(pane, "Ajout d'un élément");
 }
 
 bool principale::Ajout_Famille_Choisir(std::int16_t pane) {

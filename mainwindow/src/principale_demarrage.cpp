@@ -72,7 +72,7 @@ void principale::Form_Activate() {
   Activation_Avant_Echange();
   Echange_Recevoir();
   platform::vb::DoEvents();
-  saisie_c(0).Visible(false);
+  if (Bouton_Detail_Cache()) saisie_c(0).Visible(false);
 }
 
 bool principale::Premiere_Activation() {
@@ -178,16 +178,22 @@ void principale::affiche_bibli(std::int16_t& pane) {
   bool en_une_fois = (Programme().Option_general() & 2) == 2;
   std::string etiquette_catalogue;
   magasin->Arbre_Chemise_affiche(arbre, "", nullptr, 0, true, en_une_fois, etiquette_catalogue);
-  if (!Texte_Parametre(*magasin, Parametre_Etude).empty()) {
-    for (platform::ui::Node* noeud = arbre.Nodes().Count() > 0 ? arbre.Nodes()(1).FirstSibling() : nullptr;
-         noeud != nullptr; noeud = noeud->Next()) {
-      noeud->Expanded(true);
-    }
+  if (!Texte_Parametre(*magasin, Parametre_Etude).empty() && arbre.Nodes().Count() > 0) {
+    // The expand handler fills each family it opens but neither shows nor remembers a node:
+    // the catalogue's remembered element, not yet shown at the first activation, stays.
+    const Chargement_Fiche_Garde chargement;
+    Etude_Deplier(arbre.Nodes()(1));
   }
   platform::ui::Frame& cadre = fond(pane);
   cadre.Caption(Texte_Parametre(*magasin, Parametre_Titre));
   cadre.ToolTipText(magasin->fichier_stockage());
   cadre.Tag(cadre.Caption());
+}
+
+void principale::Etude_Deplier(platform::ui::Node& premier) {
+  for (platform::ui::Node* noeud = premier.FirstSibling(); noeud != nullptr; noeud = noeud->Next()) {
+    noeud->Expanded(true);
+  }
 }
 
 void principale::Affiche_icone(std::int16_t& pane) {

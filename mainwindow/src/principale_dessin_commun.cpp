@@ -221,13 +221,13 @@ void Technique_Pied(std::vector<Controle>& c, int rangs) {
   const std::int32_t boutons = Rangee(rangs) + 150;
   const char* bulles[4] = {"Saisie détaillée du K", "Initialiser l'élément avec un de la bibliothèque standard",
                            "Affichage de l'élément suivant", "Affichage de l'élément précédent"};
-  // Previous, next, then the standard library's element, as a person reads them.
+  // Previous, next, then the standard library's element, as a person reads them; the detail
+  // button saisie_c(0), which a detail link shows, takes the rest of their row under its
+  // tooltip's words (Dovrane's stations button lies over it, and Dovrane's activation hides it).
   const std::int32_t gauches[4] = {2000, Marge + 1200, Marge + 600, Marge};
-  // saisie_c(0), which a detail link shows until the activation hides it again, lies under
-  // the standard library's button's row.
   for (std::int16_t k = 0; k < 4; ++k) {
     c.push_back({.nom = "saisie_c", .index = k, .dans = "fiche", .dans_index = 0,
-                 .geometrie = {gauches[k], k == 0 ? boutons + 550 : boutons, k == 0 ? 3800 : 540, 450},
+                 .geometrie = {gauches[k], boutons, k == 0 ? 3800 : 540, 450}, .legende = k == 0 ? bulles[0] : "",
                  .bulle = bulles[k]});
   }
   c.push_back({.nom = "fiche_text", .dans = "fiche", .dans_index = 0, .geometrie = {Marge, boutons + 550, 1750, 450},

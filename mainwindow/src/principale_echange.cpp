@@ -1,5 +1,6 @@
 // The record sheet's buttons saisie_c and the catalogue chooser's reply, handed to the
-// element exchange only when the record sheet's request is the one waiting for it.
+// element exchange when the record sheet's request is the one waiting for it, or, in the
+// programs that refuse it, when it comes from another catalogue.
 #include "mainwindow/principale.h"
 
 #include "framework/cls_programme.h"
@@ -42,9 +43,12 @@ void principale::Echange_Recevoir() {
   CLS_Fenetre* entree = Programme().fenetre(1);
   if (entree == nullptr || Bib_Ouverte[0] == nullptr) return;
   const std::string reponse = platform::vb::CStr(entree->Commande());
+  const std::string code = Commande_Echange::Lire(reponse).code;
+  const bool refusee = Reponse_Etrangere_Refusee();
   // An element of the climatic sites stays for whoever asked for it.
-  if (Reponse_Sites_Laissee() && Commande_Echange::Lire(reponse).code == "SITES") return;
-  if (Echange_Attendu == Demande_Echange::Fiche) {
+  if (!refusee && code == "SITES") return;
+  const bool etrangere = !code.empty() && code != Bib_Ouverte[0]->Code_bibliotheqUE();
+  if (Echange_Attendu == Demande_Echange::Fiche || (refusee && etrangere)) {
     Gestion_commune::Fenetre_Echange fenetre = Echange_Fenetre();
     Echange_Executer(*Bib_Ouverte[0], Element_Numero(), Famille_Courante[0], fenetre);
   }

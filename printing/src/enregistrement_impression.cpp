@@ -46,6 +46,8 @@ class Lecteur {
     return platform::ansi::ToUtf8(texte);
   }
 
+  void Passer(std::size_t largeur) { position_ += largeur; }
+
  private:
   void Copier(char* vers, std::size_t nombre) {
     if (position_ < octets_.size()) {
@@ -81,14 +83,23 @@ std::string Enregistrement_Impression::Octets() const {
   return octets;
 }
 
-Enregistrement_Impression Enregistrement_Impression::Depuis_Octets(std::string_view octets, bool sans_blancs) {
+namespace {
+
+enum class Textes { kTels_Quels, kSans_Blancs, kOmis };
+
+Enregistrement_Impression Lire(std::string_view octets, Textes textes) {
   Lecteur lecteur(octets);
+  const auto texte = [&](std::size_t largeur) {
+    if (textes != Textes::kOmis) return lecteur.Texte(largeur, textes == Textes::kSans_Blancs);
+    lecteur.Passer(largeur);
+    return std::string();
+  };
   Enregistrement_Impression e;
   e.Nature = lecteur.Valeur<std::int16_t>();
-  e.Texte = lecteur.Texte(kLargeur_Texte, sans_blancs);
+  e.Texte = texte(Enregistrement_Impression::kLargeur_Texte);
   e.X = lecteur.Valeur<std::int32_t>();
   e.Y = lecteur.Valeur<std::int32_t>();
-  e.Police = lecteur.Texte(kLargeur_Police, sans_blancs);
+  e.Police = texte(Enregistrement_Impression::kLargeur_Police);
   e.Mode = lecteur.Valeur<std::int16_t>();
   e.Attributs = lecteur.Valeur<std::int16_t>();
   e.Remplissage = lecteur.Valeur<std::int16_t>();
@@ -99,6 +110,16 @@ Enregistrement_Impression Enregistrement_Impression::Depuis_Octets(std::string_v
   e.Valeur1 = lecteur.Valeur<float>();
   e.Valeur2 = lecteur.Valeur<float>();
   return e;
+}
+
+}  // namespace
+
+Enregistrement_Impression Enregistrement_Impression::Depuis_Octets(std::string_view octets, bool sans_blancs) {
+  return Lire(octets, sans_blancs ? Textes::kSans_Blancs : Textes::kTels_Quels);
+}
+
+Enregistrement_Impression Enregistrement_Impression::Nombres_Depuis_Octets(std::string_view octets) {
+  return Lire(octets, Textes::kOmis);
 }
 
 std::string Texte_Largeur_Fixe(const std::string& texte, std::size_t largeur) {

@@ -45,13 +45,17 @@ test_support::CatalogueBuilder Pompes_Avec_Lignes() {
 
 }  // namespace
 
-void DetailsHexolarTest::Demarrer_Page(const std::string& cle) {
+void DetailsHexolarTest::Demarrer() {
   const test_support::CatalogueBuilder catalogue = Pompes_Avec_Lignes();
   catalogue.WriteContainer(Standard_Pac());
   catalogue.WriteContainer(Etude());
   Lancer("RIEN", Profil_Hexolar(), [] { return std::make_unique<Principale_Hexolar_Essai>(); });
   Affichage(0, Affichage_Fiche);
   Pompe(kAqua);
+}
+
+void DetailsHexolarTest::Demarrer_Page(const std::string& cle) {
+  Demarrer();
   fenetre->onglet->Tabs().Add(-1, cle, "Page");
   platform::ui::simulated_user::ClickTab(*fenetre->onglet, fenetre->onglet->Tabs()(cle));
 }

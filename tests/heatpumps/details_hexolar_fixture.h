@@ -19,7 +19,9 @@ inline constexpr std::int16_t kRegime = 5;
 
 class DetailsHexolarTest : public HexolarClicsTest {
  protected:
-  // Starts on the catalogue, shows AQUA and the page of that tab key.
+  // Starts on the catalogue and shows AQUA on the record sheet.
+  void Demarrer();
+  // The same, then the page of that tab key.
   void Demarrer_Page(const std::string& cle);
 
   void Pompe(std::int16_t code) { platform::ui::simulated_user::ClickNode(Arbre(), Noeud_Element("##1##", code)); }

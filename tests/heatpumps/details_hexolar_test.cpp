@@ -1,12 +1,14 @@
 // Hexolar's detail grid and its toolbar on a small catalogue whose heat pumps own lines of a
-// detail table: the rows of the shown heat pump, the cells typed and the lines they write,
-// the grid's moves and keys, and the toolbar's adding and deleting with their undo, driven
-// through the shown window.
+// detail table: the sheet's detail button, the rows of the shown heat pump, the cells typed
+// and the lines they write, the grid's moves and keys, the toolbar's adding and deleting with
+// their undo, and the chooser's reply to its selection, driven through the shown window.
 #include "details_hexolar_fixture.h"
 #include "details_touches.h"
 
+#include "framework/cls_programme.h"
 #include "framework/drapeaux_programme.h"
 #include "heatpumps/details_hexolar.h"
+#include "platform/ui/form.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/layout_check.h"
 #include "platform/vb/conversion.h"
@@ -28,6 +30,22 @@ using namespace platform::ui;
 constexpr const char* kQuestion = "Voulez-vous supprimer définitivement la ligne détail sélectionnée ?";
 constexpr const char* kChoisir =
     "Sélectionnez la ligne détail de l'élément à supprimer et redemandez sa suppression...";
+
+// The record sheet's detail button, which a detail link shows, stays through the window's
+// activations; it shows the second tab's page.
+TEST_F(DetailsHexolarTest, TheDetailButtonStaysThroughAnActivationAndShowsTheSecondTab) {
+  Demarrer();
+  platform::ui::Form autre("Autre");
+  autre.Show();
+  user::ClickWindow(autre);
+  user::ClickWindow(*fenetre);
+  test_support::CheckWindow(*fenetre, "hexolar_bouton_detail", platform::ui::layout::Rules{{{"fiche", "onglet"}, {"Fiche_intro", "onglet"}, {"Fiche_intro", "fiche"}}});
+  test_support::ClickSeen(fenetre->saisie_c(0));
+  ASSERT_NE(fenetre->onglet->SelectedItem(), nullptr);
+  EXPECT_EQ(fenetre->onglet->SelectedItem()->Key(), "rechercher");
+  EXPECT_TRUE(fenetre->fiche(3).Visible());
+  EXPECT_FALSE(fenetre->fiche(0).Visible());
+}
 
 class DetailsGrilleTest : public DetailsHexolarTest {
  protected:
@@ -270,6 +288,18 @@ TEST_F(DetailsGrilleTest, SelectionAsksTheChooserForALineOfTheMaterialsCatalogue
   Outil("selection");
   ASSERT_FALSE(suite_->selection.demandes.empty());
   EXPECT_EQ(suite_->selection.demandes.back(), "MAT2;0; 1;");
+}
+
+// The chooser, whose only tab is the standard glazing, answers the grid's request: the
+// exchange refuses a reply of another catalogue with its box and replaces nothing.
+TEST_F(DetailsGrilleTest, TheChoosersReplyOfAnotherCatalogueIsRefusedWithTheExchangesBox) {
+  const std::vector<std::string> lignes = Lignes();
+  boxes.WhenShown("feuil_catalogue_select", [this] { suite_->selection.Repondre("VITRAGES; 4;;Simple;"); });
+  boxes.ExpectBox("Err : Complement / Gestion_Echange /CP 01");
+  Outil("selection");
+  EXPECT_EQ(platform::vb::CStr(Programme().fenetre(1)->Commande()), "");
+  EXPECT_EQ(Lignes(), lignes);
+  EXPECT_EQ(Hexolar().Element_Numero(), kAqua);
 }
 
 TEST_F(DetailsGrilleTest, TheGridsPagePassesTheLayoutCheck) {

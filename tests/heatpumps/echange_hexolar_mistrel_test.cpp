@@ -217,6 +217,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Sans_Remplacement_Cas{"EmptyEntry", "", true, "", Answer::OK},
                     Sans_Remplacement_Cas{"AnotherLibrary", "STATIONS; 3;", true,
                                           "Err : Complement / Gestion_Echange /CP 01", Answer::OK},
+                    Sans_Remplacement_Cas{"ClimaticSites", "SITES; 4;;" + kFamille + ";", true,
+                                          "Err : Complement / Gestion_Echange /CP 01", Answer::OK},
                     Sans_Remplacement_Cas{"AnsweredNo", Reponse(34), true, "Voulez-vous remplacer totalement",
                                           Answer::No},
                     Sans_Remplacement_Cas{"NoElementShown", Reponse(34), false, "", Answer::OK}),

@@ -1,11 +1,14 @@
 // Hexolar's activation on the demo heat pumps: the supplier chooser listing the supplier
-// catalogues of the standard folder, pane frames without a title, and store 0 put back on
-// its first table at each activation.
+// catalogues of the standard folder, pane frames without a title, store 0 put back on its
+// first table at each activation, and a study's families open on their heat pumps.
 #include "hexolar_fixture.h"
 
 #include "platform/files/paths.h"
 #include "platform/ui/form.h"
 #include "platform/ui/simulated_user.h"
+#include "profiles/profils.h"
+#include "test_support/catalogue_builder.h"
+#include "test_support/tree_outline.h"
 
 #include <fstream>
 #include <string>
@@ -106,5 +109,87 @@ TEST_F(HexolarTest, EachActivationPutsStoreZeroBackOnItsFirstTable) {
   user::ClickWindow(*fenetre);
   EXPECT_EQ(Magasin().quel_numero_table(), 1);
 }
+
+// Three heat pumps in two automatic families and one user family; the catalogue remembers
+// AL060 (3) in "Air/Eau".
+test_support::CatalogueBuilder Pompes_Memorisees() {
+  test_support::CatalogueBuilder catalogue("PAC");
+  catalogue.ValueList("TYPE", {{"0", "Eau/Eau"}, {"1", "Air/Eau"}})
+      .Table(1, "PAC")
+      .Property({.number = 1, .type = 1, .width = 2, .designation = "N°"})
+      .Property({.number = 2, .type = 8, .width = 8, .designation = "Code", .formula = "UNIQUE"})
+      .Property({.number = 3, .type = 8, .width = 30, .designation = "Désignation"})
+      .Property({.number = 4, .type = 20, .width = 2, .designation = "Type", .formula = "STANDARD", .format = "TYPE"})
+      .Record(1, {std::int16_t{1}, "AQ060", "Aquaterm", std::int16_t{0}})
+      .Record(1, {std::int16_t{2}, "AL045", "Alizé 4", std::int16_t{1}})
+      .Record(1, {std::int16_t{3}, "AL060", "Alizé 6", std::int16_t{1}})
+      .Families("\r\n[CHEMISE]\r\nRésidentiel\r\nMaisons\r\n 1 \r\n[DONNEES]\r\n1;3;\r\n")
+      .Parameter(6, "2")
+      .Parameter(7, "3")
+      .Parameter(17, "##F1##")
+      .Parameter(23, "3");
+  return catalogue;
+}
+
+const std::string kDepliees =
+    "+N0C1 | PAC | ##CAT PAC##\n"
+    "  +N0C1F0 | Eau/Eau | ##F0##\n"
+    "    N0C1F0D1 | AQ060 / Aquaterm | 1\n"
+    "      N0C1F0D1T0 | ... | ##...##\n"
+    "  +N0C1F1 | Air/Eau | ##F1##\n"
+    "    N0C1F1D2 | AL045 / Alizé 4 | 2\n"
+    "      N0C1F1D2T0 | ... | ##...##\n"
+    "    N0C1F1D3 | AL060 / Alizé 6 | 3\n"
+    "      N0C1F1D3T0 | ... | ##...##\n"
+    "  +N0C1F2 | Résidentiel | Résidentiel\n"
+    "    N0C1F2D1 | AQ060 / Aquaterm | 1\n"
+    "      N0C1F2D1T0 | ... | ##...##\n"
+    "    N0C1F2D3 | AL060 / Alizé 6 | 3\n"
+    "      N0C1F2D3T0 | ... | ##...##\n";
+
+// Only the remembered heat pump's family is open.
+const std::string kRepliees =
+    "+N0C1 | PAC | ##CAT PAC##\n"
+    "  N0C1F0 | Eau/Eau | ##F0##\n"
+    "    N0C1F0D0 | ... | ##...##\n"
+    "  +N0C1F1 | Air/Eau | ##F1##\n"
+    "    N0C1F1D2 | AL045 / Alizé 4 | 2\n"
+    "      N0C1F1D2T0 | ... | ##...##\n"
+    "    N0C1F1D3 | AL060 / Alizé 6 | 3\n"
+    "      N0C1F1D3T0 | ... | ##...##\n"
+    "  N0C1F2 | Résidentiel | Résidentiel\n"
+    "    N0C1F2D0 | ... | ##...##\n";
+
+struct Arbre_Cas {
+  std::string nom;
+  std::string suite;  // the command line after the study's path; "RIEN" stands alone
+  std::string arbre;
+};
+
+class HexolarArbreTest : public HexolarTest, public testing::WithParamInterface<Arbre_Cas> {};
+
+// Opening the families on their heat pumps neither moves the selection nor makes the
+// catalogue forget the heat pump it remembers: SELECTION sends that one to its caller.
+TEST_P(HexolarArbreTest, AStudysFamiliesOpenOnTheirHeatPumpsAndTheRememberedOneStaysSelected) {
+  const Arbre_Cas& cas = GetParam();
+  const test_support::CatalogueBuilder catalogue = Pompes_Memorisees();
+  catalogue.WriteContainer(Standard_Pac());
+  catalogue.WriteContainer(Etude());
+  Lancer(cas.suite == "RIEN" ? cas.suite : Etude() + cas.suite, Profil_Hexolar(),
+         [] { return std::make_unique<Principale_Hexolar_Essai>(); });
+  EXPECT_EQ(test_support::Outline(Arbre()), cas.arbre);
+  ASSERT_NE(Arbre().SelectedItem(), nullptr);
+  EXPECT_EQ(Arbre().SelectedItem()->Key(), "N0C1F1D3");
+  EXPECT_EQ(Hexolar().Element_Numero(), 3);
+  EXPECT_EQ(fenetre->Famille_Courante[0], "##F1##");
+  EXPECT_EQ(Parametre_Element(), 3);
+  EXPECT_EQ(Parametre_Famille(), "##F1##");
+}
+
+INSTANTIATE_TEST_SUITE_P(Lignes, HexolarArbreTest,
+                         testing::Values(Arbre_Cas{"StudyInSaisie", ";;DEMO;;SAISIE", kDepliees},
+                                         Arbre_Cas{"StudyInSelection", ";;DEMO;;SELECTION", kDepliees},
+                                         Arbre_Cas{"StandardLibrary", "RIEN", kRepliees}),
+                         [](const testing::TestParamInfo<Arbre_Cas>& cas) { return cas.param.nom; });
 
 }  // namespace

@@ -1,11 +1,12 @@
 // Mistrel's detail grid on a small station catalogue whose stations carry two detail links:
-// the rows of their linked records, the cells typed and the records they write, the grid's
+// the sheet's detail button, the rows of their linked records, the cells typed and the records they write, the grid's
 // moves and keys, and the detail toolbar's adding and removal with their undo, driven
 // through the shown window.
 #include "arbres_fixture.h"
 #include "details_touches.h"
 
 #include "framework/declaration.h"
+#include "platform/ui/form.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/layout_check.h"
 #include "platform/ui/simulated_user.h"
@@ -280,6 +281,24 @@ TEST_F(DetailsMistrelTest, RemovingARecordOfAnotherStationOnlyClearsTheLink) {
   Outil("suppression");
   EXPECT_EQ(Lien(kQuimper, kReleve), 0);
   EXPECT_EQ(Enregistrements("RELEVES"), (std::vector<std::string>{"1:1:12.5:Hiver"}));
+}
+
+// The record sheet's detail button, which a detail link shows, stays through the window's
+// activations; it shows the second tab's page (which tells that this catalogue has no
+// table of temperatures).
+TEST_F(DetailsMistrelTest, TheDetailButtonStaysThroughAnActivationAndShowsTheSecondTab) {
+  user::ClickTab(*fenetre->onglet, fenetre->onglet->Tabs()("Techniques"));
+  platform::ui::Form autre("Autre");
+  autre.Show();
+  user::ClickWindow(autre);
+  user::ClickWindow(*fenetre);
+  test_support::CheckWindow(*fenetre, "mistrel_bouton_detail", platform::ui::layout::Rules{{{"fiche", "onglet"}, {"DETAIL", "onglet"}, {"Fiche_intro", "onglet"}, {"Fiche_intro", "fiche"}}});
+  boxes.ExpectBox("La base demandé est inexistante : une de ses table est manquante.");
+  test_support::ClickSeen(fenetre->saisie_c(0));
+  ASSERT_NE(fenetre->onglet->SelectedItem(), nullptr);
+  EXPECT_EQ(fenetre->onglet->SelectedItem()->Key(), "FREQUENCE");
+  EXPECT_TRUE(static_cast<principale_mistrel&>(*fenetre).DETAIL(1).Visible());
+  EXPECT_FALSE(fenetre->fiche(0).Visible());
 }
 
 TEST_F(DetailsMistrelTest, TheGridsPagePassesTheLayoutCheck) {

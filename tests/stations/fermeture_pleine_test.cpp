@@ -1,5 +1,6 @@
-// Mistrel's window closed, nothing changed, on a station catalogue whose table holds a station
-// under every code: the close shows no box and leaves the catalogue as full as it was.
+// Mistrel's window on a station catalogue whose table holds a station under every code: closed
+// with nothing changed, it shows no box and leaves the catalogue as full as it was; an add
+// there adds nothing and leaves the undo of the change before it.
 #include "mistrel_demo.h"
 
 #include "bibliotheque/cls_bibliotheque.h"
@@ -8,10 +9,13 @@
 #include "platform/files/paths.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/simulated_user.h"
+#include "platform/vb/conversion.h"
 #include "platform/vb/events.h"
+#include "platform/vb/strings.h"
 #include "platform/vb/variant.h"
 #include "suite_fixture.h"
 #include "test_support/temp_folder.h"
+#include "test_support/window_check.h"
 
 #include <filesystem>
 #include <fstream>
@@ -107,6 +111,61 @@ TEST_P(FermeturePleineTest, ClosesWithoutABoxAndKeepsEveryStation) {
 
 void Quitter(principale& fenetre) {
   user::ClickButton(fenetre.Toolbar_principale, fenetre.Toolbar_principale.Buttons()("quitter"));
+}
+
+class AjoutTablePleineTest : public FenetreDemoTest {};
+
+TEST_F(AjoutTablePleineTest, AddsNothingAndTheUndoStillTakesBackTheChangeBeforeIt) {
+  ASSERT_FALSE(Catalogue_Plein().empty());
+  Demarrer(kMistrel, "SAISIE", [&] {
+    fs::copy_file(Catalogue_Plein(), platform::files::HostPath(Etude()), fs::copy_options::overwrite_existing);
+  });
+  Fiche_Afficher();
+  platform::ui::TreeView& arbre = fenetre->TreeView1(0);
+  platform::ui::Node* station = nullptr;
+  for (std::int32_t k = 1; k <= arbre.Nodes().Count() && station == nullptr; ++k) {
+    platform::ui::Node& noeud = arbre.Nodes()(k);
+    if (noeud.Key().find('F') != std::string::npos && noeud.Key().find('D') == std::string::npos) {
+      user::ExpandNode(arbre, noeud);
+    }
+    if (noeud.Key().find('D') != std::string::npos) station = &noeud;
+  }
+  ASSERT_NE(station, nullptr);
+  user::ClickNode(arbre, *station);
+  platform::vb::DoEvents();
+  platform::ui::Saisie* nom = nullptr;
+  for (std::int16_t k = fenetre->Saisie1.LBound(); k <= fenetre->Saisie1.UBound() && nom == nullptr; ++k) {
+    if (fenetre->Saisie1.Exists(k) && fenetre->Saisie1(k).Tag() == "3") nom = &fenetre->Saisie1(k);
+  }
+  ASSERT_NE(nom, nullptr);
+  const auto code = static_cast<std::int16_t>(platform::vb::Val(fenetre->Element_Courant[0]));
+  ASSERT_GT(code, 0);
+  const std::string avant = platform::vb::Trim(nom->Text());
+  test_support::ClickSeen(*nom);
+  nom->SetFocus();
+  nom->Text("");
+  user::Type(*nom, "RENOMMEE");
+  user::PressKey(*nom, platform::ui::vbKeyReturn);
+  platform::vb::DoEvents();
+
+  boxes.ExpectBoxStartingWith("La base contient maintenant plus de 32000 enregistrements.");
+  user::ClickButton(fenetre->Toolbar_reseau(0), fenetre->Toolbar_reseau(0).Buttons()("ajout"));
+  platform::vb::DoEvents();
+  boxes.VerifyAndClear();
+  platform::ui::Button& annule = fenetre->Toolbar_principale.Buttons()("annule");
+  ASSERT_TRUE(annule.Enabled());
+  user::ClickButton(fenetre->Toolbar_principale, annule);
+  platform::vb::DoEvents();
+  Quitter(*fenetre);
+  for (int k = 0; k < 50 && suite_->sorties.empty(); ++k) platform::vb::DoEvents();
+  boxes.VerifyAndClear();
+
+  CLS_Bib_ouverture relu(Profil_Bibliotheque_Mistrel().dialecte);
+  std::string chemin = Etude();
+  ASSERT_TRUE(relu.Fichier_base_ouvre(chemin, "", false));
+  EXPECT_EQ(relu.Codes_Libres(), 0);
+  std::int32_t enregistrement = 0;
+  EXPECT_EQ(platform::vb::Trim(platform::vb::CStr(relu.Element_Charge(3, Variant(code), enregistrement))), avant);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -4,6 +4,7 @@
 #include "mistrel_demo.h"
 
 #include "framework/cls_programme.h"
+#include "platform/ui/form.h"
 #include "platform/ui/simulated_user.h"
 #include "platform/vb/conversion.h"
 #include "test_support/window_check.h"
@@ -67,12 +68,17 @@ TEST_F(MistrelFenetreTest, AStudysCatalogueOpensWithItsFamiliesFolded) {
 }
 
 // Mistrel has no catalogue chooser of its own: a reply left in its entry, of the climatic
-// sites too, goes to the exchange at the next activation and does not stay there.
-TEST_F(MistrelFenetreTest, AChooserReplyOfTheClimaticSitesDoesNotStayInTheEntry) {
+// sites too, goes to the exchange at the next activation, which refuses it with its box,
+// and does not stay there.
+TEST_F(MistrelFenetreTest, AChooserReplyOfTheClimaticSitesIsRefusedAndDoesNotStayInTheEntry) {
   Demarrer(kMistrel);
   CLS_Fenetre& entree = *Programme().fenetre(1);
   entree.Commande(platform::vb::Variant(std::string("SITES; 4;")));
-  fenetre->Form_Activate();
+  boxes.ExpectBox("Err : Complement / Gestion_Echange /CP 01");
+  platform::ui::Form autre("Autre");
+  autre.Show();
+  user::ClickWindow(autre);
+  user::ClickWindow(*fenetre);
   EXPECT_EQ(platform::vb::CStr(entree.Commande()), "");
 }
 

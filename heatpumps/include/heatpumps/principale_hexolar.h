@@ -21,9 +21,10 @@ class principale_hexolar : public principale_hexolar_mistrel {
   std::unique_ptr<platform::ui::Button3D> saisie_c1;
 
   // Activation, tree display and layout (principale_hexolar_activation.cpp,
-  // principale_hexolar_disposition.cpp): the pane frames carry no title; the supplier
-  // controls are placed for pane 0's display, hidden.
+  // principale_hexolar_disposition.cpp): the pane frames carry no title; a study's families
+  // open on their heat pumps; the supplier controls are placed for pane 0's display, hidden.
   void affiche_bibli(std::int16_t& pane) override;
+  void Etude_Deplier(platform::ui::Node& premier) override;
   void Resize_base(std::int16_t& Index, std::int32_t& Left, std::int32_t& Top, std::int32_t& Width,
                    std::int32_t& Height) override;
 

@@ -1,6 +1,6 @@
 #pragma once
-// What the main windows of Hexolar and Mistrel share over the template: their record sheet,
-// their family tree's context menu and their element exchange.
+// What the main windows of Hexolar and Mistrel share over the template: their record sheet
+// and its detail button, their family tree's context menu and their element exchange.
 
 #include "heatpumps/fiche_hexolar_mistrel.h"
 #include "mainwindow/principale.h"
@@ -17,4 +17,6 @@ class principale_hexolar_mistrel : public principale {
 
   void Echange_Executer(CLS_Bib_ouverture& bib, std::int16_t element, const std::string& famille,
                         Gestion_commune::Fenetre_Echange& fenetre) override;
+  bool Reponse_Etrangere_Refusee() const override { return true; }
+  bool Bouton_Detail_Cache() const override { return false; }
 };

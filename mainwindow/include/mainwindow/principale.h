@@ -436,6 +436,13 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   // The program's own step of every activation, just before the chooser's reply is handed
   // to the exchange: Hexolar's store 0 goes back to its first table. The template has none.
   virtual void Activation_Avant_Echange() {}
+  // Whether every activation hides the sheet's detail button saisie_c(0), which the sheet's
+  // set-up shows for a detail link: Dovrane's stations button takes its place. Hexolar and
+  // Mistrel leave it as the set-up made it.
+  virtual bool Bouton_Detail_Cache() const { return true; }
+  // What a study's catalogue shows unfolded once its tree is filled: the first node and its
+  // siblings; Hexolar's, the first node's children; Mistrel's, nothing.
+  virtual void Etude_Deplier(platform::ui::Node& premier);
   // Importation_Test with its status message; false while the import runs.
   bool Importation_Terminee();
 
@@ -493,6 +500,11 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   // run their own exchange.
   virtual void Echange_Executer(CLS_Bib_ouverture& bib, std::int16_t element, const std::string& famille,
                                 Gestion_commune::Fenetre_Echange& fenetre);
+  // Whether a reply of another catalogue goes to the exchange, which refuses it with its box,
+  // whatever request waits. The template's leaves one of the climatic sites to whoever asked
+  // for it and sets any other aside unless the record sheet asked; Hexolar's and Mistrel's
+  // refuse every one, the climatic sites' included.
+  virtual bool Reponse_Etrangere_Refusee() const { return false; }
 
   // What Hexolar's own element and family commands take of the template's: the undo
   // snapshot of a pane, the family node of a pane's family tag, the focus given in a pane, and
@@ -508,6 +520,7 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   // The add's steps before its element: opens the selected family node and names the pane's
   // family; false, after its box, when no family may take a new element.
   bool Ajout_Famille_Choisir(std::int16_t pane);
+  void Ajout_Memo_Prendre(std::int16_t pane);
   // False, after its box, when the study uses the pane's element.
   bool Coupe_Permise(std::int16_t pane);
   // The cut's deletion of the pane's element, once it is in the clipboard.
@@ -524,11 +537,9 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   virtual Textes_Suppression Suppression_Textes() const;
 
   // Mistrel's window: its layout refuses a window too narrow for it (the template lays out
-  // any); every chooser reply goes to its exchange (the template leaves one of the climatic
-  // sites to whoever asked for it); its page display of a tab (the template's is the
-  // sheet's); its tree click on a detail line stores the selection as any click does.
+  // any); its page display of a tab (the template's is the sheet's); its tree click on a
+  // detail line stores the selection as any click does.
   virtual bool Disposition_Permise(CLS_Fenetre& /*entree*/) { return true; }
-  virtual bool Reponse_Sites_Laissee() const { return true; }
   virtual void Onglet_Afficher(std::int16_t position, std::int16_t& element);
   void Selection_Memoriser(std::int16_t pane);
 

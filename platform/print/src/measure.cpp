@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QString>
 
+#include <algorithm>
 #include <map>
 
 namespace platform::print {
@@ -25,6 +26,15 @@ const QFontMetricsF& Metrics(const Font& font) {
 
 double TextWidth(const Font& font, const std::string& text) {
   return Metrics(font).horizontalAdvance(QString::fromStdString(text));
+}
+
+bool FitsWidth(const Font& font, const std::string& text, double width) {
+  const QFontMetricsF& metrics = Metrics(font);
+  // Other characters than printable ASCII may come from another font, whose widest is not
+  // this one's.
+  const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return c >= ' ' && c <= '~'; });
+  if (ascii && metrics.maxWidth() > 0 && static_cast<double>(text.size()) * metrics.maxWidth() <= width) return true;
+  return metrics.horizontalAdvance(QString::fromStdString(text)) <= width;
 }
 
 double LineHeight(const Font& font) { return Metrics(font).lineSpacing(); }

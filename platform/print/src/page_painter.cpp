@@ -154,6 +154,7 @@ bool PaintPages(QPrinter& printer, PageSource& pages, const Progress& progress) 
   if (!painter.Begin()) return false;
   for (bool more = true;;) {
     while (painter.Painted() < pages.Made()) painter.Paint(pages.At(painter.Painted()));
+    pages.Release(painter.Painted());
     if (!more) break;
     more = pages.MakeMore();
     if (progress && !progress(pages.Progress())) {

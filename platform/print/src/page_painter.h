@@ -25,7 +25,8 @@ inline FontKey KeyOf(const Font& font) { return {font.family, font.points, font.
 const QFont& QtFont(const Font& font);
 
 // The pages onto the printer as they are made, a new sheet for each page after the first;
-// the printer draws from the paper's corner. `progress` is told after each page made;
+// the printer draws from the paper's corner; each page is released once painted.
+// `progress` is told after each page made;
 // when it stops the work, the print run is aborted. False when the printer could not be
 // painted on or the work was stopped.
 bool PaintPages(QPrinter& printer, PageSource& pages, const Progress& progress = {});

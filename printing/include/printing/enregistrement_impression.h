@@ -44,6 +44,8 @@ struct Enregistrement_Impression {
   // blanks that pad the texts to their width (the spooler, which reads many records and
   // trims every text it shows).
   static Enregistrement_Impression Depuis_Octets(std::string_view octets, bool sans_blancs = false);
+  // Its numbers only, its texts left empty: a look at many records at little cost.
+  static Enregistrement_Impression Nombres_Depuis_Octets(std::string_view octets);
 
   // The separator that closes a section of a layout (and a page break of a document).
   bool Separateur() const { return Nature == Nature_Saut && Sous_Nature == 0; }

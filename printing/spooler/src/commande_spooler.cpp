@@ -5,6 +5,7 @@
 #include "platform/vb/strings.h"
 #include "spooler/commandes.h"
 #include "spooler/composition.h"
+#include "spooler/file_impression.h"
 
 #include <algorithm>
 #include <chrono>
@@ -88,19 +89,20 @@ int Executer(const std::string& ligne, const std::string& principal, Sorties& so
     return 2;
   }
   const std::string file = principal + "TMP\\~~IMP" + demande->lettre + demande->instance + ".TMP";
-  Enregistrements enregistrements;
+  File_Impression document;
+  Travail_Impression travail;
   std::string erreur;
-  const bool lue = Enregistrements_Lire(file, enregistrements, erreur);
-  // The queue file is the spooler's from now on: its letter is free again.
+  const bool ouverte = document.Ouvrir(file, travail, erreur);
+  // The queue file is the spooler's from now on: its letter is free again, and the file
+  // opened is read to its end all the same.
   std::error_code ignoree;
   fs::remove(platform::files::HostPath(file), ignoree);
-  Travail_Impression travail;
-  if (!lue || !Travail_Lire(std::move(enregistrements), travail, erreur)) {
+  if (!ouverte) {
     Message("Aucune donnée à imprimer : " + erreur + ".");
     return 1;
   }
   const platform::print::PageSize taille = sorties.Page();
-  Composition pages(travail, taille);
+  Composition pages(travail, document, taille);
   if (demande->mode == "V") {
     sorties.Visualiser(pages, taille, "Visualisation " + demande->titre);
     return 0;

@@ -2,6 +2,7 @@
 // The composer's state while it goes down the pages of a job.
 
 #include "platform/print/page.h"
+#include "spooler/document_impression.h"
 #include "spooler/travail_impression.h"
 
 #include <cstdint>
@@ -32,7 +33,8 @@ struct Tableau_En_Cours;
 // already whole may be shown or sent while the rest is made.
 class Compositeur {
  public:
-  Compositeur(const Travail_Impression& travail, const print::PageSize& taille);
+  // The document's records come from `document`, the rest of the job from `travail`.
+  Compositeur(const Travail_Impression& travail, Document_Impression& document, const print::PageSize& taille);
 
   // Places the job until one more page is whole; false once the whole job is placed.
   bool Avancer();
@@ -40,6 +42,8 @@ class Compositeur {
   std::size_t Pages_Entieres() const { return fini_ ? pages_.size() : pages_.size() - 1; }
   const std::vector<print::Page>& Pages() const { return pages_; }
   std::vector<print::Page> Pages_Prendre() { return std::move(pages_); }
+  // The drawings of the whole pages before `nombre` let go: they are left empty.
+  void Pages_Liberer(std::size_t nombre);
   // The share of the job's records placed.
   double Avancement() const;
 
@@ -52,12 +56,12 @@ class Compositeur {
   // Room for `hauteur` more twips on this page, a new page otherwise.
   void Place_Prendre(double hauteur);
   bool Page_Entamee() const { return y_ > haut_corps_ || ligne_.has_value(); }
-  // Records from `i` on of `enregistrements`; the index of the record after the last used.
-  std::size_t Enregistrement_Placer(const Enregistrements& enregistrements, std::size_t i);
+  // The record at the cursor of `lecteur_`, which then moves past what it used.
+  void Enregistrement_Placer(const Enregistrement_Impression& e);
   void Texte_Placer(const Enregistrement_Impression& e);
   void Zone_Placer(const Enregistrement_Impression& e);
-  // Starts the table at `i`; its rows are placed by the steps that follow.
-  std::size_t Tableau_Placer(const Enregistrements& enregistrements, std::size_t i);
+  // Starts the table at the cursor; its rows are read and placed by the steps that follow.
+  void Tableau_Placer(const Enregistrement_Impression& e);
   void Rangee_Placer();
   void Dessin_Placer(const Enregistrement_Impression& e);
   // A section's lines from `haut`; their height.
@@ -73,16 +77,18 @@ class Compositeur {
   double haut_corps_ = 0;
   double bas_corps_ = 0;
   std::vector<print::Page> pages_;
+  std::size_t liberees_ = 0;  // pages let go, from the first
   double y_ = 0;  // top of the current line
   struct Ligne {
     std::int32_t numero;
     double hauteur;
   };
   std::optional<Ligne> ligne_;  // the line being filled
-  // Where the steps are: the section being placed (the document, then the closing section),
-  // its next record, and the table whose rows are being placed.
-  const Enregistrements* enregistrements_;
-  std::size_t suivant_ = 0;
+  // Where the steps are: the records being placed (the document, then the closing section)
+  // and the table whose rows are being placed.
+  Document_Impression& document_;
+  Document_En_Memoire fin_de_rapport_;
+  Document_Impression* lecteur_;
   std::shared_ptr<Tableau_En_Cours> tableau_;  // shared: its type is the tables' file's own
   bool fini_ = false;
 };

@@ -61,14 +61,14 @@ std::vector<std::string> Lignes_Coupees(const print::Font& police, const std::st
   // Most texts are one line of single-spaced words: measured once.
   const bool simple = !texte.empty() && texte.front() != ' ' && texte.back() != ' ' &&
                       texte.find("  ") == std::string::npos && texte.find_first_of("\t\n\v\f\r") == std::string::npos;
-  if (simple && print::TextWidth(police, texte) <= largeur) return {texte};
+  if (simple && print::FitsWidth(police, texte, largeur)) return {texte};
   std::vector<std::string> lignes;
   std::istringstream mots(texte);
   std::string mot;
   std::string ligne;
   while (mots >> mot) {
     const std::string essai = ligne.empty() ? mot : ligne + " " + mot;
-    if (!ligne.empty() && print::TextWidth(police, essai) > largeur) {
+    if (!ligne.empty() && !print::FitsWidth(police, essai, largeur)) {
       lignes.push_back(ligne);
       ligne = mot;
     } else {
@@ -79,8 +79,13 @@ std::vector<std::string> Lignes_Coupees(const print::Font& police, const std::st
   return lignes;
 }
 
-Compositeur::Compositeur(const Travail_Impression& travail, const print::PageSize& taille)
-    : travail_(travail), taille_(taille), marges_(travail.marges), enregistrements_(&travail.document) {
+Compositeur::Compositeur(const Travail_Impression& travail, Document_Impression& document, const print::PageSize& taille)
+    : travail_(travail),
+      taille_(taille),
+      marges_(travail.marges),
+      document_(document),
+      fin_de_rapport_(travail.fin_de_rapport),
+      lecteur_(&document) {
   const auto corps_trop_petit = [this] {
     return Largeur_Corps() < kCorps_Minimum || taille_.height - marges_.haut - marges_.bas < kCorps_Minimum ||
            std::min({marges_.gauche, marges_.droite, marges_.haut, marges_.bas}) < 0;
@@ -113,16 +118,19 @@ bool Compositeur::Pas() {
     Rangee_Placer();
     return true;
   }
-  if (suivant_ < enregistrements_->size()) {
-    suivant_ = Enregistrement_Placer(*enregistrements_, suivant_);
+  if (const Enregistrement_Impression* e = lecteur_->Courant()) {
+    Enregistrement_Placer(*e);
     return true;
   }
-  if (enregistrements_ == &travail_.document && !travail_.fin_de_rapport.empty()) {
-    enregistrements_ = &travail_.fin_de_rapport;
-    suivant_ = 0;
+  if (lecteur_ == &document_ && fin_de_rapport_.Nombre() > 0) {
+    lecteur_ = &fin_de_rapport_;
     return true;
   }
   return false;
+}
+
+void Compositeur::Pages_Liberer(std::size_t nombre) {
+  for (; liberees_ < std::min(nombre, Pages_Entieres()); ++liberees_) pages_[liberees_] = {};
 }
 
 void Compositeur::Ajouter(print::Drawing dessin) { pages_.back().drawings.push_back(std::move(dessin)); }
@@ -172,15 +180,15 @@ double Compositeur::Section_Placer(const Enregistrements& section, double haut, 
   return total;
 }
 
-std::size_t Compositeur::Enregistrement_Placer(const Enregistrements& enregistrements, std::size_t i) {
-  const Enregistrement_Impression& e = enregistrements[i];
+void Compositeur::Enregistrement_Placer(const Enregistrement_Impression& e) {
   switch (e.Nature) {
     case Nature_Ligne:
       Texte_Placer(e);
       break;
     case Nature_Titre:
     case Nature_Donnee:
-      return Tableau_Placer(enregistrements, i);
+      Tableau_Placer(e);
+      return;
     case Nature_Saut:
       Ligne_Fermer();
       if (e.Sous_Nature == 1) {
@@ -201,7 +209,7 @@ std::size_t Compositeur::Enregistrement_Placer(const Enregistrements& enregistre
     default:
       break;
   }
-  return i + 1;
+  lecteur_->Suivant();
 }
 
 void Compositeur::Texte_Placer(const Enregistrement_Impression& e) {
@@ -235,7 +243,12 @@ void Compositeur::Zone_Placer(const Enregistrement_Impression& e) {
 }  // namespace detail
 
 Composition::Composition(const Travail_Impression& travail, const platform::print::PageSize& taille)
-    : compositeur_(std::make_unique<detail::Compositeur>(travail, taille)) {}
+    : document_(std::make_unique<Document_En_Memoire>(travail.document)),
+      compositeur_(std::make_unique<detail::Compositeur>(travail, *document_, taille)) {}
+
+Composition::Composition(const Travail_Impression& travail, Document_Impression& document,
+                         const platform::print::PageSize& taille)
+    : compositeur_(std::make_unique<detail::Compositeur>(travail, document, taille)) {}
 
 Composition::~Composition() = default;
 
@@ -247,9 +260,12 @@ const platform::print::Page& Composition::At(std::size_t index) const { return c
 
 double Composition::Progress() const { return compositeur_->Avancement(); }
 
+void Composition::Release(std::size_t count) { compositeur_->Pages_Liberer(count); }
+
 std::vector<platform::print::Page> Pages_Composer(const Travail_Impression& travail,
                                                   const platform::print::PageSize& taille) {
-  detail::Compositeur compositeur(travail, taille);
+  Document_En_Memoire document(travail.document);
+  detail::Compositeur compositeur(travail, document, taille);
   while (compositeur.Avancer()) {
   }
   return compositeur.Pages_Prendre();

@@ -22,7 +22,7 @@ constexpr std::int16_t kTrait_Bas = 4;
 
 struct Rangee {
   bool titre = false;
-  std::vector<const Enregistrement_Impression*> cellules;
+  std::vector<Enregistrement_Impression> cellules;
 };
 
 double Mot_Le_Plus_Long(const Enregistrement_Impression& e) {
@@ -37,43 +37,66 @@ bool Cellule(const Enregistrement_Impression& e) {
   return (e.Nature == Nature_Titre && e.Sous_Nature > 0) || e.Nature == Nature_Donnee;
 }
 
+// A cell out of the columns' range is no part of any row.
+bool Dans_Les_Colonnes(const Enregistrement_Impression& e) {
+  return e.Sous_Nature >= 1 && e.Sous_Nature <= kColonnes_Maximum;
+}
+
+// What a table's widths are made of, found by a look down its cells before its first row
+// is placed: its number of columns and its title rows.
+struct Releve {
+  std::int16_t colonnes = 1;
+  std::vector<Rangee> titres;
+  bool rangees = false;
+};
+
 // Cells of one row follow each other with the same kind and line number.
-std::vector<Rangee> Rangees(const Enregistrements& enregistrements, std::size_t debut, std::size_t fin) {
-  std::vector<Rangee> rangees;
-  for (std::size_t i = debut; i < fin; ++i) {
-    const Enregistrement_Impression& e = enregistrements[i];
-    if (e.Sous_Nature < 1 || e.Sous_Nature > kColonnes_Maximum) continue;
+Releve Tableau_Relever(Document_Impression& lecteur) {
+  Releve releve;
+  bool apres_titre = false;
+  lecteur.Parcourir([&](const Enregistrement_Vu& vu) {
+    const Enregistrement_Impression& e = vu.Nombres();
+    if (!Cellule(e)) return false;
+    if (!Dans_Les_Colonnes(e)) return true;
+    releve.rangees = true;
+    releve.colonnes = std::max(releve.colonnes, e.Sous_Nature);
     const bool titre = e.Nature == Nature_Titre;
-    if (rangees.empty() || rangees.back().titre != titre || rangees.back().cellules.front()->Y != e.Y) {
-      rangees.push_back({titre, {}});
-    }
-    rangees.back().cellules.push_back(&e);
+    if (titre && (!apres_titre || releve.titres.back().cellules.front().Y != e.Y)) releve.titres.push_back({true, {}});
+    if (titre) releve.titres.back().cellules.push_back(vu.Entier());
+    apres_titre = titre;
+    return true;
+  });
+  return releve;
+}
+
+// The next row of the table at the cursor, read past; no cells once the table ends.
+Rangee Rangee_Lire(Document_Impression& lecteur) {
+  Rangee rangee;
+  for (const Enregistrement_Impression* e; (e = lecteur.Courant()) != nullptr && Cellule(*e); lecteur.Suivant()) {
+    if (!Dans_Les_Colonnes(*e)) continue;
+    const bool titre = e->Nature == Nature_Titre;
+    if (!rangee.cellules.empty() && (rangee.titre != titre || rangee.cellules.front().Y != e->Y)) break;
+    rangee.titre = titre;
+    rangee.cellules.push_back(*e);
   }
-  return rangees;
+  return rangee;
 }
 
 class Tableau {
  public:
-  Tableau(const Enregistrement_Impression& entete, const std::vector<Rangee>& rangees, double gauche_corps,
-          double largeur_corps)
+  Tableau(const Enregistrement_Impression& entete, const Releve& releve, double gauche_corps, double largeur_corps)
       : encadre_(entete.Attributs == kEncadre) {
-    std::int16_t colonnes = 1;
-    for (const Rangee& rangee : rangees) {
-      for (const Enregistrement_Impression* c : rangee.cellules) colonnes = std::max(colonnes, c->Sous_Nature);
-    }
-    largeurs_.assign(static_cast<std::size_t>(colonnes), kLargeur_Defaut);
-    const auto titres = std::find_if(rangees.begin(), rangees.end(), [](const Rangee& r) { return r.titre; });
-    if (titres != rangees.end()) {
-      for (const Enregistrement_Impression* c : titres->cellules) {
-        if (c->X > 0) largeurs_[static_cast<std::size_t>(c->Sous_Nature - 1)] = Coordonnee(c->X);
+    largeurs_.assign(static_cast<std::size_t>(releve.colonnes), kLargeur_Defaut);
+    if (!releve.titres.empty()) {
+      for (const Enregistrement_Impression& c : releve.titres.front().cellules) {
+        if (c.X > 0) largeurs_[static_cast<std::size_t>(c.Sous_Nature - 1)] = Coordonnee(c.X);
       }
     }
     // A column is at least as wide as the longest word of its titles.
-    for (const Rangee& rangee : rangees) {
-      if (!rangee.titre) continue;
-      for (const Enregistrement_Impression* c : rangee.cellules) {
-        double& largeur = largeurs_[static_cast<std::size_t>(c->Sous_Nature - 1)];
-        largeur = std::max(largeur, Mot_Le_Plus_Long(*c) + 2 * kMarge_Cellule);
+    for (const Rangee& rangee : releve.titres) {
+      for (const Enregistrement_Impression& c : rangee.cellules) {
+        double& largeur = largeurs_[static_cast<std::size_t>(c.Sous_Nature - 1)];
+        largeur = std::max(largeur, Mot_Le_Plus_Long(c) + 2 * kMarge_Cellule);
       }
     }
     double total = std::accumulate(largeurs_.begin(), largeurs_.end(), 0.0);
@@ -93,9 +116,9 @@ class Tableau {
   Rangee_Coupee Couper(const Rangee& rangee) const {
     Rangee_Coupee coupee;
     double hauteur = print::LineHeight(print::Font{});
-    for (const Enregistrement_Impression* c : rangee.cellules) {
-      coupee.lignes.push_back(Lignes(*c, rangee.titre));
-      hauteur = std::max(hauteur, static_cast<double>(coupee.lignes.back().size()) * print::LineHeight(Police(*c)));
+    for (const Enregistrement_Impression& c : rangee.cellules) {
+      coupee.lignes.push_back(Lignes(c, rangee.titre));
+      hauteur = std::max(hauteur, static_cast<double>(coupee.lignes.back().size()) * print::LineHeight(Police(c)));
     }
     coupee.hauteur = hauteur + 2 * kMarge_Verticale;
     return coupee;
@@ -105,20 +128,20 @@ class Tableau {
                 std::vector<print::Drawing>& dessins) const {
     const double hauteur = coupee.hauteur;
     for (std::size_t i = 0; i < rangee.cellules.size(); ++i) {
-      const Enregistrement_Impression* c = rangee.cellules[i];
-      const std::size_t colonne = static_cast<std::size_t>(c->Sous_Nature - 1);
+      const Enregistrement_Impression& c = rangee.cellules[i];
+      const std::size_t colonne = static_cast<std::size_t>(c.Sous_Nature - 1);
       const double gauche = gauche_ + std::accumulate(largeurs_.begin(), largeurs_.begin() + static_cast<std::ptrdiff_t>(colonne), 0.0);
       const double largeur = largeurs_[colonne];
-      const double marge = Marge(*c, rangee.titre);
-      const print::Font police = Police(*c);
+      const double marge = Marge(c, rangee.titre);
+      const print::Font police = Police(c);
       const double interligne = print::LineHeight(police);
       const std::vector<std::string>& lignes = coupee.lignes[i];
       for (std::size_t k = 0; k < lignes.size(); ++k) {
         dessins.push_back(print::Text{{gauche + marge, haut + kMarge_Verticale + static_cast<double>(k) * interligne,
                                        largeur - 2 * marge, interligne},
-                                      lignes[k], police, Alignement(c->Mode), c->Couleur});
+                                      lignes[k], police, Alignement(c.Mode), c.Couleur});
       }
-      const std::int16_t traits = encadre_ ? kTrait_Haut | kTraits_Cotes | kTrait_Bas : c->Remplissage;
+      const std::int16_t traits = encadre_ ? kTrait_Haut | kTraits_Cotes | kTrait_Bas : c.Remplissage;
       const double droite = gauche + largeur;
       const double bas = haut + hauteur;
       const auto trait = [&](double x1, double y1, double x2, double y2) {
@@ -152,58 +175,59 @@ class Tableau {
 }  // namespace
 
 struct Tableau_En_Cours {
-  std::vector<Rangee> rangees;
   Tableau tableau;
-  std::size_t enregistrements;  // the table's records, for the progress
-  std::size_t suivante = 0;
-  std::vector<const Rangee*> titres;
+  std::vector<Rangee> titres;  // the title rows placed so far, repeated on each new page
 };
 
-std::size_t Compositeur::Tableau_Placer(const Enregistrements& enregistrements, std::size_t i) {
+void Compositeur::Tableau_Placer(const Enregistrement_Impression& e) {
   static const Enregistrement_Impression kSans_Entete{};
-  const bool entete = enregistrements[i].Nature == Nature_Titre && enregistrements[i].Sous_Nature == 0;
-  std::size_t fin = entete ? i + 1 : i;
-  while (fin < enregistrements.size() && Cellule(enregistrements[fin])) ++fin;
-  std::vector<Rangee> rangees = Rangees(enregistrements, entete ? i + 1 : i, fin);
-  Tableau tableau(entete ? enregistrements[i] : kSans_Entete, rangees, Gauche(), Largeur_Corps());
+  const bool entete = e.Nature == Nature_Titre && e.Sous_Nature == 0;
+  const Enregistrement_Impression tete = entete ? e : kSans_Entete;
+  if (entete) lecteur_->Suivant();
+  const Releve releve = Tableau_Relever(*lecteur_);
   Ligne_Fermer();
-  const std::size_t suivant = std::max(fin, i + 1);
-  if (!rangees.empty()) {
+  if (releve.rangees) {
     tableau_ = std::make_shared<Tableau_En_Cours>(
-        Tableau_En_Cours{std::move(rangees), std::move(tableau), suivant - i});
+        Tableau_En_Cours{Tableau(tete, releve, Gauche(), Largeur_Corps()), {}});
+    return;
   }
-  return suivant;
+  // A table without rows: its cells are passed, and at least the record that started it.
+  bool passe = entete;
+  for (const Enregistrement_Impression* c; (c = lecteur_->Courant()) != nullptr && Cellule(*c); passe = true) {
+    lecteur_->Suivant();
+  }
+  if (!passe) lecteur_->Suivant();
 }
 
 void Compositeur::Rangee_Placer() {
   Tableau_En_Cours& t = *tableau_;
-  const Rangee& rangee = t.rangees[t.suivante];
-  if (rangee.titre) t.titres.push_back(&rangee);
+  Rangee rangee = Rangee_Lire(*lecteur_);
+  if (rangee.cellules.empty()) {
+    tableau_.reset();
+    return;
+  }
   const Tableau::Rangee_Coupee coupee = t.tableau.Couper(rangee);
   if (y_ + coupee.hauteur > bas_corps_ && Page_Entamee()) {
     Page_Nouvelle();
     if (!rangee.titre) {
-      for (const Rangee* titre : t.titres) {
-        const Tableau::Rangee_Coupee titre_coupe = t.tableau.Couper(*titre);
-        t.tableau.Dessiner(*titre, titre_coupe, y_, pages_.back().drawings);
+      for (const Rangee& titre : t.titres) {
+        const Tableau::Rangee_Coupee titre_coupe = t.tableau.Couper(titre);
+        t.tableau.Dessiner(titre, titre_coupe, y_, pages_.back().drawings);
         y_ += titre_coupe.hauteur;
       }
     }
   }
   t.tableau.Dessiner(rangee, coupee, y_, pages_.back().drawings);
   y_ += coupee.hauteur;
-  if (++t.suivante == t.rangees.size()) tableau_.reset();
+  if (rangee.titre) t.titres.push_back(std::move(rangee));
 }
 
 double Compositeur::Avancement() const {
-  const std::size_t total = travail_.document.size() + travail_.fin_de_rapport.size();
+  const std::size_t total = document_.Nombre() + fin_de_rapport_.Nombre();
   if (fini_ || total == 0) return 1;
-  double places = static_cast<double>(suivant_ + (enregistrements_ == &travail_.document ? 0 : travail_.document.size()));
-  if (tableau_) {
-    const double reste = 1.0 - static_cast<double>(tableau_->suivante) / static_cast<double>(tableau_->rangees.size());
-    places -= reste * static_cast<double>(tableau_->enregistrements);
-  }
-  return std::clamp(places / static_cast<double>(total), 0.0, 1.0);
+  const std::size_t passes =
+      lecteur_ == &document_ ? document_.Passes() : document_.Nombre() + fin_de_rapport_.Passes();
+  return std::clamp(static_cast<double>(passes) / static_cast<double>(total), 0.0, 1.0);
 }
 
 }  // namespace spooler::detail

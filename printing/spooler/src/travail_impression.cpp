@@ -2,6 +2,7 @@
 
 #include "platform/files/paths.h"
 #include "platform/vb/strings.h"
+#include "raisons_lecture.h"
 
 #include <cmath>
 #include <filesystem>
@@ -55,7 +56,7 @@ std::string Taille_Texte(float taille) {
 bool Enregistrements_Lire(const std::string& fichier, Enregistrements& enregistrements, std::string& erreur) {
   std::ifstream flux(platform::files::HostPath(fichier), std::ios::binary);
   if (!flux) {
-    erreur = "le fichier " + fichier + " est absent ou illisible";
+    erreur = detail::Fichier_Absent(fichier);
     return false;
   }
   std::error_code taille_inconnue;
@@ -65,7 +66,7 @@ bool Enregistrements_Lire(const std::string& fichier, Enregistrements& enregistr
   flux.read(lus.get(), static_cast<std::streamsize>(longueur));
   const std::string_view octets(lus.get(), longueur);
   if (!flux || octets.empty() || octets.size() % Enregistrement_Impression::kLongueur != 0) {
-    erreur = "le fichier " + fichier + " n'est pas fait d'enregistrements d'impression";
+    erreur = detail::Fichier_Sans_Enregistrements(fichier);
     return false;
   }
   enregistrements.clear();
@@ -77,19 +78,27 @@ bool Enregistrements_Lire(const std::string& fichier, Enregistrements& enregistr
   return true;
 }
 
-bool Travail_Lire(Enregistrements enregistrements, Travail_Impression& travail, std::string& erreur) {
-  const std::vector<std::size_t> separateurs = Separateurs(enregistrements, 3);
-  if (!Debut_Lire(enregistrements, separateurs, travail)) {
-    erreur = "l'impression ne contient pas les sections de sa mise en forme";
-    return false;
-  }
+std::size_t Travail_Debut_Lire(const Enregistrements& premiers, bool tous, Travail_Impression& travail) {
+  const std::vector<std::size_t> separateurs = Separateurs(premiers, 3);
+  const bool saut = separateurs.size() >= 2 && premiers[separateurs[1]].Attributs == kDrapeau_Saut;
+  if (!tous && !saut && separateurs.size() < 3) return 0;
+  if (!Debut_Lire(premiers, separateurs, travail)) return 0;
   std::size_t fin = separateurs[1];
-  if (enregistrements[fin].Attributs != kDrapeau_Saut && separateurs.size() == 3) {
-    travail.fin_de_rapport = Entre(enregistrements, separateurs[1] + 1, separateurs[2]);
+  if (!saut && separateurs.size() == 3) {
+    travail.fin_de_rapport = Entre(premiers, separateurs[1] + 1, separateurs[2]);
     fin = separateurs[2];
   }
-  travail.document.reserve(enregistrements.size() - fin - 1);
-  for (std::size_t i = fin + 1; i < enregistrements.size(); ++i) {
+  return fin + 1;
+}
+
+bool Travail_Lire(Enregistrements enregistrements, Travail_Impression& travail, std::string& erreur) {
+  const std::size_t debut = Travail_Debut_Lire(enregistrements, true, travail);
+  if (debut == 0) {
+    erreur = detail::kTravail_Sans_Sections;
+    return false;
+  }
+  travail.document.reserve(enregistrements.size() - debut);
+  for (std::size_t i = debut; i < enregistrements.size(); ++i) {
     if (enregistrements[i].Nature != Nature_Vide) travail.document.push_back(std::move(enregistrements[i]));
   }
   return true;

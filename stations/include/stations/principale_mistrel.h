@@ -28,11 +28,11 @@ class principale_mistrel : public principale_hexolar_mistrel {
   void affiche_frequence();
   void affiche_Donnee_mensuelle();
 
-  // Mistrel's window: its first activation's step and family tree (principale_mistrel_activation.cpp),
-  // its layout with the station pages (principale_mistrel_disposition.cpp), its tabs
+  // Mistrel's window: its first activation's step (principale_mistrel_activation.cpp), its
+  // family tree, which opens a study's catalogue folded, its layout with the station pages (principale_mistrel_disposition.cpp), its tabs
   // (principale_mistrel_onglets.cpp), its tree clicks (principale_mistrel_arbres.cpp) and
   // its detail-lines toolbar (principale_mistrel_details_barre.cpp).
-  void affiche_bibli(std::int16_t& pane) override;
+  void Etude_Deplier(platform::ui::Node& /*premier*/) override {}
   void Resize_base(std::int16_t& Index, std::int32_t& Left, std::int32_t& Top, std::int32_t& Width,
                    std::int32_t& Height) override;
   void TreeView1_Click(std::int16_t Index) override;
@@ -62,7 +62,6 @@ class principale_mistrel : public principale_hexolar_mistrel {
   void Activation_Programme() override;
   // A station's frequency and monthly lines hang on its code (principale_mistrel_lignes.cpp).
   std::vector<CLS_Bib_ouverture::Lignes_Rattachees> Lignes_Rattachees() const override;
-  bool Reponse_Sites_Laissee() const override { return false; }
   bool Disposition_Permise(CLS_Fenetre& entree) override;
   const std::vector<Onglet_Page>& Onglets_Pages() const override;
   platform::ui::Frame* Cadre_Page(std::int16_t page) override;

@@ -92,6 +92,22 @@ TEST_P(LongPdf, FollowsItsProgressAndLeavesNoFileWhenStopped) {
   }
 }
 
+TEST(LongPdfFile, HoldsOnlyThePagesNotWrittenYet) {
+  const test_support::TempFolder dossier;
+  const spooler::Travail_Impression travail = Long_Travail(3000);
+  spooler::Composition composition(travail, kA4);
+  std::vector<std::size_t> tenues;
+  std::string erreur;
+  ASSERT_TRUE(print::WritePdf(composition, kA4, (dossier.host() / "long.pdf").string(), "Long", erreur, [&](double) {
+    std::size_t pleines = 0;
+    for (std::size_t p = 0; p < composition.Made(); ++p) pleines += composition.At(p).drawings.empty() ? 0 : 1;
+    tenues.push_back(pleines);
+    return true;
+  })) << erreur;
+  ASSERT_GT(composition.Made(), 50u);
+  EXPECT_LE(*std::max_element(tenues.begin(), tenues.end()), 2u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Runs, LongPdf,
                          ::testing::Values(Cas_Pdf{"ToTheEnd", 0, true}, Cas_Pdf{"StoppedAtTheThirdPage", 3, false}),
                          [](const auto& cas) { return std::string(cas.param.nom); });

@@ -20,6 +20,7 @@
 
 #include "platform/print/page.h"
 #include "platform/print/page_source.h"
+#include "spooler/document_impression.h"
 #include "spooler/travail_impression.h"
 
 #include <memory>
@@ -35,14 +36,18 @@ class Compositeur;
 class Composition : public platform::print::PageSource {
  public:
   Composition(const Travail_Impression& travail, const platform::print::PageSize& taille);
+  // The document read from `document` (a queue file's), which must outlive the composition.
+  Composition(const Travail_Impression& travail, Document_Impression& document, const platform::print::PageSize& taille);
   ~Composition() override;
 
   bool MakeMore() override;
   std::size_t Made() const override;
   const platform::print::Page& At(std::size_t index) const override;
   double Progress() const override;
+  void Release(std::size_t count) override;
 
  private:
+  std::unique_ptr<Document_En_Memoire> document_;  // the job's own, when it holds its document
   std::unique_ptr<detail::Compositeur> compositeur_;
 };
 

@@ -42,6 +42,11 @@ bool Enregistrements_Lire(const std::string& fichier, Enregistrements& enregistr
 // records hold fewer than two sections. The records are moved into the job.
 bool Travail_Lire(Enregistrements enregistrements, Travail_Impression& travail, std::string& erreur);
 
+// The layout's part of a job (title, margins, sections) from its first records, as
+// `Travail_Lire` reads it; the index of the document's first record, or 0 while the records
+// given do not settle where that part ends. `tous`: they are all the job's records.
+std::size_t Travail_Debut_Lire(const Enregistrements& premiers, bool tous, Travail_Impression& travail);
+
 // A layout file: its three sections, and a document of one sample line per style in the
 // order of the style records ("Style 1", "Style 32", "Style 16", "Style 8", "Style 4").
 // False with the reason when it holds fewer than three sections.

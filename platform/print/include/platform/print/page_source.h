@@ -20,6 +20,9 @@ class PageSource {
   virtual const Page& At(std::size_t index) const = 0;
   // The share of the work done, from 0 to 1.
   virtual double Progress() const = 0;
+  // The pages before `count` are not asked for again (an output sent them on): what they
+  // hold may be let go, so that a long job holds a few pages at a time.
+  virtual void Release(std::size_t count) { static_cast<void>(count); }
 };
 
 // Pages that are all made already.
