@@ -7,9 +7,9 @@
 // "RAPPEL;<its catalogue>" only once its first activation has filled the tree, the minimal
 // program only once its window is shown. Each start is run a few times; the medians are kept.
 
+#include "bench_common/editeur_banc.h"
 #include "bench_common/mesure.h"
 #include "dossier_suite.h"
-#include "platform/dde/conversation.h"
 #include "platform/files/paths.h"
 #include "platform/process/shell.h"
 
@@ -37,20 +37,6 @@ constexpr int kRuns = 5;
 // catalogue.
 constexpr int kElementsMaximum = 31999;
 
-bool Pret(const std::string& sujet, const std::string& commande) {
-  platform::dde::Conversation conversation(std::chrono::milliseconds(500));
-  return conversation.Open(sujet) == platform::dde::Outcome::kAcknowledged &&
-         conversation.Execute(commande) == platform::dde::Outcome::kAcknowledged;
-}
-
-void Attendre_Fin(platform::process::TaskId tache) {
-  const auto fin = Clock::now() + std::chrono::seconds(30);
-  while (platform::process::TaskRunning(tache) && Clock::now() < fin) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  if (platform::process::TaskRunning(tache)) ::kill(static_cast<pid_t>(tache), SIGKILL);
-}
-
 // Milliseconds from the start of `ligne` until it acknowledges `verifie` under `sujet`;
 // `fermer` then closes it ("" kills it). Negative when it never became ready.
 double Demarrage(const std::string& ligne, const std::string& sujet, const std::string& verifie,
@@ -60,14 +46,14 @@ double Demarrage(const std::string& ligne, const std::string& sujet, const std::
   if (tache == 0) return -1;
   double duree = -1;
   while (Clock::now() - debut < std::chrono::seconds(60) && platform::process::TaskRunning(tache)) {
-    if (Pret(sujet, verifie)) {
+    if (bench::Pret(sujet, verifie)) {
       duree = std::chrono::duration<double, std::milli>(Clock::now() - debut).count();
       break;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
-  if (fermer.empty() || !Pret(sujet, fermer)) ::kill(static_cast<pid_t>(tache), SIGKILL);
-  Attendre_Fin(tache);
+  if (fermer.empty() || !bench::Pret(sujet, fermer)) ::kill(static_cast<pid_t>(tache), SIGKILL);
+  bench::Attendre_Fin(tache);
   return duree;
 }
 
@@ -102,13 +88,7 @@ std::string Suite(const fs::path& racine, std::int32_t elements) {
 int main() {
   const int elements = std::min(bench::Taille(kElementsMaximum), kElementsMaximum);
   const fs::path racine = fs::temp_directory_path() / ("bench_startup_" + std::to_string(::getpid()));
-  fs::create_directories(racine);
-  // A link folder of this run: on a shared machine, another run or a test that starts an
-  // editor under the same service name would otherwise answer for ours, or keep the name.
-  const fs::path liens = racine / "liens";
-  fs::create_directory(liens);
-  fs::permissions(liens, fs::perms::owner_all);
-  ::setenv("XDG_RUNTIME_DIR", liens.c_str(), 1);
+  bench::Liens_Isoler(racine);
   const std::string demo_suite = Suite(racine / "demo", 0);
   const std::string grande_suite = Suite(racine / "grande", elements);
   if (demo_suite.empty() || grande_suite.empty()) {

@@ -154,9 +154,11 @@ bool CLS_Programme::Sortie_Refusee() const {
 }
 
 void CLS_Programme::appel_intro(const std::string& suite_version) {
-  const std::string apropos = chemin_principal_ + "QUIVANTE.EXE";
-  if (GESTFICH::Fichier_Existe(apropos).empty()) return;
+  if (GESTFICH::Fichier_Existe(chemin_principal_ + "QUIVANTE.EXE").empty()) return;
+  platform::process::Shell(Ligne_Commande_Apropos(suite_version));
+}
 
+std::string CLS_Programme::Ligne_Commande_Apropos(const std::string& suite_version) const {
   const platform::app::ProgramIdentity& identite = Identity();
   const std::string version = std::to_string(identite.version_major) + "." +
                               platform::vb::Format(identite.version_minor, "00") + "." +
@@ -171,8 +173,8 @@ void CLS_Programme::appel_intro(const std::string& suite_version) {
       // A date that cannot be read is no date.
     }
   }
-  platform::process::Shell(apropos + " ;;;;" + Trim(identite.title) + ";(Ventelia);Version " + version + ";" +
-                           date + ";" + Trim(identite.file_name) + ".EXE;");
+  return chemin_principal_ + "QUIVANTE.EXE ;;;;" + Trim(identite.title) + ";(Ventelia);Version " + version + ";" +
+         date + ";" + Trim(identite.file_name) + ".EXE;";
 }
 
 void CLS_Programme::Nombre_fenetres(std::int16_t n) {

@@ -1,10 +1,9 @@
 // Hexolar's grid: a typed cell saved into its line, the tree nodes of a line renamed from
-// its first column, the double click and the keys.
+// its first column and the double click.
 #include "heatpumps/details_hexolar.h"
 
 #include "framework/drapeaux_programme.h"
 #include "framework/numero_texte.h"
-#include "platform/ui/keys.h"
 #include "recordsheet/fiche.h"
 
 #include <string>
@@ -52,23 +51,4 @@ void Details_Hexolar::Details_Cellule_Clic(Grid& grille, std::int32_t col, std::
   grille.Row(row);
   grille.Action(platform::ui::ActionActiveCell);
   grille.EditMode(true);
-}
-
-void Details_Hexolar::Details_Touche(Grid& grille, std::int16_t& KeyCode, std::int16_t Shift, std::int32_t col,
-                                     std::int32_t row) {
-  if (KeyCode == platform::ui::vbKeyDown && row >= grille.MaxRows()) {
-    Touche_Acceptee = KeyCode;
-    Sauter(KeyCode, col, row, col, 1);
-    return;
-  }
-  Details_Dovrane::Details_Touche(grille, KeyCode, Shift, col, row);
-}
-
-void Details_Hexolar::Details_Touche_Filtre(CLS_Bib_ouverture& /*bib*/, Grid& /*grille*/, std::int16_t& KeyAscii,
-                                            std::int32_t col, std::int32_t /*row*/) {
-  if (Touche_Acceptee == 0) {
-    KeyAscii = 0;
-  } else if (KeyAscii == '.' && col > 1) {
-    KeyAscii = ',';
-  }
 }

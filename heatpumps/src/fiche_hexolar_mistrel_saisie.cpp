@@ -1,9 +1,8 @@
-// What the displays and savers of Hexolar's and Mistrel's sheets share: the fill of the
-// fields, the value of a changed control, and its write with the field shown back as stored.
+// What the savers of Hexolar's and Mistrel's sheets share: the value of a changed control,
+// and its write with the field shown back as stored.
 #include "heatpumps/fiche_hexolar_mistrel.h"
 
 #include "catalogue/type_propriete.h"
-#include "framework/drapeaux_programme.h"
 #include "platform/vb/conversion.h"
 
 namespace {
@@ -11,19 +10,6 @@ namespace {
 using platform::vb::Variant;
 
 }  // namespace
-
-std::int32_t Fiche_Hexolar_Mistrel::Champs_Afficher(CLS_Bib_ouverture& bib, std::int16_t element) {
-  c_.Fiche_intro.Visible(false);
-  std::int32_t enregistrement = 0;
-  bib.Element_Charge(0, Variant(element), enregistrement);
-  Saisie_Champs_Affiche(bib, enregistrement, c_.Saisie1);
-  const Chargement_Fiche_Garde chargement;
-  const std::int16_t n = Tag_Numero(c_.fiche_text.Tag());
-  if (Propriete_Existe(bib, n) && enregistrement > 0) {
-    c_.fiche_text.Text(platform::vb::CStr(bib.Element_Charge(n, Variant(), enregistrement)));
-  }
-  return enregistrement;
-}
 
 std::optional<Variant> Fiche_Hexolar_Mistrel::Valeur_Controle(CLS_Bib_ouverture& bib, platform::ui::Control& controle,
                                                               std::int16_t propriete) {

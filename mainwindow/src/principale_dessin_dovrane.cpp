@@ -65,6 +65,11 @@ Dessin_Fenetre Dovrane() {
   d.fenetre = {0, 0, 12000, 9000};
   d.controles = Controles();
   Nomme(d, "saisie_c", 0).legende = "Stations météorologiques associées";
+  // The import of the stations' links, in the title's row before the toolbar.
+  Controle& importer = Nomme(d, "Command1");
+  importer.geometrie = {4700, 120, 1200, 345};
+  importer.visible = true;
+  Nomme(d, "Lbl_titre").geometrie.largeur = 3970;
   d.colonnes = {{"ListView2", -1, "Stations pour le département", 2400},
                 {"ListView3", -1, "Liste complête des stations", 2400}};
   d.onglets = {{"Techniques", "Techniques", "Permet de saisir les informations techniques de l'élément"},

@@ -30,30 +30,15 @@ void principale::Details_Relier() {
   Details_Installer(std::make_unique<Details_Dovrane>(Fiche_Services));
   Grid& grille = *vaSpread1;
   grille.OnChange = [this](std::int32_t col, std::int32_t row) { vaSpread1_Change(col, row); };
-  grille.OnClick = [this](std::int32_t col, std::int32_t row) {
-    if (Bib_Ouverte[0] != nullptr) Details_Services->Details_Clic_Vide(*vaSpread1, col, row, *Bib_Ouverte[0], Element_Numero());
-  };
-  grille.OnDblClick = [this](std::int32_t col, std::int32_t row) {
-    if (Bib_Ouverte[0] != nullptr) {
-      Details_Services->Details_Cellule_Clic(*vaSpread1, col, row, *Bib_Ouverte[0], Element_Numero());
-    }
-  };
+  grille.OnClick = [this](std::int32_t col, std::int32_t row) { vaSpread1_Click(col, row); };
+  grille.OnDblClick = [this](std::int32_t col, std::int32_t row) { vaSpread1_DblClick(col, row); };
   grille.OnEditMode = [this](std::int32_t col, std::int32_t row, std::int16_t mode, bool change_made) {
-    if (mode != 1) return;
-    Details_Services->Details_Colonne_Aide(col, row, mode, change_made);
-    vaSpread1->Col(col);
-    vaSpread1->Row(row);
-    vaSpread1->BackColor(Detail_Edition);
+    vaSpread1_EditMode(col, row, mode, change_made);
   };
   grille.OnGotFocus = [this] { vaSpread1_GotFocus(); };
   grille.OnLostFocus = [this] { vaSpread1_LostFocus(); };
-  grille.OnKeyDown = [this](std::int16_t& touche, std::int16_t shift) {
-    Details_Services->Details_Touche(*vaSpread1, touche, shift, Detail_Colonne, Detail_Ligne);
-  };
-  grille.OnKeyPress = [this](std::int16_t& caractere) {
-    if (Bib_Ouverte[0] == nullptr) return;
-    Details_Services->Details_Touche_Filtre(*Bib_Ouverte[0], *vaSpread1, caractere, Detail_Colonne, Detail_Ligne);
-  };
+  grille.OnKeyDown = [this](std::int16_t& touche, std::int16_t shift) { vaSpread1_KeyDown(touche, shift); };
+  grille.OnKeyPress = [this](std::int16_t& caractere) { vaSpread1_KeyPress(caractere); };
   grille.OnLeaveCell = [this](std::int32_t col, std::int32_t row, std::int32_t new_col, std::int32_t new_row,
                               bool& cancel) {
     if (!details_deplacement_) vaSpread1_LeaveCell(col, row, new_col, new_row, cancel);
@@ -115,6 +100,34 @@ void principale::vaSpread1_Change(std::int32_t Col, std::int32_t Row) {
   if (Bib_Ouverte[0] != nullptr) {
     Details_Services->Details_Change(*vaSpread1, Col, Row, *Bib_Ouverte[0], Element_Numero());
   }
+}
+
+void principale::vaSpread1_Click(std::int32_t Col, std::int32_t Row) {
+  if (Bib_Ouverte[0] != nullptr) Details_Services->Details_Clic_Vide(*vaSpread1, Col, Row, *Bib_Ouverte[0], Element_Numero());
+}
+
+void principale::vaSpread1_DblClick(std::int32_t Col, std::int32_t Row) {
+  if (Bib_Ouverte[0] != nullptr) {
+    Details_Services->Details_Cellule_Clic(*vaSpread1, Col, Row, *Bib_Ouverte[0], Element_Numero());
+  }
+}
+
+// A cell entering its edit mode shows its column's help and takes the editing colour.
+void principale::vaSpread1_EditMode(std::int32_t Col, std::int32_t Row, std::int16_t Mode, bool ChangeMade) {
+  if (Mode != 1) return;
+  Details_Services->Details_Colonne_Aide(Col, Row, Mode, ChangeMade);
+  vaSpread1->Col(Col);
+  vaSpread1->Row(Row);
+  vaSpread1->BackColor(Detail_Edition);
+}
+
+void principale::vaSpread1_KeyDown(std::int16_t& KeyCode, std::int16_t Shift) {
+  Details_Services->Details_Touche(*vaSpread1, KeyCode, Shift, Detail_Colonne, Detail_Ligne);
+}
+
+void principale::vaSpread1_KeyPress(std::int16_t& KeyAscii) {
+  if (Bib_Ouverte[0] == nullptr) return;
+  Details_Services->Details_Touche_Filtre(*Bib_Ouverte[0], *vaSpread1, KeyAscii, Detail_Colonne, Detail_Ligne);
 }
 
 void principale::vaSpread1_GotFocus() {

@@ -36,7 +36,14 @@ void principale::Form_Resize() {
     Toolbar_principale.Left(Twips(L - static_cast<float>(Toolbar_principale.Width()) - 200));
     gauge.Top(Twips(H - 420 - static_cast<float>(gauge.Height())));
     gauge.Left(30);
-    Lbl_titre.Width(Taille(static_cast<float>(Toolbar_principale.Left() - 100 - Lbl_titre.Left())));
+    // A shown import button stands in the title's row before the toolbar.
+    std::int32_t apres_titre = Toolbar_principale.Left();
+    if (Command1.Visible()) {
+      Command1.Move(std::max(0, apres_titre - 100 - Command1.Width()), Lbl_titre.Top(), Command1.Width(),
+                    Lbl_titre.Height());
+      apres_titre = Command1.Left();
+    }
+    Lbl_titre.Width(Taille(static_cast<float>(apres_titre - 100 - Lbl_titre.Left())));
     fond(0).Height(Taille(H - static_cast<float>(StatusBar1.Height() + fond(0).Top()) - 500));
     std::int16_t pane = 0;
     switch (Mode_Courant) {

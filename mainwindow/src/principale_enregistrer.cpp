@@ -40,7 +40,7 @@ std::string principale::Fichier_Demander(bool source) {
   CommonDialog1.Filter = source ? "Bibliothèques (*.cat)|*.CAT|Bibliothèques DOS (*.)|*.|"
                                   "Bibliothèques version 16 bits (*STD.DAT)|*STD.DAT"
                                 : "Bibliothèques (*.cat)|*.CAT";
-  CommonDialog1.FileName = Bibliotheque_Courante->Fichier_Etude(1)->Nom_Standard();
+  CommonDialog1.FileName(Bibliotheque_Courante->Fichier_Etude(1)->Nom_Standard());
   CommonDialog1.CancelError = true;
   try {
     if (source) {
@@ -54,7 +54,7 @@ std::string principale::Fichier_Demander(bool source) {
     if (erreur.number() != Erreur_Annulation) throw;
     return "";
   }
-  return CommonDialog1.FileName;
+  return CommonDialog1.FileName();
 }
 
 // The catalogue is saved into its own file, which is copied over the chosen one; pane 0

@@ -45,30 +45,17 @@ void principale::Fiche_Relier() {
   using platform::ui::Control;
   using platform::ui::Saisie;
   using platform::ui::TextBox;
-  const auto touche_basse = [this](Control& controle, std::int16_t& code, std::int16_t shift) {
-    Touche_Acceptee = Fiche_Services->SaisieTexte_keydown(controle, code, shift);
-  };
-  const auto touche_frappee = [](std::int16_t& caractere) {
-    if (Touche_Acceptee == 0) caractere = 0;
-  };
-  Saisie1.On(&Saisie::OnChange, [this](std::int16_t i) {
-    if (Chargement_Fiche == 0) saisie_modifiee_ = i;
-  });
+  Saisie1.On(&Saisie::OnChange, [this](std::int16_t i) { Saisie1_Change(i); });
   Saisie1.On(&Control::OnGotFocus, [this](std::int16_t i) { Saisie1_GotFocus(i); });
   Saisie1.On(&Control::OnLostFocus, [this](std::int16_t i) {
     Saisie1(i).BackColor(Couleur_Blanc);
     Saisie1_Valider(i);
   });
-  Saisie1.On(&Control::OnKeyDown, [this, touche_basse](std::int16_t i, std::int16_t& code, std::int16_t shift) {
-    if (code == platform::ui::vbKeyReturn) Saisie1_Valider(i);
-    touche_basse(Saisie1(i), code, shift);
-  });
-  Saisie1.On(&Control::OnKeyPress, [this, touche_frappee](std::int16_t i, std::int16_t& c) {
-    touche_frappee(c);
-    if (c != 0 && Bib_Ouverte[0] != nullptr) Saisie_Nombre_Filtre(*Bib_Ouverte[0], Saisie1(i), c);
-  });
+  Saisie1.On(&Control::OnKeyDown,
+             [this](std::int16_t i, std::int16_t& code, std::int16_t shift) { Saisie1_KeyDown(i, code, shift); });
+  Saisie1.On(&Control::OnKeyPress, [this](std::int16_t i, std::int16_t& c) { Saisie1_KeyPress(i, c); });
 
-  fiche_combo.On(&ComboBox::OnClick, [this](std::int16_t i) { fiche_combo_Change(i); });
+  fiche_combo.On(&ComboBox::OnClick, [this](std::int16_t i) { fiche_combo_Click(i); });
   fiche_combo.On(&Control::OnGotFocus, [this](std::int16_t i) {
     ComboBox& combo = fiche_combo(i);
     if (combo.BackColor() != Couleur_Verrou) combo.BackColor(Couleur_Saisie);
@@ -82,16 +69,15 @@ void principale::Fiche_Relier() {
   fiche_combo.On(&Control::OnLostFocus, [this](std::int16_t i) {
     if (fiche_combo(i).BackColor() != Couleur_Verrou) fiche_combo(i).BackColor(Couleur_Blanc);
   });
-  fiche_combo.On(&Control::OnKeyDown, [this, touche_basse](std::int16_t i, std::int16_t& code, std::int16_t shift) {
-    touche_basse(fiche_combo(i), code, shift);
-  });
-  fiche_combo.On(&Control::OnKeyPress, [touche_frappee](std::int16_t, std::int16_t& c) { touche_frappee(c); });
+  fiche_combo.On(&Control::OnKeyDown,
+                 [this](std::int16_t i, std::int16_t& code, std::int16_t shift) { fiche_combo_KeyDown(i, code, shift); });
+  fiche_combo.On(&Control::OnKeyPress, [this](std::int16_t i, std::int16_t& c) { fiche_combo_KeyPress(i, c); });
 
   Fiche_Check.On(&CheckBox::OnClick, [this](std::int16_t i) { Fiche_Check_Click(i); });
-  Fiche_Check.On(&Control::OnKeyDown, [this, touche_basse](std::int16_t i, std::int16_t& code, std::int16_t shift) {
-    touche_basse(Fiche_Check(i), code, shift);
-  });
-  Fiche_Check.On(&Control::OnKeyPress, [touche_frappee](std::int16_t, std::int16_t& c) { touche_frappee(c); });
+  Fiche_Check.On(&Control::OnGotFocus, [this](std::int16_t i) { Fiche_Check_GotFocus(i); });
+  Fiche_Check.On(&Control::OnKeyDown,
+                 [this](std::int16_t i, std::int16_t& code, std::int16_t shift) { Fiche_Check_KeyDown(i, code, shift); });
+  Fiche_Check.On(&Control::OnKeyPress, [this](std::int16_t i, std::int16_t& c) { Fiche_Check_KeyPress(i, c); });
 
   fiche_text->OnChange = [this] {
     if (Chargement_Fiche == 0) texte_modifie_ = true;
@@ -101,10 +87,8 @@ void principale::Fiche_Relier() {
     fiche_text->BackColor(Couleur_Blanc);
     fiche_text_Valider();
   };
-  fiche_text->OnKeyDown = [this, touche_basse](std::int16_t& code, std::int16_t shift) {
-    touche_basse(*fiche_text, code, shift);
-  };
-  fiche_text->OnKeyPress = touche_frappee;
+  fiche_text->OnKeyDown = [this](std::int16_t& code, std::int16_t shift) { fiche_text_KeyDown(code, shift); };
+  fiche_text->OnKeyPress = [this](std::int16_t& c) { fiche_text_KeyPress(c); };
 
   // As the tree's click, the tab's follows the strip even after a refused entry.
   onglet->OnClick = [this] {
@@ -113,9 +97,7 @@ void principale::Fiche_Relier() {
   };
   Toolbar_dessin->OnButtonClick = Apres_Saisie([this](Button& bouton) { Toolbar_dessin_ButtonClick(bouton); });
 
-  aide_ss.On(&TextBox::OnChange, [this](std::int16_t) {
-    if (Chargement_Fiche == 0) famille_modifiee_ = true;
-  });
+  aide_ss.On(&TextBox::OnChange, [this](std::int16_t i) { aide_ss_Change(i); });
   aide_ss.On(&Control::OnGotFocus, [this](std::int16_t i) { aide_ss(i).BackColor(Couleur_Saisie); });
   aide_ss.On(&Control::OnLostFocus, [this](std::int16_t i) {
     aide_ss(i).BackColor(Couleur_Blanc);
@@ -135,6 +117,53 @@ void principale::Fiche_Relier() {
   divers1_combo.On(&ComboBox::OnClick, [this](std::int16_t i) {
     if (Bib_Ouverte[0] != nullptr) Fiche_Services->Divers_Combo_Change(i, *Bib_Ouverte[0]);
   });
+}
+
+// A field's text is saved when its entry is committed: a change only marks the field typed in.
+void principale::Saisie1_Change(std::int16_t Index) {
+  if (Chargement_Fiche == 0) saisie_modifiee_ = Index;
+}
+
+// Enter commits the field before the key moves the focus on.
+void principale::Saisie1_KeyDown(std::int16_t Index, std::int16_t& KeyCode, std::int16_t Shift) {
+  if (KeyCode == platform::ui::vbKeyReturn) Saisie1_Valider(Index);
+  Touche_Acceptee = Fiche_Services->SaisieTexte_keydown(Saisie1(Index), KeyCode, Shift);
+}
+
+void principale::Saisie1_KeyPress(std::int16_t Index, std::int16_t& KeyAscii) {
+  if (Touche_Acceptee == 0) KeyAscii = 0;
+  if (KeyAscii != 0 && Bib_Ouverte[0] != nullptr) Saisie_Nombre_Filtre(*Bib_Ouverte[0], Saisie1(Index), KeyAscii);
+}
+
+void principale::fiche_combo_Click(std::int16_t Index) { fiche_combo_Change(Index); }
+
+void principale::fiche_combo_KeyDown(std::int16_t Index, std::int16_t& KeyCode, std::int16_t Shift) {
+  Touche_Acceptee = Fiche_Services->SaisieTexte_keydown(fiche_combo(Index), KeyCode, Shift);
+}
+
+void principale::fiche_combo_KeyPress(std::int16_t /*Index*/, std::int16_t& KeyAscii) {
+  if (Touche_Acceptee == 0) KeyAscii = 0;
+}
+
+void principale::Fiche_Check_KeyDown(std::int16_t Index, std::int16_t& KeyCode, std::int16_t Shift) {
+  Touche_Acceptee = Fiche_Services->SaisieTexte_keydown(Fiche_Check(Index), KeyCode, Shift);
+}
+
+void principale::Fiche_Check_KeyPress(std::int16_t /*Index*/, std::int16_t& KeyAscii) {
+  if (Touche_Acceptee == 0) KeyAscii = 0;
+}
+
+void principale::fiche_text_KeyDown(std::int16_t& KeyCode, std::int16_t Shift) {
+  Touche_Acceptee = Fiche_Services->SaisieTexte_keydown(*fiche_text, KeyCode, Shift);
+}
+
+void principale::fiche_text_KeyPress(std::int16_t& KeyAscii) {
+  if (Touche_Acceptee == 0) KeyAscii = 0;
+}
+
+// The family's name and description are saved when their entry is committed.
+void principale::aide_ss_Change(std::int16_t /*Index*/) {
+  if (Chargement_Fiche == 0) famille_modifiee_ = true;
 }
 
 void principale::c_aide_Click(std::int16_t Index) {
@@ -188,10 +217,14 @@ void principale::fiche_combo_Change(std::int16_t i) {
   Fiche_Services->Element_Affiche(0, element, Famille_Courante[0], Table_Courante[0], *Bib_Ouverte[0]);
 }
 
+std::string principale::Fiche_Check_Sans_Tag() const {
+  return "Err : Principale / Fiche_Check / Click / N° champ non précisé sur Tag";
+}
+
 void principale::Fiche_Check_Click(std::int16_t i) {
   if (Chargement_Fiche != 0 || Bib_Ouverte[0] == nullptr) return;
   if (Tag_Numero(Fiche_Check(i).Tag()) <= 0) {
-    platform::app::MsgBox("Err : Principale / Fiche_Check / Click / N° champ non précisé sur Tag");
+    platform::app::MsgBox(Fiche_Check_Sans_Tag());
     return;
   }
   std::int16_t element = Element_Numero();

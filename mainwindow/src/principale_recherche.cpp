@@ -41,18 +41,25 @@ std::string Texte_Nombre(std::int32_t n) { return platform::vb::Str(Variant(n));
 }  // namespace
 
 void principale::Recherche_Relier() {
-  rech_Combo.On(&platform::ui::ComboBox::OnClick, [this](std::int16_t i) { rech_Combo_Change(i); });
-  const auto touche_frappee = [](std::int16_t, std::int16_t& caractere) {
-    if (Touche_Acceptee == 0) caractere = 0;
-  };
+  rech_Combo.On(&platform::ui::ComboBox::OnClick, [this](std::int16_t i) { rech_Combo_Click(i); });
   rech_Combo.On(&platform::ui::Control::OnKeyDown,
                 [this](std::int16_t i, std::int16_t& code, std::int16_t) { rech_Touche(i, code); });
-  rech_Combo.On(&platform::ui::Control::OnKeyPress, touche_frappee);
+  rech_Combo.On(&platform::ui::Control::OnKeyPress, [this](std::int16_t i, std::int16_t& c) { rech_Combo_KeyPress(i, c); });
   rech_ss.On(&platform::ui::Control::OnKeyDown, [this](std::int16_t i, std::int16_t& code, std::int16_t) {
     if (i >= 2) rech_Touche(static_cast<std::int16_t>(i + 0x100), code);
   });
-  rech_ss.On(&platform::ui::Control::OnKeyPress, touche_frappee);
+  rech_ss.On(&platform::ui::Control::OnKeyPress, [this](std::int16_t i, std::int16_t& c) { rech_ss_KeyPress(i, c); });
   fiche_rech_c.On(&platform::ui::CommandButton::OnClick, [this](std::int16_t i) { fiche_rech_c_Click(i); });
+}
+
+void principale::rech_Combo_Click(std::int16_t Index) { rech_Combo_Change(Index); }
+
+void principale::rech_Combo_KeyPress(std::int16_t /*Index*/, std::int16_t& KeyAscii) {
+  if (Touche_Acceptee == 0) KeyAscii = 0;
+}
+
+void principale::rech_ss_KeyPress(std::int16_t /*Index*/, std::int16_t& KeyAscii) {
+  if (Touche_Acceptee == 0) KeyAscii = 0;
 }
 
 void principale::rech_Combo_Change(std::int16_t i) {

@@ -57,7 +57,7 @@ std::string principale::Departement_Cle() {
   std::int32_t enregistrement = 0;
   const Variant numero = Bib_Ouverte[0]->Element_Charge(Propriete_Numero, Variant(code), enregistrement);
   if (enregistrement <= 0) return "";
-  return Cle_Departement(platform::vb::Val(platform::vb::CStr(numero)));
+  return Cle_Departement(platform::vb::CStr(numero));
 }
 
 void principale::Stations_Liste_charge() {

@@ -41,16 +41,25 @@ void Noeuds_Ligne_Retirer(platform::ui::TreeView& arbre, std::int16_t ligne) {
 
 std::string Cle_Departement(double numero) { return platform::vb::Trim(platform::vb::Str(Variant(numero))); }
 
+bool Numero_Avec_Lettre(const std::string& numero) {
+  return std::any_of(numero.begin(), numero.end(), [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
+}
+
+std::string Cle_Departement(const std::string& numero) {
+  if (Numero_Avec_Lettre(numero)) return platform::vb::UCase(platform::vb::Trim(numero));
+  return Cle_Departement(platform::vb::Val(numero));
+}
+
 Table_Details::Table_Details(CLS_Bib_ouverture& bib, std::int16_t liaison, std::int16_t element) : bib_(bib) {
   if (liaison <= 0 || liaison > bib_.Propriete_Nombre()) return;
   // Read on the element table: the switch below loads the detail table's properties.
   const std::int16_t unite = bib_.Propriete_unite(liaison);
   propriete_ = unite;
   proprietaire_ = Variant(element);
-  double numero = 0;
+  std::string numero;
   if (propriete_ < 1) {
     std::int32_t enregistrement = 0;
-    numero = platform::vb::Val(platform::vb::CStr(bib_.Element_Charge(Element_Numero, Variant(element), enregistrement)));
+    numero = platform::vb::CStr(bib_.Element_Charge(Element_Numero, Variant(element), enregistrement));
     propriete_ = Ligne_Numero_Proprietaire;
   }
   std::int16_t table = 0;
@@ -59,7 +68,7 @@ Table_Details::Table_Details(CLS_Bib_ouverture& bib, std::int16_t liaison, std::
   if (bib_.Propriete_type(propriete_) == Type_Texte) {
     proprietaire_ = Variant(Cle_Departement(numero));
   } else {
-    proprietaire_ = Variant(numero);
+    proprietaire_ = Variant(platform::vb::Val(numero));
   }
 }
 

@@ -37,15 +37,7 @@ void Fiche::Fiche_Affiche(std::int16_t pane, std::int16_t& element, const std::s
 
 void Fiche::Element_Affiche(std::int16_t /*pane*/, std::int16_t& element, const std::string& /*famille*/,
                             std::int16_t /*table*/, CLS_Bib_ouverture& bib) {
-  c_.Fiche_intro.Visible(false);
-  std::int32_t enregistrement = 0;
-  bib.Element_Charge(0, Variant(element), enregistrement);
-  Saisie_Champs_Affiche(bib, enregistrement, c_.Saisie1);
-  {
-    const Chargement_Fiche_Garde chargement;
-    const std::int16_t n = Tag_Numero(c_.fiche_text.Tag());
-    if (Propriete_Existe(bib, n)) c_.fiche_text.Text(platform::vb::CStr(bib.Element_Charge(n, Variant(), enregistrement)));
-  }
+  std::int32_t enregistrement = Champs_Afficher(bib, element);
   for (platform::ui::ComboBox* combo : c_.fiche_combo.Elements()) {
     if (combo->Visible()) Fiche_Combo_Affiche(*combo, bib, element, enregistrement);
   }
@@ -60,6 +52,19 @@ void Fiche::Element_Affiche(std::int16_t /*pane*/, std::int16_t& element, const 
       case_.Value(bib.Element_Charge(n, Variant(), enregistrement).NumberValue() != 0 ? 1 : 0);
     }
   }
+}
+
+std::int32_t Fiche::Champs_Afficher(CLS_Bib_ouverture& bib, std::int16_t element) {
+  c_.Fiche_intro.Visible(false);
+  std::int32_t enregistrement = 0;
+  bib.Element_Charge(0, Variant(element), enregistrement);
+  Saisie_Champs_Affiche(bib, enregistrement, c_.Saisie1);
+  const Chargement_Fiche_Garde chargement;
+  const std::int16_t n = Tag_Numero(c_.fiche_text.Tag());
+  if (Propriete_Existe(bib, n) && enregistrement > 0) {
+    c_.fiche_text.Text(platform::vb::CStr(bib.Element_Charge(n, Variant(), enregistrement)));
+  }
+  return enregistrement;
 }
 
 void Fiche::Saisie_Champs_Affiche(CLS_Bib_ouverture& bib, std::int32_t& enregistrement,

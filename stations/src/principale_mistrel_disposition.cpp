@@ -1,8 +1,9 @@
 // Mistrel's layout: the template's, on a window at least as wide as its toolbar and 3000
 // twips; in record-sheet mode the station pages take the place of the record-sheet pages.
-// The import's button stands before the toolbar. The monthly grid, larger than its page, is cut to it
-// and comes back to its design size when the page grows; no place goes above or left of its
-// page.
+// The import's button stands before the toolbar, as the template places it, clear of the
+// status bar whose text tells the import's progress. The monthly grid, larger than its page,
+// is cut to it and comes back to its design size when the page grows; no place goes above or
+// left of its page.
 #include "stations/principale_mistrel.h"
 
 #include "platform/ui/idle.h"
@@ -30,13 +31,6 @@ bool principale_mistrel::Disposition_Permise(CLS_Fenetre& entree) {
 void principale_mistrel::Resize_base(std::int16_t& Index, std::int32_t& Left, std::int32_t& Top, std::int32_t& Width,
                                      std::int32_t& Height) {
   principale::Resize_base(Index, Left, Top, Width, Height);
-  // The import's button stands in the title's row before the toolbar, clear of the status
-  // bar whose text tells the import's progress.
-  if (Index == 0) {
-    Command1.Move(std::max(0, Toolbar_principale.Left() - 100 - Command1.Width()), Lbl_titre.Top(), Command1.Width(),
-                  Lbl_titre.Height());
-    Lbl_titre.Width(std::max(0, Command1.Left() - 100 - Lbl_titre.Left()));
-  }
   if (Mode_Affichage_Lu(Index) == Affichage_Fiche) Pages_Station_Disposer();
 }
 

@@ -59,7 +59,7 @@ void principale_mistrel::Command1_Click() {
       const Table_Choisie detail(magasin, 2, 1);
     }
     CommonDialog1.ShowOpen();
-    const std::string chemin = CommonDialog1.FileName;
+    const std::string chemin = CommonDialog1.FileName();
     if (chemin.empty() || GESTFICH::Fichier_Existe(chemin).empty()) return;
     const std::unique_ptr<platform::files::LineReader> fichier = GESTFICH::Fichier_Lignes_Ouvre(chemin);
     if (fichier) Stations_Importer(*fichier);

@@ -3,7 +3,8 @@
 // one, whole, and opens; the other catalogue of the folder is never touched.
 //
 // The saving program is this test program itself, run again on the test "Saver.DISABLED_Save" with
-// (disabled unless asked for) SAVE_CRASH_SUITE naming its suite folder and CATALOGUE_KILL_AT the point to die at.
+// (disabled unless asked for) SAVE_CRASH_SUITE naming its suite folder and CATALOGUE_KILL_AT the point to die at
+// (test_support/program_hooks.h).
 
 #include "bibliotheque/cls_bibliotheque.h"
 
@@ -12,6 +13,7 @@
 #include "platform/files/paths.h"
 #include "platform/vb/locale.h"
 #include "test_support/catalogue_builder.h"
+#include "test_support/program_hooks.h"
 #include "test_support/scripted_interaction.h"
 #include "test_support/temp_folder.h"
 
@@ -54,6 +56,7 @@ void UseSuite(const fs::path& suite) {
 TEST(Saver, DISABLED_Save) {
   const char* suite = std::getenv(kSuiteVariable);
   ASSERT_NE(suite, nullptr);
+  test_support::InstallProgramHooks();
   UseSuite(suite);
   test_support::ScriptedInteraction boxes;
   CLS_Bibliotheque library;
@@ -97,7 +100,7 @@ class SaveCrash : public testing::Test {
     const pid_t child = fork();
     if (child == 0) {
       setenv(kSuiteVariable, suite.c_str(), 1);
-      if (kill_at > 0) setenv("CATALOGUE_KILL_AT", std::to_string(kill_at).c_str(), 1);
+      if (kill_at > 0) setenv(test_support::kKillAtVariable, std::to_string(kill_at).c_str(), 1);
       if (freopen(output.c_str(), "w", stdout) == nullptr) _exit(126);
       execl("/proc/self/exe", "saver", "--gtest_filter=Saver.DISABLED_Save", "--gtest_also_run_disabled_tests",
             static_cast<char*>(nullptr));

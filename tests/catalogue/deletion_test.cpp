@@ -1,12 +1,17 @@
-// Deletion out of a user family and definitive deletion with its cascade; insertion.
+// Deletion out of a user family and definitive deletion with its cascade; insertion, and the
+// move of a record to another place in its table.
 
 #include "store_fixture.h"
 
 #include "platform/ui/form.h"
 #include "platform/ui/tree_view.h"
+#include "platform/vb/conversion.h"
 #include "test_support/tree_outline.h"
 
 #include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -118,5 +123,39 @@ TEST_F(StoreDeletion, AnEmptyListDeletesNothingAndInsertionMakesRoom) {
   std::int32_t n = 0;
   EXPECT_EQ(store.Element_Charge(0, std::int16_t{2}, n), Variant(std::int32_t{3}));
 }
+
+// A record moved before another of table 2 (codes 1, 2, 3 in that order): the codes in record
+// order afterwards, each still found by its code.
+struct Placement {
+  std::string name;
+  std::int16_t code, before;
+  bool moved;
+  std::vector<std::int16_t> order;
+};
+
+void PrintTo(const Placement& placement, std::ostream* os) { *os << placement.name; }
+
+class StorePlacement : public StoreDeletion, public testing::WithParamInterface<Placement> {};
+
+TEST_P(StorePlacement, TheRecordsAreInTheNewOrderAndFoundByTheirCodes) {
+  CLS_Bib_ouverture store;
+  Open(store, Walls("PAROIS", 2));
+  std::int16_t table = 0;
+  ASSERT_TRUE(store.Fichier_Propriete_charge("COUCHE", table));
+  EXPECT_EQ(store.Element_Place_Avant(GetParam().code, GetParam().before), GetParam().moved);
+  std::vector<std::int16_t> order;
+  for (std::int32_t n = 1; n <= 3; ++n) order.push_back(platform::vb::CInt(store.Element_Charge(1, Variant(), n)));
+  EXPECT_EQ(order, GetParam().order);
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    std::int32_t n = 0;
+    EXPECT_EQ(store.Element_Charge(0, order[k], n), Variant(static_cast<std::int32_t>(k + 1))) << "code " << order[k];
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Placements, StorePlacement,
+    testing::Values(Placement{"Earlier", 3, 1, true, {3, 1, 2}}, Placement{"Later", 1, 3, true, {2, 1, 3}},
+                    Placement{"AlreadyThere", 1, 2, true, {1, 2, 3}}, Placement{"UnknownCode", 4, 1, false, {1, 2, 3}}),
+    [](const testing::TestParamInfo<Placement>& placement) { return placement.param.name; });
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "details_touches.h"
 
 #include "framework/drapeaux_programme.h"
+#include "heatpumps/details_hexolar.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/layout_check.h"
 #include "platform/vb/conversion.h"
@@ -81,27 +82,46 @@ TEST_F(DetailsGrilleTest, ACellBeingEditedIsSavedWhenTheWindowCloses) {
   EXPECT_EQ(Lignes(relu), (std::vector<std::string>{"1:1:Brique:20", "2:2:Béton:15", "3:1:Chanvre:10"}));
 }
 
-// A key pressed on the shown grid from a cell: where the cursor is after each press.
-class DetailsToucheTest : public DetailsGrilleTest, public testing::WithParamInterface<Touche_Cas> {};
+// A key pressed on the shown grid from a cell: where the cursor is after each press, and the
+// wrap marker it leaves (1 forward, -1 back).
+struct Touche_Marqueur_Cas {
+  Touche_Cas touche;
+  std::int16_t marqueur;
+};
 
-TEST_P(DetailsToucheTest, LeavesTheCursorOnTheExpectedCell) { Touches_Verifier(*fenetre, GetParam()); }
+void PrintTo(const Touche_Marqueur_Cas& cas, std::ostream* os) { *os << cas.touche.nom; }
+
+class DetailsToucheTest : public DetailsGrilleTest, public testing::WithParamInterface<Touche_Marqueur_Cas> {};
+
+TEST_P(DetailsToucheTest, LeavesTheCursorOnTheExpectedCellAndTheMarkerSet) {
+  Touches_Verifier(*fenetre, GetParam().touche);
+  EXPECT_EQ(dynamic_cast<Details_Hexolar&>(*fenetre->Details_Services).Marqueur(), GetParam().marqueur);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Touches, DetailsToucheTest,
-    testing::Values(Touche_Cas{"DownOnTheLastRowFirstOnlyArms", 3, 2, {vbKeyDown}, {}, 3, 2},
-                    Touche_Cas{"DownTwiceOnTheLastRowWrapsToTheFirst", 3, 2, {vbKeyDown, vbKeyDown}, {}, 3, 1},
-                    Touche_Cas{"UpTwiceOnTheFirstRowWrapsToTheLast", 3, 1, {vbKeyUp, vbKeyUp}, {}, 3, 2},
-                    Touche_Cas{"RightTwiceInColumnFiveGoesToTheNextRow", 5, 1, {vbKeyRight, vbKeyRight}, {}, 1, 2},
-                    Touche_Cas{"RightTwiceOnTheLastCellWrapsToTheFirst", 5, 2, {vbKeyRight, vbKeyRight}, {}, 1, 1},
-                    Touche_Cas{"LeftTwiceInColumnOneGoesToTheEndOfTheRowAbove", 1, 2, {vbKeyLeft, vbKeyLeft}, {}, 5, 1},
-                    Touche_Cas{"TabGoesToTheNextCell", 2, 1, {vbKeyTab}, {}, 3, 1},
-                    Touche_Cas{"TabInTheLastColumnGoesToTheNextRow", 5, 1, {vbKeyTab}, {}, 1, 2},
-                    Touche_Cas{"TabTwiceOnTheLastCellGoesToTheFirst", 5, 2, {vbKeyTab, vbKeyTab}, {}, 1, 1},
-                    Touche_Cas{"AnotherKeyBetweenTwoDownsCancelsTheWrap", 3, 2, {vbKeyDown, vbKeyShift, vbKeyDown},
-                               {}, 3, 2},
-                    Touche_Cas{"AGreyCellEnteredFromItsLeftIsPassedToTheRight", 1, 2, {vbKeyRight}, {2}, 3, 2},
-                    Touche_Cas{"AGreyCellEnteredFromItsRightIsPassedToTheLeft", 3, 2, {vbKeyLeft}, {2}, 1, 2}),
-    Nom_Touche_Cas);
+    testing::Values(
+        Touche_Marqueur_Cas{{"DownOnTheLastRowFirstOnlyArms", 3, 2, {vbKeyDown}, {}, 3, 2}, 1},
+        Touche_Marqueur_Cas{{"DownTwiceOnTheLastRowWrapsToTheFirst", 3, 2, {vbKeyDown, vbKeyDown}, {}, 3, 1}, 0},
+        Touche_Marqueur_Cas{{"DownOnAnotherRowMovesDown", 3, 1, {vbKeyDown}, {}, 3, 2}, 0},
+        Touche_Marqueur_Cas{{"UpOnTheFirstRowWrapsToTheLastAtOnce", 3, 1, {vbKeyUp}, {}, 3, 2}, 0},
+        Touche_Marqueur_Cas{{"UpOnTheFirstRowAfterATabOnlyTurnsTheMarker", 1, 1, {vbKeyTab, vbKeyUp}, {}, 2, 1}, -1},
+        Touche_Marqueur_Cas{{"UpTwiceOnTheFirstRowAfterATabWraps", 1, 1, {vbKeyTab, vbKeyUp, vbKeyUp}, {}, 2, 2}, -1},
+        Touche_Marqueur_Cas{{"LeftInColumnOneGoesAtOnceToTheEndOfTheRowAbove", 1, 2, {vbKeyLeft}, {}, 5, 1}, 0},
+        Touche_Marqueur_Cas{{"LeftInColumnOneOfTheFirstRowGoesAtOnceToTheLastCell", 1, 1, {vbKeyLeft}, {}, 5, 2}, 0},
+        Touche_Marqueur_Cas{{"LeftInColumnOneAfterATabOnlyTurnsTheMarker", 5, 1, {vbKeyTab, vbKeyLeft}, {}, 1, 2}, -1},
+        Touche_Marqueur_Cas{{"RightTwiceInColumnFiveGoesToTheNextRow", 5, 1, {vbKeyRight, vbKeyRight}, {}, 1, 2}, 1},
+        Touche_Marqueur_Cas{{"RightTwiceOnTheLastCellWrapsToTheFirst", 5, 2, {vbKeyRight, vbKeyRight}, {}, 1, 1}, 1},
+        Touche_Marqueur_Cas{{"TabGoesToTheNextCell", 2, 1, {vbKeyTab}, {}, 3, 1}, 1},
+        Touche_Marqueur_Cas{{"EnterInTheLastColumnGoesToTheNextRow", 5, 1, {vbKeyReturn}, {}, 1, 2}, 1},
+        Touche_Marqueur_Cas{{"TabOnTheLastCellFirstOnlyArms", 5, 2, {vbKeyTab}, {}, 5, 2}, 1},
+        Touche_Marqueur_Cas{{"TabTwiceOnTheLastCellGoesToTheFirst", 5, 2, {vbKeyTab, vbKeyTab}, {}, 1, 1}, 1},
+        Touche_Marqueur_Cas{{"TabIntoTheLastCellArmsItsWrap", 4, 2, {vbKeyTab, vbKeyTab}, {}, 1, 1}, 1},
+        Touche_Marqueur_Cas{{"AnotherKeyBetweenTwoDownsCancelsTheWrap", 3, 2, {vbKeyDown, vbKeyShift, vbKeyDown}, {}, 3, 2},
+                            1},
+        Touche_Marqueur_Cas{{"AGreyCellEnteredFromItsLeftIsPassedToTheRight", 1, 2, {vbKeyRight}, {2}, 3, 2}, 0},
+        Touche_Marqueur_Cas{{"AGreyCellEnteredFromItsRightIsPassedToTheLeft", 3, 2, {vbKeyLeft}, {2}, 1, 2}, 0}),
+    [](const testing::TestParamInfo<Touche_Marqueur_Cas>& cas) { return cas.param.touche.nom; });
 
 TEST_F(DetailsGrilleTest, ALineIsFilledFromItsFirstColumn) {
   Grille().Col(1);
@@ -166,6 +186,46 @@ TEST_F(DetailsGrilleTest, EnterTwiceOnTheLastCellAddsALine) {
   EXPECT_EQ(Lignes().back(), "4:1::0");
   EXPECT_EQ(Grille().MaxRows(), 3);
 }
+
+// Tabbing along the last row arms the Enter of its last cell.
+TEST_F(DetailsGrilleTest, EnterOnTheLastCellReachedByTabAddsALineAtOnce) {
+  user::ClickCell(Grille(), 4, 2);
+  user::PressKey(Grille(), vbKeyTab);
+  user::PressKey(Grille(), vbKeyReturn);
+  EXPECT_EQ(Lignes().back(), "4:1::0");
+  EXPECT_EQ(Grille().MaxRows(), 3);
+}
+
+// A line added at a position among the heat pump's lines: the codes of the grid's rows once
+// the heat pump is shown again, and the lines of the detail table in record order.
+struct Position_Cas {
+  std::string nom;
+  std::int16_t position;
+  std::vector<std::string> codes;
+  std::vector<std::string> lignes;
+};
+
+void PrintTo(const Position_Cas& cas, std::ostream* os) { *os << cas.nom; }
+
+class DetailsPositionTest : public DetailsGrilleTest, public testing::WithParamInterface<Position_Cas> {};
+
+TEST_P(DetailsPositionTest, TheNewLineShowsAtItsPosition) {
+  ASSERT_EQ(fenetre->Details_Services->Detail_Ajoute(Magasin(), kAqua, GetParam().position, nullptr, nullptr), 4);
+  Pompe(kGeo);
+  Pompe(kAqua);
+  std::vector<std::string> codes;
+  for (std::int32_t row = 1; row <= Grille().MaxRows(); ++row) codes.push_back(Texte(0, row));
+  EXPECT_EQ(codes, GetParam().codes);
+  EXPECT_EQ(Lignes(), GetParam().lignes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, DetailsPositionTest,
+    testing::Values(Position_Cas{"First", 1, {"4", "1", "3"}, {"4:1::0", "1:1:Brique:20", "2:2:Béton:15", "3:1:Laine:10"}},
+                    Position_Cas{"Second", 2, {"1", "4", "3"}, {"1:1:Brique:20", "2:2:Béton:15", "4:1::0", "3:1:Laine:10"}},
+                    Position_Cas{"PastTheLast", 3, {"1", "3", "4"},
+                                 {"1:1:Brique:20", "2:2:Béton:15", "3:1:Laine:10", "4:1::0"}}),
+    [](const testing::TestParamInfo<Position_Cas>& cas) { return cas.param.nom; });
 
 TEST_F(DetailsGrilleTest, ALineAddedWithALineNodeSelectedGoesToThatNodesHeatPump) {
   user::ExpandNode(Arbre(), Noeud_Aqua());

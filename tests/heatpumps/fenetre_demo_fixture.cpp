@@ -15,7 +15,8 @@ FenetreDemoTest::~FenetreDemoTest() {
   suite_.reset();
 }
 
-void FenetreDemoTest::Demarrer(const Programme_Demo& programme, const std::string& mode) {
+void FenetreDemoTest::Demarrer(const Programme_Demo& programme, const std::string& mode,
+                               const std::function<void()>& preparer) {
   programme_essai::Options_Suite options;
   options.nom_fichier = programme.nom_fichier;
   suite_ = std::make_unique<programme_essai::Suite_Essai>(programme.profil(), options);
@@ -24,6 +25,7 @@ void FenetreDemoTest::Demarrer(const Programme_Demo& programme, const std::strin
   for (const std::string& copie : {suite_->principal + "PARAMETR\\" + programme.code + "_STD.CAT", Etude()}) {
     std::filesystem::copy_file(demo, platform::files::HostPath(copie), std::filesystem::copy_options::overwrite_existing);
   }
+  if (preparer) preparer();
   platform::app::ProgramIdentity identite = platform::app::Identity();
   identite.command_line = mode.empty() ? "RIEN" : Etude() + ";;DEMO;;" + mode;
   platform::app::SetIdentity(identite);

@@ -30,8 +30,10 @@ class FenetreDemoTest : public testing::Test {
  protected:
   ~FenetreDemoTest() override;
 
-  // Starts with no command (SAISIE), or on the study in the run mode given ("TRANSFERT").
-  void Demarrer(const Programme_Demo& programme, const std::string& mode = "");
+  // Starts with no command (SAISIE), or on the study in the run mode given ("TRANSFERT");
+  // `preparer` runs on the copies of the demo catalogue before the window opens.
+  void Demarrer(const Programme_Demo& programme, const std::string& mode = "",
+                const std::function<void()>& preparer = {});
   std::string Etude() const { return suite_->principal + "ETUDE.CAT"; }
 
   // The first node of that text, its family filled; the test fails when there is none.

@@ -84,6 +84,21 @@ TEST_F(FicheHexolarTest, AMoveEndsWhenNoFieldOfTheCycleCanTakeTheFocus) {
   EXPECT_TRUE(Champ(kTemperature2).HasFocus());
 }
 
+// A check box for the cut-off temperature in the place of its field: Enter in the field
+// before takes the focus there, and the hint names what the box sets.
+TEST_F(FicheHexolarTest, ACheckBoxThatGetsTheFocusNamesThePropertyItSets) {
+  Montrer(kHexolar, "Résidentiel", "AL045");
+  Champ(kCoupure).Tag("");
+  Champ(kCoupure).Visible(false);
+  platform::ui::CheckBox& case_ = fenetre->Fiche_Check(0);
+  case_.Tag("12");
+  case_.Visible(true);
+  user::Click(Champ(14));
+  user::PressKey(Champ(14), platform::ui::vbKeyReturn);
+  ASSERT_TRUE(case_.HasFocus());
+  EXPECT_EQ(Etat(), "Sélectionnez ou non la propriété 'Temp ext coupure PAC' de l'élément sélectionné...");
+}
+
 TEST_F(FicheHexolarTest, AWaterPumpGreysAndBlanksTheAirFieldsAndWritesNothing) {
   Montrer(kHexolar, "Résidentiel", "AL045");
   // Values that blanking would lose.

@@ -1,17 +1,13 @@
 // Undo takes back the last change that wrote, and only that, on the shown window of the
 // départements editor: a field committed with Enter, a station linked to or unlinked from a
 // département. The catalogue saved after the undo is the one saved before that change.
-#include "arbres_fixture.h"
+#include "stations_fenetre.h"
 
 #include "catalogue/operateur_liste.h"
-#include "platform/files/paths.h"
-#include "platform/ui/keys.h"
 #include "platform/ui/simulated_user.h"
 #include "platform/vb/conversion.h"
 #include "recordsheet/details.h"
-#include "suite_fixture.h"
 
-#include <filesystem>
 #include <functional>
 
 namespace {
@@ -29,14 +25,9 @@ struct Cas_Annulation {
   std::function<void(AnnulationTest&)> changement;
 };
 
-class AnnulationTest : public ArbresTest, public testing::WithParamInterface<Cas_Annulation> {
+class AnnulationTest : public StationsFenetreTest, public testing::WithParamInterface<Cas_Annulation> {
  public:
-  void SetUp() override {
-    std::filesystem::copy_file(Suite_Demo() / "PARAMETR" / "STATIONS_STD.CAT",
-                               platform::files::HostPath(suite_->principal + "PARAMETR\\STATIONS_std.cat"),
-                               std::filesystem::copy_options::overwrite_existing);
-    Demarrer_Demo();
-  }
+  void SetUp() override { Demarrer_Stations(); }
   // The département's node of its user family, clicked.
   void Departement(const std::string& famille, std::int16_t code) {
     platform::ui::Node& noeud = Noeud(famille);
@@ -46,30 +37,12 @@ class AnnulationTest : public ArbresTest, public testing::WithParamInterface<Cas
     }
     ADD_FAILURE() << "no département " << code;
   }
-  // The value typed over the shown one of the property's field, committed with Enter (which
-  // takes the focus on to the next field).
-  void Saisir(std::int16_t propriete, const std::string& valeur) {
-    for (platform::ui::Saisie* champ : fenetre->Saisie1.Elements()) {
-      if (champ->Index() == 0 || platform::vb::Val(champ->Tag()) != propriete) continue;
-      user::Click(*champ);
-      champ->SelStart(0);
-      champ->SelLength(static_cast<std::int32_t>(champ->Text().size()));
-      user::Type(*champ, valeur);
-      user::PressKeyInWindow(*fenetre, platform::ui::vbKeyReturn);
-      return;
-    }
-    ADD_FAILURE() << "no field of property " << propriete;
-  }
-  void Panneau() {
-    if (!fenetre->SSPanel1->Visible()) user::Click(*fenetre->saisie_cx);
-  }
   void Lier(const std::string& station) {
-    Panneau();
-    user::ClickListItem(*fenetre->ListView3, fenetre->ListView3->ListItems()("S" + station));
-    user::Click(*fenetre->C_ajouter);
+    Panneau_Montrer();
+    Station_Ajouter(station);
   }
   void Delier_Premiere() {
-    Panneau();
+    Panneau_Montrer();
     ASSERT_GE(fenetre->ListView2->ListItems().Count(), 1);
     user::ClickListItem(*fenetre->ListView2, fenetre->ListView2->ListItems()(1));
     user::Click(*fenetre->C_enlever);

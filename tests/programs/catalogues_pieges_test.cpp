@@ -5,7 +5,7 @@
 #include "programme_suite.h"
 
 #include "framework/gestfich_conteneur.h"
-#include "platform/app/interaction.h"
+#include "test_support/program_hooks.h"
 #include "platform/files/paths.h"
 #include "test_zip/zip_builder.h"
 
@@ -109,7 +109,7 @@ TEST_P(CataloguePiegeTest, TellsWhyItCannotOpenAndLeavesNothingInTmp) {
   const std::string chemin = Catalogue_Piege();
   const fs::path journal = suite.Hote("boites.txt");
   {
-    const Variable boites(platform::app::kBoxJournalVariable, journal.string());
+    const Variable boites(test_support::kBoxJournalVariable, journal.string());
     const bool ouvert = suite.Demarrer(chemin + ";;DEMO;;SAISIE");
     if (piege.boite.empty()) {
       ASSERT_TRUE(ouvert) << Lire(journal);

@@ -4,8 +4,8 @@
 #include "programme_suite.h"
 
 #include "framework/gestfich_conteneur.h"
-#include "platform/app/interaction.h"
 #include "platform/files/paths.h"
+#include "test_support/program_hooks.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -185,7 +185,7 @@ TEST_F(DovranePannes, ACatalogueWhoseMembersAreNamedLikeWorkingFilesIsRefusedAnd
   ASSERT_GT(GESTFICH::Fichier_Conteneur_Ecrit(liste, piege, commentaire, 1.1f), 0);
 
   {
-    const Variable journal(platform::app::kBoxJournalVariable, Journal().string());
+    const Variable journal(test_support::kBoxJournalVariable, Journal().string());
     const Tache tache(suite, piege + ";;DEMO;;SAISIE");
     ASSERT_TRUE(tache.Fin());
   }
@@ -209,7 +209,7 @@ TEST_P(DovraneSecondEditeur, ASecondEditorOfAnOpenCatalogueIsRefusedWithABoxAndE
   ASSERT_TRUE(suite.Demarrer(Ligne_Etude()));
   const std::string chemin = GetParam().chemin(suite);
   {
-    const Variable journal(platform::app::kBoxJournalVariable, Journal().string());
+    const Variable journal(test_support::kBoxJournalVariable, Journal().string());
     const Tache second(suite, chemin + ";;DEMO;;SAISIE");
     ASSERT_TRUE(second.Fin());
   }
@@ -241,12 +241,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DovranePannes, ASaveAndAnOpeningOfTheSameCodeAtOnceDoNotMeet) {
   const auto avant = fs::last_write_time(suite.Hote("DOSSIERS/DEMO/DEPARTEMENTS.CAT"));
   {
-    const Variable lent("CATALOGUE_SLOW_MS", "100");
-    const Variable journal(platform::app::kBoxJournalVariable, Journal().string());
+    const Variable lent(test_support::kSlowMillisecondsVariable, "100");
+    const Variable journal(test_support::kBoxJournalVariable, Journal().string());
     ASSERT_TRUE(suite.Demarrer(Ligne_Etude()));
   }
   EXPECT_EQ(suite.Executer("FERMER;" + suite.etude()), Outcome::kAcknowledged);
-  const Variable journal(platform::app::kBoxJournalVariable, suite.Hote("boites_second.txt").string());
+  const Variable journal(test_support::kBoxJournalVariable, suite.Hote("boites_second.txt").string());
   const Tache second(suite, suite.standard() + ";;;;SAISIE");
   ASSERT_TRUE(suite.Attendre_Fin(60s));
   ASSERT_TRUE(suite.Attendre_Recus(1));
@@ -263,7 +263,7 @@ TEST_F(DovranePannes, AFullDiskAtClosingKeepsTheProgramOpenUntilTheSaveSucceeds)
   const std::string avant = Lire(suite.Hote("DOSSIERS/DEMO/DEPARTEMENTS.CAT"));
   const auto date = fs::last_write_time(suite.Hote("DOSSIERS/DEMO/DEPARTEMENTS.CAT"));
   {
-    const Variable journal(platform::app::kBoxJournalVariable, Journal().string());
+    const Variable journal(test_support::kBoxJournalVariable, Journal().string());
     ASSERT_TRUE(suite.Demarrer(Ligne_Etude()));
   }
   const std::string lettre = Verrou(Tmp(), ".LKB");

@@ -20,7 +20,8 @@ using platform::vb::Variant;
 
 class DepartementImprime : public impression_essai::ImpressionTest {
  protected:
-  DepartementImprime() {
+  // The detail lines' property 2, which ties them to their département, is of that type.
+  explicit DepartementImprime(std::int16_t type_departement_ligne = 1) {
     catalogue.ValueList("ZONE", {{"0", "H1"}})
         .ValueList("REGION", {{"0", "A"}})
         .Table(1, "DEPARTEMENT")
@@ -37,16 +38,17 @@ class DepartementImprime : public impression_essai::ImpressionTest {
         .Record(1, {std::int16_t{2}, "02", "Aisne", std::int16_t{0}, std::int16_t{0}, 0.0, 0.0, std::int16_t{1}})
         .Table(2, "LIGNE")
         .Property({.number = 1, .type = 9, .width = 4, .designation = "Code"})
-        .Property({.number = 2, .type = 1, .width = 2, .designation = "Département"})
+        .Property({.number = 2, .type = type_departement_ligne, .width = 30, .designation = "Département"})
         .Property({.number = 3, .type = 8, .width = 20, .designation = "Paroi"})
         .Property({.number = 4, .type = 1, .width = 2, .designation = "Rang"})
-        // Lines of element 1, stored out of order, row 2 left empty, row 3 given twice.
-        .Record(2, {std::int32_t{1}, std::int16_t{1}, "toit", std::int16_t{4}})
+        .Parameter(15, "Mes départements");
+    if (type_departement_ligne != 1) return;
+    // Lines of element 1, stored out of order, row 2 left empty, row 3 given twice.
+    catalogue.Record(2, {std::int32_t{1}, std::int16_t{1}, "toit", std::int16_t{4}})
         .Record(2, {std::int32_t{2}, std::int16_t{1}, "mur", std::int16_t{1}})
         .Record(2, {std::int32_t{3}, std::int16_t{1}, "sol", std::int16_t{3}})
         .Record(2, {std::int32_t{4}, std::int16_t{1}, "vitrage", std::int16_t{3}})
-        .Record(2, {std::int32_t{5}, std::int16_t{1}, "hors table", std::int16_t{0}})
-        .Parameter(15, "Mes départements");
+        .Record(2, {std::int32_t{5}, std::int16_t{1}, "hors table", std::int16_t{0}});
   }
 
   // Prints the list on a layout whose style 16 has that mode; the document's records.
@@ -123,5 +125,35 @@ TEST_F(DepartementImprime, AFamilyPrintsOneBlockPerCodeAndADepartementWithoutLin
   EXPECT_EQ(conditionnels, 3) << "the heading's and one per block";
   EXPECT_EQ(Textes(lus, 2), (std::vector<std::string>{"3000", "Paroi"})) << "only Ain has detail lines";
 }
+
+// Départements numbered with a letter, whose lines are tied to them by the key of their
+// number as text: each prints its own lines, and the Aisne ("02") none of them.
+struct Cas_Corse {
+  const char* nom;
+  const char* liste;
+  std::vector<std::string> lignes;
+};
+
+class LignesParNumero : public DepartementImprime, public ::testing::WithParamInterface<Cas_Corse> {
+ protected:
+  LignesParNumero() : DepartementImprime(8) {
+    catalogue.Record(1, {std::int16_t{3}, "2A", "Corse-du-Sud"})
+        .Record(1, {std::int16_t{4}, "2B", "Haute-Corse"})
+        .Record(2, {std::int32_t{1}, "2A", "maquis", std::int16_t{1}})
+        .Record(2, {std::int32_t{2}, "2B", "cap", std::int16_t{1}})
+        .Record(2, {std::int32_t{3}, "1", "toit", std::int16_t{1}});
+  }
+};
+
+TEST_P(LignesParNumero, EachDepartementPrintsItsOwnLines) {
+  EXPECT_EQ(Textes(Imprimer(GetParam().liste), 3), GetParam().lignes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Numeros, LignesParNumero,
+                         ::testing::Values(Cas_Corse{"CorseDuSud2A", " 3;", {"maquis"}},
+                                           Cas_Corse{"HauteCorse2B", " 4;", {"cap"}},
+                                           Cas_Corse{"Aisne02", " 2;", {}},
+                                           Cas_Corse{"Ain01", " 1;", {"toit"}}),
+                         [](const auto& cas) { return std::string(cas.param.nom); });
 
 }  // namespace

@@ -1,6 +1,7 @@
 // What the record sheet's fields of the three editors take, through the shown window on
 // their demo catalogues: a number field keeps only what makes a number and refuses, with a
-// box, a commit that makes none; a list field shows only its list's values.
+// box, a commit that makes none; a list field shows only its list's values; a check box that
+// names no property takes no click.
 #include "fiche_demo_fixture.h"
 #include "trois_editeurs.h"
 
@@ -119,5 +120,42 @@ TEST_P(ListeValeursTest, AListFieldShowsOnlyItsListsValues) {
 
 INSTANTIATE_TEST_SUITE_P(Champs, ListeValeursTest, testing::ValuesIn(kFiches),
                          [](const testing::TestParamInfo<Fiche_Cas>& cas) { return cas.param.nom; });
+
+// The editors whose sheets have a check box, and the box that each words for one that names
+// no property.
+struct Case_Sans_Propriete {
+  std::string nom;
+  const Programme_Demo* programme;
+  std::string famille;
+  std::string element;
+  std::string boite;
+};
+
+const Case_Sans_Propriete kCases[] = {
+    {"Dovrane", &kDovrane, "Bretagne", "35", "Err : Principale / Fiche_Check / Click / N° champ non précisé sur Tag"},
+    {"Hexolar", &kHexolar, "Résidentiel", "AL045", "Err : Principale / fiche_check / N° champ non précisé sur Tag"},
+};
+
+void PrintTo(const Case_Sans_Propriete& cas, std::ostream* os) { *os << cas.nom; }
+
+class CaseSansProprieteTest : public FicheDemoTest, public testing::WithParamInterface<Case_Sans_Propriete> {};
+
+// The design's check box 0 names no property and the sheet hides it; shown, a click on it
+// gets the editor's box and writes nothing.
+TEST_P(CaseSansProprieteTest, AClickOnACheckBoxThatNamesNoPropertyGetsItsBoxAndWritesNothing) {
+  const Case_Sans_Propriete& cas = GetParam();
+  Montrer(*cas.programme, cas.famille, cas.element);
+  platform::ui::CheckBox& case_ = fenetre->Fiche_Check(0);
+  ASSERT_EQ(case_.Tag(), "");
+  case_.Visible(true);
+  const std::string avant = Octets_Table();
+  boxes.ExpectBox(cas.boite);
+  user::Click(case_);
+  boxes.VerifyAndClear();
+  EXPECT_EQ(Octets_Table(), avant);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CaseSansProprieteTest, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<Case_Sans_Propriete>& cas) { return cas.param.nom; });
 
 }  // namespace

@@ -229,6 +229,8 @@ class CLS_Bib_ouverture {
 
   // Deletion and insertion of elements of the current table.
   bool Element_insere(std::int32_t& code);
+  // The record of element `code` moved to just before that of `suivant`; false when either is missing.
+  bool Element_Place_Avant(std::int16_t code, std::int16_t suivant);
   bool Element_supprime(const std::string& liste, platform::ui::Node* noeud, platform::ui::TreeView* arbre,
                         const std::string& filtre, std::int16_t& propriete_filtre);
 

@@ -40,6 +40,9 @@ class CLS_Programme {
   // Starts the suite's about-box program when it is installed; `suite_version` follows the
   // version text (the main window adds the catalogue's base version there).
   void appel_intro(const std::string& suite_version = "");
+  // The about-box program's command line: its path, four empty fields, the program's title,
+  // version (followed by `suite_version`), file date ("Création" without the file) and file name.
+  std::string Ligne_Commande_Apropos(const std::string& suite_version = "") const;
   std::int32_t Fenetre_Active() const { return fenetre_active_; }
   void Fenetre_Active(std::int32_t v) { fenetre_active_ = v; }
   std::int16_t Nombre_fenetres() const {

@@ -61,12 +61,20 @@ class Feuil_Famille : public platform::ui::Form {
 
   // Field entry: a field is saved when its entry is committed (Enter, leaving it); a combo
   // and the date picker at each change the person makes.
+  void Saisie1_Change(std::int16_t Index);
   void Saisie1_GotFocus(std::int16_t Index);
+  void Saisie1_KeyDown(std::int16_t Index, std::int16_t& KeyCode, std::int16_t Shift);
+  void Saisie1_KeyPress(std::int16_t Index, std::int16_t& KeyAscii);
   void Saisie1_Valider(std::int16_t Index);
   void fiche_combo_Change(std::int16_t Index);
+  void fiche_combo_Click(std::int16_t Index);
   void fiche_combo_GotFocus(std::int16_t Index);
+  void fiche_combo_KeyDown(std::int16_t Index, std::int16_t& KeyCode, std::int16_t Shift);
+  void fiche_combo_KeyPress(std::int16_t Index, std::int16_t& KeyAscii);
   void fiche_combo_LostFocus(std::int16_t Index);
   void DTPicker1_Change();
+  void DTPicker1_KeyDown(std::int16_t& KeyCode, std::int16_t Shift);
+  void DTPicker1_KeyPress(std::int16_t& KeyAscii);
 
   // Next (2) and previous (3) family; 0 and 1 have no action.
   void saisie_c_Click(std::int16_t Index);

@@ -63,8 +63,12 @@ class Feuil_multiple : public platform::ui::Form {
   void Form_Unload(std::int16_t& cancel);
 
   void rech_Combo_Change(std::int16_t Index);
+  void rech_Combo_Click(std::int16_t Index);
+  // The key-down's result decides whether the key-press lets the character through.
   void rech_Combo_KeyDown(std::int16_t Index, std::int16_t& KeyCode, std::int16_t Shift);
+  void rech_Combo_KeyPress(std::int16_t Index, std::int16_t& KeyAscii);
   void rech_ss_KeyDown(std::int16_t Index, std::int16_t& KeyCode, std::int16_t Shift);
+  void rech_ss_KeyPress(std::int16_t Index, std::int16_t& KeyAscii);
   void Toolbar_principale_ButtonClick(Button& bouton);
 
   // The properties the dialog offers, in property-number order.

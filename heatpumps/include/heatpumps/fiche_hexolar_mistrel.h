@@ -44,9 +44,6 @@ class Fiche_Hexolar_Mistrel : public Fiche {
   std::string& Colonnes_Detail = Entete_Detail;
 
  protected:
-  // Hides the intro panel and fills the fields and the text box with the element's values;
-  // the element's record number, 0 for none.
-  std::int32_t Champs_Afficher(CLS_Bib_ouverture& bib, std::int16_t element);
   // The value that a control stores for the property: a list combo the list's code of the
   // chosen text, a check box 0 or 1, a field or another combo its text; none for a combo
   // without a chosen entry.

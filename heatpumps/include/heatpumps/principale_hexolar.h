@@ -36,6 +36,10 @@ class principale_hexolar : public principale_hexolar_mistrel {
   void Command4_Click();
   void Command1_Click() override {}
 
+  // The record sheet's check boxes (principale_hexolar_fiche.cpp): the focus tells which
+  // property the box sets.
+  void Fiche_Check_GotFocus(std::int16_t Index) override;
+
   // The tree's context menu, with the check of the families enabled on pane 0.
   void Menu_Contextuel_Affiche(std::int16_t pane, std::int32_t X, std::int32_t Y, CLS_Bib_ouverture& magasin) override;
 
@@ -91,6 +95,7 @@ class principale_hexolar : public principale_hexolar_mistrel {
   void Activation_Avant_Echange() override;
 
   Textes_Suppression Suppression_Textes() const override;
+  std::string Fiche_Check_Sans_Tag() const override;
   // A value-list row typed and not yet confirmed is confirmed.
   bool Saisie_Programme_Valider() override;
 

@@ -53,6 +53,40 @@ bool Touche_Navigation(std::int16_t code) {
 
 }  // namespace
 
+// A field's text is saved when its entry is committed: a change only marks the field typed in.
+void Feuil_Famille::Saisie1_Change(std::int16_t Index) {
+  if (Chargement_Fiche == 0) saisie_modifiee_ = Index;
+}
+
+// Enter commits the field before the key moves the focus on; the key-down's result decides
+// whether the key-press lets the character through.
+void Feuil_Famille::Saisie1_KeyDown(std::int16_t Index, std::int16_t& KeyCode, std::int16_t Shift) {
+  if (KeyCode == platform::ui::vbKeyReturn) Saisie1_Valider(Index);
+  Touche_Acceptee = SaisieTexte_Keydown2(Saisie1(Index), KeyCode, Shift);
+}
+
+void Feuil_Famille::Saisie1_KeyPress(std::int16_t /*Index*/, std::int16_t& KeyAscii) {
+  if (Touche_Acceptee == 0) KeyAscii = 0;
+}
+
+void Feuil_Famille::fiche_combo_Click(std::int16_t Index) { fiche_combo_Change(Index); }
+
+void Feuil_Famille::fiche_combo_KeyDown(std::int16_t Index, std::int16_t& KeyCode, std::int16_t Shift) {
+  Touche_Acceptee = SaisieTexte_Keydown2(fiche_combo(Index), KeyCode, Shift);
+}
+
+void Feuil_Famille::fiche_combo_KeyPress(std::int16_t /*Index*/, std::int16_t& KeyAscii) {
+  if (Touche_Acceptee == 0) KeyAscii = 0;
+}
+
+void Feuil_Famille::DTPicker1_KeyDown(std::int16_t& KeyCode, std::int16_t Shift) {
+  Touche_Acceptee = SaisieTexte_Keydown2(*DTPicker1, KeyCode, Shift);
+}
+
+void Feuil_Famille::DTPicker1_KeyPress(std::int16_t& KeyAscii) {
+  if (Touche_Acceptee == 0) KeyAscii = 0;
+}
+
 void Feuil_Famille::Saisie1_GotFocus(std::int16_t Index) {
   const std::int16_t p = Tag_Numero(Saisie1(Index).Tag());
   CLS_Bib_ouverture& bib = Magasin();

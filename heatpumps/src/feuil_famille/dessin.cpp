@@ -144,37 +144,23 @@ void Feuil_Famille::Evenements_Relier() {
   OnResize = [this] { Form_Resize(); };
   OnUnload = [this](std::int16_t& cancel) { Form_Unload(cancel); };
 
-  // The key-down result decides whether the key-press lets the character through.
-  const auto touche_basse = [this](Control& controle, std::int16_t& code, std::int16_t shift) {
-    Touche_Acceptee = SaisieTexte_Keydown2(controle, code, shift);
-  };
-  const auto touche_frappee = [](std::int16_t, std::int16_t& caractere) {
-    if (Touche_Acceptee == 0) caractere = 0;
-  };
-  Saisie1.On(&Saisie::OnChange, [this](std::int16_t i) {
-    if (Chargement_Fiche == 0) saisie_modifiee_ = i;
-  });
+  Saisie1.On(&Saisie::OnChange, [this](std::int16_t i) { Saisie1_Change(i); });
   Saisie1.On(&Control::OnGotFocus, [this](std::int16_t i) { Saisie1_GotFocus(i); });
   Saisie1.On(&Control::OnLostFocus, [this](std::int16_t i) { Saisie1_Valider(i); });
-  Saisie1.On(&Control::OnKeyDown, [this, touche_basse](std::int16_t i, std::int16_t& code, std::int16_t shift) {
-    if (code == platform::ui::vbKeyReturn) Saisie1_Valider(i);
-    touche_basse(Saisie1(i), code, shift);
-  });
-  Saisie1.On(&Control::OnKeyPress, touche_frappee);
+  Saisie1.On(&Control::OnKeyDown,
+             [this](std::int16_t i, std::int16_t& code, std::int16_t shift) { Saisie1_KeyDown(i, code, shift); });
+  Saisie1.On(&Control::OnKeyPress, [this](std::int16_t i, std::int16_t& c) { Saisie1_KeyPress(i, c); });
 
-  fiche_combo.On(&ComboBox::OnClick, [this](std::int16_t i) { fiche_combo_Change(i); });
+  fiche_combo.On(&ComboBox::OnClick, [this](std::int16_t i) { fiche_combo_Click(i); });
   fiche_combo.On(&Control::OnGotFocus, [this](std::int16_t i) { fiche_combo_GotFocus(i); });
   fiche_combo.On(&Control::OnLostFocus, [this](std::int16_t i) { fiche_combo_LostFocus(i); });
-  fiche_combo.On(&Control::OnKeyDown, [this, touche_basse](std::int16_t i, std::int16_t& code, std::int16_t shift) {
-    touche_basse(fiche_combo(i), code, shift);
-  });
-  fiche_combo.On(&Control::OnKeyPress, touche_frappee);
+  fiche_combo.On(&Control::OnKeyDown,
+                 [this](std::int16_t i, std::int16_t& code, std::int16_t shift) { fiche_combo_KeyDown(i, code, shift); });
+  fiche_combo.On(&Control::OnKeyPress, [this](std::int16_t i, std::int16_t& c) { fiche_combo_KeyPress(i, c); });
 
   DTPicker1->OnChange = [this] { DTPicker1_Change(); };
-  DTPicker1->OnKeyDown = [this, touche_basse](std::int16_t& code, std::int16_t shift) {
-    touche_basse(*DTPicker1, code, shift);
-  };
-  DTPicker1->OnKeyPress = [touche_frappee](std::int16_t& caractere) { touche_frappee(0, caractere); };
+  DTPicker1->OnKeyDown = [this](std::int16_t& code, std::int16_t shift) { DTPicker1_KeyDown(code, shift); };
+  DTPicker1->OnKeyPress = [this](std::int16_t& caractere) { DTPicker1_KeyPress(caractere); };
 
   saisie_c.On(&platform::ui::Button3D::OnClick, [this](std::int16_t i) { saisie_c_Click(i); });
   Toolbar_principale.OnButtonClick = [this](Button& bouton) { Toolbar_principale_ButtonClick(bouton); };

@@ -57,6 +57,8 @@ void Feuil_multiple::rech_Combo_Change(std::int16_t Index) {
   }
 }
 
+void Feuil_multiple::rech_Combo_Click(std::int16_t Index) { rech_Combo_Change(Index); }
+
 void Feuil_multiple::Propriete_Choisie() {
   platform::ui::ComboBox& proprietes = rech_Combo(0);
   platform::ui::ComboBox& operations = rech_Combo(1);

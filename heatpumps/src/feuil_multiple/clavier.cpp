@@ -53,3 +53,11 @@ void Feuil_multiple::rech_ss_KeyDown(std::int16_t Index, std::int16_t& KeyCode, 
   Touche_Acceptee = 0;
   KeyCode = 0;
 }
+
+void Feuil_multiple::rech_Combo_KeyPress(std::int16_t /*Index*/, std::int16_t& KeyAscii) {
+  if (Touche_Acceptee == 0) KeyAscii = 0;
+}
+
+void Feuil_multiple::rech_ss_KeyPress(std::int16_t /*Index*/, std::int16_t& KeyAscii) {
+  if (Touche_Acceptee == 0) KeyAscii = 0;
+}

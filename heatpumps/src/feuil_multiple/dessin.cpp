@@ -75,16 +75,12 @@ void Feuil_multiple::Evenements_Relier() {
   OnResize = [this] { Form_Resize(); };
   OnUnload = [this](std::int16_t& cancel) { Form_Unload(cancel); };
 
-  // The key-down result decides whether the key-press lets the character through.
-  const auto touche_frappee = [](std::int16_t, std::int16_t& caractere) {
-    if (Touche_Acceptee == 0) caractere = 0;
-  };
-  rech_Combo.On(&ComboBox::OnClick, [this](std::int16_t i) { rech_Combo_Change(i); });
+  rech_Combo.On(&ComboBox::OnClick, [this](std::int16_t i) { rech_Combo_Click(i); });
   rech_Combo.On(&Control::OnKeyDown,
                 [this](std::int16_t i, std::int16_t& code, std::int16_t shift) { rech_Combo_KeyDown(i, code, shift); });
-  rech_Combo.On(&Control::OnKeyPress, touche_frappee);
+  rech_Combo.On(&Control::OnKeyPress, [this](std::int16_t i, std::int16_t& c) { rech_Combo_KeyPress(i, c); });
   rech_ss.On(&Control::OnKeyDown,
              [this](std::int16_t i, std::int16_t& code, std::int16_t shift) { rech_ss_KeyDown(i, code, shift); });
-  rech_ss.On(&Control::OnKeyPress, touche_frappee);
+  rech_ss.On(&Control::OnKeyPress, [this](std::int16_t i, std::int16_t& c) { rech_ss_KeyPress(i, c); });
   Toolbar_principale.OnButtonClick = [this](Button& bouton) { Toolbar_principale_ButtonClick(bouton); };
 }

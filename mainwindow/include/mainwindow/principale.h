@@ -260,17 +260,33 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   bool Saisie_En_Cours_Valider();
 
   // Record-sheet handlers (principale_fiche.cpp) and the element search (principale_recherche.cpp).
+  void Saisie1_Change(std::int16_t Index);
   void Saisie1_GotFocus(std::int16_t i);
+  void Saisie1_KeyDown(std::int16_t Index, std::int16_t& KeyCode, std::int16_t Shift);
+  void Saisie1_KeyPress(std::int16_t Index, std::int16_t& KeyAscii);
   // False when the saver refused the value.
   bool Saisie1_Valider(std::int16_t i);
   void fiche_combo_Change(std::int16_t i);
+  void fiche_combo_Click(std::int16_t Index);
+  void fiche_combo_KeyDown(std::int16_t Index, std::int16_t& KeyCode, std::int16_t Shift);
+  void fiche_combo_KeyPress(std::int16_t Index, std::int16_t& KeyAscii);
   void Fiche_Check_Click(std::int16_t i);
+  // Hexolar's tells which property the check box sets; the template's says nothing.
+  virtual void Fiche_Check_GotFocus(std::int16_t /*Index*/) {}
+  void Fiche_Check_KeyDown(std::int16_t Index, std::int16_t& KeyCode, std::int16_t Shift);
+  void Fiche_Check_KeyPress(std::int16_t Index, std::int16_t& KeyAscii);
+  void fiche_text_KeyDown(std::int16_t& KeyCode, std::int16_t Shift);
+  void fiche_text_KeyPress(std::int16_t& KeyAscii);
   void fiche_text_Valider();
   // Hexolar's and Mistrel's tab clicks replace it; the template's works over Onglets_Pages.
   virtual void onglet_Click();
   void Toolbar_dessin_ButtonClick(Button& bouton);
+  void aide_ss_Change(std::int16_t Index);
   void aide_ss_Valider();
   void rech_Combo_Change(std::int16_t i);
+  void rech_Combo_Click(std::int16_t Index);
+  void rech_Combo_KeyPress(std::int16_t Index, std::int16_t& KeyAscii);
+  void rech_ss_KeyPress(std::int16_t Index, std::int16_t& KeyAscii);
   void rech_Touche(std::int16_t i, std::int16_t& KeyCode);
   void fiche_rech_c_Click(std::int16_t i);
 
@@ -333,6 +349,11 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   // The detail-line grid and its toolbar (principale_details.cpp, principale_details_barre.cpp).
   void vaSpread1_LeaveCell(std::int32_t Col, std::int32_t Row, std::int32_t NewCol, std::int32_t NewRow, bool& Cancel);
   void vaSpread1_Change(std::int32_t Col, std::int32_t Row);
+  void vaSpread1_Click(std::int32_t Col, std::int32_t Row);
+  void vaSpread1_DblClick(std::int32_t Col, std::int32_t Row);
+  void vaSpread1_EditMode(std::int32_t Col, std::int32_t Row, std::int16_t Mode, bool ChangeMade);
+  void vaSpread1_KeyDown(std::int16_t& KeyCode, std::int16_t Shift);
+  void vaSpread1_KeyPress(std::int16_t& KeyAscii);
   void vaSpread1_GotFocus();
   void vaSpread1_LostFocus();
   // Hexolar's and Mistrel's detail-lines toolbars replace it.
@@ -357,6 +378,8 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   // The program's own entries in progress, which Saisie_En_Cours_Valider commits after the
   // template's: Mistrel's station grids, Hexolar's value-list row. False when one was refused.
   virtual bool Saisie_Programme_Valider() { return true; }
+  // The box of a check box clicked that names no property; Hexolar words it its own way.
+  virtual std::string Fiche_Check_Sans_Tag() const;
 
   // Makes a control of the design in its container; the design is then applied to it.
   using Fabrique = std::function<platform::ui::Member&(const Dessin_Fenetre::Controle&, platform::ui::Container&)>;

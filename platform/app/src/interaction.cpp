@@ -2,8 +2,7 @@
 
 #include "platform/app/program_identity.h"
 
-#include <cstdlib>
-#include <fstream>
+#include <utility>
 
 namespace platform::app {
 namespace {
@@ -42,13 +41,9 @@ std::string TitleOrProgramTitle(const std::string& title) {
   return title.empty() ? Identity().title : title;
 }
 
-// A box written to the journal file, one line "<title>|<text>" (CR kept as "\r"), and
-// answered with its first button without being shown.
-Answer JournalBox(const char* journal, const std::string& text, Buttons buttons, const std::string& title) {
-  std::string line = title + "|";
-  for (const char c : text) line += c == '\r' ? std::string("\\r") : std::string(1, c);
-  std::ofstream(journal, std::ios::app) << line << '\n';
-  return SilentInteraction().MessageBox(text, buttons, Icon::None, title);
+BoxWitness& Witness() {
+  static BoxWitness witness;
+  return witness;
 }
 
 }  // namespace
@@ -61,9 +56,12 @@ std::shared_ptr<Interaction> InstallInteraction(std::shared_ptr<Interaction> ser
   return previous;
 }
 
+void SetBoxWitness(BoxWitness witness) { Witness() = std::move(witness); }
+
 Answer MsgBox(const std::string& text, Buttons buttons, Icon icon, const std::string& title) {
-  if (const char* journal = std::getenv(kBoxJournalVariable); journal != nullptr && *journal != '\0') {
-    return JournalBox(journal, text, buttons, TitleOrProgramTitle(title));
+  if (const BoxWitness& witness = Witness()) {
+    witness(TitleOrProgramTitle(title), text);
+    return SilentInteraction().MessageBox(text, buttons, Icon::None, title);
   }
   return CurrentInteraction().MessageBox(text, buttons, icon, TitleOrProgramTitle(title));
 }

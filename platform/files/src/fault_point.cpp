@@ -2,10 +2,7 @@
 
 #include "fault_point_hook.h"
 
-#include <chrono>
-#include <csignal>
-#include <cstdlib>
-#include <thread>
+#include <utility>
 
 namespace platform::files {
 
@@ -13,31 +10,22 @@ namespace {
 
 std::int64_t calls = 0;
 
-std::int64_t KillAt() {
-  static const std::int64_t at = [] {
-    const char* text = std::getenv("CATALOGUE_KILL_AT");
-    return text == nullptr ? 0 : std::atoll(text);
-  }();
-  return at;
-}
-
-std::int64_t PauseMilliseconds() {
-  static const std::int64_t pause = [] {
-    const char* text = std::getenv("CATALOGUE_SLOW_MS");
-    return text == nullptr ? 0 : std::atoll(text);
-  }();
-  return pause;
+FaultPointAction& Action() {
+  static FaultPointAction action;
+  return action;
 }
 
 }  // namespace
 
 std::int64_t FaultPointCalls() { return calls; }
 
+void SetFaultPointAction(FaultPointAction action) { Action() = std::move(action); }
+
 namespace detail {
 
 void FaultPoint() {
-  if (++calls == KillAt()) std::raise(SIGKILL);
-  if (PauseMilliseconds() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(PauseMilliseconds()));
+  ++calls;
+  if (const FaultPointAction& action = Action()) action(calls);
 }
 
 }  // namespace detail

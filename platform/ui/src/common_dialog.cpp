@@ -4,6 +4,8 @@
 #include "platform/ui/form.h"
 #include "platform/vb/error.h"
 
+#include <utility>
+
 namespace platform::ui {
 namespace {
 
@@ -14,28 +16,40 @@ namespace {
 CommonDialog::CommonDialog(Container& parent, std::string name, std::int16_t index)
     : Member(parent.ContainerForm(), std::move(name), index) {}
 
-void CommonDialog::ShowOpen() {
-  const std::string chosen = app::CurrentInteraction().OpenFileName(
-      {DialogTitle, InitDir, FileName, Filter, FilterIndex, DefaultExt});
-  if (chosen.empty()) {
-    if (CancelError) RaiseCancel();
-    return;
-  }
-  FileName = chosen;
+void CommonDialog::FileName(std::string name) {
+  file_name_ = std::move(name);
+  proposed_ = true;
 }
 
-void CommonDialog::ShowSave() {
-  const std::string chosen = app::CurrentInteraction().SaveFileName(
-      {DialogTitle, InitDir, FileName, Filter, FilterIndex, DefaultExt});
-  if (chosen.empty()) {
-    if (CancelError) RaiseCancel();
-    return;
-  }
-  FileName = chosen;
+bool CommonDialog::Settings_Used() {
+  const bool raise = CancelError;
+  DialogTitle.clear();
+  InitDir.clear();
+  Filter.clear();
+  FilterIndex = 1;
+  DefaultExt.clear();
+  CancelError = false;
+  file_name_.clear();
+  proposed_ = false;
+  return raise;
 }
+
+void CommonDialog::ShowFile(bool save) {
+  const app::FileRequest request{DialogTitle, InitDir, proposed_ ? file_name_ : "", Filter, FilterIndex, DefaultExt};
+  app::Interaction& person = app::CurrentInteraction();
+  const std::string chosen = save ? person.SaveFileName(request) : person.OpenFileName(request);
+  const bool raise = Settings_Used();
+  file_name_ = chosen;
+  if (chosen.empty() && raise) RaiseCancel();
+}
+
+void CommonDialog::ShowOpen() { ShowFile(false); }
+
+void CommonDialog::ShowSave() { ShowFile(true); }
 
 void CommonDialog::ShowPrinter() {
-  if (!app::CurrentInteraction().PrinterSetup() && CancelError) RaiseCancel();
+  const bool confirmed = app::CurrentInteraction().PrinterSetup();
+  if (Settings_Used() && !confirmed) RaiseCancel();
 }
 
 }  // namespace platform::ui

@@ -20,6 +20,12 @@ class Fiche;
 // The key that the links of a département are written and searched with: its number as
 // decimal text without blanks or leading zeros ("04" gives "4").
 std::string Cle_Departement(double numero);
+// The key of a département by its number as entered: a number holding a letter ("2A",
+// "2b") is its own key, without its outer blanks and in capitals, so that Corsica's two
+// départements and the Aisne ("02") each keep their links; any other number gives the key
+// of its value, as links have always been stored.
+std::string Cle_Departement(const std::string& numero);
+bool Numero_Avec_Lettre(const std::string& numero);
 
 // Properties of a detail line that the services rely on.
 enum Detail_Ligne_Proprietes : std::int16_t {

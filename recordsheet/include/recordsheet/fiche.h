@@ -81,6 +81,9 @@ class Fiche {
   std::string Entete_Detail;
 
  protected:
+  // Hides the intro panel and fills the fields and the text box with the element's values;
+  // the element's record number, 0 for none.
+  std::int32_t Champs_Afficher(CLS_Bib_ouverture& bib, std::int16_t element);
   void Onglets_Retablir();
   void Onglets_Retirer();
   void Recherche_Liste_Remplir(CLS_Bib_ouverture& bib);

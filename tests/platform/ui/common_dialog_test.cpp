@@ -1,5 +1,6 @@
-// The common dialogs of a form: they ask the interaction service, pass it their
-// settings, take the path chosen and, when asked to, report a cancel as error 32755.
+// The common dialogs of a form: they ask the interaction service, pass it the settings made
+// for that showing, take the path chosen and, when asked to, report a cancel as error 32755;
+// the next showing starts from the defaults.
 
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/form.h"
@@ -18,7 +19,7 @@ struct Window : Form {
     CommonDialog1.InitDir = "C:\\ETUDES\\";
     CommonDialog1.DefaultExt = "*.CAT";
     CommonDialog1.Filter = "Bibliothèques (*.cat)|*.CAT";
-    CommonDialog1.FileName = "DEPARTEMENTS_STD.CAT";
+    CommonDialog1.FileName("DEPARTEMENTS_STD.CAT");
     CommonDialog1.CancelError = true;
     CommonDialog1.DialogTitle = "Enregistrer une copie de la bibliothèque sous";
   }
@@ -27,15 +28,15 @@ struct Window : Form {
 
 using test_support::ErrorNumberOf;
 
-TEST(CommonDialogs, PassTheirSettingsAndTakeThePathChosen) {
+TEST(CommonDialogs, PassTheSettingsMadeForTheShowingAndTakeThePathChosen) {
   Window window;
   test_support::ScriptedInteraction script;
   script.ExpectSaveFile("C:\\ETUDES\\COPIE.CAT").ExpectOpenFile("D:\\SOURCE.CAT");
   window.CommonDialog1.ShowSave();
-  EXPECT_EQ(window.CommonDialog1.FileName, "C:\\ETUDES\\COPIE.CAT");
+  EXPECT_EQ(window.CommonDialog1.FileName(), "C:\\ETUDES\\COPIE.CAT");
   window.CommonDialog1.DialogTitle = "Sélection d'une bibliothèque source";
   window.CommonDialog1.ShowOpen();
-  EXPECT_EQ(window.CommonDialog1.FileName, "D:\\SOURCE.CAT");
+  EXPECT_EQ(window.CommonDialog1.FileName(), "D:\\SOURCE.CAT");
   ASSERT_EQ(script.FileRequests().size(), 2u);
   const auto& save = script.FileRequests().front();
   EXPECT_EQ(save.title, "Enregistrer une copie de la bibliothèque sous");
@@ -43,17 +44,23 @@ TEST(CommonDialogs, PassTheirSettingsAndTakeThePathChosen) {
   EXPECT_EQ(save.file_name, "DEPARTEMENTS_STD.CAT");
   EXPECT_EQ(save.filter, "Bibliothèques (*.cat)|*.CAT");
   EXPECT_EQ(save.default_extension, "*.CAT");
-  EXPECT_EQ(script.FileRequests().back().file_name, "C:\\ETUDES\\COPIE.CAT");
-  EXPECT_EQ(window.Get<CommonDialog>("CommonDialog1").Filter, "Bibliothèques (*.cat)|*.CAT");
+  // The open dialog shows only what was set for it: not the folder, filter, extension or
+  // file name of the save before it.
+  const auto& open = script.FileRequests().back();
+  EXPECT_EQ(open.title, "Sélection d'une bibliothèque source");
+  EXPECT_EQ(open.initial_folder, "");
+  EXPECT_EQ(open.file_name, "");
+  EXPECT_EQ(open.filter, "");
+  EXPECT_EQ(open.default_extension, "");
+  EXPECT_EQ(window.Get<CommonDialog>("CommonDialog1").Filter, "");
 }
 
-TEST(CommonDialogs, ACancelIsError32755WhenCancelErrorIsSet) {
+TEST(CommonDialogs, ACancelIsError32755OnlyForTheShowingThatAskedForIt) {
   Window window;
   test_support::ScriptedInteraction script;
-  script.ExpectOpenFile("").ExpectOpenFile("").ExpectPrinterSetup(false).ExpectPrinterSetup(true);
+  script.ExpectOpenFile("").ExpectOpenFile("").ExpectPrinterSetup(false).ExpectPrinterSetup(false);
   EXPECT_EQ(ErrorNumberOf([&] { window.CommonDialog1.ShowOpen(); }), 32755);
-  EXPECT_EQ(window.CommonDialog1.FileName, "DEPARTEMENTS_STD.CAT");
-  window.CommonDialog1.CancelError = false;
+  EXPECT_EQ(window.CommonDialog1.FileName(), "");
   EXPECT_EQ(ErrorNumberOf([&] { window.CommonDialog1.ShowOpen(); }), 0);
   window.CommonDialog1.CancelError = true;
   EXPECT_EQ(ErrorNumberOf([&] { window.CommonDialog1.ShowPrinter(); }), 32755);

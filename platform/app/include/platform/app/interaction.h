@@ -3,6 +3,7 @@
 // program installs the one that shows real dialogs, tests install a scripted one.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -82,10 +83,11 @@ Interaction& CurrentInteraction();
 // that was in use, so that a test can put it back.
 std::shared_ptr<Interaction> InstallInteraction(std::shared_ptr<Interaction> service);
 
-// For tests of a running program: when this environment variable names a file, every
-// message box is appended to it as a line "<title>|<text>" and gets its first button
-// without being shown.
-inline constexpr const char* kBoxJournalVariable = "CATALOGUE_BOX_JOURNAL";
+// For tests of a running program, set by the test's build of it: while a witness is set,
+// every message box is handed to it (title, text) and gets its first button without being
+// shown. The programs themselves never set one.
+using BoxWitness = std::function<void(const std::string& title, const std::string& text)>;
+void SetBoxWitness(BoxWitness witness);
 
 // The language's MsgBox and InputBox: an empty title means the program title.
 Answer MsgBox(const std::string& text, Buttons buttons = Buttons::OK, Icon icon = Icon::None,

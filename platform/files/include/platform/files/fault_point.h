@@ -1,16 +1,19 @@
 #pragma once
-// A test-only fault point. Every write, rename and fsync that this layer makes is counted;
-// when the environment variable CATALOGUE_KILL_AT holds a number k >= 1, the process kills
-// itself with SIGKILL just before its k-th such call, so that a test can prove a save
-// crash-safe at every point in turn. CATALOGUE_SLOW_MS = m makes each such call wait m
-// milliseconds first, so that a test can meet a save while it runs. Without the variables
-// nothing but the count happens.
+// A test-only fault point. Every write, rename and fsync that this layer makes is counted
+// and first handed, with its number from 1, to the action that a test may set: so that a
+// test can kill the process just before one of them and prove a save crash-safe at every
+// point in turn, or slow each of them down to meet a save while it runs. Without an action
+// nothing but the count happens; the programs themselves never set one.
 
 #include <cstdint>
+#include <functional>
 
 namespace platform::files {
 
 // How many writes, renames and fsyncs this process has made so far.
 std::int64_t FaultPointCalls();
+
+using FaultPointAction = std::function<void(std::int64_t call)>;
+void SetFaultPointAction(FaultPointAction action);
 
 }  // namespace platform::files

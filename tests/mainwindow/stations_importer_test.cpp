@@ -1,0 +1,115 @@
+// The import of the stations' links through the "importer" button of Dovrane's shown window:
+// the button stands beside the title, links the stations of the chosen file at once in the
+// saved catalogue and in the panel, and a cancelled import asks nothing and imports nothing,
+// whatever the window's file dialog was used for before.
+#include "stations_fenetre.h"
+
+#include "platform/files/paths.h"
+#include "platform/ui/layout_check.h"
+#include "platform/ui/simulated_user.h"
+#include "test_support/window_check.h"
+
+#include <fstream>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace user = platform::ui::simulated_user;
+
+const platform::ui::layout::Rules kPages{{{"fiche", "onglet"}, {"Fiche_intro", "onglet"}, {"Fiche_intro", "fiche"}}};
+
+class ImporterTest : public StationsFenetreTest {
+ protected:
+  // A file of thirty-line records: the département, nine ignored lines, then the station
+  // codes from line 11, each given by its line.
+  std::string Fichier(const std::vector<std::pair<std::string, std::map<int, std::string>>>& enregistrements) {
+    std::string texte;
+    for (const auto& [departement, stations] : enregistrements) {
+      texte += departement + "\r\n";
+      for (int ligne = 2; ligne <= 30; ++ligne) {
+        const auto station = stations.find(ligne);
+        texte += (station != stations.end() ? station->second : ligne <= 10 ? "ignorée" : "0") + "\r\n";
+      }
+    }
+    const std::string chemin = suite_->principal + "LIENS.TXT";
+    std::ofstream(platform::files::HostPath(chemin), std::ios::binary) << texte;
+    return chemin;
+  }
+
+ public:
+  void Principal(const std::string& cle) {
+    user::ClickButton(fenetre->Toolbar_principale, fenetre->Toolbar_principale.Buttons()(cle));
+  }
+  // A copy of the catalogue from the tree's menu, saved or cancelled in its dialog.
+  void Copier(bool enregistree) {
+    boxes.ExpectMenuChoice("Copie du fichier Liste des Départements")
+        .ExpectSaveFile(enregistree ? suite_->principal + "COPIE.CAT" : "");
+    user::ClickNode(Arbre(), Noeud("##F0##"), platform::ui::vbRightButton);
+  }
+  // The standard library picked as the source of the transfer pane.
+  void Source_Choisir() {
+    Principal("maj");
+    ASSERT_EQ(fenetre->Mode_Courant, Mode_Transfert);
+    boxes.ExpectOpenFile(Standard());
+    user::ClickButton(fenetre->Toolbar_reseau(1), fenetre->Toolbar_reseau(1).Buttons()("disquette"));
+  }
+};
+
+TEST_F(ImporterTest, TheImporterBesideTheTitleLinksTheStationsOfTheChosenFileAndOneUndoTakesThemBack) {
+  Demarrer_Stations();
+  test_support::CheckWindow(*fenetre, "principale_importer", kPages);
+  EXPECT_EQ(fenetre->Command1.Caption(), "importer");
+  Departement_Cliquer(29);
+  Panneau_Montrer();
+  EXPECT_EQ(Affichees(), std::vector<std::string>{"BREST-GUIPAVAS|7110"});
+  const auto avant = Liens_Enregistres();
+
+  boxes.ExpectOpenFile(Fichier({{"29", {{12, "7005"}}}, {"80", {{11, "7015"}}}}));
+  test_support::ClickSeen(fenetre->Command1);
+  EXPECT_EQ(Affichees(), (std::vector<std::string>{"BREST-GUIPAVAS|7110", "ABBEVILLE|7005"}));
+  auto liens = Liens_Enregistres();
+  EXPECT_EQ(liens["29"], (std::vector<std::string>{"7110|1", "7005|2"}));
+  EXPECT_EQ(liens["80"], (std::vector<std::string>{"7005|1", "7015|1"}));
+
+  Principal("annule");
+  EXPECT_EQ(Liens_Enregistres(), avant);
+}
+
+// What the window's file dialog was used for before the import.
+struct Usage_Avant {
+  std::string nom;
+  std::function<void(ImporterTest&)> faire;
+};
+
+class ImportAnnuleTest : public ImporterTest, public testing::WithParamInterface<Usage_Avant> {};
+
+TEST_P(ImportAnnuleTest, AsksNothingImportsNothingAndShowsNoneOfTheEarlierDialog) {
+  Demarrer_Stations(Etude() + ";;DEMO;;SAISIE");
+  GetParam().faire(*this);
+  const auto avant = Liens_Enregistres();
+  const std::size_t boites = boxes.Shown().size();
+  const std::size_t dialogues = boxes.FileRequests().size();
+
+  boxes.ExpectOpenFile("");
+  test_support::ClickSeen(fenetre->Command1);
+  EXPECT_EQ(boxes.Shown().size(), boites);
+  ASSERT_EQ(boxes.FileRequests().size(), dialogues + 1);
+  const platform::app::FileRequest& demande = boxes.FileRequests().back();
+  EXPECT_EQ(demande.title, "");
+  EXPECT_EQ(demande.filter, "");
+  EXPECT_EQ(demande.file_name, "");
+  EXPECT_EQ(Liens_Enregistres(), avant);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Usages, ImportAnnuleTest,
+    testing::Values(Usage_Avant{"Nothing", [](ImporterTest&) {}},
+                    Usage_Avant{"CopySaved", [](ImporterTest& essai) { essai.Copier(true); }},
+                    Usage_Avant{"CopyCancelled", [](ImporterTest& essai) { essai.Copier(false); }},
+                    Usage_Avant{"SourcePicked", [](ImporterTest& essai) { essai.Source_Choisir(); }}),
+    [](const testing::TestParamInfo<Usage_Avant>& cas) { return cas.param.nom; });
+
+}  // namespace
