@@ -108,7 +108,9 @@ bool CLS_Bib_ouverture::Element_supprime(const std::string& liste, Node* noeud, 
                                          const std::string& filtre, std::int16_t& propriete_filtre) {
   return platform::app::Procedure(false, [&]() -> bool {
     const bool integree = noeud == nullptr || (Contient(noeud->Key(), "F") && noeud->Tag().rfind("##", 0) == 0);
-    const std::vector<std::string> codes = liste_codes::Champs(liste);
+    // The codes one by one, for the tree and for a user family.
+    const bool par_code = arbre != nullptr || (filtre.empty() && !integree);
+    const std::vector<std::string> codes = par_code ? liste_codes::Champs(liste) : std::vector<std::string>{};
     bool reussi = true;
     if (!filtre.empty() || integree) {
       if (!Element_supprime_definitif(liste, filtre, propriete_filtre, nullptr, true)) return false;
@@ -246,6 +248,7 @@ void CLS_Bib_ouverture::Cascade_Supprimer(const std::string& liste) {
   for (std::int16_t k = 1; k <= nombre_proprietes_; ++k) {
     if (Propriete_type(k) == Type_Lien_Detail) liens.push_back({Propriete_affichage_format(k), Propriete_unite(k)});
   }
+  if (liens.empty()) return;
   const std::string table_courante = nom_table_courante_;
   const liste_codes::Ensemble codes(liste);
   for (const Lien& lien : liens) {
