@@ -82,8 +82,8 @@ bool Reecrire(const std::string& temporaire, const std::string& cible, const std
     throw;
   }
   platform::files::Close(numero);
-  platform::files::FileCopy(temporaire, cible, platform::files::Durability::Working);
-  platform::files::Kill(temporaire);
+  // Both lie in the temporary folder: the rename puts the whole new file in place in one step.
+  platform::files::NameOver(temporaire, cible);
   return true;
 }
 

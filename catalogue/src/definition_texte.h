@@ -23,8 +23,8 @@ std::int32_t Entier_Long(const std::string& ligne);
 // Every line of a text file opened through the file service (its box on failure: nothing).
 std::optional<std::vector<std::string>> Lire(const std::string& chemin);
 
-// Writes `lignes` to `temporaire`, then copies it over `cible` and deletes it; both are working
-// files, never flushed to the disk. False when the temporary file cannot be opened (the file
+// Writes `lignes` to `temporaire`, then moves it over `cible` in one step; both are working
+// files of one folder, never flushed to the disk. False when the temporary file cannot be opened (the file
 // service shows why), nothing changed.
 bool Reecrire(const std::string& temporaire, const std::string& cible, const std::vector<std::string>& lignes);
 

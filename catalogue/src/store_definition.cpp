@@ -139,6 +139,7 @@ bool CLS_Bib_ouverture::Definition_Charger(const std::string& nom, std::int16_t&
 }
 
 void CLS_Bib_ouverture::Disposition_Appliquer() {
+  vierge_.reset();
   debuts_.assign(static_cast<std::size_t>(nombre_proprietes_) + 1, 0);
   std::int64_t position = 0;
   bool negative = false;

@@ -20,6 +20,10 @@
 #include "table_donnees.h"
 #include "valeurs.h"
 
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+
 namespace {
 
 using arbre_outils::Contient;
@@ -43,9 +47,33 @@ void Retirer_Par_Code(TreeView& arbre, const std::vector<std::string>& codes, co
   }
 }
 
+// The listed codes, looked up by number when the number is short enough to be one of them.
+class Codes_Listes {
+ public:
+  explicit Codes_Listes(const std::string& liste) : liste_(liste), entiers_(liste) {}
+  bool Tient(double code) const {
+    if (std::fabs(code) < 1e18 && code == std::trunc(code)) return entiers_.Tient(static_cast<std::int64_t>(code));
+    if (!textes_) textes_.emplace(liste_);
+    return textes_->Tient(arbre_outils::Chiffres(code));
+  }
+  // A family field names the code its number is; a field in plain digits that a double holds
+  // exactly is that number.
+  bool Tient_Champ(const std::string& champ) const {
+    if (const std::optional<std::int64_t> entier = liste_codes::Entier_Ecrit(champ); entier && std::llabs(*entier) < 1'000'000'000'000'000) {
+      return entiers_.Tient(*entier);
+    }
+    return Tient(platform::vb::Val(champ));
+  }
+
+ private:
+  const std::string& liste_;
+  liste_codes::Entiers entiers_;
+  mutable std::optional<liste_codes::Ensemble> textes_;  // made for the first code that is no plain number
+};
+
 // An element deleted from the file leaves every family list, or a later element given its
 // code would join the families it was in.
-bool Familles_Retirer(const std::string& chemin, const std::string& temporaire, const liste_codes::Ensemble& codes) {
+bool Familles_Retirer(const std::string& chemin, const std::string& temporaire, const Codes_Listes& codes) {
   if (GESTFICH::Fichier_Existe(chemin).empty()) return true;
   std::optional<std::vector<std::string>> lignes = definition_texte::Lire(chemin);
   if (!lignes) return false;
@@ -63,11 +91,11 @@ bool Familles_Retirer(const std::string& chemin, const std::string& temporaire, 
     for (std::size_t fin = ligne.find(';'); fin != std::string::npos; fin = ligne.find(';', debut)) {
       const std::string champ = ligne.substr(debut, fin - debut);
       debut = fin + 1;
-      if (!Contient(champ, "\t") && codes.Tient(arbre_outils::Chiffres(platform::vb::Val(champ)))) {
+      if (!Contient(champ, "\t") && codes.Tient_Champ(champ)) {
         retire = true;
         continue;
       }
-      gardee += champ + ";";
+      gardee.append(champ).push_back(';');
     }
     ligne = gardee + ligne.substr(debut);
   }
@@ -80,14 +108,16 @@ bool CLS_Bib_ouverture::Element_supprime(const std::string& liste, Node* noeud, 
                                          const std::string& filtre, std::int16_t& propriete_filtre) {
   return platform::app::Procedure(false, [&]() -> bool {
     const bool integree = noeud == nullptr || (Contient(noeud->Key(), "F") && noeud->Tag().rfind("##", 0) == 0);
-    const std::vector<std::string> codes = liste_codes::Champs(liste);
+    // The codes one by one, for the tree and for a user family.
+    const bool par_code = arbre != nullptr || (filtre.empty() && !integree);
+    const std::vector<std::string> codes = par_code ? liste_codes::Champs(liste) : std::vector<std::string>{};
     bool reussi = true;
     if (!filtre.empty() || integree) {
       if (!Element_supprime_definitif(liste, filtre, propriete_filtre, nullptr, true)) return false;
       if (filtre.empty()) {
-        const liste_codes::Ensemble supprimes(liste);
-        if (!Familles_Retirer(Familles_Chemin(), Chemin_Travail("000.CNC"), supprimes)) return false;
+        if (!Familles_Retirer(Familles_Chemin(), Chemin_Travail("000.CNC"), Codes_Listes(liste))) return false;
         if (arbre != nullptr) {
+          const liste_codes::Ensemble supprimes(liste);
           // Its node goes from every family that showed it.
           auto& noeuds = arbre->Nodes();
           for (std::int32_t i = noeuds.Count(); i >= 1; --i) {
@@ -148,7 +178,7 @@ bool CLS_Bib_ouverture::Element_supprime_definitif(const std::string& liste, con
     if (!Table_Ouvrir()) return false;
     std::string supprimes;
     std::string contenu;
-    const liste_codes::Ensemble codes(liste);
+    const Codes_Listes codes(liste);
     const bool avec_filtre = !filtre.empty() && propriete_filtre >= 1;
     const liste_codes::Ensemble valeurs_filtre(filtre);
     const std::int32_t nombre = Nombre_Enregistrements();
@@ -157,12 +187,12 @@ bool CLS_Bib_ouverture::Element_supprime_definitif(const std::string& liste, con
     bool stocke = false;
     for (std::int32_t n = 1; n <= nombre; ++n) {
       const double code = valeurs::Nombre(Champ_Lire(n, 1, stocke));
-      const bool liste_tient = codes.Tient(arbre_outils::Chiffres(code));
+      const bool liste_tient = codes.Tient(code);
       const bool supprime =
           avec_filtre ? !liste_tient && !valeurs_filtre.Tient(valeurs::Texte(Champ_Lire(n, propriete_filtre, stocke)))
                       : liste_tient;
       if (supprime) {
-        supprimes += platform::vb::Str(code) + ";";
+        if (arbre != nullptr) supprimes += platform::vb::Str(code) + ";";  // the nodes to remove
       } else {
         const std::int64_t position = static_cast<std::int64_t>(n - 1) * longueur_;
         const std::string_view en_place = table_->Vue(position, longueur);
@@ -218,6 +248,7 @@ void CLS_Bib_ouverture::Cascade_Supprimer(const std::string& liste) {
   for (std::int16_t k = 1; k <= nombre_proprietes_; ++k) {
     if (Propriete_type(k) == Type_Lien_Detail) liens.push_back({Propriete_affichage_format(k), Propriete_unite(k)});
   }
+  if (liens.empty()) return;
   const std::string table_courante = nom_table_courante_;
   const liste_codes::Ensemble codes(liste);
   for (const Lien& lien : liens) {

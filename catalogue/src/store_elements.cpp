@@ -46,6 +46,14 @@ bool Nombre_Sans_Texte(const Variant& valeur) {
   return numerique && std::isfinite(valeur.NumberValue());
 }
 
+// A whole number of a plain numeric kind short enough that its text spells it exactly: read
+// back from that text it is itself.
+bool Entier_Sans_Texte(const Variant& valeur) {
+  if (!Nombre_Sans_Texte(valeur)) return false;
+  const double nombre = valeur.NumberValue();
+  return nombre == std::trunc(nombre) && std::fabs(nombre) < 1e6;
+}
+
 // The counter with at least two digits: 00, 01, ... 99, 100.
 std::string Deux_Chiffres(std::int32_t compteur) {
   std::string texte = std::to_string(compteur);
@@ -111,6 +119,17 @@ std::int32_t CLS_Bib_ouverture::Prochain_Numero(std::int16_t base, std::int16_t 
 
 Variant CLS_Bib_ouverture::Element_nouveau(const Variant& base, platform::ui::TreeView* arbre,
                                            platform::ui::Node*& noeud_famille, std::int32_t& enregistrement) {
+  return Element_Nouveau_Avec(base, arbre, noeud_famille, enregistrement, {});
+}
+
+bool CLS_Bib_ouverture::Ecrit_Apres_Creation(std::int16_t p) const {
+  const Propriete_Definition& d = proprietes_[Indice(p)];
+  return d.formule == "UNIQUE" || d.type == Type_Image;
+}
+
+Variant CLS_Bib_ouverture::Element_Nouveau_Avec(const Variant& base, platform::ui::TreeView* arbre,
+                                                platform::ui::Node*& noeud_famille, std::int32_t& enregistrement,
+                                                const std::vector<std::pair<std::int16_t, Variant>>& valeurs) {
   return platform::app::Procedure(std::int16_t{0}, [&]() -> Variant {
     if (!Table_Ouvrir()) return std::int16_t{0};
     const std::int32_t type_code = Propriete_type(1);
@@ -129,7 +148,7 @@ Variant CLS_Bib_ouverture::Element_nouveau(const Variant& base, platform::ui::Tr
     const std::int32_t nombre = Nombre_Enregistrements();
     enregistrement = nombre + 1;
     // The new record is written whole at once: blanks, its code and the defaults.
-    std::string octets(static_cast<std::size_t>(longueur_), ' ');
+    std::string octets = Octets_Vierges();
     const auto placer = [&](std::int16_t p, const std::string& champ) {
       octets.replace(static_cast<std::size_t>(Debut_Champ(p)), champ.size(), champ);
     };
@@ -138,11 +157,12 @@ Variant CLS_Bib_ouverture::Element_nouveau(const Variant& base, platform::ui::Tr
     std::vector<std::int16_t> uniques;
     for (std::int32_t q = 2; q <= nombre_proprietes_; ++q) {
       const auto p = static_cast<std::int16_t>(q);
-      if (Propriete_formule(p) == "UNIQUE") {
-        uniques.push_back(p);
-      } else {
-        placer(p, Defaut_Octets(p));
-      }
+      if (proprietes_[Indice(p)].formule == "UNIQUE") uniques.push_back(p);
+    }
+    // The values given replace the defaults in the record, as their writes would once it exists.
+    for (const auto& [p, valeur] : valeurs) {
+      if (Ecrit_Apres_Creation(p)) continue;
+      if (const std::optional<std::string> champ = Champ_Octets(p, valeur)) placer(p, *champ);
     }
     // The record and its unique values reach the file in one write.
     Table_Donnees::Groupe groupe(*table_);
@@ -157,6 +177,30 @@ Variant CLS_Bib_ouverture::Element_nouveau(const Variant& base, platform::ui::Tr
     }
     return valeur_code;
   });
+}
+
+std::string CLS_Bib_ouverture::Octets_Vierges() {
+  if (vierge_ && vierge_->octets.size() == static_cast<std::size_t>(longueur_) &&
+      (!vierge_->date || vierge_->jour == platform::vb::Today())) {
+    return vierge_->octets;
+  }
+  // The day is taken first: a record made across midnight is made again the next time.
+  Enregistrement_Vierge vierge{.octets = std::string(static_cast<std::size_t>(longueur_), ' '),
+                               .jour = platform::vb::Today()};
+  // A property without storage shows its box at every new record: such a record is not kept.
+  bool gardee = true;
+  for (std::int32_t q = 2; q <= nombre_proprietes_; ++q) {
+    const auto p = static_cast<std::int16_t>(q);
+    const Propriete_Definition& d = proprietes_[Indice(p)];
+    if (d.formule == "UNIQUE") continue;
+    gardee = gardee && champ_stockage::Octets_Type(d.type, d.largeur_position, dialecte_) > 0;
+    vierge.date = vierge.date || d.type == Type_Date;
+    const std::string champ = Defaut_Octets(p);
+    vierge.octets.replace(static_cast<std::size_t>(Debut_Champ(p)), champ.size(), champ);
+  }
+  if (!gardee) return vierge.octets;
+  vierge_ = std::move(vierge);
+  return vierge_->octets;
 }
 
 std::string CLS_Bib_ouverture::Defaut_Octets(std::int16_t p) {
@@ -189,7 +233,7 @@ bool CLS_Bib_ouverture::Element_Sauve(const Variant& code, std::int16_t p, Varia
     if (n < 1 || n > table_->Nombre()) return false;
     const std::int16_t code_element = table_->Code(n);
 
-    if (Propriete_formule(p) == "UNIQUE") {
+    if (proprietes_[Indice(p)].formule == "UNIQUE") {
       bool remplacer = platform::vb::Trim(valeurs::Texte(valeur)).empty();
       if (!remplacer) {
         // A text is compared as the field will hold it, so that two values that differ
@@ -221,6 +265,14 @@ bool CLS_Bib_ouverture::Element_Sauve(const Variant& code, std::int16_t p, Varia
 }
 
 void CLS_Bib_ouverture::Champ_Ecrire(std::int32_t n, std::int16_t p, const Variant& valeur) {
+  if (Propriete_type(p) == Type_Image) {
+    Image_Ecrire(n, p, valeur);
+    return;
+  }
+  if (const std::optional<std::string> octets = Champ_Octets(p, valeur)) table_->Ecrire(Position_Champ(n, p), *octets);
+}
+
+std::optional<std::string> CLS_Bib_ouverture::Champ_Octets(std::int16_t p, const Variant& valeur) {
   const Propriete_Definition& d = proprietes_[Indice(p)];
   const auto converti = [&](std::int32_t type) { return GESTWIN::Type_Conversion_valide(valeur, type); };
   // A decimal property takes a value that is already a number as it is: through its text it
@@ -229,13 +281,18 @@ void CLS_Bib_ouverture::Champ_Ecrire(std::int32_t n, std::int16_t p, const Varia
     if (!Nombre_Sans_Texte(valeur)) return converti(type);
     return type == Type_Reel_Positif ? std::fabs(valeur.NumberValue()) : valeur.NumberValue();
   };
+  // A whole number needs no text to be read as its text reads.
+  const auto entier_du_texte = [&]() -> Variant {
+    if (Entier_Sans_Texte(valeur)) return platform::vb::CInt(valeur);
+    return platform::vb::CInt(platform::vb::Val(valeurs::Texte(valeur)));
+  };
   const auto depuis_texte = [&]() -> Variant {
     if (dialecte_.liens_par_conversion) return platform::vb::CInt(valeur);
-    return platform::vb::CInt(platform::vb::Val(valeurs::Texte(valeur)));
+    return entier_du_texte();
   };
   if (champ_stockage::Octets_Type(d.type, d.largeur_position, dialecte_) == 0 || d.type == Type_Date) {
     platform::app::MsgBox("Err : Cls_bib_ouverture / Element_sauve / CP01");
-    return;
+    return std::nullopt;
   }
   Variant stockee;
   switch (d.type) {
@@ -247,14 +304,13 @@ void CLS_Bib_ouverture::Champ_Ecrire(std::int32_t n, std::int16_t p, const Varia
     case Type_Lien_Famille:
       stockee = dialecte_.liens_par_conversion ? depuis_texte() : converti(Type_Entier_Long);
       break;
-    case Type_Code_Liste: stockee = platform::vb::CInt(platform::vb::Val(valeurs::Texte(valeur))); break;
+    case Type_Code_Liste: stockee = entier_du_texte(); break;
     case Type_Lien_Detail:
     case Type_Entier_Court: stockee = depuis_texte(); break;
     case Type_Texte: stockee = valeurs::Texte(valeur); break;
-    case Type_Image: Image_Ecrire(n, p, valeur); return;
     default: break;
   }
-  table_->Ecrire(Position_Champ(n, p), champ_stockage::Encoder(d.type, d.largeur_position, stockee, dialecte_));
+  return champ_stockage::Encoder(d.type, d.largeur_position, stockee, dialecte_);
 }
 
 std::string CLS_Bib_ouverture::Texte_Unique_Coupe(std::int16_t p, const std::string& texte) const {

@@ -45,8 +45,12 @@ std::int32_t CLS_Bib_ouverture::Element_Ajoute(const std::vector<std::pair<std::
     const Table_Donnees::Groupe groupe(*table_);
     std::int32_t n = 0;
     platform::ui::Node* famille = nullptr;
-    if (Element_nouveau(Variant(std::int16_t{0}), nullptr, famille, n).NumberValue() <= 0 || n < 1) return 0;
+    // The record is written with the values it can take at once.
+    if (Element_Nouveau_Avec(Variant(std::int16_t{0}), nullptr, famille, n, valeurs).NumberValue() <= 0 || n < 1) {
+      return 0;
+    }
     for (const auto& [p, valeur] : valeurs) {
+      if (!Ecrit_Apres_Creation(p)) continue;
       // A UNIQUE property goes through the single save, which keeps its values apart.
       if (Propriete_formule(p) == "UNIQUE") {
         Variant gardee = valeur;

@@ -114,6 +114,19 @@ std::string CLS_Bib_ouverture::Element_Liste_Retourne(std::int16_t propriete, co
   });
 }
 
+void CLS_Bib_ouverture::Element_Valeurs(std::int16_t propriete, const std::function<void(const Variant&)>& voir) {
+  platform::app::Procedure([&] {
+    if (!Table_Ouvrir()) return;
+    bool stocke = false;
+    const std::int32_t nombre = Nombre_Enregistrements();
+    for (std::int32_t n = 1; n <= nombre; ++n) {
+      const Variant code = Champ_Lire(n, 1, stocke);
+      if (valeurs::Nombre(code) <= 0) continue;
+      voir(propriete == 1 ? code : Conversion_binary_donnee(n, propriete));
+    }
+  });
+}
+
 const Index_Valeurs* CLS_Bib_ouverture::Valeurs_Tenues(std::int16_t p) {
   if (!Table_Ouvrir()) return nullptr;
   return &table_->Index(p, [this, p](std::int32_t n) -> std::optional<std::string> {

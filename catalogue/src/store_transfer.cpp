@@ -18,6 +18,8 @@
 #include "valeurs.h"
 
 #include <algorithm>
+#include <optional>
+#include <set>
 
 namespace {
 
@@ -124,6 +126,21 @@ bool CLS_Bib_ouverture::Transfert(const std::string& famille, std::string liste,
 
     std::vector<Element_Transfere> copies;
     bool arrete = false;
+    // The records of a run of elements reach the file in one write; when that write fails,
+    // none of the run stays.
+    std::optional<Table_Donnees::Groupe> groupe;
+    std::size_t debut_lot = 0;
+    const auto lot_terminer = [&] {
+      if (!groupe) return true;
+      const bool termine = groupe->Terminer_Signale();
+      groupe.reset();
+      if (termine) return true;
+      std::set<double> perdus;
+      for (std::size_t j = debut_lot; j < copies.size(); ++j) perdus.insert(copies[j].code_cible);
+      if (!perdus.empty()) cible.Copies_Retirer({}, table, perdus, arbre_cible);
+      copies.resize(debut_lot);
+      return false;
+    };
     const std::vector<std::string> codes = liste_codes::Champs(liste);
     for (std::size_t k = 0; k < codes.size() && !arrete; ++k) {
       // A gauge at 0 would end the task's display before it starts.
@@ -175,8 +192,10 @@ bool CLS_Bib_ouverture::Transfert(const std::string& famille, std::string liste,
       }
 
       std::int32_t nouveau = 0;
-      // The new record and its values reach the file in one write.
-      Table_Donnees::Groupe groupe(*cible.table_);
+      if (!groupe) {
+        groupe.emplace(*cible.table_);
+        debut_lot = copies.size();
+      }
       const double nc = valeurs::Nombre(cible.Element_nouveau(std::int16_t{0}, arbre_cible, noeud, nouveau));
       bool ecrit = nc > 0;
       for (std::int16_t p = 2; p <= n && ecrit; ++p) {
@@ -184,15 +203,17 @@ bool CLS_Bib_ouverture::Transfert(const std::string& famille, std::string liste,
         Variant valeur = regles.controle && p == s ? sv : regles.controle && p == u ? v : Valeur_Transferable(enregistrement, p);
         ecrit = cible.Element_Sauve(nc, p, valeur, arbre_cible, nouveau);
       }
-      ecrit = groupe.Terminer_Signale() && ecrit;
       if (!ecrit) {
         // A full table or a failed write: nothing of this element stays.
+        lot_terminer();
         if (nc > 0) cible.Copies_Retirer({}, table, {nc}, arbre_cible);
         arrete = true;
         break;
       }
       copies.push_back({code, static_cast<std::int32_t>(nc)});
+      if (copies.size() - debut_lot >= kElements_Par_Ecriture && !lot_terminer()) arrete = true;
     }
+    if (!lot_terminer()) arrete = true;
 
     // Every element written so far gets its detail records, or goes.
     if (!Details_Transferer(cible, table, n, copies, arbre_cible, noeud)) arrete = true;

@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <optional>
+#include <set>
 
 namespace {
 
@@ -118,13 +120,18 @@ bool CLS_Bib_ouverture::Details_Transferer(CLS_Bib_ouverture& cible, std::int16_
         }
         return cible.Element_Ajoute(valeurs) > 0;
       };
+      // The detail records of a run of elements reach the file in one write.
+      std::optional<Table_Donnees::Groupe> groupe;
+      std::size_t debut_lot = 0;
       for (std::size_t i = 0; i < copies.size(); ++i) {
         const auto trouves = par_proprietaire.find(copies[i].code_source);
         const std::vector<std::int32_t> aucun;
         const std::vector<std::int32_t>& details = trouves != par_proprietaire.end() ? trouves->second : aucun;
         bool ecrit = true;
-        // The element's detail records reach the file in one write.
-        Table_Donnees::Groupe groupe(*cible.table_);
+        if (!groupe) {
+          groupe.emplace(*cible.table_);
+          debut_lot = i;
+        }
         if (lien.type == Type_Lien_Detail) {
           for (std::size_t d = 0; d < details.size() && ecrit; ++d) {
             ecrit = lien.entiere ? copier_entiere(details[d], copies[i].code_cible)
@@ -142,14 +149,23 @@ bool CLS_Bib_ouverture::Details_Transferer(CLS_Bib_ouverture& cible, std::int16_
           }
           ecrit = copier(details.front(), copies[i].code_cible, noeud_element != nullptr ? arbre_cible : nullptr, noeud_element);
         }
-        ecrit = groupe.Terminer_Signale() && ecrit;
+        std::size_t premier_perdu = i;
+        if (!ecrit || i + 1 == copies.size() || i + 1 - debut_lot >= kElements_Par_Ecriture) {
+          const bool termine = groupe->Terminer_Signale();
+          groupe.reset();
+          // The write failed: the run's records are not in the file.
+          if (!termine) {
+            premier_perdu = debut_lot;
+            ecrit = false;
+          }
+        }
         if (!ecrit) {
           // This element and those after it go, with whatever detail records they have.
           std::set<double> retires;
-          for (std::size_t j = i; j < copies.size(); ++j) retires.insert(copies[j].code_cible);
+          for (std::size_t j = premier_perdu; j < copies.size(); ++j) retires.insert(copies[j].code_cible);
           const std::vector<Lien_Transfert> faits(liens.begin(), liens.begin() + static_cast<std::ptrdiff_t>(l) + 1);
           cible.Copies_Retirer(faits, table, retires, arbre_cible);
-          copies.resize(i);
+          copies.resize(premier_perdu);
           entiers = false;
           break;
         }

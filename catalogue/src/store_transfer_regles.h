@@ -3,6 +3,7 @@
 
 #include "catalogue/cls_bib_ouverture.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -12,6 +13,9 @@ struct CLS_Bib_ouverture::Regles_Transfert {
   bool question_standard = false;  // a change of the STANDARD value is asked about
   std::string valeur_unique;       // without the UNIQUE question: the value given, when not blank
 };
+
+// The elements whose records reach the target's file in one write.
+constexpr std::size_t kElements_Par_Ecriture = 64;
 
 // One element written into the target.
 struct CLS_Bib_ouverture::Element_Transfere {

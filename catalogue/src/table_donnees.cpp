@@ -367,8 +367,12 @@ void Table_Donnees::Ecrire(std::int64_t position, const std::string& octets) {
   }
   for (auto& entree : index_) entree.second.Retirer(premier_touche, std::min(dernier_touche, avant));
 
-  if (image_.size() < fin) image_.resize(fin, '\0');
-  image_.replace(debut, octets.size(), octets);
+  if (debut == image_.size()) {
+    image_ += octets;  // a record added at the end, the common case
+  } else {
+    if (image_.size() < fin) image_.resize(fin, '\0');
+    image_.replace(debut, octets.size(), octets);
+  }
   if (groupes_ > 0 && !attendue_) {
     const bool vide = attente_fin_ <= attente_debut_;
     attente_debut_ = vide ? position : std::min(attente_debut_, position);

@@ -1,6 +1,7 @@
 #include "heatpumps/pompes_sans_famille.h"
 
 #include "catalogue/liste_codes.h"
+#include "platform/vb/conversion.h"
 
 #include <vector>
 
@@ -24,14 +25,28 @@ std::string Familles(CLS_Bib_ouverture& magasin) {
 }  // namespace
 
 Pompes_Sans_Famille Pompes_Sans_Famille_Lire(CLS_Bib_ouverture& magasin) {
-  const std::vector<std::string> codes = liste_codes::Champs(Valeurs(magasin, 1));
-  const std::vector<std::string> liens = liste_codes::Champs(Valeurs(magasin, kPropriete_Famille));
-  const liste_codes::Ensemble existantes(Familles(magasin));
+  const std::string familles = Familles(magasin);
+  const liste_codes::Ensemble existantes(familles);
+  const liste_codes::Entiers numeros(familles);
+  // A whole-number link is looked up as the number its text spells.
+  const auto existante = [&](const Variant& lien) {
+    const platform::vb::VarType genre = lien.type();
+    if (genre == platform::vb::VarType::Integer || genre == platform::vb::VarType::Long) {
+      return numeros.Tient(static_cast<std::int64_t>(lien.NumberValue()));
+    }
+    return existantes.Tient(platform::vb::CStr(lien));
+  };
+  // The heat pumps' links and codes as the store holds them, without a list to write and split.
+  std::vector<bool> sans_famille_de;
+  magasin.Element_Valeurs(kPropriete_Famille, [&](const Variant& lien) { sans_famille_de.push_back(!existante(lien)); });
   Pompes_Sans_Famille sans_famille;
-  for (std::size_t k = 0; k < codes.size() && k < liens.size(); ++k) {
-    if (existantes.Tient(liens[k])) continue;
-    sans_famille.codes += codes[k] + ";";
-    ++sans_famille.nombre;
-  }
+  std::size_t k = 0;
+  magasin.Element_Valeurs(1, [&](const Variant& code) {
+    if (k < sans_famille_de.size() && sans_famille_de[k]) {
+      sans_famille.codes.append(platform::vb::CStr(code)).push_back(';');
+      ++sans_famille.nombre;
+    }
+    ++k;
+  });
   return sans_famille;
 }

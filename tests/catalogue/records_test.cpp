@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -72,6 +74,40 @@ TEST_F(StoreRecords, EveryTypeIsWrittenAtItsOffsetAndReadBackByItsKind) {
     const std::string file = ReadTemp(store.Fichier_Nom_temporaire() + "DON1.CNC");
     ASSERT_EQ(file.size(), 53u);
     EXPECT_EQ(file.substr(c.offset, c.bytes.size()), c.bytes) << c.p;
+  }
+}
+
+TEST_F(StoreRecords, ALinkAndAListCodeTakeANumberAsItsTextReads) {
+  struct Case {
+    const char* what;
+    std::int16_t p;
+    Variant written;
+    std::optional<std::int16_t> read;  // none: refused with the overflow box, the field unchanged
+  };
+  const std::vector<Case> cases = {
+      {"whole double", 10, 7.0, 7},
+      {"whole single", 10, 7.0F, 7},
+      {"negative long", 10, std::int32_t{-5}, -5},
+      {"fraction, read up to its comma", 10, 3.5, 3},
+      {"single fraction, read up to its comma", 10, 2.5F, 2},
+      {"large single, its text 1,234568E+08 read up to its comma", 10, 123456792.0F, 1},
+      {"beyond 16 bits", 10, 40000.0, std::nullopt},
+      {"long beyond 16 bits", 10, std::int32_t{40000}, std::nullopt},
+      {"1E+308", 10, 1e308, std::nullopt},
+      {"list code, whole double", 5, 1.0, 1},
+      {"list code, fraction", 5, 1.9, 1},
+  };
+  for (const Case& c : cases) {
+    auto catalogue = EveryType();
+    catalogue.RawBytes(1, std::string("\x01\x00", 2) + std::string(51, ' '));
+    CLS_Bib_ouverture store;
+    Open(store, catalogue);
+    std::int32_t record = 1;
+    const Variant before = store.Element_Charge(c.p, std::int16_t{0}, record);
+    if (!c.read) boxes.ExpectBox("Dépassement de capacité");
+    Variant value = c.written;
+    EXPECT_EQ(store.Element_Sauve(std::int16_t{0}, c.p, value, nullptr, 1), c.read.has_value()) << c.what;
+    EXPECT_EQ(store.Element_Charge(c.p, std::int16_t{0}, record), c.read ? Variant(*c.read) : before) << c.what;
   }
 }
 

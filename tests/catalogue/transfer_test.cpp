@@ -7,6 +7,7 @@
 #include "platform/files/paths.h"
 #include "platform/ui/form.h"
 #include "platform/ui/tree_view.h"
+#include "test_support/file_size_limit.h"
 
 #include <fstream>
 #include <iterator>
@@ -257,6 +258,18 @@ TEST_F(StoreTransfer, AFullLinkedTableLeavesOnlyWholeElements) {
   EXPECT_EQ(Elements(crowded), "1|AISNE|2;");
   EXPECT_EQ(Details(crowded, 2), "1|1|FEVRIER;");
   EXPECT_EQ(Family(crowded, "Lot"), "(none)");
+}
+
+TEST_F(StoreTransfer, AWriteRefusedByAFullDiskLeavesNoneOfTheCopies) {
+  {
+    // The target's element file cannot grow.
+    const test_support::FileSizeLimit plein(WorkingFile(target, "DON1.CNC").size());
+    boxes.ExpectBox("Disque plein");
+    EXPECT_FALSE(Move("1;2;", "Lot", false, true));
+  }
+  EXPECT_EQ(Elements(target), "1|CHER|1;");
+  EXPECT_EQ(Details(target, 2), "1|1|AVRIL;");
+  EXPECT_EQ(Family(target, "Lot"), "(none)");
 }
 
 }  // namespace

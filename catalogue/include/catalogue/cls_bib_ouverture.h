@@ -167,6 +167,9 @@ class CLS_Bib_ouverture {
                                      std::int16_t propriete_1, const platform::vb::Variant& valeur_1,
                                      std::int16_t operateur_1, std::int16_t propriete_2,
                                      const platform::vb::Variant& valeur_2, std::int16_t operateur_2);
+  // Property p of every element of the current table handed to `voir` in record order: the
+  // values whose texts Element_Liste_Retourne lists when no condition is given.
+  void Element_Valeurs(std::int16_t propriete, const std::function<void(const platform::vb::Variant&)>& voir);
   // Ascending for p > 0, descending for p < 0; 0 does nothing.
   void Fichier_tri(std::int16_t p);
 
@@ -342,8 +345,20 @@ class CLS_Bib_ouverture {
 
   // Creation and saving.
   void Champ_Ecrire(std::int32_t n, std::int16_t p, const platform::vb::Variant& valeur);
+  // The bytes Champ_Ecrire writes for a property that is not a picture; none, after its box,
+  // for a type it cannot write.
+  std::optional<std::string> Champ_Octets(std::int16_t p, const platform::vb::Variant& valeur);
+  // Element_nouveau, the record taking at once the values given for properties that are
+  // neither UNIQUE nor pictures (those are the caller's to write once the record exists).
+  platform::vb::Variant Element_Nouveau_Avec(const platform::vb::Variant& base, platform::ui::TreeView* arbre,
+                                             platform::ui::Node*& noeud_famille, std::int32_t& enregistrement,
+                                             const std::vector<std::pair<std::int16_t, platform::vb::Variant>>& valeurs);
+  // Whether Element_Nouveau_Avec leaves the value of p to its caller.
+  bool Ecrit_Apres_Creation(std::int16_t p) const;
   // The bytes of p's default value; none, after its box, for a type without storage.
   std::string Defaut_Octets(std::int16_t p);
+  // Blanks and the defaults of every property but the code and the UNIQUE ones.
+  std::string Octets_Vierges();
   std::string Texte_Unique_Coupe(std::int16_t p, const std::string& texte) const;
   // The Windows-1252 texts of property p of the elements, kept as they are written; none when
   // the table file cannot be opened.
@@ -479,6 +494,14 @@ class CLS_Bib_ouverture {
   std::int16_t nombre_proprietes_ = 0;
   std::vector<std::int32_t> debuts_ = std::vector<std::int32_t>(1);  // offset of each field in a record
   std::int32_t longueur_ = 0;                                         // record length
+  // A new record of the current table before its code and UNIQUE values, kept while the
+  // definition stays, and the day too when the record holds a date.
+  struct Enregistrement_Vierge {
+    std::string octets;
+    bool date = false;
+    double jour = 0;
+  };
+  std::optional<Enregistrement_Vierge> vierge_;
   std::unique_ptr<CLS_Fichier_Sequentiel> parametres_;
   std::array<std::int16_t, 2> compteurs_{0, 0};
   std::array<std::int16_t, 5> images_noeuds_{0, 0, 0, 0, 0};  // image index of each kind of node

@@ -1,10 +1,14 @@
 #pragma once
 // Element lists ("12;13;") looked up many times: the fields once, trimmed, in a set, which
-// answers as GESTDDE::Champ_Position does (spaces around a field do not count).
+// answers as GESTDDE::Champ_Position does (spaces around a field do not count); the codes
+// among them also as numbers.
 
 #include "platform/vb/strings.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -39,6 +43,38 @@ class Ensemble {
 
  private:
   std::unordered_set<std::string> champs_;
+};
+
+// The plain spelling of a whole number ("12", "-3", "0": no sign but "-", no leading zero,
+// at most 18 digits) read as that number; none for any other text.
+inline std::optional<std::int64_t> Entier_Ecrit(std::string_view texte) {
+  const bool negatif = !texte.empty() && texte.front() == '-';
+  const std::string_view chiffres = texte.substr(negatif ? 1 : 0);
+  if (chiffres.empty() || chiffres.size() > 18 || (chiffres.front() == '0' && (chiffres.size() > 1 || negatif))) {
+    return std::nullopt;
+  }
+  std::int64_t valeur = 0;
+  for (const char c : chiffres) {
+    if (c < '0' || c > '9') return std::nullopt;
+    valeur = valeur * 10 + (c - '0');
+  }
+  return negatif ? -valeur : valeur;
+}
+
+// The whole numbers of a list in their plain spelling: for a number of at most 18 digits,
+// Tient(n) answers as an Ensemble of the same list answers for std::to_string(n), without
+// the text.
+class Entiers {
+ public:
+  explicit Entiers(const std::string& liste) {
+    for (const std::string& champ : Champs(liste)) {
+      if (const std::optional<std::int64_t> entier = Entier_Ecrit(champ)) entiers_.insert(*entier);
+    }
+  }
+  bool Tient(std::int64_t entier) const { return entiers_.count(entier) != 0; }
+
+ private:
+  std::unordered_set<std::int64_t> entiers_;
 };
 
 }  // namespace liste_codes

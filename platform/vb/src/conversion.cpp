@@ -6,6 +6,7 @@
 #include "platform/vb/error.h"
 #include "platform/vb/locale.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -58,7 +59,18 @@ std::optional<ScannedNumber> ScanNumber(std::string_view text, char separator) {
   std::size_t at = 0;
   const bool negative = at < text.size() && text[at] == '-';
   if (at < text.size() && (text[at] == '-' || text[at] == '+')) ++at;
-  std::string whole;
+  // Up to 15 digits and nothing after them that continues the number: the digits' value is
+  // exact as a double, with no spelling for the parser.
+  const std::size_t first_digit = at;
+  std::int64_t digits = 0;
+  for (; at < text.size() && IsDigit(text[at]) && at - first_digit < 15; ++at) digits = digits * 10 + (text[at] - '0');
+  const bool continued = at < text.size() && (IsDigit(text[at]) || text[at] == separator || text[at] == 'E' ||
+                                               text[at] == 'e');
+  if (at > first_digit && !continued) {
+    const auto value = static_cast<double>(digits);
+    return ScannedNumber{negative ? -value : value, at};
+  }
+  std::string whole(text.substr(first_digit, at - first_digit));
   std::string fraction;
   for (; at < text.size() && IsDigit(text[at]); ++at) whole += text[at];
   if (at < text.size() && text[at] == separator) {
@@ -149,10 +161,13 @@ std::string IntegerText(double value) { return std::to_string(static_cast<long l
 
 double Val(const std::string& text) {
   std::string compact;
-  for (char ch : text) {
-    if (!IsBlank(ch)) compact += ch;
+  const bool blanks = std::any_of(text.begin(), text.end(), IsBlank);
+  if (blanks) {
+    for (char ch : text) {
+      if (!IsBlank(ch)) compact += ch;
+    }
   }
-  const auto scanned = ScanNumber(compact, '.');
+  const auto scanned = ScanNumber(blanks ? std::string_view(compact) : std::string_view(text), '.');
   return scanned ? scanned->value : 0;
 }
 
