@@ -219,9 +219,7 @@ bool CLS_Bib_ouverture::Element_supprime_definitif(const std::string& liste, con
     }
     table_->Remplacer_Par(temporaire, std::move(contenu));
     Prochain_Numero(static_cast<std::int16_t>(-platform::vb::CInt(platform::vb::Val(liste))), 0, false);
-    if (!avec_filtre && (dialecte_.cascade_toutes_bibliotheques || code_bibliotheque_ == "VITRAFES2")) {
-      Cascade_Supprimer(liste);
-    }
+    if (!avec_filtre) Cascade_Supprimer(liste, dialecte_.cascade_toutes_bibliotheques || code_bibliotheque_ == "VITRAFES2");
     modifie_ = true;
     if (arbre != nullptr) {
       auto& noeuds = arbre->Nodes();
@@ -239,14 +237,18 @@ bool CLS_Bib_ouverture::Element_supprime_definitif(const std::string& liste, con
   });
 }
 
-void CLS_Bib_ouverture::Cascade_Supprimer(const std::string& liste) {
+void CLS_Bib_ouverture::Cascade_Supprimer(const std::string& liste, bool liens_detail) {
   struct Lien {
     std::string table;
     std::int16_t propriete;
   };
   std::vector<Lien> liens;
-  for (std::int16_t k = 1; k <= nombre_proprietes_; ++k) {
+  for (std::int16_t k = 1; liens_detail && k <= nombre_proprietes_; ++k) {
     if (Propriete_type(k) == Type_Lien_Detail) liens.push_back({Propriete_affichage_format(k), Propriete_unite(k)});
+  }
+  // Lines that hang on a deleted code would belong to the next element given that code.
+  for (const Lignes_Rattachees& lignes : lignes_rattachees_) {
+    if (lignes.table != nom_table_courante_ && table_numero(lignes.table) > 0) liens.push_back({lignes.table, lignes.proprietaire});
   }
   if (liens.empty()) return;
   const std::string table_courante = nom_table_courante_;

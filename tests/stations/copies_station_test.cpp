@@ -1,12 +1,14 @@
 // A copy of a station, pasted or transferred on the shown window, carries its frequency and
 // monthly lines: the saved catalogue holds them under the copy's code, the copy's pages show
-// the station's values, and the tree is the tree of the saved catalogue.
+// the station's values, and the tree is the tree of the saved catalogue. A deleted station
+// takes its lines along, and "Annuler" brings them back with it.
 #include "arbre_verifie.h"
 #include "mistrel_demo.h"
 
 #include "catalogue/cls_bib_ouverture.h"
 #include "platform/ui/simulated_user.h"
 #include "platform/vb/conversion.h"
+#include "platform/vb/events.h"
 #include "platform/vb/locale.h"
 #include "stations/ligne_detail_station.h"
 
@@ -21,6 +23,7 @@ namespace {
 
 namespace user = platform::ui::simulated_user;
 using platform::app::Answer;
+using platform::vb::Variant;
 
 constexpr std::int16_t kNice = 7690;
 const std::string kAlpesMaritimes = "##F6##";  // NICE's département
@@ -40,7 +43,7 @@ struct Copie_Cas {
   std::function<void(CopiesStationTest&, Arbre_Verifie&)> copier;
 };
 
-class CopiesStationTest : public FenetreDemoTest, public testing::WithParamInterface<Copie_Cas> {
+class LignesStationTest : public FenetreDemoTest {
  public:
   test_support::ScriptedInteraction& Boites() { return boxes; }
   principale& Fenetre() { return *fenetre; }
@@ -88,6 +91,8 @@ class CopiesStationTest : public FenetreDemoTest, public testing::WithParamInter
     return vues;
   }
 };
+
+class CopiesStationTest : public LignesStationTest, public testing::WithParamInterface<Copie_Cas> {};
 
 // NICE copied from its département, then pasted on the family of that tag: its code "7690"
 // is held already, and another département changes its own.
@@ -158,3 +163,42 @@ TEST_P(CopiesStationTest, TheCopyCarriesItsFrequencyAndMonthlyLines) {
 
 INSTANTIATE_TEST_SUITE_P(Copies, CopiesStationTest, testing::ValuesIn(Cas()),
                          [](const testing::TestParamInfo<Copie_Cas>& cas) { return cas.param.nom; });
+
+TEST_F(LignesStationTest, ADeletedStationTakesItsLinesAndAnnulerBringsThemBack) {
+  platform::vb::SetDecimalSeparator('.');
+  Demarrer(kMistrel, "SAISIE");
+  Fiche_Afficher();
+  Arbre_Verifie arbre(*fenetre, 0, Dialecte_Mistrel());
+  arbre.Cliquer_Element(kAlpesMaritimes, kNice);
+  const std::vector<std::string> vues = Frequences_Vues();
+  const std::vector<Ligne> lignes = Lignes_Sauvees(0, kNice);
+  ASSERT_EQ(lignes.size(), 62u);
+  const auto supprimer = [&] {
+    arbre.Cliquer_Element(kAlpesMaritimes, kNice);
+    boxes.ExpectBoxStartingWith("Voulez-vous supprimer définitivement l'élément", Answer::Yes);
+    arbre.Presser("suppression");
+    boxes.VerifyAndClear();
+    ASSERT_EQ(Codes(0).count(kNice), 0u);
+    EXPECT_EQ(Lignes_Sauvees(0, kNice), std::vector<Ligne>{});
+  };
+
+  supprimer();
+  user::ClickButton(fenetre->Toolbar_principale, fenetre->Toolbar_principale.Buttons()("annule"));
+  platform::vb::DoEvents();
+  EXPECT_EQ(Lignes_Sauvees(0, kNice), lignes);
+  arbre.Cliquer_Element(kAlpesMaritimes, kNice);
+  EXPECT_EQ(Frequences_Vues(), vues);
+  EXPECT_EQ(arbre.Montre(), arbre.Relu());
+
+  // A station later given the freed code, as the import gives it, finds no line of the
+  // station that held it.
+  supprimer();
+  std::string fichier = fenetre->Bib_Ouverte[0]->fichier_stockage();
+  ASSERT_TRUE(fenetre->Bib_Ouverte[0]->Fichier_base_enregistre(fichier));
+  CLS_Bib_ouverture relu(Dialecte_Mistrel());
+  ASSERT_TRUE(relu.Fichier_base_ouvre(fichier, fenetre->Bib_Ouverte[0]->Code_bibliotheqUE(), false));
+  std::int32_t enregistrement = 0;
+  platform::ui::Node* famille = nullptr;
+  ASSERT_EQ(relu.Element_nouveau(Variant(kNice), nullptr, famille, enregistrement).NumberValue(), kNice);
+  EXPECT_TRUE(Lignes_Station(relu, kNice, 0).empty());
+}

@@ -445,7 +445,9 @@ class CLS_Bib_ouverture {
                                   platform::ui::TreeView* arbre, bool sans_effet);
   bool Table_Reecrire_Sans(const std::string& liste, const std::string& filtre, std::int16_t propriete_filtre,
                            std::string& supprimes);
-  void Cascade_Supprimer(const std::string& liste);
+  // The dependent records of the deleted codes: those of the type-200 links when
+  // `liens_detail`, and always the lines that hang on the codes.
+  void Cascade_Supprimer(const std::string& liste, bool liens_detail);
 
   // Clipboard and transfer.
   struct Regles_Transfert;
