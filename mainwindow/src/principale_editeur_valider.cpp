@@ -10,6 +10,7 @@
 #include "framework/gestwin_barre_etat.h"
 #include "platform/vb/conversion.h"
 #include "platform/vb/strings.h"
+#include "recordsheet/fiche.h"
 
 namespace {
 
@@ -70,8 +71,18 @@ void principale::Saisie_Enregistrer() {
     Memo_Prendre(0, "Modification de l'élément de code '" + nom + "'");
   };
   if (magasin->Propriete_type(p) != Type_Code_Liste) {
-    Variant valeur(Saisie_texte.Text());
-    Cellule_Ecrire(colonne, ligne, Saisie_texte.Text());
+    const std::string texte = Saisie_texte.Text();
+    // A value that the record sheet refuses is refused here too: the cell and the editor show
+    // the stored one again.
+    std::int32_t enregistrement = 0;
+    const std::string stockee = platform::vb::CStr(magasin->Element_Charge(p, code, enregistrement));
+    if (platform::vb::Trim(texte) != platform::vb::Trim(stockee) && Fiche_Services->Saisie_Refusee(*magasin, p, texte)) {
+      Saisie_texte.Text(stockee);  // its echo puts the cell and the node back
+      Cellule_Ecrire(colonne, ligne, stockee);
+      return;
+    }
+    Variant valeur(texte);
+    Cellule_Ecrire(colonne, ligne, texte);
     instantane();
     if (magasin->Element_Sauve(code, p, valeur, nullptr, 0)) Cellule_Ecrire(colonne, ligne, platform::vb::CStr(valeur));
     return;

@@ -26,6 +26,17 @@ bool Fiche::Enregistrer(CLS_Bib_ouverture& bib, std::int16_t element, std::int16
   return bib.Element_Sauve(Variant(element), propriete, ecrite, avec_arbre ? &c_.TreeView1(0) : nullptr, 0);
 }
 
+bool Fiche::Saisie_Refusee(CLS_Bib_ouverture& bib, std::int16_t propriete, const std::string& texte) {
+  if (propriete != Propriete_Numero_Departement) return false;
+  const std::string numeros =
+      bib.Element_Liste_Retourne(Propriete_Numero_Departement, ";", 1, Variant(std::int16_t{0}), 1, 0, Variant(), 0);
+  if (GESTDDE::Champ_Position(numeros, platform::vb::Trim(texte), ";") <= 0) return false;
+  GESTWIN::Barre_Etat_Message(c_.fenetre, GESTWIN::Alerte,
+                              "Le numéro de département saisi est déjà utilisé ! Modifiez le afin qu'il puisse "
+                              "être pris en compte...");
+  return true;
+}
+
 bool Fiche::Saisie_enregistre(CLS_Bib_ouverture& bib, platform::ui::Control& controle, std::int16_t& element) {
   if (auto* champ = dynamic_cast<platform::ui::Saisie*>(&controle)) return Fiche_Saisie_Enregistre(bib, *champ, element);
   if (auto* combo = dynamic_cast<platform::ui::ComboBox*>(&controle)) return Fiche_Saisie_Enregistre(bib, *combo, element);
@@ -44,13 +55,7 @@ bool Fiche::Fiche_Saisie_Enregistre(CLS_Bib_ouverture& bib, platform::ui::Saisie
   const std::string texte = champ.Text();
   bool enregistre = false;
   if (n == Propriete_Numero_Departement) {
-    const std::string numeros =
-        bib.Element_Liste_Retourne(Propriete_Numero_Departement, ";", 1, Variant(std::int16_t{0}), 1, 0, Variant(), 0);
-    if (GESTDDE::Champ_Position(numeros, platform::vb::Trim(texte), ";") > 0) {
-      GESTWIN::Barre_Etat_Message(c_.fenetre, GESTWIN::Alerte,
-                                  "Le numéro de département saisi est déjà utilisé ! Modifiez le afin qu'il puisse "
-                                  "être pris en compte...");
-    } else if (Enregistrer(bib, element, n, Variant(texte), true)) {
+    if (!Saisie_Refusee(bib, n, texte) && Enregistrer(bib, element, n, Variant(texte), true)) {
       GESTWIN::Barre_Etat_Message(c_.fenetre, GESTWIN::Alerte,
                                   "Le numéro de département de l'élément sélectionné a été modifié !");
       enregistre = true;

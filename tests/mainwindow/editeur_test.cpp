@@ -2,8 +2,11 @@
 // what a commit stores, the moves between rows, and undo after an edit.
 #include "tableau_fixture.h"
 
+#include "catalogue/cls_bib_ouverture.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/simulated_user.h"
+#include "platform/vb/conversion.h"
+#include "platform/vb/strings.h"
 #include "platform/vb/variant.h"
 
 #include <algorithm>
@@ -163,3 +166,48 @@ TEST_F(TableauDemoTest, DraggingThePanelMovesItByThePointersTravel) {
 }
 
 }  // namespace
+
+// A Numéro typed in the editor, committed with Escape: one held by another département is
+// refused as the record sheet refuses it, the element's own is kept as it is.
+struct Numero_Cas {
+  std::string nom;
+  bool tenu;  // the number of the next row's département, else the row's own
+};
+
+class NumeroTest : public TableauDemoTest, public testing::WithParamInterface<Numero_Cas> {};
+
+TEST_P(NumeroTest, TheEditorRefusesANumberInUseAsTheSheetDoes) {
+  const Numero_Cas& cas = GetParam();
+  Ouvrir();
+  const std::string code = Vue().ListItems()(1).Tag();
+  const std::string autre = Vue().ListItems()(2).Tag();
+  const std::string numero = Valeur(code, 2);
+  const std::string tape = cas.tenu ? Valeur(autre, 2) : numero;
+  ASSERT_NE(Valeur(autre, 2), numero);
+  Editer(1, "Numéro");
+  ASSERT_TRUE(fenetre->Saisie_texte.Visible());
+  fenetre->Saisie_texte.Text("");
+  utilisateur::Type(fenetre->Saisie_texte, tape);
+  utilisateur::PressKey(fenetre->Saisie_texte, platform::ui::vbKeyEscape);
+  EXPECT_FALSE(fenetre->fond_saisie.Visible());
+  EXPECT_EQ(Etat().rfind("Le numéro de département saisi est déjà utilisé !", 0) == 0, cas.tenu) << Etat();
+  ASSERT_EQ(Colonne("Numéro"), 1);
+  EXPECT_EQ(platform::vb::Trim(Vue().ListItems()(1).Text()), numero);
+
+  std::string fichier = Magasin().fichier_stockage();
+  ASSERT_TRUE(Magasin().Fichier_base_enregistre(fichier));
+  CLS_Bib_ouverture relu;
+  ASSERT_TRUE(relu.Fichier_base_ouvre(fichier, "DEPARTEMENTS", false));
+  const auto relue = [&](const std::string& element) {
+    std::int32_t enregistrement = 0;
+    const platform::vb::Variant code_element(static_cast<std::int16_t>(platform::vb::Val(element)));
+    return platform::vb::Trim(platform::vb::CStr(relu.Element_Charge(2, code_element, enregistrement)));
+  };
+  EXPECT_EQ(relue(code), numero);
+  EXPECT_EQ(relue(autre), Valeur(autre, 2));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numeros, NumeroTest,
+    testing::Values(Numero_Cas{"HeldByAnotherDepartement", true}, Numero_Cas{"TheRowsOwn", false}),
+    [](const testing::TestParamInfo<Numero_Cas>& cas) { return cas.param.nom; });

@@ -57,6 +57,9 @@ class Fiche {
   // the template's goes to the savers below by the control's kind. Hexolar's and Mistrel's
   // `Saisie_enregistre` replace it. False when nothing was saved.
   virtual bool Saisie_enregistre(CLS_Bib_ouverture& bib, platform::ui::Control& controle, std::int16_t& element);
+  // Whether the sheet refuses that text for the property, said in the status bar; the
+  // table's in-place editor asks it too. The template refuses a département number in use.
+  virtual bool Saisie_Refusee(CLS_Bib_ouverture& bib, std::int16_t propriete, const std::string& texte);
   // Field entry: false when the value was refused (the field then shows the stored one).
   bool Fiche_Saisie_Enregistre(CLS_Bib_ouverture& bib, platform::ui::Saisie& champ, std::int16_t& element);
   bool Fiche_Saisie_Enregistre(CLS_Bib_ouverture& bib, platform::ui::ComboBox& combo, std::int16_t& element);
