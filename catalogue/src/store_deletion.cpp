@@ -248,7 +248,9 @@ void CLS_Bib_ouverture::Cascade_Supprimer(const std::string& liste, bool liens_d
   }
   // Lines that hang on a deleted code would belong to the next element given that code.
   for (const Lignes_Rattachees& lignes : lignes_rattachees_) {
-    if (lignes.table != nom_table_courante_ && table_numero(lignes.table) > 0) liens.push_back({lignes.table, lignes.proprietaire});
+    if (lignes.table != nom_table_courante_ && table_numero(lignes.table) > 0) {
+      liens.push_back({lignes.table, lignes.proprietaire});
+    }
   }
   if (liens.empty()) return;
   const std::string table_courante = nom_table_courante_;
