@@ -63,10 +63,10 @@ std::function<void(NumerosUniquesTest&, Arbre_Verifie&)> Coller(std::vector<std:
   return [collages](NumerosUniquesTest& t, Arbre_Verifie& a) {
     a.Cliquer_Element("Bretagne", kFinistere);
     a.Menu_Choisir(t.Boites(), "Copier la sélection");
-    for (const auto& [numero, reponse] : collages) {
+    for (const auto& collage : collages) {
       a.Cliquer_Famille(kZoneFinistere);
       a.Menu_Choisir(t.Boites(), "Coller la sélection mémorisée",
-                     [&] { t.Boites().ExpectBox(Question(numero), reponse); });
+                     [&] { t.Boites().ExpectBox(Question(collage.first), collage.second); });
     }
   };
 }
