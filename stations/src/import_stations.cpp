@@ -44,29 +44,28 @@ void Ligne_Ecrire(CLS_Bib_ouverture& magasin, std::int16_t type, std::int32_t co
 }
 
 // The station's record in the station table; the code it carries, 0 when the store refused it.
+// The record takes its values in its one write; the number and the code, which the store keeps
+// apart from every other station's, are written once it exists.
 std::int32_t Station_Enregistrer(CLS_Bib_ouverture& magasin, const Station_Importee& station, std::string& renumerotees) {
-  std::int32_t r = 0;
-  platform::ui::Node* famille = nullptr;
-  const Variant donne = magasin.Element_nouveau(Variant(std::int16_t{0}), nullptr, famille, r);
-  if (r < 1 || donne.NumberValue() <= 0) return 0;
+  const std::int32_t r = magasin.Element_Ajoute({{Station_Nom, Variant(platform::vb::Trim(station.nom))},
+                                                 {Station_Departement, Variant(station.departement)},
+                                                 {Station_Altitude, Variant(station.altitude)},
+                                                 {Station_Latitude, Variant(station.latitude)},
+                                                 {Station_Temperature, Variant(station.temperature_base)},
+                                                 {Station_DJU, Variant(station.dju)},
+                                                 {Station_Constante_a, Variant(station.constantes[0])},
+                                                 {Station_Constante_a + 1, Variant(station.constantes[1])},
+                                                 {Station_Constante_a + 2, Variant(station.constantes[2])}});
+  if (r < 1) return 0;
   std::int32_t code = Code_Demande(magasin, station.numero, r);
   if (code > 0) {
     Ecrire(magasin, r, Station_Numero, Variant(station.numero));
     Ecrire(magasin, r, Station_Code, Variant(station.numero));
   } else {
-    code = static_cast<std::int32_t>(donne.NumberValue());
+    code = static_cast<std::int32_t>(magasin.Conversion_binary_donnee(r, Station_Numero).NumberValue());
     renumerotees += (renumerotees.empty() ? "" : ", ") + platform::vb::Trim(platform::vb::CStr(station.numero)) +
                     " devient " + std::to_string(code);
     Ecrire(magasin, r, Station_Code, Variant(code));
-  }
-  Ecrire(magasin, r, Station_Nom, Variant(platform::vb::Trim(station.nom)));
-  Ecrire(magasin, r, Station_Departement, Variant(station.departement));
-  Ecrire(magasin, r, Station_Altitude, Variant(station.altitude));
-  Ecrire(magasin, r, Station_Latitude, Variant(station.latitude));
-  Ecrire(magasin, r, Station_Temperature, Variant(station.temperature_base));
-  Ecrire(magasin, r, Station_DJU, Variant(station.dju));
-  for (std::size_t k = 0; k < station.constantes.size(); ++k) {
-    Ecrire(magasin, r, static_cast<std::int16_t>(Station_Constante_a + k), Variant(station.constantes[k]));
   }
   return code;
 }
