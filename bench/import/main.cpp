@@ -161,7 +161,7 @@ int main() {
       },
       ouvrir, ouvrir);
   magasin.reset();
-  bench::Figure("station import, 500 stations", kStations, droit, "records appended to the table files", 3);
+  bench::Figure("station import, 500 stations", kStations, droit, "records appended to the table files", 20);
   bench::Figure("station import, store writes", kStations, par_le_magasin, "whole records through the store", 3);
   fs::remove_all(racine);
   return 0;
