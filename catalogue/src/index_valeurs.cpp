@@ -2,9 +2,16 @@
 
 #include <algorithm>
 
-Index_Valeurs::Index_Valeurs(Valeur_Du valeur_du, std::int32_t nombre) : valeur_du_(std::move(valeur_du)) {
+Index_Valeurs::Index_Valeurs(Valeur_Du valeur_du, std::int32_t nombre, std::vector<Plage> lus)
+    : valeur_du_(std::move(valeur_du)), lus_(std::move(lus)) {
   valeurs_.reserve(static_cast<std::size_t>(nombre) + 1);
   Mettre(1, nombre);
+}
+
+bool Index_Valeurs::Touche(const Plage& ecrite) const {
+  if (lus_.empty()) return true;
+  return std::any_of(lus_.begin(), lus_.end(),
+                     [&](const Plage& lue) { return ecrite.debut < lue.fin && lue.debut < ecrite.fin; });
 }
 
 void Index_Valeurs::Retirer(std::int32_t premier, std::int32_t dernier) {

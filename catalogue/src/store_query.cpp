@@ -5,6 +5,7 @@
 
 #include "catalogue/operateur_liste.h"
 #include "catalogue/type_propriete.h"
+#include "champ_stockage.h"
 #include "framework/gestdde.h"
 #include "index_valeurs.h"
 #include "platform/ansi/windows1252.h"
@@ -129,11 +130,25 @@ void CLS_Bib_ouverture::Element_Valeurs(std::int16_t propriete, const std::funct
 
 const Index_Valeurs* CLS_Bib_ouverture::Valeurs_Tenues(std::int16_t p) {
   if (!Table_Ouvrir()) return nullptr;
-  return &table_->Index(p, [this, p](std::int32_t n) -> std::optional<std::string> {
-    bool stocke = false;
-    if (valeurs::Nombre(Champ_Lire(n, 1, stocke)) <= 0) return std::nullopt;
-    return platform::ansi::FromUtf8(valeurs::Texte(Champ_Lire(n, p, stocke)));
-  });
+  if (const Index_Valeurs* present = table_->Index_Present(p)) return present;
+  // The value is read from the code's bytes and p's, unless p is a picture, whose value is
+  // its file's.
+  std::vector<Index_Valeurs::Plage> lus;
+  if (Propriete_type(p) != Type_Image) {
+    for (const std::int16_t q : {std::int16_t{1}, p}) {
+      const Propriete_Definition& d = proprietes_[Indice(q)];
+      const auto debut = static_cast<std::size_t>(Debut_Champ(q));
+      lus.push_back({debut, debut + static_cast<std::size_t>(champ_stockage::Octets_Champ(d.type, d.largeur_position, dialecte_))});
+    }
+  }
+  return &table_->Index(
+      p,
+      [this, p](std::int32_t n) -> std::optional<std::string> {
+        bool stocke = false;
+        if (valeurs::Nombre(Champ_Lire(n, 1, stocke)) <= 0) return std::nullopt;
+        return platform::ansi::FromUtf8(valeurs::Texte(Champ_Lire(n, p, stocke)));
+      },
+      lus);
 }
 
 double CLS_Bib_ouverture::Premier_Detenteur(std::int16_t p, const Variant& valeur) {

@@ -280,10 +280,16 @@ std::int32_t Table_Donnees::Enregistrement_Du_Code(std::int16_t code) {
   return premier_[Case_Code(code)];
 }
 
-const Index_Valeurs& Table_Donnees::Index(std::int16_t p, const Index_Valeurs::Valeur_Du& valeur_du) {
+const Index_Valeurs& Table_Donnees::Index(std::int16_t p, const Index_Valeurs::Valeur_Du& valeur_du,
+                                          const std::vector<Index_Valeurs::Plage>& lus) {
   auto index = index_.find(p);
-  if (index == index_.end()) index = index_.try_emplace(p, valeur_du, Nombre()).first;
+  if (index == index_.end()) index = index_.try_emplace(p, valeur_du, Nombre(), lus).first;
   return index->second;
+}
+
+const Index_Valeurs* Table_Donnees::Index_Present(std::int16_t p) const {
+  const auto index = index_.find(p);
+  return index == index_.end() ? nullptr : &index->second;
 }
 
 std::string Table_Donnees::Lire(std::int64_t position, std::size_t nombre) const {
@@ -365,7 +371,14 @@ void Table_Donnees::Ecrire(std::int64_t position, const std::string& octets) {
       anciens.emplace_back(n, Code(n));
     }
   }
-  for (auto& entree : index_) entree.second.Retirer(premier_touche, std::min(dernier_touche, avant));
+  // A write inside one record leaves an index whose bytes it does not reach as it was.
+  const bool un_enregistrement = premier_touche == dernier_touche && dernier_touche <= avant;
+  const std::size_t debut_enregistrement = static_cast<std::size_t>(premier_touche - 1) * L;
+  const Index_Valeurs::Plage ecrite{debut - debut_enregistrement, fin - debut_enregistrement};
+  const auto suit = [&](const Index_Valeurs& index) { return !un_enregistrement || index.Touche(ecrite); };
+  for (auto& entree : index_) {
+    if (suit(entree.second)) entree.second.Retirer(premier_touche, std::min(dernier_touche, avant));
+  }
 
   if (debut == image_.size()) {
     image_ += octets;  // a record added at the end, the common case
@@ -383,7 +396,9 @@ void Table_Donnees::Ecrire(std::int64_t position, const std::string& octets) {
   // A write past the end also makes whole the records of the gap it leaves (zeros).
   const std::int32_t premier_entier = std::min(premier_touche, avant + 1);
   const std::int32_t dernier_entier = std::min(dernier_touche, apres);
-  for (auto& entree : index_) entree.second.Mettre(premier_entier, dernier_entier);
+  for (auto& entree : index_) {
+    if (suit(entree.second)) entree.second.Mettre(premier_entier, dernier_entier);
+  }
   if (!indexe) return;
   for (const auto& [n, ancien] : anciens) {
     std::int32_t& premier = premier_[Case_Code(ancien)];

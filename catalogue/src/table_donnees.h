@@ -84,8 +84,12 @@ class Table_Donnees {
   // The code of record n (first two bytes), 1 to Nombre().
   std::int16_t Code(std::int32_t n) const;
   // The values of property p, built from `valeur_du` when the index is missing. It lasts
-  // while the image does and follows every write.
-  const Index_Valeurs& Index(std::int16_t p, const Index_Valeurs::Valeur_Du& valeur_du);
+  // while the image does and follows every write that may change them: `lus` are the bytes
+  // of a record they are read from (none: any).
+  const Index_Valeurs& Index(std::int16_t p, const Index_Valeurs::Valeur_Du& valeur_du,
+                             const std::vector<Index_Valeurs::Plage>& lus);
+  // The index of property p when it is there.
+  const Index_Valeurs* Index_Present(std::int16_t p) const;
 
   // Bytes from an offset counted from 0; zeros beyond the end, as a read past the end gives.
   std::string Lire(std::int64_t position, std::size_t nombre) const;
