@@ -129,7 +129,9 @@ bool CLS_Bib_ouverture::Ecrit_Apres_Creation(std::int16_t p) const {
 
 Variant CLS_Bib_ouverture::Element_Nouveau_Avec(const Variant& base, platform::ui::TreeView* arbre,
                                                 platform::ui::Node*& noeud_famille, std::int32_t& enregistrement,
-                                                const std::vector<std::pair<std::int16_t, Variant>>& valeurs) {
+                                                const std::vector<std::pair<std::int16_t, Variant>>& valeurs,
+                                                bool* unique_refuse) {
+  if (unique_refuse != nullptr) *unique_refuse = false;
   return platform::app::Procedure(std::int16_t{0}, [&]() -> Variant {
     if (!Table_Ouvrir()) return std::int16_t{0};
     const std::int32_t type_code = Propriete_type(1);
@@ -168,7 +170,12 @@ Variant CLS_Bib_ouverture::Element_Nouveau_Avec(const Variant& base, platform::u
     Table_Donnees::Groupe groupe(*table_);
     table_->Ecrire(static_cast<std::int64_t>(nombre) * longueur_, octets);
     Variant libelle = "";
-    for (const std::int16_t p : uniques) Element_Sauve(std::int16_t{0}, p, libelle, nullptr, enregistrement);
+    for (const std::int16_t p : uniques) {
+      const auto donnee = std::find_if(valeurs.begin(), valeurs.end(), [p](const auto& v) { return v.first == p; });
+      if (donnee != valeurs.end()) libelle = donnee->second;
+      const bool garde = Element_Sauve(std::int16_t{0}, p, libelle, nullptr, enregistrement);
+      if (!garde && donnee != valeurs.end() && unique_refuse != nullptr) *unique_refuse = true;
+    }
     groupe.Terminer();
     modifie_ = true;
     if (arbre != nullptr) {

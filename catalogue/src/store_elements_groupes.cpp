@@ -49,15 +49,9 @@ std::int32_t CLS_Bib_ouverture::Element_Ajoute(const std::vector<std::pair<std::
     if (Element_Nouveau_Avec(Variant(std::int16_t{0}), nullptr, famille, n, valeurs).NumberValue() <= 0 || n < 1) {
       return 0;
     }
+    // A UNIQUE value was saved with the record; a picture is written once the record exists.
     for (const auto& [p, valeur] : valeurs) {
-      if (!Ecrit_Apres_Creation(p)) continue;
-      // A UNIQUE property goes through the single save, which keeps its values apart.
-      if (Propriete_formule(p) == "UNIQUE") {
-        Variant gardee = valeur;
-        Element_Sauve(Variant(), p, gardee, nullptr, n);
-      } else {
-        Champ_Ecrire(n, p, valeur);
-      }
+      if (Ecrit_Apres_Creation(p) && Propriete_formule(p) != "UNIQUE") Champ_Ecrire(n, p, valeur);
     }
     return n;
   });

@@ -196,11 +196,19 @@ bool CLS_Bib_ouverture::Transfert(const std::string& famille, std::string liste,
         groupe.emplace(*cible.table_);
         debut_lot = copies.size();
       }
-      const double nc = valeurs::Nombre(cible.Element_nouveau(std::int16_t{0}, arbre_cible, noeud, nouveau));
-      bool ecrit = nc > 0;
+      // The UNIQUE value is the new element's from the start, rather than a blank made unique
+      // and replaced at once.
+      std::vector<std::pair<std::int16_t, Variant>> unique_donnee;
+      if (u != 0 && Propriete_type(u) == cible.Propriete_type(u)) {
+        unique_donnee.emplace_back(u, regles.controle ? v : Valeur_Transferable(enregistrement, u));
+      }
+      bool unique_refuse = false;
+      const double nc = valeurs::Nombre(
+          cible.Element_Nouveau_Avec(std::int16_t{0}, arbre_cible, noeud, nouveau, unique_donnee, &unique_refuse));
+      bool ecrit = nc > 0 && !unique_refuse;
       for (std::int16_t p = 2; p <= n && ecrit; ++p) {
-        if (Propriete_type(p) != cible.Propriete_type(p)) continue;
-        Variant valeur = regles.controle && p == s ? sv : regles.controle && p == u ? v : Valeur_Transferable(enregistrement, p);
+        if (Propriete_type(p) != cible.Propriete_type(p) || (p == u && !unique_donnee.empty())) continue;
+        Variant valeur = regles.controle && p == s ? sv : Valeur_Transferable(enregistrement, p);
         ecrit = cible.Element_Sauve(nc, p, valeur, arbre_cible, nouveau);
       }
       if (!ecrit) {

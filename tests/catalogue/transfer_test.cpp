@@ -272,4 +272,30 @@ TEST_F(StoreTransfer, AWriteRefusedByAFullDiskLeavesNoneOfTheCopies) {
   EXPECT_EQ(Family(target, "Lot"), "(none)");
 }
 
+TEST_F(StoreTransfer, AUniqueValueLeftWithoutAFreeFormStopsWithOneBoxAndCopiesNothingOfTheElement) {
+  // A name of ten letters fills the root a unique name can keep in the field of twelve: the
+  // name and its hundred forms with two digits, all taken.
+  CatalogueBuilder crowded_source = Releves().Record(1, {std::int16_t{1}, "AUVERGNERA", std::int16_t{1}, 250.0F});
+  crowded_source.Record(2, {std::int16_t{1}, std::int16_t{1}, "JANVIER"});
+  CatalogueBuilder crowded_target = Releves().Record(1, {std::int16_t{1}, "AUVERGNERA", std::int16_t{1}, 150.0F});
+  for (std::int16_t k = 0; k <= 99; ++k) {
+    crowded_target.Record(1, {static_cast<std::int16_t>(k + 2), "AUVERGNERA" + std::string(k < 10 ? "0" : "") + std::to_string(k),
+                            std::int16_t{1}, 150.0F});
+  }
+  CLS_Bib_ouverture from;
+  CLS_Bib_ouverture into;
+  Open(from, crowded_source, "SOURCE_PLEINE.CAT");
+  Open(into, crowded_target, "CIBLE_PLEINE.CAT");
+  const std::string before = Elements(into);
+  boxes.ExpectBox("Aucune valeur libre ne peut être donnée à la propriété 'Nom' : l'élément n'est pas modifié.");
+  platform::ui::Node* none = nullptr;
+  bool checks = false;
+  bool questions = true;
+  std::string unique;
+  EXPECT_FALSE(from.Element_deplace("", "1;", into, "Lot", nullptr, nullptr, nullptr, none, checks, questions, unique));
+  EXPECT_EQ(Elements(into), before);
+  EXPECT_EQ(Details(into, 2), "");
+  EXPECT_EQ(Family(into, "Lot"), "(none)");
+}
+
 }  // namespace

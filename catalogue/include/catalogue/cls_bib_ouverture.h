@@ -348,12 +348,16 @@ class CLS_Bib_ouverture {
   // The bytes Champ_Ecrire writes for a property that is not a picture; none, after its box,
   // for a type it cannot write.
   std::optional<std::string> Champ_Octets(std::int16_t p, const platform::vb::Variant& valeur);
-  // Element_nouveau, the record taking at once the values given for properties that are
-  // neither UNIQUE nor pictures (those are the caller's to write once the record exists).
+  // Element_nouveau, the record taking at once the values given. A UNIQUE property given a
+  // value takes it through its save, which keeps it unique, in place of a blank made unique;
+  // `unique_refuse`, when given, tells whether such a save was refused (after its box).
+  // Pictures are the caller's to write once the record exists.
   platform::vb::Variant Element_Nouveau_Avec(const platform::vb::Variant& base, platform::ui::TreeView* arbre,
                                              platform::ui::Node*& noeud_famille, std::int32_t& enregistrement,
-                                             const std::vector<std::pair<std::int16_t, platform::vb::Variant>>& valeurs);
-  // Whether Element_Nouveau_Avec leaves the value of p to its caller.
+                                             const std::vector<std::pair<std::int16_t, platform::vb::Variant>>& valeurs,
+                                             bool* unique_refuse = nullptr);
+  // Whether Element_Nouveau_Avec leaves p out of the record's first bytes: a UNIQUE value
+  // goes through its save, a picture to the caller.
   bool Ecrit_Apres_Creation(std::int16_t p) const;
   // The bytes of p's default value; none, after its box, for a type without storage.
   std::string Defaut_Octets(std::int16_t p);
