@@ -72,20 +72,26 @@ std::vector<std::string> StationsFenetreTest::Affichees() const {
   return lignes;
 }
 
+std::map<std::string, std::vector<std::string>> Liens_Par_Departement(CLS_Bib_ouverture& magasin) {
+  std::int16_t table = 2;
+  EXPECT_TRUE(magasin.Fichier_Propriete_charge("", table));
+  const auto colonne = [&](std::int16_t p) {
+    return Champs(magasin.Element_Liste_Retourne(p, "|", 1, Variant(std::int16_t{0}), Operateur_Superieur, 0, Variant(), 0));
+  };
+  const std::vector<std::string> cles = colonne(2);
+  const std::vector<std::string> stations = colonne(3);
+  const std::vector<std::string> rangs = colonne(4);
+  table = 1;
+  magasin.Fichier_Propriete_charge("", table);
+  std::map<std::string, std::vector<std::string>> liens;
+  for (std::size_t k = 0; k < cles.size(); ++k) liens[cles[k]].push_back(stations[k] + "|" + rangs[k]);
+  return liens;
+}
+
 std::map<std::string, std::vector<std::string>> StationsFenetreTest::Liens_Enregistres() {
   std::string fichier = Magasin().fichier_stockage();
   EXPECT_TRUE(Magasin().Fichier_base_enregistre(fichier));
   CLS_Bib_ouverture relu;
   EXPECT_TRUE(relu.Fichier_base_ouvre(fichier, "DEPARTEMENTS", false));
-  std::int16_t table = 2;
-  EXPECT_TRUE(relu.Fichier_Propriete_charge("", table));
-  const auto colonne = [&](std::int16_t p) {
-    return Champs(relu.Element_Liste_Retourne(p, "|", 1, Variant(std::int16_t{0}), Operateur_Superieur, 0, Variant(), 0));
-  };
-  const std::vector<std::string> cles = colonne(2);
-  const std::vector<std::string> stations = colonne(3);
-  const std::vector<std::string> rangs = colonne(4);
-  std::map<std::string, std::vector<std::string>> liens;
-  for (std::size_t k = 0; k < cles.size(); ++k) liens[cles[k]].push_back(stations[k] + "|" + rangs[k]);
-  return liens;
+  return Liens_Par_Departement(relu);
 }

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+// The station links the store holds, by département key, each as "station|rank" in record
+// order; its first table is the current one again afterwards.
+std::map<std::string, std::vector<std::string>> Liens_Par_Departement(CLS_Bib_ouverture& magasin);
+
 class StationsFenetreTest : public ArbresTest {
  public:
   // The value typed over the shown one of the property's field, committed with Enter (which

@@ -1,9 +1,7 @@
 // The weather-station panel of the départements editor and the import of station links
 // from a text file, on the demo suite's départements and stations catalogues.
-#include "arbres_fixture.h"
+#include "stations_fenetre.h"
 
-#include "catalogue/operateur_liste.h"
-#include "framework/gestdde.h"
 #include "platform/files/paths.h"
 #include "platform/vb/conversion.h"
 #include "sources_demo.h"
@@ -15,15 +13,7 @@
 
 namespace {
 
-using platform::vb::Variant;
-
 constexpr const char* kDejaPresente = "Station déjà présente, et ne peut-être sélectionnée deux fois";
-
-std::vector<std::string> Champs(const std::string& liste) {
-  std::vector<std::string> champs;
-  for (std::int16_t k = 1; k <= GESTDDE::Champ_Nombre(liste, "|"); ++k) champs.push_back(GESTDDE::Champ_Extrait(liste, k, "|"));
-  return champs;
-}
 
 class StationsTest : public ArbresTest {
  protected:
@@ -58,22 +48,9 @@ class StationsTest : public ArbresTest {
 
   // The links written with that département key, as "station|rank", in record order.
   std::vector<std::string> Liens(const std::string& cle) {
-    CLS_Bib_ouverture& magasin = Magasin();
-    std::int16_t table = 2;
-    EXPECT_TRUE(magasin.Fichier_Propriete_charge("", table));
-    const auto colonne = [&](std::int16_t p) {
-      return Champs(magasin.Element_Liste_Retourne(p, "|", 1, Variant(std::int16_t{0}), Operateur_Superieur, 0, Variant(), 0));
-    };
-    const std::vector<std::string> cles = colonne(2);
-    const std::vector<std::string> stations = colonne(3);
-    const std::vector<std::string> rangs = colonne(4);
-    table = 1;
-    magasin.Fichier_Propriete_charge("", table);
-    std::vector<std::string> liens;
-    for (std::size_t k = 0; k < cles.size(); ++k) {
-      if (cles[k] == cle) liens.push_back(stations[k] + "|" + rangs[k]);
-    }
-    return liens;
+    const std::map<std::string, std::vector<std::string>> liens = Liens_Par_Departement(Magasin());
+    const auto trouves = liens.find(cle);
+    return trouves == liens.end() ? std::vector<std::string>() : trouves->second;
   }
 
   std::string Fichier_Import(const std::string& contenu) {
