@@ -39,14 +39,16 @@ std::int32_t CLS_Bib_ouverture::Elements_Modifier(const std::string& liste, std:
   });
 }
 
-std::int32_t CLS_Bib_ouverture::Element_Ajoute(const std::vector<std::pair<std::int16_t, Variant>>& valeurs) {
+std::int32_t CLS_Bib_ouverture::Element_Ajoute(const std::vector<std::pair<std::int16_t, Variant>>& valeurs,
+                                              bool* unique_refuse) {
   return platform::app::Procedure(std::int32_t{0}, [&]() -> std::int32_t {
     if (!Table_Ouvrir()) return 0;
     const Table_Donnees::Groupe groupe(*table_);
     std::int32_t n = 0;
     platform::ui::Node* famille = nullptr;
     // The record is written with the values it can take at once.
-    if (Element_Nouveau_Avec(Variant(std::int16_t{0}), nullptr, famille, n, valeurs).NumberValue() <= 0 || n < 1) {
+    if (Element_Nouveau_Avec(Variant(std::int16_t{0}), nullptr, famille, n, valeurs, unique_refuse).NumberValue() <= 0 ||
+        n < 1) {
       return 0;
     }
     // A UNIQUE value was saved with the record; a picture is written once the record exists.

@@ -111,14 +111,22 @@ bool CLS_Bib_ouverture::Details_Transferer(CLS_Bib_ouverture& cible, std::int16_
         }
         return true;
       };
-      // Written at once: a line that could not be made leaves no part of it.
-      const auto copier_entiere = [&](std::int32_t r, std::int32_t proprietaire) {
+      // A detail record is written with its values at once, as its saves one by one would
+      // leave it; one that could not be made whole leaves no part of it. A line hanging on
+      // the code takes its first property too.
+      const auto copier_d_un_coup = [&](std::int32_t r, std::int32_t proprietaire) {
         std::vector<std::pair<std::int16_t, Variant>> valeurs;
-        for (std::int16_t q = 1; q <= m; ++q) {
+        for (std::int16_t q = lien.entiere ? 1 : 2; q <= m; ++q) {
           if (Propriete_type(q) != cible.Propriete_type(q)) continue;
           valeurs.emplace_back(q, q == lien.lien ? Variant(proprietaire) : Valeur_Transferable(r, q));
         }
-        return cible.Element_Ajoute(valeurs) > 0;
+        bool unique_refuse = false;
+        std::int32_t enregistrement = cible.Element_Ajoute(valeurs, &unique_refuse);
+        if (enregistrement > 0 && unique_refuse) {
+          cible.Enregistrements_Retirer(1, {valeurs::Nombre(cible.Element_Charge(1, std::int16_t{0}, enregistrement))});
+          return false;
+        }
+        return enregistrement > 0;
       };
       // The detail records of a run of elements reach the file in one write.
       std::optional<Table_Donnees::Groupe> groupe;
@@ -134,8 +142,7 @@ bool CLS_Bib_ouverture::Details_Transferer(CLS_Bib_ouverture& cible, std::int16_
         }
         if (lien.type == Type_Lien_Detail) {
           for (std::size_t d = 0; d < details.size() && ecrit; ++d) {
-            ecrit = lien.entiere ? copier_entiere(details[d], copies[i].code_cible)
-                                 : copier(details[d], copies[i].code_cible, nullptr, nullptr);
+            ecrit = copier_d_un_coup(details[d], copies[i].code_cible);
           }
         } else if (!details.empty()) {
           Node* noeud_element = nullptr;

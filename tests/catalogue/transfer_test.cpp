@@ -298,4 +298,45 @@ TEST_F(StoreTransfer, AUniqueValueLeftWithoutAFreeFormStopsWithOneBoxAndCopiesNo
   EXPECT_EQ(Family(into, "Lot"), "(none)");
 }
 
+TEST_F(StoreTransfer, ADetailWhoseUniqueValueHasNoFreeFormLeftStopsWithOneBoxAndLeavesNoPartOfTheElement) {
+  // A month of six letters fills the root a unique month keeps in its field of eight: the
+  // month and its hundred forms with two digits are all the target's readings.
+  const auto releves = [] {
+    CatalogueBuilder catalogue("DEPARTEMENTS");
+    catalogue.Table(1, "DEPARTEMENT")
+        .Property({.number = 1, .type = 1, .width = 2, .designation = "Numéro"})
+        .Property({.number = 2, .type = 8, .width = 12, .designation = "Nom", .formula = "UNIQUE"})
+        .Property({.number = 3, .type = 2, .width = 4, .designation = "Altitude"})
+        .Property({.number = 4, .type = 200, .width = 2, .designation = "Relevés", .format = "RELEVE", .unit = 2})
+        .Table(2, "RELEVE")
+        .Property({.number = 1, .type = 1, .width = 2, .designation = "Code"})
+        .Property({.number = 2, .type = 1, .width = 2, .designation = "Département"})
+        .Property({.number = 3, .type = 8, .width = 8, .designation = "Mois", .formula = "UNIQUE"});
+    return catalogue;
+  };
+  CatalogueBuilder crowded_source = releves();
+  crowded_source.Record(1, {std::int16_t{1}, "AIN", 250.0F}).Record(2, {std::int16_t{1}, std::int16_t{1}, "JUILLE"});
+  CatalogueBuilder crowded_target = releves();
+  crowded_target.Record(1, {std::int16_t{1}, "CHER", 150.0F}).Record(2, {std::int16_t{1}, std::int16_t{1}, "JUILLE"});
+  for (std::int16_t k = 0; k <= 99; ++k) {
+    crowded_target.Record(2, {static_cast<std::int16_t>(k + 2), std::int16_t{1},
+                              "JUILLE" + std::string(k < 10 ? "0" : "") + std::to_string(k)});
+  }
+  CLS_Bib_ouverture from;
+  CLS_Bib_ouverture into;
+  Open(from, crowded_source, "SOURCE_RELEVES.CAT");
+  Open(into, crowded_target, "CIBLE_RELEVES.CAT");
+  const std::string elements = Elements(into);
+  const std::string readings = Details(into, 2);
+  boxes.ExpectBox("Aucune valeur libre ne peut être donnée à la propriété 'Mois' : l'élément n'est pas modifié.");
+  platform::ui::Node* none = nullptr;
+  bool checks = false;
+  bool questions = true;
+  std::string unique;
+  EXPECT_FALSE(from.Element_deplace("", "1;", into, "Lot", nullptr, nullptr, nullptr, none, checks, questions, unique));
+  EXPECT_EQ(Elements(into), elements);
+  EXPECT_EQ(Details(into, 2), readings);
+  EXPECT_EQ(Family(into, "Lot"), "(none)");
+}
+
 }  // namespace

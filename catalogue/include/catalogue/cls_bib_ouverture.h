@@ -100,8 +100,10 @@ class CLS_Bib_ouverture {
 
   // A new element of the current table, without a tree, whose properties take the values given
   // (property number, value) as Element_Sauve writes them: its record number, 0 when the store
-  // gave it no code.
-  std::int32_t Element_Ajoute(const std::vector<std::pair<std::int16_t, platform::vb::Variant>>& valeurs);
+  // gave it no code. `unique_refuse`, when given, tells whether a UNIQUE value had no free form
+  // left (after its box); the element then stays without it.
+  std::int32_t Element_Ajoute(const std::vector<std::pair<std::int16_t, platform::vb::Variant>>& valeurs,
+                              bool* unique_refuse = nullptr);
   // The number of element codes (1 to 32000) that no record of the current table holds.
   std::int32_t Codes_Libres();
   // While one lives, the writes into the tables reach each file together: a table's when

@@ -1,5 +1,6 @@
 #include "platform/ansi/utf8.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace platform::ansi {
@@ -82,6 +83,10 @@ std::string EncodeUtf8(std::u32string_view text) {
   return out;
 }
 
-std::size_t CharacterCount(std::string_view utf8) { return DecodeUtf8(utf8).size(); }
+std::size_t CharacterCount(std::string_view utf8) { return IsAscii(utf8) ? utf8.size() : DecodeUtf8(utf8).size(); }
+
+bool IsAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char byte) { return static_cast<std::uint8_t>(byte) < 0x80; });
+}
 
 }  // namespace platform::ansi

@@ -2,7 +2,6 @@
 
 #include "platform/ansi/utf8.h"
 
-#include <algorithm>
 #include <array>
 
 namespace platform::ansi {
@@ -33,9 +32,7 @@ std::optional<std::uint8_t> FromUnicode(char32_t ch) {
 
 std::string ToUtf8(std::string_view windows1252) {
   // Plain ASCII, most texts, reads the same in both.
-  if (std::all_of(windows1252.begin(), windows1252.end(), [](char byte) { return static_cast<std::uint8_t>(byte) < 0x80; })) {
-    return std::string(windows1252);
-  }
+  if (IsAscii(windows1252)) return std::string(windows1252);
   std::string out;
   out.reserve(windows1252.size());
   for (char byte : windows1252) AppendUtf8(out, ToUnicode(static_cast<std::uint8_t>(byte)));
@@ -43,6 +40,7 @@ std::string ToUtf8(std::string_view windows1252) {
 }
 
 std::string FromUtf8(std::string_view utf8) {
+  if (IsAscii(utf8)) return std::string(utf8);
   std::string out;
   out.reserve(utf8.size());
   for (char32_t ch : DecodeUtf8(utf8)) out.push_back(static_cast<char>(FromUnicode(ch).value_or('?')));

@@ -2,6 +2,7 @@
 
 #include "platform/vb/error.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -11,6 +12,11 @@ namespace platform::vb::detail {
 namespace {
 
 constexpr int kSmallestFixedExponent = -4;
+
+// The powers of ten up to the most digits a double holds whole.
+constexpr int kMostDigits = 15;
+constexpr std::array<double, kMostDigits + 1> kPowersOfTen = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
 std::string ExponentText(int exponent) {
   std::string text = exponent < 0 ? "E-" : "E+";
@@ -44,6 +50,11 @@ DecimalDigits ToDecimalDigits(double value, int significant) {
 int SignificantDigits(const Variant& number) { return number.type() == VarType::Single ? 7 : 15; }
 
 std::string GeneralNumberText(double value, int significant, char separator, bool leading_zero) {
+  // A whole number of no more digits than are shown is written as it is, without rounding.
+  if (std::fabs(value) < kPowersOfTen[static_cast<std::size_t>(std::clamp(significant, 0, kMostDigits))] &&
+      value == std::trunc(value)) {
+    return std::to_string(static_cast<long long>(value));
+  }
   const DecimalDigits number = ToDecimalDigits(value, significant);
   if (number.digits.empty()) return "0";
 

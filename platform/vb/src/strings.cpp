@@ -45,15 +45,20 @@ std::string MapCharacters(const std::string& text, Mapping mapping) {
 
 std::size_t Len(const std::string& text) { return ansi::CharacterCount(text); }
 
-std::string Left(const std::string& text, std::size_t count) { return EncodeUtf8(DecodeUtf8(text).substr(0, count)); }
+std::string Left(const std::string& text, std::size_t count) {
+  if (ansi::IsAscii(text)) return text.substr(0, count);
+  return EncodeUtf8(DecodeUtf8(text).substr(0, count));
+}
 
 std::string Right(const std::string& text, std::size_t count) {
+  if (ansi::IsAscii(text)) return text.substr(text.size() - std::min(count, text.size()));
   const std::u32string characters = DecodeUtf8(text);
   return EncodeUtf8(characters.substr(characters.size() - std::min(count, characters.size())));
 }
 
 std::string Mid(const std::string& text, std::size_t start, std::size_t count) {
   if (start < 1) Raise(kInvalidCall);
+  if (ansi::IsAscii(text)) return start > text.size() ? "" : text.substr(start - 1, count);
   const std::u32string characters = DecodeUtf8(text);
   if (start > characters.size()) return "";
   return EncodeUtf8(characters.substr(start - 1, count));

@@ -24,6 +24,9 @@ TEST(Windows1252, EveryByteSurvivesARoundTrip) {
   }
   const std::string bytes = EveryByte();
   EXPECT_EQ(FromUtf8(ToUtf8(bytes)), bytes);
+  const std::string ascii = bytes.substr(0, 0x80);
+  EXPECT_EQ(ToUtf8(ascii), ascii);
+  EXPECT_EQ(FromUtf8(ascii), ascii);
 }
 
 TEST(Windows1252, CharactersOfTheCodePageHaveTheirBytes) {

@@ -27,6 +27,15 @@ TEST(StringMeasures, CountCharactersNotBytes) {
   EXPECT_EQ(vb::Mid("Crème", 6), "");
   EXPECT_EQ(vb::Mid("Crème", 5, 0), "");
   EXPECT_VB_ERROR(vb::Mid("Crème", 0), vb::kInvalidCall);
+  // Plain ASCII, one byte a character.
+  EXPECT_EQ(vb::Len("Orne 61"), 7u);
+  EXPECT_EQ(vb::Left("Orne", 2), "Or");
+  EXPECT_EQ(vb::Left("Orne", 10), "Orne");
+  EXPECT_EQ(vb::Right("Orne", 3), "rne");
+  EXPECT_EQ(vb::Right("Orne", 9), "Orne");
+  EXPECT_EQ(vb::Mid("Orne", 2, 2), "rn");
+  EXPECT_EQ(vb::Mid("Orne", 5), "");
+  EXPECT_VB_ERROR(vb::Mid("Orne", 0), vb::kInvalidCall);
 }
 
 TEST(InStr, GivesCharacterPositions) {

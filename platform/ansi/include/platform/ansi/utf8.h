@@ -16,4 +16,8 @@ void AppendUtf8(std::string& out, char32_t ch);
 // Number of characters (code points) of a UTF-8 text.
 std::size_t CharacterCount(std::string_view utf8);
 
+// Whether every byte is ASCII: such a text is one character a byte, the same in UTF-8 and
+// in Windows-1252.
+bool IsAscii(std::string_view text);
+
 }  // namespace platform::ansi
