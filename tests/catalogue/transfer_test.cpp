@@ -11,6 +11,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -67,7 +68,12 @@ class StoreTransfer : public TransferTest {
   }
   bool MoveInto(CLS_Bib_ouverture& into, const std::string& list, const std::string& family, bool checks = false,
                 bool questions = true, std::string unique = "", Node* node = nullptr) {
-    return source.Element_deplace("", list, into, family, nullptr, nullptr, nullptr, node, checks, questions, unique);
+    return MoveBetween(source, into, list, family, checks, questions, std::move(unique), node);
+  }
+  static bool MoveBetween(CLS_Bib_ouverture& from, CLS_Bib_ouverture& into, const std::string& list,
+                          const std::string& family, bool checks = false, bool questions = true, std::string unique = "",
+                          Node* node = nullptr) {
+    return from.Element_deplace("", list, into, family, nullptr, nullptr, nullptr, node, checks, questions, unique);
   }
 };
 
@@ -288,11 +294,7 @@ TEST_F(StoreTransfer, AUniqueValueLeftWithoutAFreeFormStopsWithOneBoxAndCopiesNo
   Open(into, crowded_target, "CIBLE_PLEINE.CAT");
   const std::string before = Elements(into);
   boxes.ExpectBox("Aucune valeur libre ne peut être donnée à la propriété 'Nom' : l'élément n'est pas modifié.");
-  platform::ui::Node* none = nullptr;
-  bool checks = false;
-  bool questions = true;
-  std::string unique;
-  EXPECT_FALSE(from.Element_deplace("", "1;", into, "Lot", nullptr, nullptr, nullptr, none, checks, questions, unique));
+  EXPECT_FALSE(MoveBetween(from, into, "1;", "Lot"));
   EXPECT_EQ(Elements(into), before);
   EXPECT_EQ(Details(into, 2), "");
   EXPECT_EQ(Family(into, "Lot"), "(none)");
@@ -329,11 +331,7 @@ TEST_F(StoreTransfer, ADetailWhoseUniqueValueHasNoFreeFormLeftStopsWithOneBoxAnd
   const std::string elements = Elements(into);
   const std::string readings = Details(into, 2);
   boxes.ExpectBox("Aucune valeur libre ne peut être donnée à la propriété 'Mois' : l'élément n'est pas modifié.");
-  platform::ui::Node* none = nullptr;
-  bool checks = false;
-  bool questions = true;
-  std::string unique;
-  EXPECT_FALSE(from.Element_deplace("", "1;", into, "Lot", nullptr, nullptr, nullptr, none, checks, questions, unique));
+  EXPECT_FALSE(MoveBetween(from, into, "1;", "Lot"));
   EXPECT_EQ(Elements(into), elements);
   EXPECT_EQ(Details(into, 2), readings);
   EXPECT_EQ(Family(into, "Lot"), "(none)");
