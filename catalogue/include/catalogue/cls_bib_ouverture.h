@@ -320,6 +320,9 @@ class CLS_Bib_ouverture {
   // only names it made, so that the files of a live prefix that begins with its own, or
   // that its own begins, are never taken for its own.
   std::vector<std::string> Fichiers_Travail(const std::string& motif) const;
+  // The working files that make the catalogue ("*.CNC"), without the temporary copy that
+  // a rewrite goes through: what a save packs and a snapshot holds.
+  std::vector<std::string> Fichiers_Catalogue() const;
   // Files of the prefix left by a store that ended, those that may be another live
   // store's excepted.
   void Restes_Supprimer() const;
