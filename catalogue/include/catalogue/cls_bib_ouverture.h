@@ -488,8 +488,14 @@ class CLS_Bib_ouverture {
   void Legende_Imprimer(CLS_Imprime& document, const std::vector<Colonne_Imprimee>& colonnes);
 
   // Undo and redo.
+  // The state held in memory written to its files, and the names of those files.
+  std::vector<std::string> Etat_Ecrire();
   void Instantane_Prendre(const std::string& extension);
-  void Instantane_Restaurer(const std::string& extension);
+  // The files of the snapshot `rendu` become the catalogue's, whose own become the snapshot
+  // `garde`; false when there is no such snapshot. An error leaves both as they were.
+  bool Instantane_Echanger(const std::string& rendu, const std::string& garde);
+  // The same, an error told in the box `impossible`: false then.
+  bool Instantane_Rendre(const std::string& rendu, const std::string& garde, const char* impossible);
   void Etat_Recharger();
 
   Dialecte_Catalogue dialecte_;
