@@ -444,6 +444,9 @@ class CLS_Bib_ouverture {
   void Arbre_Textes_Rafraichir(platform::ui::TreeView& arbre, std::int32_t n, std::int32_t code, std::int16_t p);
   void Arbre_Element_Nouveau(platform::ui::TreeView& arbre, platform::ui::Node*& famille, std::int32_t n,
                              std::int32_t code, const std::string& libelle);
+  // A node that still holds its placeholder filled, before a node of a new element or, when
+  // `ligne`, of a new detail line of the current table goes under it.
+  void Arbre_Parent_Remplir(platform::ui::TreeView& arbre, platform::ui::Node& parent, bool ligne);
   std::string Cellule_Tableau(std::int32_t n, std::int16_t p, std::map<std::string, std::map<double, std::string>>& listes);
   // The source of the table's cells of those properties, and which of them it makes: the
   // others (pictures, dates) are made as their row is added.
