@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -13,8 +14,10 @@ namespace {
 struct Ending {
   const char* test;
   bool fails;
-  const char* reported;  // what its output shows, after the test's name where it names it
+  const char* reported;  // what its output shows
 };
+
+void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.test; }
 
 class ExitGuard : public testing::TestWithParam<Ending> {
  protected:
