@@ -3,6 +3,7 @@
 #include "framework/declaration.h"
 #include "platform/app/program_identity.h"
 #include "platform/files/paths.h"
+#include "platform/ui/simulated_user.h"
 #include "profiles/profils.h"
 
 #include <fstream>
@@ -55,6 +56,12 @@ void PrincipaleTest::Lancer(const std::string& ligne_commande, Profil_Programme 
   }
   Declaration::Profil_Installer(std::move(profil));
   fenetre->Show();
+}
+
+void PrincipaleTest::Cliquer(const std::string& cle) {
+  platform::ui::Button& bouton = fenetre->Toolbar_principale.Buttons()(cle);
+  ASSERT_TRUE(bouton.Visible() && bouton.Enabled()) << "the button " << cle << " cannot be pressed";
+  platform::ui::simulated_user::ClickButton(fenetre->Toolbar_principale, bouton);
 }
 
 std::string PrincipaleTest::Lire(const std::string& chemin) const {

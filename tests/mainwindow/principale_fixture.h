@@ -33,9 +33,9 @@ class PrincipaleTest : public testing::Test {
   std::string Etude() const { return suite_->principal + "ETUDE.CAT"; }
   std::string Lire(const std::string& chemin) const;
   bool Visible(const std::string& cle) const { return fenetre->Toolbar_principale.Buttons()(cle).Visible(); }
-  void Cliquer(const std::string& cle) {
-    fenetre->Toolbar_principale_ButtonClick(fenetre->Toolbar_principale.Buttons()(cle));
-  }
+  // Presses the shown button of the main toolbar as a person does, so that the entry in
+  // progress is committed before the command runs; a button hidden or greyed fails the test.
+  void Cliquer(const std::string& cle);
   // Changes the name of element 1 in the catalogue of pane 0.
   void Modifier();
   // The form registered as window 5: the stand-in chooser, unless a test brings the real one.

@@ -1,10 +1,23 @@
 #include "fiche_fixture.h"
 
+#include "framework/cls_programme.h"
 #include "framework/drapeaux_programme.h"
+#include "platform/app/program_identity.h"
 #include "platform/ui/simulated_user.h"
 #include "profiles/profils.h"
 
+#include <fstream>
+
 FicheTest::FicheTest() {
+  // The program object that the window runs under, made on the suite's folder: the program
+  // file is where the identity says, and a command line keeps the about box away.
+  std::ofstream(Suite_Demo() / "DOVRANE.EXE");
+  platform::app::ProgramIdentity identite = platform::app::Identity();
+  identite.folder = identite.main_folder;
+  identite.file_name = "DOVRANE";
+  identite.command_line = "RIEN";
+  platform::app::SetIdentity(identite);
+  Programme();
   Chargement_Fiche = 0;
   fenetre = std::make_unique<principale>(Profil_Bibliotheque_Dovrane(), Dessin_Dovrane());
   fenetre->Bib_Ouverte[0] = std::make_unique<CLS_Bib_ouverture>(Profil_Bibliotheque_Dovrane().dialecte);
@@ -14,7 +27,10 @@ FicheTest::FicheTest() {
   sheet = fenetre->Fiche_Services.get();
 }
 
-FicheTest::~FicheTest() { fenetre.reset(); }
+FicheTest::~FicheTest() {
+  fenetre.reset();
+  Programme_Liberer();
+}
 
 void FicheTest::Afficher(std::int16_t code) {
   sheet->Fiche_init(*bib);

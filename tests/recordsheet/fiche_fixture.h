@@ -1,6 +1,6 @@
 #pragma once
 // The main window's record sheet on the standard départements catalogue of the demo suite,
-// with the store opened directly (the window is not started).
+// with the store opened directly (the window is not started) under a program object.
 
 #include "mainwindow/principale.h"
 #include "suite_fixture.h"

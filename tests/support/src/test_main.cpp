@@ -1,7 +1,8 @@
 // Main of every test program: a box, dialog, menu or modal window that no test expects
-// fails the test that shows it.
+// fails the test that shows it, and so does an end of the program before the test's end.
 
 #include "platform/app/interaction.h"
+#include "test_support/exit_guard.h"
 
 #include <gtest/gtest.h>
 
@@ -55,5 +56,6 @@ class FailingInteraction final : public platform::app::Interaction {
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   platform::app::InstallInteraction(std::make_shared<FailingInteraction>());
+  test_support::GuardExits();
   return RUN_ALL_TESTS();
 }
