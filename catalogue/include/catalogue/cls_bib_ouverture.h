@@ -92,11 +92,13 @@ class CLS_Bib_ouverture {
                      platform::ui::TreeView* arbre, std::int32_t n);
 
   // Property p of the listed elements (codes each followed by ";") rewritten in one pass,
-  // as `nouvelle` makes it from the stored value; no value leaves the element as it is, and
-  // an element the table does not hold is skipped. The writes reach the table file
-  // together. The number of elements written.
+  // as `nouvelle` makes it from the stored value; no value, or the one the field already
+  // holds, leaves the element as it is, and an element the table does not hold is skipped.
+  // `avant` runs once before the first write, none when nothing changes. The writes reach
+  // the table file together. The number of elements written.
   using Nouvelle_Valeur = std::function<std::optional<platform::vb::Variant>(const platform::vb::Variant&)>;
-  std::int32_t Elements_Modifier(const std::string& liste, std::int16_t p, const Nouvelle_Valeur& nouvelle);
+  std::int32_t Elements_Modifier(const std::string& liste, std::int16_t p, const Nouvelle_Valeur& nouvelle,
+                                 const std::function<void()>& avant = {});
 
   // A new element of the current table, without a tree, whose properties take the values given
   // (property number, value) as Element_Sauve writes them: its record number, 0 when the store
