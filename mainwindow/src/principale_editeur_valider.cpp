@@ -17,6 +17,34 @@ namespace {
 
 using platform::vb::Variant;
 
+// Whether the text is the code of an element of the table that the link property names, as
+// the record sheet's list of that link offers them.
+bool Lien_Tenu(CLS_Bib_ouverture& bib, std::int16_t p, const std::string& texte) {
+  std::int16_t table = 0;
+  std::string codes;
+  if (bib.Fichier_Propriete_charge(bib.Propriete_affichage_format(p), table)) {
+    codes = bib.Element_Liste_Retourne(1, ";", 1, Variant(std::int16_t{0}), 1, 0, Variant(), 0);
+  }
+  std::int16_t premiere = 0;
+  bib.Fichier_Propriete_charge("", premiere);
+  const std::string code = platform::vb::Trim(texte);
+  if (code.empty() || code.find_first_not_of("0123456789") != std::string::npos) return false;
+  const double numero = platform::vb::Val(code);
+  for (std::int16_t k = 1; k <= GESTDDE::Champ_Nombre(codes, ";"); ++k) {
+    if (platform::vb::Val(GESTDDE::Champ_Extrait(codes, k, ";")) == numero) return true;
+  }
+  return false;
+}
+
+// A link column takes only a code that its table holds.
+bool Lien_Refuse(principale& fenetre, CLS_Bib_ouverture& bib, std::int16_t p, const std::string& texte) {
+  const std::int32_t type = bib.Propriete_type(p);
+  if ((type != Type_Lien_Detail && type != Type_Lien_Famille) || Lien_Tenu(bib, p, texte)) return false;
+  GESTWIN::Barre_Etat_Message(fenetre, GESTWIN::Alerte,
+                              "Le code saisi n'est celui d'aucun élément de la table liée : il n'est pas enregistré.");
+  return true;
+}
+
 }  // namespace
 
 void principale::Cellule_Ecrire(std::int16_t colonne, std::int16_t ligne, const std::string& texte) {
@@ -81,7 +109,8 @@ void principale::Saisie_Enregistrer() {
     if (texte == saisie_ouverte_ || platform::vb::Trim(texte) == platform::vb::Trim(platform::vb::CStr(stockee))) return;
     // A value that the record sheet refuses is refused here too: the cell and the editor show
     // the stored one again.
-    if (Fiche_Services->Saisie_Refusee(*magasin, p, texte) || !Saisie_Nombre_Valide(*magasin, p, Variant(texte))) {
+    if (Fiche_Services->Saisie_Refusee(*magasin, p, texte) || Lien_Refuse(*this, *magasin, p, texte) ||
+        !Saisie_Nombre_Valide(*magasin, p, Variant(texte))) {
       Saisie_texte.Text(saisie_ouverte_);  // its echo puts the cell and the node back
       Cellule_Ecrire(colonne, ligne, saisie_ouverte_);
       return;

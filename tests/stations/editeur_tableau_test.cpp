@@ -1,7 +1,7 @@
 // The table's in-place editor of the three editors on their demo catalogues, opened and used
 // as a person does on the shown window (real clicks at the cell, keys sent to the window):
-// a code held by another element, Enter, and what a number column takes; the saved
-// catalogue read again.
+// a code held by another element, Enter, what a link column and a number column take; the
+// saved catalogue read again.
 #include "editeur_tableau_fixture.h"
 
 #include "test_support/window_check.h"
@@ -56,6 +56,32 @@ TEST_P(EditeurTableauTest, EnterCommitsTheValue) {
   EXPECT_FALSE(fenetre->fond_saisie.Visible());
   EXPECT_EQ(Valeur_Texte(code, Propriete(cas.texte)), "Brest");
   Relire([&](CLS_Bib_ouverture& relu) { EXPECT_EQ(Texte_De(relu, code, Propriete(cas.texte)), "Brest"); });
+}
+
+// Hexolar's family column takes only the code of a family its table holds: 99 leaves the
+// heat pump in its family.
+TEST_F(EditeurTableauTest_Base, ALinkColumnTakesOnlyACodeItsTableHolds) {
+  Ouvrir(kEditeurs_Tableau[1]);
+  const std::string code = Code_Rangee(1);
+  const std::int16_t p = Propriete("Famille");
+  const std::string famille = Valeur_Texte(code, p);
+  // The editor opened on a column in sight, then turned to the family with its list of
+  // properties.
+  Editer(1, kEditeurs_Tableau[1].texte);
+  platform::ui::ComboBox& proprietes = fenetre->saisie_titre;
+  std::int16_t famille_offerte = -1;
+  for (std::int16_t k = 0; k < proprietes.ListCount(); ++k) {
+    if (proprietes.List(k) == "Famille") famille_offerte = k;
+  }
+  ASSERT_GE(famille_offerte, 0);
+  user::ChooseItem(proprietes, famille_offerte);
+  ASSERT_TRUE(fenetre->Saisie_texte.Visible());
+  Taper("99");
+  user::PressKeyInWindow(*fenetre, platform::ui::vbKeyReturn);
+  EXPECT_FALSE(fenetre->fond_saisie.Visible());
+  EXPECT_EQ(Etat(), "Le code saisi n'est celui d'aucun élément de la table liée : il n'est pas enregistré.");
+  EXPECT_EQ(Valeur_Texte(code, p), famille);
+  Relire([&](CLS_Bib_ouverture& relu) { EXPECT_EQ(Texte_De(relu, code, p), famille); });
 }
 
 // A number column takes the keys a number field of the sheet takes, and refuses with the
