@@ -249,7 +249,7 @@ bool CLS_Bib_ouverture::Transfert(const std::string& famille, std::string liste,
         // next display.
         if (!nouveaux.empty()) ecriture_annoncer();
         if (!nouveaux.empty()) cible.Chemise_Modifie(famille_cible, "EXISTANT", 0, "EXISTANT", contenu + nouveaux, nullptr, nullptr);
-      } else if (!arrete && !copies.empty()) {
+      } else if (!arrete) {
         if (arbre_cible != nullptr && noeud_cible == nullptr) {
           auto& noeuds = arbre_cible->Nodes();
           for (std::int32_t i = 1; i <= noeuds.Count() && noeud_cible == nullptr; ++i) {
