@@ -2,7 +2,6 @@
 // family renamed in place.
 #include "arbres_fixture.h"
 
-#include "catalogue/dialecte_catalogue.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/simulated_user.h"
 #include "test_support/window_check.h"
@@ -159,15 +158,9 @@ TEST_F(ArbresTest, ATreeMenuCommandCommitsTheDescriptionTypedFirst) {
   test_support::CheckWindow(*fenetre, "arbres_menu_description",
                             {{{"fiche", "onglet"}, {"Fiche_intro", "onglet"}, {"Fiche_intro", "fiche"}}});
 
-  std::string fichier = Magasin().fichier_stockage();
-  ASSERT_TRUE(Magasin().Fichier_base_enregistre(fichier));
-  CLS_Bib_ouverture relu(Dialecte_Dovrane());
-  ASSERT_TRUE(relu.Fichier_base_ouvre(fichier, "DEPARTEMENTS", false));
-  std::int16_t position = 0;
-  std::string titre;
-  std::string liste;
-  ASSERT_EQ(relu.Chemise_suivante(position, titre, liste, "Armorique", 0), "Armorique");
-  EXPECT_EQ(titre, tapee);
+  const std::optional<Famille_Lue> relue = Famille_Sauvee("Armorique");
+  ASSERT_TRUE(relue.has_value());
+  EXPECT_EQ(relue->titre, tapee);
 }
 
 }  // namespace

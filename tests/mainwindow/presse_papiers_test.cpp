@@ -2,7 +2,6 @@
 // from the tree's context menu, in one pane and between the two panes.
 #include "arbres_fixture.h"
 
-#include "catalogue/dialecte_catalogue.h"
 #include "platform/files/paths.h"
 #include "platform/vb/conversion.h"
 
@@ -126,15 +125,9 @@ TEST_P(PressePapiersTest, APasteThatPastesNothingSaysSoAndLeavesTheCutUndoable) 
 
   Cliquer("annule");
   EXPECT_EQ(Famille_Stockee("Bretagne"), kBretagne);
-  std::string fichier = Magasin().fichier_stockage();
-  ASSERT_TRUE(Magasin().Fichier_base_enregistre(fichier));
-  CLS_Bib_ouverture relu(Dialecte_Dovrane());
-  ASSERT_TRUE(relu.Fichier_base_ouvre(fichier, "DEPARTEMENTS", false));
-  std::int16_t position = 0;
-  std::string titre;
-  std::string liste;
-  relu.Chemise_suivante(position, titre, liste, "Bretagne", 0);
-  EXPECT_EQ(liste, kBretagne);
+  const std::optional<Famille_Lue> relue = Famille_Sauvee("Bretagne");
+  ASSERT_TRUE(relue.has_value());
+  EXPECT_EQ(relue->liste, kBretagne);
 }
 
 TEST_P(PressePapiersTest, ThePasteOfTheOtherPanesCopyNeverTakesTheReferenceOfAnEarlierOne) {

@@ -3,7 +3,6 @@
 // automatic family, the automatic family found from the other side, and undo.
 #include "arbres_fixture.h"
 
-#include "catalogue/dialecte_catalogue.h"
 #include "platform/ui/simulated_user.h"
 #include "platform/vb/conversion.h"
 
@@ -147,15 +146,9 @@ TEST_F(TransfertTest, ACopyRefusedByItsQuestionSaysSoAndLeavesTheEarlierCopyUndo
   Cliquer("annule");
   EXPECT_EQ(Codes(0).size(), kElements);
   EXPECT_EQ(Famille_Stockee("Bretagne"), kBretagne);
-  std::string fichier = Magasin().fichier_stockage();
-  ASSERT_TRUE(Magasin().Fichier_base_enregistre(fichier));
-  CLS_Bib_ouverture relu(Dialecte_Dovrane());
-  ASSERT_TRUE(relu.Fichier_base_ouvre(fichier, "DEPARTEMENTS", false));
-  std::int16_t position = 0;
-  std::string titre;
-  std::string liste;
-  relu.Chemise_suivante(position, titre, liste, "Bretagne", 0);
-  EXPECT_EQ(liste, kBretagne);
+  const std::optional<Famille_Lue> relue = Famille_Sauvee("Bretagne");
+  ASSERT_TRUE(relue.has_value());
+  EXPECT_EQ(relue->liste, kBretagne);
 }
 
 TEST_F(TransfertTest, WithoutAFamilyInTheDestinationTheElementGoesIntoTheAutomaticFamilyOfItsValue) {
