@@ -60,7 +60,7 @@ bool CLS_Bib_ouverture::Element_Copie(std::string& famille, std::string& liste) 
 }
 
 std::string CLS_Bib_ouverture::Element_Colle(platform::ui::TreeView* arbre, platform::ui::Node*& noeud, std::int16_t,
-                                             const std::string& famille) {
+                                             const std::string& famille, const Transfert_Suivi& suivi) {
   return platform::app::Procedure(std::string(), [&]() -> std::string {
     const std::string chemin = Presse_Papiers_Chemin();
     if (!Presse_Papiers_Rempli()) {
@@ -75,9 +75,20 @@ std::string CLS_Bib_ouverture::Element_Colle(platform::ui::TreeView* arbre, plat
     bool colle = presse.Fichier_base_ouvre(fichier, code_bibliotheque_, false);
     if (colle) {
       liste = presse.Element_Liste_Retourne(1, ";", 0, {}, 0, 0, {}, 0);
-      const Regles_Transfert regles{
-          .controle = true, .question_unique = true, .question_standard = dialecte_.transfert_question_standard, .valeur_unique = ""};
+      // The caller follows the copies: the paste says how many it made.
+      std::int32_t copies = 0;
+      const Transfert_Suivi suivi_colle{.avant = suivi.avant, .copies = &copies};
+      const Regles_Transfert regles{.controle = true,
+                                    .question_unique = true,
+                                    .question_standard = dialecte_.transfert_question_standard,
+                                    .valeur_unique = "",
+                                    .suivi = &suivi_colle};
       colle = presse.Transfert("", liste, *this, famille, arbre, noeud, regles);
+      if (suivi.copies != nullptr) *suivi.copies = copies;
+      if (colle && copies == 0) {
+        Alerte("Aucun élément n'a été collé.");
+        return "";
+      }
     }
     if (!colle) {
       Alerte("La copie est impossible.");

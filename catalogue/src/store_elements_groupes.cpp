@@ -9,14 +9,18 @@
 #include "platform/vb/conversion.h"
 #include "table_donnees.h"
 
+#include <utility>
+#include <vector>
+
 using platform::vb::Variant;
 
 std::int32_t CLS_Bib_ouverture::Elements_Modifier(const std::string& liste, std::int16_t p,
-                                                  const Nouvelle_Valeur& nouvelle) {
+                                                  const Nouvelle_Valeur& nouvelle, const std::function<void()>& avant) {
   return platform::app::Procedure(std::int32_t{0}, [&]() -> std::int32_t {
     if (!Table_Ouvrir()) return 0;
-    std::int32_t ecrits = 0;
-    Table_Donnees::Groupe groupe(*table_);
+    const bool unique = Propriete_formule(p) == "UNIQUE";
+    // The new values first: a value the field already holds is no change.
+    std::vector<std::pair<std::int32_t, Variant>> changees;
     for (const std::string& champ : liste_codes::Champs(liste)) {
       const double numero = platform::vb::RoundHalfEven(platform::vb::Val(champ));
       if (numero < 1 || numero > 32767) continue;
@@ -25,12 +29,23 @@ std::int32_t CLS_Bib_ouverture::Elements_Modifier(const std::string& liste, std:
       bool stocke = false;
       std::optional<Variant> valeur = nouvelle(Champ_Lire(n, p, stocke));
       if (!stocke || !valeur) continue;
+      const std::optional<std::string> octets = Champ_Octets(p, *valeur);
+      if (octets && table_->Vue(Position_Champ(n, p), octets->size()) == *octets) continue;
+      changees.emplace_back(n, std::move(*valeur));
+    }
+    if (changees.empty()) return 0;
+    // The snapshot closes the table file: it is opened again for the writes.
+    if (avant) avant();
+    if (!Table_Ouvrir()) return 0;
+    std::int32_t ecrits = 0;
+    Table_Donnees::Groupe groupe(*table_);
+    for (auto& [n, valeur] : changees) {
       // A UNIQUE property goes through the single save, which keeps its values apart.
-      if (Propriete_formule(p) == "UNIQUE") {
-        if (Element_Sauve(Variant(), p, *valeur, nullptr, n)) ++ecrits;
+      if (unique) {
+        if (Element_Sauve(Variant(), p, valeur, nullptr, n)) ++ecrits;
         continue;
       }
-      Champ_Ecrire(n, p, *valeur);
+      Champ_Ecrire(n, p, valeur);
       ++ecrits;
     }
     if (ecrits > 0) modifie_ = true;

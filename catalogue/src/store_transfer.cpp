@@ -42,11 +42,13 @@ bool Famille_Automatique(const Node* noeud) { return noeud != nullptr && noeud->
 
 bool CLS_Bib_ouverture::Element_deplace(const std::string& famille, std::string liste, CLS_Bib_ouverture& cible,
                                         std::string famille_cible, TreeView*, Node*, TreeView* arbre_cible,
-                                        Node*& noeud_cible, bool& controle, bool& questions, std::string& valeur_unique) {
+                                        Node*& noeud_cible, bool& controle, bool& questions, std::string& valeur_unique,
+                                        const Transfert_Suivi& suivi) {
   const Regles_Transfert regles{.controle = controle,
                                 .question_unique = questions,
                                 .question_standard = questions,
-                                .valeur_unique = valeur_unique};
+                                .valeur_unique = valeur_unique,
+                                .suivi = &suivi};
   return Transfert(famille, std::move(liste), cible, std::move(famille_cible), arbre_cible, noeud_cible, regles);
 }
 
@@ -129,6 +131,12 @@ bool CLS_Bib_ouverture::Transfert(const std::string& famille, std::string liste,
 
     std::vector<Element_Transfere> copies;
     bool arrete = false;
+    bool ecriture_annoncee = false;
+    const auto ecriture_annoncer = [&] {
+      if (ecriture_annoncee) return;
+      ecriture_annoncee = true;
+      if (regles.suivi != nullptr && regles.suivi->avant) regles.suivi->avant();
+    };
     // The records of a run of elements reach the file in one write; when that write fails,
     // none of the run stays.
     std::optional<Table_Donnees::Groupe> groupe;
@@ -195,6 +203,7 @@ bool CLS_Bib_ouverture::Transfert(const std::string& famille, std::string liste,
       }
 
       std::int32_t nouveau = 0;
+      ecriture_annoncer();
       if (!groupe) {
         groupe.emplace(*cible.table_);
         debut_lot = copies.size();
@@ -229,6 +238,9 @@ bool CLS_Bib_ouverture::Transfert(const std::string& famille, std::string liste,
     // Every element written so far gets its detail records, or goes.
     if (!Details_Transferer(cible, table, n, copies, arbre_cible, noeud)) arrete = true;
 
+    if (regles.suivi != nullptr && regles.suivi->copies != nullptr) {
+      *regles.suivi->copies = static_cast<std::int32_t>(copies.size());
+    }
     std::string nouveaux;
     for (const Element_Transfere& copie : copies) nouveaux += platform::vb::Str(copie.code_cible) + ";";
     if (famille_cible.find("##F") == std::string::npos && famille_cible != "##1##") {
@@ -238,6 +250,7 @@ bool CLS_Bib_ouverture::Transfert(const std::string& famille, std::string liste,
       if (cible.Chemise_suivante(position, titre, contenu, famille_cible, 0) == famille_cible) {
         // The family already there records its new elements, or they would leave it at the
         // next display.
+        if (!nouveaux.empty()) ecriture_annoncer();
         if (!nouveaux.empty()) cible.Chemise_Modifie(famille_cible, "EXISTANT", 0, "EXISTANT", contenu + nouveaux, nullptr, nullptr);
       } else if (!arrete) {
         if (arbre_cible != nullptr && noeud_cible == nullptr) {
@@ -247,6 +260,7 @@ bool CLS_Bib_ouverture::Transfert(const std::string& famille, std::string liste,
           }
         }
         // At the level the tree reads under the catalogue node.
+        ecriture_annoncer();
         cible.Chemise_Nouvelle(famille_cible, "Eléments importés", 1, nouveaux, arbre_cible, noeud_cible);
       }
     }

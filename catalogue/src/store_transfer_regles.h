@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 struct CLS_Bib_ouverture::Regles_Transfert {
@@ -12,6 +13,7 @@ struct CLS_Bib_ouverture::Regles_Transfert {
   bool question_unique = false;    // a clash of a UNIQUE value is asked about
   bool question_standard = false;  // a change of the STANDARD value is asked about
   std::string valeur_unique;       // without the UNIQUE question: the value given, when not blank
+  const CLS_Bib_ouverture::Transfert_Suivi* suivi = nullptr;  // the caller's, may be absent
 };
 
 // The elements whose records reach the target's file in one write.

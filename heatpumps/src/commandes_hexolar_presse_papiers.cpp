@@ -63,9 +63,12 @@ void principale_hexolar::Coller_Executer(std::int16_t pane) {
     }
     if (!Doublon_Accepte()) return;
   }
-  if (magasin.Presse_Papiers_Rempli()) Memo_Prendre(pane, "Coller les éléments mémorisés");
+  // The snapshot waits for the paste's first write: a paste refused by a question leaves the
+  // last change undoable.
+  const auto instantane = [this, pane] { Memo_Prendre(pane, "Coller les éléments mémorisés"); };
   const platform::ui::Screen::HourglassPointer sablier;
-  if (!magasin.Element_Colle(&TreeView1(pane), noeud, Numero(Element_Courant[i]), famille).empty()) {
+  if (!magasin.Element_Colle(&TreeView1(pane), noeud, Numero(Element_Courant[i]), famille, {.avant = instantane, .copies = nullptr})
+           .empty()) {
     Noeud_Dernier_Active(noeud);
   }
 }

@@ -27,11 +27,7 @@ bool Fiche_Hexolar::Saisie_enregistre(CLS_Bib_ouverture& bib, platform::ui::Cont
   if (n == Propriete_Code) {
     auto* champ = dynamic_cast<platform::ui::Saisie*>(&controle);
     if (champ == nullptr) return false;
-    const std::string code = platform::vb::Trim(champ->Text());
-    const std::string codes =
-        bib.Element_Liste_Retourne(Propriete_Code, ";", 1, Variant(std::int16_t{0}), 1, 0, Variant(), 0);
-    if (GESTDDE::Champ_Position(codes, code, ";") > 0) {
-      message("Le code saisi est déjà utilisé ! Modifiez le afin qu'il puisse être pris en compte...");
+    if (Saisie_Refusee(bib, n, champ->Text())) {
       // The field shows the code that stays the element's.
       std::int32_t enregistrement = 0;
       bib.Element_Charge(0, Variant(element), enregistrement);
@@ -55,5 +51,15 @@ bool Fiche_Hexolar::Saisie_enregistre(CLS_Bib_ouverture& bib, platform::ui::Cont
   if (!valeur.has_value()) return false;
   if (!Champ_Enregistrer(bib, controle, element, n, *valeur)) return false;
   message("La propriété '" + bib.Propriete_designation(n) + "' de l'élément sélectionné a été modifiée !");
+  return true;
+}
+
+bool Fiche_Hexolar::Saisie_Refusee(CLS_Bib_ouverture& bib, std::int16_t propriete, const std::string& texte) {
+  if (propriete != Propriete_Code) return false;
+  const std::string codes =
+      bib.Element_Liste_Retourne(Propriete_Code, ";", 1, Variant(std::int16_t{0}), 1, 0, Variant(), 0);
+  if (GESTDDE::Champ_Position(codes, platform::vb::Trim(texte), ";") <= 0) return false;
+  GESTWIN::Barre_Etat_Message(c_.fenetre, GESTWIN::Alerte,
+                              "Le code saisi est déjà utilisé ! Modifiez le afin qu'il puisse être pris en compte...");
   return true;
 }

@@ -1,5 +1,6 @@
 // The family tree's context menu: its items are enabled for the pane and the selected
-// node, and each one clicks the matching button of that pane's element toolbar.
+// node, and each one clicks the matching button of that pane's element toolbar once the
+// entry in progress is committed.
 #include "mainwindow/principale.h"
 #include "framework/numero_texte.h"
 
@@ -66,4 +67,10 @@ void principale::Menus_Relier() {
   };
   Menu_ajouter_detail.OnClick = [detail] { detail(1); };
   Menu_supprimer_detail.OnClick = [detail] { detail(2); };
+  // Each command runs once the entry in progress is committed, as the toolbars' do.
+  for (platform::ui::Menu* item : {&Menu_ajouter, &Menu_supprimer, &Menu_Copier, &Menu_Couper, &Menu_Coller,
+                                   &Menu_dossier, &Menu_dossier_supprimer, &Menu_renommer, &Menu_ajouter_detail,
+                                   &Menu_supprimer_detail}) {
+    item->OnClick = Apres_Saisie(item->OnClick);
+  }
 }

@@ -192,7 +192,7 @@ void principale::Evenements_Relier() {
   OnActivate = [this] { Form_Activate(); };
   OnDeactivate = [this] { Form_Deactivate(); };
   OnPaint = [this] { Form_Paint(); };
-  Menu_enregistrer.OnClick = [this] { Menu_enregistrer_Click(); };
+  Menu_enregistrer.OnClick = Apres_Saisie([this] { Menu_enregistrer_Click(); });
   OnResize = [this] { Form_Resize(); };
   OnUnload = [this](std::int16_t& cancel) { Form_Unload(cancel); };
   OnKeyDown = [this](std::int16_t& key, std::int16_t shift) { Form_KeyDown(key, shift); };

@@ -11,6 +11,7 @@
 #include "platform/vb/conversion.h"
 #include "platform/vb/events.h"
 #include "platform/vb/strings.h"
+#include "recordsheet/saisie_nombre.h"
 
 namespace {
 
@@ -33,6 +34,13 @@ void principale::Editeur_Relier() {
   Check1.OnClick = [this] { Check1_Click(); };
   saisie_titre.OnClick = [this] { saisie_titre_Click(); };
   Saisie_texte.OnChange = [this] { Saisie_texte_Change(); };
+  // A number column takes the keys that a number field of the sheet takes.
+  Saisie_texte.OnKeyPress = [this](std::int16_t& caractere) {
+    const std::int16_t colonne = Numero(saisie_titre.Tag());
+    platform::ui::ColumnHeaderCollection& colonnes = ListView1(0).ColumnHeaders();
+    if (Bib_Ouverte[0] == nullptr || colonne < 1 || colonne > colonnes.Count()) return;
+    Saisie_Nombre_Filtre(*Bib_Ouverte[0], Numero(colonnes(colonne).Tag()), Saisie_texte, caractere);
+  };
   const auto ligne_quittee = [this] {
     platform::vb::DoEvents();
     ListView1(0).Tag("");
@@ -136,7 +144,8 @@ void principale::saisie_titre_Change() {
     Saisie_texte.Format(magasin->Propriete_saisie(p));
     Saisie_texte.unite(GESTWIN::Unite_lbl(magasin->Propriete_unite(p)));
     Saisie_texte.ToolTipText(magasin->Propriete_designation_longue(p));
-    Saisie_texte.Text(colonne == 1 ? rangee.Text() : rangee.SubItems(static_cast<std::int16_t>(colonne - 1)));
+    saisie_ouverte_ = colonne == 1 ? rangee.Text() : rangee.SubItems(static_cast<std::int16_t>(colonne - 1));
+    Saisie_texte.Text(saisie_ouverte_);
     Focus_Si_Possible(Saisie_texte);
     // What is typed replaces the value.
     Saisie_texte.SelStart(0);

@@ -11,10 +11,39 @@
 #include "platform/vb/conversion.h"
 #include "platform/vb/strings.h"
 #include "recordsheet/fiche.h"
+#include "recordsheet/saisie_nombre.h"
 
 namespace {
 
 using platform::vb::Variant;
+
+// Whether the text is the code of an element of the table that the link property names, as
+// the record sheet's list of that link offers them.
+bool Lien_Tenu(CLS_Bib_ouverture& bib, std::int16_t p, const std::string& texte) {
+  std::int16_t table = 0;
+  std::string codes;
+  if (bib.Fichier_Propriete_charge(bib.Propriete_affichage_format(p), table)) {
+    codes = bib.Element_Liste_Retourne(1, ";", 1, Variant(std::int16_t{0}), 1, 0, Variant(), 0);
+  }
+  std::int16_t premiere = 0;
+  bib.Fichier_Propriete_charge("", premiere);
+  const std::string code = platform::vb::Trim(texte);
+  if (code.empty() || code.find_first_not_of("0123456789") != std::string::npos) return false;
+  const double numero = platform::vb::Val(code);
+  for (std::int16_t k = 1; k <= GESTDDE::Champ_Nombre(codes, ";"); ++k) {
+    if (platform::vb::Val(GESTDDE::Champ_Extrait(codes, k, ";")) == numero) return true;
+  }
+  return false;
+}
+
+// A link column takes only a code that its table holds.
+bool Lien_Refuse(principale& fenetre, CLS_Bib_ouverture& bib, std::int16_t p, const std::string& texte) {
+  const std::int32_t type = bib.Propriete_type(p);
+  if ((type != Type_Lien_Detail && type != Type_Lien_Famille) || Lien_Tenu(bib, p, texte)) return false;
+  GESTWIN::Barre_Etat_Message(fenetre, GESTWIN::Alerte,
+                              "Le code saisi n'est celui d'aucun élément de la table liée : il n'est pas enregistré.");
+  return true;
+}
 
 }  // namespace
 
@@ -53,7 +82,9 @@ void principale::Saisie_texte_Change() {
 }
 
 // The edited value into the catalogue, after the undo snapshot. The cell shows what the
-// store kept: a choice by its label, a text replaced by the store's unique value.
+// store kept: a choice by its label, a text replaced by the store's unique value. A value
+// left as it was writes nothing and takes no snapshot, so that the last change stays
+// undoable.
 void principale::Saisie_Enregistrer() {
   CLS_Bib_ouverture* magasin = Bib_Ouverte[0].get();
   const std::int16_t colonne = Numero(saisie_titre.Tag());
@@ -65,32 +96,40 @@ void principale::Saisie_Enregistrer() {
   }
   const std::int16_t p = Numero(vue.ColumnHeaders()(colonne).Tag());
   const Variant code(Numero(vue.ListItems()(ligne).Tag()));
+  std::int32_t enregistrement = 0;
+  const Variant stockee = magasin->Element_Charge(p, code, enregistrement);
   const auto instantane = [&] {
-    std::int32_t enregistrement = 0;
-    const std::string nom = platform::vb::Trim(platform::vb::CStr(magasin->Element_Charge(2, code, enregistrement)));
+    std::int32_t enregistrement_code = 0;
+    const std::string nom =
+        platform::vb::Trim(platform::vb::CStr(magasin->Element_Charge(2, code, enregistrement_code)));
     Memo_Prendre(0, "Modification de l'élément de code '" + nom + "'");
   };
   if (magasin->Propriete_type(p) != Type_Code_Liste) {
     const std::string texte = Saisie_texte.Text();
+    if (texte == saisie_ouverte_ || platform::vb::Trim(texte) == platform::vb::Trim(platform::vb::CStr(stockee))) return;
     // A value that the record sheet refuses is refused here too: the cell and the editor show
     // the stored one again.
-    std::int32_t enregistrement = 0;
-    const std::string stockee = platform::vb::CStr(magasin->Element_Charge(p, code, enregistrement));
-    if (platform::vb::Trim(texte) != platform::vb::Trim(stockee) && Fiche_Services->Saisie_Refusee(*magasin, p, texte)) {
-      Saisie_texte.Text(stockee);  // its echo puts the cell and the node back
-      Cellule_Ecrire(colonne, ligne, stockee);
+    if (Fiche_Services->Saisie_Refusee(*magasin, p, texte) || Lien_Refuse(*this, *magasin, p, texte) ||
+        !Saisie_Nombre_Valide(*magasin, p, Variant(texte))) {
+      Saisie_texte.Text(saisie_ouverte_);  // its echo puts the cell and the node back
+      Cellule_Ecrire(colonne, ligne, saisie_ouverte_);
       return;
     }
     Variant valeur(texte);
     Cellule_Ecrire(colonne, ligne, texte);
     instantane();
-    if (magasin->Element_Sauve(code, p, valeur, nullptr, 0)) Cellule_Ecrire(colonne, ligne, platform::vb::CStr(valeur));
+    if (!magasin->Element_Sauve(code, p, valeur, &TreeView1(0), 0)) return;
+    // The cell and the node show the value kept, which the store may have made unique.
+    Saisie_texte.Text(platform::vb::CStr(valeur));
+    Cellule_Ecrire(colonne, ligne, platform::vb::CStr(valeur));
+    Fiche_Services->Valeur_Remplacee_Signaler(*magasin, p, texte, platform::vb::CStr(valeur));
     return;
   }
   const std::int16_t k = Saisie_List.ListIndex();
   if (k < 0) return;
   const std::string codes = magasin->QCM_charge(magasin->Propriete_affichage_format(p), 0, ";");
   Variant valeur(Numero(GESTDDE::Champ_Extrait(codes, static_cast<std::int16_t>(k + 1), ";")));
+  if (valeur.NumberValue() == platform::vb::Val(platform::vb::CStr(stockee))) return;
   instantane();
   if (magasin->Element_Sauve(code, p, valeur, &TreeView1(0), 0)) Cellule_Ecrire(colonne, ligne, Saisie_List.List(k));
 }

@@ -212,9 +212,24 @@ void principale::fiche_combo_Change(std::int16_t i) {
     return;
   }
   std::int16_t element = Element_Numero();
+  if (Combo_Montre_Stockee(fiche_combo(i), element)) return;
   Modification_Memoriser();
   Fiche_Services->Saisie_enregistre(*Bib_Ouverte[0], fiche_combo(i), element);
   Fiche_Services->Element_Affiche(0, element, Famille_Courante[0], Table_Courante[0], *Bib_Ouverte[0]);
+}
+
+// Whether the entry chosen is the one the element's stored value shows: picking it again
+// changes nothing.
+bool principale::Combo_Montre_Stockee(platform::ui::ComboBox& combo, std::int16_t element) {
+  const std::int16_t choisi = combo.ListIndex();
+  const std::string texte = combo.Text();
+  const Chargement_Fiche_Garde chargement;
+  std::int32_t enregistrement = 0;
+  Bib_Ouverte[0]->Element_Charge(0, Variant(element), enregistrement);
+  Fiche_Services->Fiche_Combo_Affiche(combo, *Bib_Ouverte[0], element, enregistrement);
+  const bool stockee = choisi >= 0 && combo.ListIndex() == choisi && combo.Text() == texte;
+  combo.ListIndex(choisi);
+  return stockee;
 }
 
 std::string principale::Fiche_Check_Sans_Tag() const {
@@ -267,6 +282,9 @@ void principale::Toolbar_dessin_ButtonClick(Button& bouton) {
     Image_Etirer(*fiche_dessin, *fiche_dessin_fond, bouton.Value() == platform::ui::tbrPressed);
     return;
   } else if (cle == "efface") {
+    // An element without a picture has nothing to clear.
+    std::int32_t enregistrement = 0;
+    if (platform::vb::Trim(platform::vb::CStr(bib.Element_Charge(image, Variant(element), enregistrement))).empty()) return;
     valeur = Variant(std::string());
     Modification_Memoriser();
     if (!bib.Element_Sauve(Variant(element), image, valeur, nullptr, 0)) return;

@@ -1,59 +1,109 @@
 // Import of the weather-station links of the départements from a text file: records of
-// thirty lines, the département number, nine ignored lines, then twenty station codes.
+// thirty lines, the département number, nine ignored lines, then twenty station codes. A
+// line that is no code stops the import with a box; the end tells how many links it made.
 #include "mainwindow/principale.h"
 #include "principale_stations_liens.h"
 #include "recordsheet/details.h"
 
 #include "framework/gestfich.h"
+#include "framework/gestwin_barre_etat.h"
+#include "platform/app/interaction.h"
 #include "platform/app/procedure.h"
+#include "platform/app/program_identity.h"
 #include "platform/files/file_table.h"
 #include "platform/files/sequential.h"
 #include "platform/vb/conversion.h"
+#include "platform/vb/strings.h"
 
+#include <algorithm>
 #include <functional>
-#include <utility>
+#include <optional>
+#include <string>
 
 namespace {
 
 constexpr int Lignes_Ignorees = 9;
 constexpr std::int16_t Stations_Par_Departement = 20;
+// The characters of a refused line that its box shows.
+constexpr std::size_t Longueur_Ligne_Montree = 60;
 
-// The number a line starts with, rounded to a whole number; 0 when it starts with none.
-std::int32_t Nombre(const std::string& ligne) {
-  return platform::vb::CLng(platform::vb::Variant(platform::vb::Val(ligne)));
+bool Chiffres(const std::string& texte, std::size_t de, std::size_t a) {
+  if (de >= a || a > texte.size()) return false;
+  return std::all_of(texte.begin() + static_cast<std::ptrdiff_t>(de), texte.begin() + static_cast<std::ptrdiff_t>(a),
+                     [](char c) { return c >= '0' && c <= '9'; });
 }
 
-std::int32_t Nombre_Ligne(std::int16_t fichier) { return Nombre(platform::files::LineInput(fichier)); }
-
-// The département of a record: its number rounded to a whole one, or a number with a letter.
-std::string Cle_Departement_Import(const std::string& ligne) {
-  return Numero_Avec_Lettre(ligne) ? Cle_Departement(ligne) : Cle_Departement(Nombre(ligne));
+// A département number: up to three digits, or one or two digits and a letter (2A).
+bool Departement_Valide(const std::string& ligne) {
+  const std::string numero = platform::vb::Trim(ligne);
+  if (numero.size() <= 3 && Chiffres(numero, 0, numero.size())) return true;
+  const char lettre = numero.empty() ? '\0' : numero.back();
+  const bool est_lettre = (lettre >= 'A' && lettre <= 'Z') || (lettre >= 'a' && lettre <= 'z');
+  return est_lettre && numero.size() <= 3 && Chiffres(numero, 0, numero.size() - 1);
 }
 
-// A last record cut short keeps the links of the lines read before the end of the file.
-// A link already present is not written again; `avant_premier` runs before the first link
-// written.
-void Liens_Importer(std::int16_t fichier, Liens_Stations& liens, const std::function<void()>& avant_premier) {
+// A station code, 0 for a blank line (no station at that rank); none for a line that is no code.
+std::optional<std::int16_t> Code_Station(const std::string& ligne) {
+  const std::string code = platform::vb::Trim(ligne);
+  if (code.empty()) return std::int16_t{0};
+  if (code.size() > 5 || !Chiffres(code, 0, code.size())) return std::nullopt;
+  const long valeur = std::stol(code);
+  if (valeur > 32767) return std::nullopt;
+  return static_cast<std::int16_t>(valeur);
+}
+
+struct Bilan_Liens {
+  std::int32_t liens = 0;
+  std::int32_t ligne_refusee = 0;  // 0 when every line was read
+  std::string texte_refuse;
+};
+
+// A last record cut short keeps the links of the lines read before the end of the file. A
+// link already present is not written again; `avant_premier` runs before the first link
+// written. A line that is no code stops the import there, the links before it kept.
+Bilan_Liens Liens_Importer(std::int16_t fichier, Liens_Stations& liens, const std::function<void()>& avant_premier) {
   using platform::files::Eof;
-  bool premier = true;
+  Bilan_Liens bilan;
+  std::int32_t numero_ligne = 0;
+  const auto lire = [&] {
+    ++numero_ligne;
+    return platform::files::LineInput(fichier);
+  };
+  const auto refuser = [&](const std::string& ligne) {
+    bilan.ligne_refusee = numero_ligne;
+    bilan.texte_refuse = ligne;
+    return bilan;
+  };
   while (!Eof(fichier)) {
-    const std::string cle = Cle_Departement_Import(platform::files::LineInput(fichier));
-    for (int k = 0; k < Lignes_Ignorees && !Eof(fichier); ++k) platform::files::LineInput(fichier);
+    const std::string departement = lire();
+    if (!Departement_Valide(departement)) return refuser(departement);
+    const std::string cle = Cle_Departement(departement);
+    for (int k = 0; k < Lignes_Ignorees && !Eof(fichier); ++k) lire();
     for (std::int16_t rang = 1; rang <= Stations_Par_Departement && !Eof(fichier); ++rang) {
-      const std::int32_t code = Nombre_Ligne(fichier);
-      if (code == 0) continue;
-      const std::string station = std::to_string(code);
+      const std::string ligne = lire();
+      const std::optional<std::int16_t> code = Code_Station(ligne);
+      if (!code) return refuser(ligne);
+      if (*code == 0) continue;
+      const std::string station = std::to_string(*code);
       if (liens.Present(cle, station)) continue;
-      if (std::exchange(premier, false)) avant_premier();
+      if (bilan.liens == 0) avant_premier();
       liens.Ajouter(cle, station, rang);
+      ++bilan.liens;
     }
   }
+  return bilan;
+}
+
+std::string Ligne_Montree(const std::string& texte) {
+  if (platform::vb::Len(texte) <= Longueur_Ligne_Montree) return texte;
+  return platform::vb::Left(texte, Longueur_Ligne_Montree) + "…";
 }
 
 }  // namespace
 
 void principale::Command1_Click() {
   if (Bib_Ouverte[0] == nullptr) return;
+  std::optional<Bilan_Liens> bilan;
   platform::app::Procedure([&] {
     Liens_Stations liens(*Bib_Ouverte[0], 0);
     CommonDialog1.ShowOpen();
@@ -62,8 +112,19 @@ void principale::Command1_Click() {
     const std::int16_t fichier = GESTFICH::Fichier_Ouvre(chemin, GESTFICH::Entree, 0, false);
     if (fichier == 0) return;
     platform::app::Procedure(
-        [&] { Liens_Importer(fichier, liens, [&] { Memo_Prendre(0, "Importation des stations météorologiques"); }); });
+        [&] { bilan = Liens_Importer(fichier, liens, [&] { Memo_Prendre(0, "Importation des stations météorologiques"); }); });
     platform::files::Close(fichier);
+    if (bilan && bilan->ligne_refusee != 0) {
+      platform::app::MsgBox("La ligne " + std::to_string(bilan->ligne_refusee) + " du fichier n'est pas un code :\r" +
+                                Ligne_Montree(bilan->texte_refuse) +
+                                "\rL'importation s'arrête à cette ligne ; les liens des lignes qui la précèdent sont "
+                                "importés.",
+                            platform::app::Buttons::OK, platform::app::Icon::Exclamation, platform::app::Identity().title);
+    }
   });
   Stations_Departement_affiche();
+  if (bilan) {
+    GESTWIN::Barre_Etat_Message(*this, GESTWIN::Information,
+                                "Liens de stations importés : " + std::to_string(bilan->liens) + ".");
+  }
 }

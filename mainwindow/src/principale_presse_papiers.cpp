@@ -67,10 +67,12 @@ void principale::Elements_Coller(std::int16_t pane) {
   platform::ui::Node* noeud = nullptr;
   {
     const platform::ui::Screen::HourglassPointer sablier;
-    Memo_Prendre(pane, "Coller les éléments mémorisés");
     noeud = Famille_Noeud(pane);
   }
   if (noeud == nullptr) return;
+  // The snapshot waits for the paste's first write: a paste refused by a question leaves the
+  // last change, a cut for instance, undoable.
+  const auto instantane = [this, pane] { Memo_Prendre(pane, "Coller les éléments mémorisés"); };
   const std::int16_t memorise = Element_Memorise[i];
   std::int32_t enregistrement = 0;
   bool nouvelle = famille.find("##F") != std::string::npos || famille == "##1##" || memorise <= 0 ||
@@ -89,13 +91,15 @@ void principale::Elements_Coller(std::int16_t pane) {
       nouvelle = true;
     } else {
       const platform::ui::Screen::HourglassPointer sablier;
+      instantane();
       magasin.Chemise_Modifie(famille, "EXISTANT", 0, "EXISTANT", liste + platform::vb::Str(Variant(memorise)) + ";",
                               &TreeView1(pane), noeud);
     }
   }
   if (!nouvelle) return;
   const platform::ui::Screen::HourglassPointer sablier;
-  if (!magasin.Element_Colle(&TreeView1(pane), noeud, Numero(Element_Courant[i]), famille).empty()) {
+  if (!magasin.Element_Colle(&TreeView1(pane), noeud, Numero(Element_Courant[i]), famille, {.avant = instantane, .copies = nullptr})
+           .empty()) {
     Noeud_Dernier_Active(noeud);
   }
 }

@@ -13,6 +13,13 @@ void principale::Form_KeyDown(std::int16_t& KeyCode, std::int16_t Shift) {
   const bool ctrl = (Shift & platform::ui::vbCtrlMask) != 0;
   switch (KeyCode) {
     case platform::ui::vbKeyReturn:
+      // Enter in the table's editor commits its value, as Enter in a field of the sheet does.
+      if (!ctrl && fond_saisie.Visible() && (Saisie_texte.HasFocus() || Saisie_List.HasFocus())) {
+        KeyCode = 0;
+        Touche_Acceptee = 0;
+        Check1.Value(0);
+        return;
+      }
       consommee = ctrl;
       if (ctrl) bouton = &principaux(Mode_Courant == Mode_Selection ? "selection" : "quitter");
       break;

@@ -64,21 +64,29 @@ void principale::c_transfert_Click(std::int16_t Index) {
     return;
   }
 
-  Memo_Prendre(0, sens.libelle);
-  Bib_Ouverte[1]->Fichier_Memo("", nullptr, nullptr);
-  panes_modifies_ = {true, true};
-
+  // The snapshots wait for the first write: a copy that the questions stop before it
+  // leaves the last change undoable.
+  CLS_Bib_ouverture::Transfert_Suivi suivi{};
+  std::int32_t copies = 0;
+  suivi.copies = &copies;
+  suivi.avant = [this, &sens] {
+    Memo_Prendre(0, sens.libelle);
+    Bib_Ouverte[1]->Fichier_Memo("", nullptr, nullptr);
+    panes_modifies_ = {true, true};
+  };
   bool controle = true;
   bool questions = true;
   std::string valeur_unique;
   const bool copie = Bib_Ouverte[s]->Element_deplace(Famille_Courante[s], Element_Courant[s], *Bib_Ouverte[d],
                                                      Famille_Courante[d], &TreeView1(sens.source), familles[s],
                                                      &TreeView1(sens.destination), familles[d], controle, questions,
-                                                     valeur_unique);
+                                                     valeur_unique, suivi);
   std::int16_t destination = sens.destination;
   Affiche_donnee(destination);
   // The store has shown why a copy stopped; the elements copied until then stay.
-  if (copie) {
+  if (copies == 0) {
+    GESTWIN::Barre_Etat_Message(*this, GESTWIN::Alerte, "Aucun élément n'a été copié.");
+  } else if (copie) {
     GESTWIN::Barre_Etat_Message(*this, GESTWIN::Information, sens.reussite);
   } else {
     GESTWIN::Barre_Etat_Message(*this, GESTWIN::Alerte, "Les éléments sélectionnés n'ont pas tous été copiés.");

@@ -2,10 +2,15 @@
 
 #include "catalogue/type_propriete.h"
 #include "framework/gestwin.h"
+#include "framework/numero_texte.h"
 #include "platform/app/interaction.h"
 #include "platform/app/program_identity.h"
 #include "platform/vb/strings.h"
+#include "platform/vb/whole_part.h"
 #include "recordsheet/fiche.h"
+
+#include <cfloat>
+#include <cmath>
 
 namespace {
 
@@ -17,19 +22,44 @@ constexpr std::int16_t Saisie_Reel = 10;
 
 enum class Genre_Nombre { Aucun, Entier, Reel };
 
-Genre_Nombre Genre(CLS_Bib_ouverture& bib, std::int16_t propriete) {
-  if (!Propriete_Existe(bib, propriete)) return Genre_Nombre::Aucun;
-  switch (bib.Propriete_type(propriete)) {
+Genre_Nombre Genre_Du_Type(std::int32_t type) {
+  switch (type) {
     case Type_Entier: case Type_Entier_Bis: case Type_Entier_Long: case Type_Entier_Court: return Genre_Nombre::Entier;
     case Type_Reel: case Type_Reel_Positif: return Genre_Nombre::Reel;
     default: return Genre_Nombre::Aucun;
   }
 }
 
+Genre_Nombre Genre(CLS_Bib_ouverture& bib, std::int16_t propriete) {
+  if (!Propriete_Existe(bib, propriete)) return Genre_Nombre::Aucun;
+  return Genre_Du_Type(bib.Propriete_type(propriete));
+}
+
+// Whether the storage of that type holds the number: a whole one once rounded, a real one
+// as a 4-byte float.
+bool Tenu_Par(std::int32_t type, double nombre) {
+  switch (type) {
+    case Type_Entier: case Type_Entier_Bis: case Type_Entier_Court: return Entier_16(nombre).has_value();
+    case Type_Entier_Long:
+      return platform::vb::WholePart<std::int32_t>(platform::vb::RoundHalfEven(nombre)).has_value();
+    default: return std::isfinite(nombre) && std::fabs(nombre) <= FLT_MAX;
+  }
+}
+
+void Refuser(const std::string& texte) {
+  platform::app::MsgBox(texte, platform::app::Buttons::OK, platform::app::Icon::Exclamation,
+                        platform::app::Identity().title);
+}
+
 }  // namespace
 
 void Saisie_Nombre_Filtre(CLS_Bib_ouverture& bib, platform::ui::Saisie& champ, std::int16_t& caractere) {
-  const Genre_Nombre genre = Genre(bib, Tag_Numero(champ.Tag()));
+  Saisie_Nombre_Filtre(bib, Tag_Numero(champ.Tag()), champ, caractere);
+}
+
+void Saisie_Nombre_Filtre(CLS_Bib_ouverture& bib, std::int16_t propriete, platform::ui::Saisie& champ,
+                          std::int16_t& caractere) {
+  const Genre_Nombre genre = Genre(bib, propriete);
   if (genre == Genre_Nombre::Aucun || caractere < ' ') return;
   const std::string texte = champ.Text();
   const std::int32_t debut = champ.SelStart();
@@ -46,10 +76,21 @@ void Saisie_Nombre_Filtre(CLS_Bib_ouverture& bib, platform::ui::Saisie& champ, s
 }
 
 bool Saisie_Nombre_Valide(CLS_Bib_ouverture& bib, std::int16_t propriete, const Variant& valeur) {
-  if (Genre(bib, propriete) == Genre_Nombre::Aucun || !valeur.IsString()) return true;
+  if (!Propriete_Existe(bib, propriete)) return true;
+  return Saisie_Nombre_Valide(bib.Propriete_type(propriete), valeur);
+}
+
+bool Saisie_Nombre_Valide(std::int32_t type, const Variant& valeur) {
+  if (Genre_Du_Type(type) == Genre_Nombre::Aucun || !valeur.IsString()) return true;
   if (platform::vb::Trim(valeur.StringValue()).empty()) return true;
-  if (GESTWIN::Valeur_Numerique(valeur).type() == platform::vb::VarType::Double) return true;
-  platform::app::MsgBox("La valeur saisie n'est pas un nombre.", platform::app::Buttons::OK,
-                        platform::app::Icon::Exclamation, platform::app::Identity().title);
-  return false;
+  const Variant nombre = GESTWIN::Valeur_Numerique(valeur);
+  if (nombre.type() != platform::vb::VarType::Double) {
+    Refuser("La valeur saisie n'est pas un nombre.");
+    return false;
+  }
+  if (!Tenu_Par(type, nombre.NumberValue())) {
+    Refuser("La valeur saisie sort des limites de la propriété.");
+    return false;
+  }
+  return true;
 }

@@ -35,13 +35,18 @@ bool Fiche_Mistrel::Saisie_enregistre(CLS_Bib_ouverture& bib, platform::ui::Cont
   const std::optional<Variant> valeur = Valeur_Controle(bib, controle, n);
   if (!valeur.has_value() || !Champ_Enregistrer(bib, controle, element, n, *valeur)) return false;
   // The store gives a value in use another one: the field shows it, the status bar says why.
-  auto* champ = dynamic_cast<platform::ui::Saisie*>(&controle);
-  const std::string tape = platform::vb::Trim(platform::vb::CStr(*valeur));
-  if (champ != nullptr && bib.Propriete_formule(n) == "UNIQUE" && platform::vb::Trim(champ->Text()) != tape) {
-    GESTWIN::Barre_Etat_Message(c_.fenetre, GESTWIN::Alerte,
-                                "La valeur '" + tape + "' de la propriété '" + bib.Propriete_designation(n) +
-                                    "' est déjà utilisée : la valeur '" + platform::vb::Trim(champ->Text()) +
-                                    "' a été enregistrée.");
+  if (auto* champ = dynamic_cast<platform::ui::Saisie*>(&controle)) {
+    Valeur_Remplacee_Signaler(bib, n, platform::vb::CStr(*valeur), champ->Text());
   }
   return true;
+}
+
+void Fiche_Mistrel::Valeur_Remplacee_Signaler(CLS_Bib_ouverture& bib, std::int16_t propriete, const std::string& tape,
+                                              const std::string& enregistree) {
+  const std::string tapee = platform::vb::Trim(tape);
+  const std::string gardee = platform::vb::Trim(enregistree);
+  if (bib.Propriete_formule(propriete) != "UNIQUE" || gardee == tapee) return;
+  GESTWIN::Barre_Etat_Message(c_.fenetre, GESTWIN::Alerte,
+                              "La valeur '" + tapee + "' de la propriété '" + bib.Propriete_designation(propriete) +
+                                  "' est déjà utilisée : la valeur '" + gardee + "' a été enregistrée.");
 }

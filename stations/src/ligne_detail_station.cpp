@@ -70,3 +70,11 @@ bool Ligne_Station_Ecrire(CLS_Bib_ouverture& magasin, std::int16_t station, std:
   Variant valeur = donnee;
   return magasin.Element_Sauve(Variant(std::int16_t{0}), Ligne_Donnee, valeur, nullptr, n);
 }
+
+std::string Ligne_Station_Texte(CLS_Bib_ouverture& magasin, std::int16_t station, std::int16_t type,
+                                std::int16_t colonne) {
+  for (const Ligne_detail_station& ligne : Lignes_Station(magasin, station, type)) {
+    if (ligne.colonne == static_cast<double>(colonne)) return platform::vb::CStr(ligne.donnee);
+  }
+  return "";
+}

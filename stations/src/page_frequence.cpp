@@ -68,6 +68,7 @@ void principale_mistrel::vaSpread2_Change(std::int16_t Index, std::int32_t Col, 
   grille.Col(Col);
   grille.Row(Row);
   const auto temperature = static_cast<std::int16_t>(Temperature(Index, Col));
+  if (!Cellule_Station_Valide(grille, station, Donnee_Frequence, temperature)) return;
   Ligne_Station_Ecrire(*Bib_Ouverte[0], station, Donnee_Frequence, temperature,
                        GESTWIN::Valeur_Numerique(platform::vb::Variant(grille.Text())));
 }

@@ -63,7 +63,10 @@ void principale_mistrel::vaSpread3_Change(std::int32_t Col, std::int32_t Row) {
   Grid& grille = *vaSpread3;
   grille.Col(Col);
   grille.Row(Row);
-  Ligne_Station_Ecrire(*Bib_Ouverte[0], station, static_cast<std::int16_t>(Col + 1), static_cast<std::int16_t>(Row),
+  const auto type = static_cast<std::int16_t>(Col + 1);
+  const auto mois = static_cast<std::int16_t>(Row);
+  if (!Cellule_Station_Valide(grille, station, type, mois)) return;
+  Ligne_Station_Ecrire(*Bib_Ouverte[0], station, type, mois,
                        GESTWIN::Valeur_Numerique(platform::vb::Variant(grille.Text())));
 }
 

@@ -2,6 +2,10 @@
 #include "stations/principale_mistrel.h"
 
 #include "catalogue/cls_bib_ouverture.h"
+#include "catalogue/type_propriete.h"
+#include "framework/drapeaux_programme.h"
+#include "recordsheet/saisie_nombre.h"
+#include "stations/ligne_detail_station.h"
 
 using platform::ui::Grid;
 
@@ -30,6 +34,14 @@ void principale_mistrel::Pages_Station_Relier() {
 
 std::int16_t principale_mistrel::Station_Affichee() const {
   return Bib_Ouverte[0] != nullptr ? Element_Numero() : std::int16_t{0};
+}
+
+bool principale_mistrel::Cellule_Station_Valide(Grid& grille, std::int16_t station, std::int16_t type,
+                                                std::int16_t colonne) {
+  if (Saisie_Nombre_Valide(Type_Reel, platform::vb::Variant(grille.Text()))) return true;
+  const Chargement_Fiche_Garde chargement;
+  grille.Text(Ligne_Station_Texte(*Bib_Ouverte[0], station, type, colonne));
+  return false;
 }
 
 bool principale_mistrel::Saisie_Programme_Valider() {

@@ -18,6 +18,8 @@ namespace {
 namespace simulated_user = platform::ui::simulated_user;
 
 const char* kTrois = "La modification a été effectué sur les 3 éléments de la chemise.";
+const char* kDeux = "La modification a été effectué sur les 2 éléments de la chemise.";
+const char* kUn = "La modification a été effectué sur l'élément de la chemise.";
 const char* kPasNombre = "La valeur saisie n'est pas un nombre.";
 
 std::vector<std::string> Entrees(platform::ui::ComboBox& combo) {
@@ -96,22 +98,22 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Cas_Modification{"SetTo225", "Puissance", 5, 0, "225", {"225", "225", "225", "250"}, kTrois},
         Cas_Modification{"SetTo275", "Puissance", 5, 0, "275", {"275", "275", "275", "250"}, kTrois},
-        Cas_Modification{"LowerByTenPercent", "Puissance", 5, 1, "10", {"225", "0", "90", "250"}, kTrois},
-        Cas_Modification{"RaiseByTenPercent", "Puissance", 5, 2, "10", {"275", "0", "110", "250"}, kTrois},
-        Cas_Modification{"OnlyNonZero", "Puissance", 5, 3, "7", {"7", "0", "7", "250"}, kTrois},
-        Cas_Modification{"OnlyZero", "Puissance", 5, 4, "7", {"250", "7", "100", "250"}, kTrois},
+        Cas_Modification{"LowerByTenPercent", "Puissance", 5, 1, "10", {"225", "0", "90", "250"}, kDeux},
+        Cas_Modification{"RaiseByTenPercent", "Puissance", 5, 2, "10", {"275", "0", "110", "250"}, kDeux},
+        Cas_Modification{"OnlyNonZero", "Puissance", 5, 3, "7", {"7", "0", "7", "250"}, kDeux},
+        Cas_Modification{"OnlyZero", "Puissance", 5, 4, "7", {"250", "7", "100", "250"}, kUn},
         // 5 lowered by 10 % is 4.5, stored as the even 4.
-        Cas_Modification{"IntegerHalvesToEven", "Etages", 7, 1, "10", {"27000", "4", "0", "15"}, kTrois},
+        Cas_Modification{"IntegerHalvesToEven", "Etages", 7, 1, "10", {"27000", "4", "0", "15"}, kDeux},
         // A 16-bit property works with the whole number entered: 10,6 % is 11 %.
-        Cas_Modification{"IntegerTakesTheWholeNumberEntered", "Etages", 7, 1, "10,6", {"26700", "4", "0", "15"}, kTrois},
+        Cas_Modification{"IntegerTakesTheWholeNumberEntered", "Etages", 7, 1, "10,6", {"26700", "4", "0", "15"}, kDeux},
         Cas_Modification{"IntegerValueBeyondThePropertyRefused", "Etages", 7, 0, "70000", {"30000", "5", "0", "15"},
                          nullptr, "La valeur saisie sort des limites de la propriété."},
         Cas_Modification{"Text", "Désignation", 3, 0, "Neuf", {"Neuf", "Neuf", "Neuf", "Quatre"}, kTrois},
-        Cas_Modification{"TextOnlyEmpty", "Désignation", 3, 2, "Neuf", {"Un", "Neuf", "Trois", "Quatre"}, kTrois},
-        Cas_Modification{"List", "Type", 4, 2, nullptr, {"2", "2", "2", "0"}, kTrois},
+        Cas_Modification{"TextOnlyEmpty", "Désignation", 3, 2, "Neuf", {"Un", "Neuf", "Trois", "Quatre"}, kUn},
+        Cas_Modification{"List", "Type", 4, 2, nullptr, {"2", "2", "2", "0"}, kDeux},
         // 30000 raised by 10 % does not fit a 16-bit property: that heat pump keeps its value.
         Cas_Modification{"OverflowLeavesThatHeatPump", "Etages", 7, 2, "10", {"30000", "6", "0", "15"},
-                         "La modification a été effectué sur les 3 éléments de la chemise. 1 élément est resté "
+                         "La modification a été effectué sur l'élément de la chemise. 1 élément est resté "
                          "inchangé : la valeur obtenue sort des limites de la propriété."},
         Cas_Modification{"NonNumberRefused", "Puissance", 5, 0, "douze", {"250", "0", "100", "250"}, nullptr, kPasNombre},
         Cas_Modification{"EmptyValueRefused", "Puissance", 5, 0, "", {"250", "0", "100", "250"}, nullptr, kPasNombre},
@@ -176,6 +178,29 @@ TEST_F(FeuilMultipleTest, AnUndoLeavesTheSavedCatalogueAsItWas) {
   Ouvrir_Sur("Groupe");
   ASSERT_EQ(Propriete(1, 5), "12");
   Cliquer_Principal("annule");
+  EXPECT_EQ(Relu_Apres_Fermeture(kProprietes_Pompe), avant);
+}
+
+// An application that changes no heat pump says so and takes no snapshot: the undo still
+// takes back the application before it.
+TEST_F(FeuilMultipleTest, AnApplicationThatChangesNothingLeavesTheEarlierOneUndoable) {
+  Demarrer_Multiple(Catalogue_Multiple());
+  const std::array<std::string, 4> avant = Pompes(kProprietes_Pompe);
+  Dans_Le_Dialogue([&] {
+    Choisir_Propriete("Puissance");
+    Choisir_Operation(0);
+    Taper_Valeur("12");
+    Presser("appliquer");
+    Choisir_Operation(2);
+    Taper_Valeur("1e40");
+    Presser("ok");
+  });
+  Ouvrir_Sur("Groupe");
+  EXPECT_EQ(Etat(), "Aucun élément de la chemise n'a été modifié. 3 éléments sont restés inchangés : la valeur "
+                    "obtenue sort des limites de la propriété.");
+  ASSERT_EQ(Propriete(1, 5), "12");
+  Cliquer_Principal("annule");
+  EXPECT_EQ(Propriete(1, 5), "250");
   EXPECT_EQ(Relu_Apres_Fermeture(kProprietes_Pompe), avant);
 }
 

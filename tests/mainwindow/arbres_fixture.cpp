@@ -81,6 +81,17 @@ std::optional<std::string> ArbresTest::Famille_Stockee(const std::string& nom, s
   return liste;
 }
 
+std::optional<ArbresTest::Famille_Lue> ArbresTest::Famille_Sauvee(const std::string& nom) {
+  std::string fichier = Magasin().fichier_stockage();
+  EXPECT_TRUE(Magasin().Fichier_base_enregistre(fichier));
+  CLS_Bib_ouverture relu(Dialecte_Dovrane());
+  EXPECT_TRUE(relu.Fichier_base_ouvre(fichier, "DEPARTEMENTS", false));
+  std::int16_t position = 0;
+  Famille_Lue famille;
+  if (relu.Chemise_suivante(position, famille.titre, famille.liste, nom, 0) != nom) return std::nullopt;
+  return famille;
+}
+
 std::vector<std::int16_t> ArbresTest::Codes(std::int16_t pane) {
   const std::string liste = Magasin(pane).Element_Liste_Retourne(1, ";", 1, std::int16_t{0}, 1, 0, {}, 0);
   std::vector<std::int16_t> codes;

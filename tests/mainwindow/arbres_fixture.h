@@ -32,6 +32,13 @@ class ArbresTest : public PrincipaleTest {
 
   // The element list of that family in the families file; nullopt when there is none.
   std::optional<std::string> Famille_Stockee(const std::string& nom, std::int16_t pane = 0);
+  // That family of pane 0's catalogue saved to its file and opened again by a store of its
+  // own: its description and its element list; nullopt when there is none.
+  struct Famille_Lue {
+    std::string titre;
+    std::string liste;
+  };
+  std::optional<Famille_Lue> Famille_Sauvee(const std::string& nom);
   // Every element code of the pane's catalogue, in record order.
   std::vector<std::int16_t> Codes(std::int16_t pane = 0);
   std::string Nom_Element(std::int16_t code, std::int16_t pane = 0);

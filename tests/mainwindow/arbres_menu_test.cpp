@@ -2,7 +2,9 @@
 // family renamed in place.
 #include "arbres_fixture.h"
 
+#include "platform/ui/keys.h"
 #include "platform/ui/simulated_user.h"
+#include "test_support/window_check.h"
 
 #include <map>
 
@@ -129,5 +131,36 @@ INSTANTIATE_TEST_SUITE_P(
                     Renommer_Cas{"NomInchange", "Bretagne", "Bretagne ", "Bretagne", false},
                     Renommer_Cas{"FamilleAutomatique", "##F0##", "Zone froide", "H1", false}),
     [](const testing::TestParamInfo<Renommer_Cas>& cas) { return cas.param.nom; });
+
+}  // namespace
+
+// A description typed on the family page and not yet committed is saved before a command of
+// the tree menu runs: the family renamed from the menu keeps it, in the saved catalogue too.
+namespace {
+
+namespace user = platform::ui::simulated_user;
+
+TEST_F(ArbresTest, ATreeMenuCommandCommitsTheDescriptionTypedFirst) {
+  Demarrer_Demo();
+  if (!fenetre->onglet->Visible()) Bouton(0, "fiche");
+  user::ClickNode(Arbre(), Noeud("Bretagne"));
+  ASSERT_TRUE(fenetre->Fiche_intro->Visible());
+  platform::ui::TextBox& description = fenetre->aide_ss(1);
+  user::Click(description);
+  user::PressKey(description, platform::ui::vbKeyEnd);
+  user::Type(description, " et Finistère");
+  const std::string tapee = description.Text();
+  boxes.ExpectMenuChoice("Renommer la Famille");
+  boxes.ExpectLabelEdit("Armorique");
+  user::ClickNode(Arbre(), Noeud("Bretagne"), platform::ui::vbRightButton);
+  boxes.VerifyAndClear();
+  ASSERT_EQ(Famille_Stockee("Armorique"), kBretagne);
+  test_support::CheckWindow(*fenetre, "arbres_menu_description",
+                            {{{"fiche", "onglet"}, {"Fiche_intro", "onglet"}, {"Fiche_intro", "fiche"}}});
+
+  const std::optional<Famille_Lue> relue = Famille_Sauvee("Armorique");
+  ASSERT_TRUE(relue.has_value());
+  EXPECT_EQ(relue->titre, tapee);
+}
 
 }  // namespace

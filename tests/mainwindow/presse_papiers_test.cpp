@@ -18,14 +18,16 @@ class PressePapiersTest : public ArbresTest, public testing::WithParamInterface<
  protected:
   // The clipboard command of that key, from the toolbar or from the menu item of the caption.
   // `reponse` answers the "already visible" question of a paste, after the menu choice; a
-  // copy of a département whose `numero` the catalogue holds is agreed to under a free one.
+  // copy of a département whose `numero` the catalogue holds is agreed to under a free one,
+  // or refused by `copie`.
   void Commander(std::int16_t pane, const std::string& cle, const std::string& menu,
-                 std::optional<Answer> reponse = std::nullopt, const std::string& numero = "") {
+                 std::optional<Answer> reponse = std::nullopt, const std::string& numero = "",
+                 Answer copie = Answer::Yes) {
     const auto question = [&] {
       if (reponse) boxes.ExpectBox(Deja_Visible(), *reponse);
       if (!numero.empty() && reponse.value_or(Answer::Yes) == Answer::Yes) {
         boxes.ExpectBoxStartingWith("Attention, l'élément " + numero + " existe déjà dans la base de destination !",
-                                    Answer::Yes);
+                                    copie);
       }
     };
     if (GetParam() == Entree::Barre) {
@@ -104,6 +106,28 @@ TEST_P(PressePapiersTest, ACutLeavesOnlyTheUserFamilyAndItsPasteBackMakesANewEle
   EXPECT_EQ(Famille_Stockee("Bretagne"), "29;35;56;");  // the paste undone, the cut stays
   Cliquer("retablie");
   EXPECT_EQ(Codes().size(), 102u);
+}
+
+// A paste whose only element the user refuses at the code question pastes nothing, says so
+// and takes no snapshot: the undo still takes back the cut, in the saved catalogue too.
+TEST_P(PressePapiersTest, APasteThatPastesNothingSaysSoAndLeavesTheCutUndoable) {
+  Demarrer_Demo();
+  Choisir(Noeud_Element("Bretagne", 56));
+  Couper();
+  ASSERT_EQ(Famille_Stockee("Bretagne"), "22;29;35;");
+  Choisir(Noeud("Massif alpin"));
+  const std::optional<std::string> alpin = Famille_Stockee("Massif alpin");
+  Commander(0, "coller", "Coller la sélection mémorisée", std::nullopt, "56", Answer::No);
+  boxes.VerifyAndClear();
+  EXPECT_EQ(Etat(), "Aucun élément n'a été collé.");
+  EXPECT_EQ(Codes().size(), 101u);
+  EXPECT_EQ(Famille_Stockee("Massif alpin"), alpin);
+
+  Cliquer("annule");
+  EXPECT_EQ(Famille_Stockee("Bretagne"), kBretagne);
+  const std::optional<Famille_Lue> relue = Famille_Sauvee("Bretagne");
+  ASSERT_TRUE(relue.has_value());
+  EXPECT_EQ(relue->liste, kBretagne);
 }
 
 TEST_P(PressePapiersTest, ThePasteOfTheOtherPanesCopyNeverTakesTheReferenceOfAnEarlierOne) {

@@ -78,6 +78,46 @@ TEST_F(ImporterTest, TheImporterBesideTheTitleLinksTheStationsOfTheChosenFileAnd
   EXPECT_EQ(Liens_Enregistres(), avant);
 }
 
+// A line that is no code stops the import with a box naming it; the links read before it
+// stay, and the status bar tells how many links were made.
+struct Ligne_Refusee_Cas {
+  std::string nom;
+  std::vector<std::pair<std::string, std::map<int, std::string>>> enregistrements;
+  std::int32_t ligne;
+  std::string texte;
+  std::vector<std::string> liens_29;  // Finistère's links afterwards
+  std::int32_t importes;
+};
+
+class LigneRefuseeTest : public ImporterTest, public testing::WithParamInterface<Ligne_Refusee_Cas> {};
+
+TEST_P(LigneRefuseeTest, ALineThatIsNoCodeStopsTheImportThereWithItsBox) {
+  const Ligne_Refusee_Cas& cas = GetParam();
+  Demarrer_Stations();
+  auto avant = Liens_Enregistres();
+  boxes.ExpectOpenFile(Fichier(cas.enregistrements));
+  boxes.ExpectBox("La ligne " + std::to_string(cas.ligne) + " du fichier n'est pas un code :\r" + cas.texte +
+                  "\rL'importation s'arrête à cette ligne ; les liens des lignes qui la précèdent sont importés.");
+  test_support::ClickSeen(fenetre->Command1);
+  boxes.VerifyAndClear();
+  EXPECT_EQ(fenetre->StatusBar1.Panels()(3).Text(), "Liens de stations importés : " + std::to_string(cas.importes) + ".");
+  auto liens = Liens_Enregistres();
+  EXPECT_EQ(liens["29"], cas.liens_29);
+  EXPECT_EQ(liens["80"], avant["80"]);
+  EXPECT_EQ(liens.count("ZZ"), 0U);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lignes, LigneRefuseeTest,
+    testing::Values(
+        Ligne_Refusee_Cas{"LettersForADepartement", {{"29", {{12, "7005"}}}, {"zz", {{11, "7005"}}}, {"80", {{11, "7015"}}}},
+                          31, "zz", {"7110|1", "7005|2"}, 1},
+        Ligne_Refusee_Cas{"ALetterAfterAStationCode", {{"29", {{12, "7222x"}}}}, 12, "7222x", {"7110|1"}, 0},
+        Ligne_Refusee_Cas{"TwentyDigits",
+                          {{"29", {{12, "7005"}}}, {"80", {{12, "12345678901234567890"}}}},
+                          42, "12345678901234567890", {"7110|1", "7005|2"}, 1}),
+    [](const testing::TestParamInfo<Ligne_Refusee_Cas>& cas) { return cas.param.nom; });
+
 // What the window's file dialog was used for before the import.
 struct Usage_Avant {
   std::string nom;

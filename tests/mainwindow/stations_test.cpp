@@ -145,7 +145,7 @@ TEST_F(StationsTest, NoLinkIsWrittenWithoutADepartementOrAStationChosen) {
 }
 
 TEST_F(StationsTest, ImportingAFileTwiceLinksEachStationOnceWithTheRankOfItsLine) {
-  const std::string chemin = Fichier_Import(Enregistrement("04", {{12, "7591"}, {13, ""}, {14, "abc"}, {15, "9999"}}) +
+  const std::string chemin = Fichier_Import(Enregistrement("04", {{12, "7591"}, {13, ""}, {14, " "}, {15, "9999"}}) +
                                             Enregistrement("5", {}) +
                                             Enregistrement("80", {{11, "7015"}}, 11));
   for (int fois = 1; fois <= 2; ++fois) {

@@ -3,6 +3,7 @@
 // automatic family, the automatic family found from the other side, and undo.
 #include "arbres_fixture.h"
 
+#include "platform/ui/simulated_user.h"
 #include "platform/vb/conversion.h"
 
 namespace {
@@ -114,8 +115,8 @@ TEST_P(TransfertQuestionTest, TheAnswerAboutTheAutomaticFamilysValueDecidesTheCo
     EXPECT_EQ(Zone(Codes(destination).back(), destination), cas.zone);
     EXPECT_EQ(Etat().find("Les éléments sélectionnés "), 0u);
   } else {
-    // A copy that stopped is not reported as done.
-    EXPECT_EQ(Etat(), "Les éléments sélectionnés n'ont pas tous été copiés.");
+    // A copy that stopped before its first element is not reported as done.
+    EXPECT_EQ(Etat(), "Aucun élément n'a été copié.");
   }
 }
 
@@ -126,6 +127,29 @@ INSTANTIATE_TEST_SUITE_P(Reponses, TransfertQuestionTest,
                                          Question_Cas{"ExportationPrendLaValeurDeLaFamille", 1, Answer::No, true, 0},
                                          Question_Cas{"ExportationAbandonnee", 1, Answer::Cancel, false, 0}),
                          [](const testing::TestParamInfo<Question_Cas>& cas) { return cas.param.nom; });
+
+// A copy refused at its code question copies nothing, says so and takes no snapshot: the
+// undo takes back the copy before it, in the saved catalogue too.
+TEST_F(TransfertTest, ACopyRefusedByItsQuestionSaysSoAndLeavesTheEarlierCopyUndoable) {
+  Entrer();
+  Choisir(Noeud_Element("Bretagne", 22, 1), 1);
+  Choisir(Noeud("Bretagne", 0), 0);
+  Numero_Tenu("22");
+  platform::ui::simulated_user::Click(fenetre->c_transfert(0));
+  ASSERT_EQ(Codes(0).size(), kElements + 1);
+  boxes.ExpectBoxStartingWith("Attention, l'élément 22 existe déjà dans la base de destination !", Answer::No);
+  platform::ui::simulated_user::Click(fenetre->c_transfert(0));
+  boxes.VerifyAndClear();
+  EXPECT_EQ(Codes(0).size(), kElements + 1);
+  EXPECT_EQ(Etat(), "Aucun élément n'a été copié.");
+
+  Cliquer("annule");
+  EXPECT_EQ(Codes(0).size(), kElements);
+  EXPECT_EQ(Famille_Stockee("Bretagne"), kBretagne);
+  const std::optional<Famille_Lue> relue = Famille_Sauvee("Bretagne");
+  ASSERT_TRUE(relue.has_value());
+  EXPECT_EQ(relue->liste, kBretagne);
+}
 
 TEST_F(TransfertTest, WithoutAFamilyInTheDestinationTheElementGoesIntoTheAutomaticFamilyOfItsValue) {
   Entrer();

@@ -1,7 +1,7 @@
 // The station pages on the demo stations, driven through the shown grids: the frequency and
 // monthly cells of a station as its detail lines give them, typing that makes one line and
-// then updates it, lines the pages cannot show, no station shown, and the keys that move
-// inside and across the grids.
+// then updates it, a text that is no number refused, lines the pages cannot show, no station
+// shown, and the keys that move inside and across the grids.
 #include "fenetre_demo_fixture.h"
 
 #include "catalogue/cls_bib_ouverture.h"
@@ -14,6 +14,7 @@
 #include "platform/vb/locale.h"
 #include "profiles/profils.h"
 #include "recordsheet/details.h"
+#include "stations/ligne_detail_station.h"
 #include "stations/principale_mistrel.h"
 #include "test_support/window_check.h"
 
@@ -451,3 +452,60 @@ INSTANTIATE_TEST_SUITE_P(Pages, PagesDispositionTest, testing::Values(std::int16
                          });
 
 }  // namespace
+
+// A text that is no number, typed in a cell and left with Enter, is refused with the record
+// sheet's box; the cell shows the stored value again and the saved catalogue still holds it.
+struct Refus_Cas {
+  std::string nom;
+  std::string onglet;
+  std::int16_t grille;  // frequency grid, unused on the monthly page
+  std::int32_t col, row;
+  std::int16_t type, colonne;
+  std::string tape;
+  std::string boite;
+};
+
+class PagesRefusTest : public PagesStationTest, public testing::WithParamInterface<Refus_Cas> {
+ protected:
+  Grid& Grille() {
+    return GetParam().onglet == "FREQUENCE" ? Mistrel().vaSpread2(GetParam().grille) : *Mistrel().vaSpread3;
+  }
+};
+
+const char* const kPasUnNombre = "La valeur saisie n'est pas un nombre.";
+
+TEST_P(PagesRefusTest, ACellRefusesWhatANumberFieldRefuses) {
+  const Refus_Cas& cas = GetParam();
+  La_Hague_Choisir();
+  Onglet_Cliquer(cas.onglet);
+  const std::string montre = Cellule(Grille(), cas.col, cas.row);
+  const std::vector<Ligne_Lue> avant = Lignes(kLa_Hague, cas.type, cas.colonne);
+  ASSERT_EQ(avant.size(), 1U);
+  boxes.ExpectBox(cas.boite);
+  Saisir(Grille(), cas.col, cas.row, cas.tape);
+  boxes.VerifyAndClear();
+  EXPECT_EQ(Cellule(Grille(), cas.col, cas.row), montre);
+  EXPECT_FALSE(Magasin().Fichier_modifie());
+  test_support::CheckWindow(*fenetre, "pages_refus_" + cas.nom, kPages);
+
+  std::string fichier = Magasin().fichier_stockage();
+  ASSERT_TRUE(Magasin().Fichier_base_enregistre(fichier));
+  CLS_Bib_ouverture relu(Dialecte_Mistrel());
+  ASSERT_TRUE(relu.Fichier_base_ouvre(fichier, Magasin().Code_bibliotheqUE(), false));
+  std::vector<double> relues;
+  for (const Ligne_detail_station& ligne : Lignes_Station(relu, kLa_Hague, cas.type)) {
+    if (ligne.colonne == cas.colonne) relues.push_back(ligne.donnee.NumberValue());
+  }
+  EXPECT_EQ(relues, std::vector<double>{avant[0].donnee});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Textes, PagesRefusTest,
+    testing::Values(Refus_Cas{"MayInsolationLetters", "DM", 0, 1, 5, 2, 5, "abc", kPasUnNombre},
+                    Refus_Cas{"MayInsolationLetterO", "DM", 0, 1, 5, 2, 5, "1O4,3", kPasUnNombre},
+                    Refus_Cas{"MayInsolationTwoPoints", "DM", 0, 1, 5, 2, 5, "12.5.3", kPasUnNombre},
+                    Refus_Cas{"MayInsolationBeyondADouble", "DM", 0, 1, 5, 2, 5, "1e309", kPasUnNombre},
+                    Refus_Cas{"MayInsolationBeyondASingle", "DM", 0, 1, 5, 2, 5, "1e39",
+                              "La valeur saisie sort des limites de la propriété."},
+                    Refus_Cas{"FrequencyMinus5Letters", "FREQUENCE", 0, 21, 1, 1, -5, "abc", kPasUnNombre}),
+    [](const testing::TestParamInfo<Refus_Cas>& cas) { return cas.param.nom; });

@@ -92,11 +92,13 @@ class CLS_Bib_ouverture {
                      platform::ui::TreeView* arbre, std::int32_t n);
 
   // Property p of the listed elements (codes each followed by ";") rewritten in one pass,
-  // as `nouvelle` makes it from the stored value; no value leaves the element as it is, and
-  // an element the table does not hold is skipped. The writes reach the table file
-  // together. The number of elements written.
+  // as `nouvelle` makes it from the stored value; no value, or the one the field already
+  // holds, leaves the element as it is, and an element the table does not hold is skipped.
+  // `avant` runs once before the first write, none when nothing changes. The writes reach
+  // the table file together. The number of elements written.
   using Nouvelle_Valeur = std::function<std::optional<platform::vb::Variant>(const platform::vb::Variant&)>;
-  std::int32_t Elements_Modifier(const std::string& liste, std::int16_t p, const Nouvelle_Valeur& nouvelle);
+  std::int32_t Elements_Modifier(const std::string& liste, std::int16_t p, const Nouvelle_Valeur& nouvelle,
+                                 const std::function<void()>& avant = {});
 
   // A new element of the current table, without a tree, whose properties take the values given
   // (property number, value) as Element_Sauve writes them: its record number, 0 when the store
@@ -243,10 +245,17 @@ class CLS_Bib_ouverture {
   // The source tree and node are accepted and not used. `noeud_cible` may be set to the
   // target's first top-level node when a new family needs a parent. False when the transfer
   // did not run to its end; the elements copied until then stay, each whole.
+  // What a caller follows of a transfer: `avant` runs once before the first write into
+  // either store (none when the questions leave nothing to copy), `copies` counts the
+  // elements copied.
+  struct Transfert_Suivi {
+    std::function<void()> avant;
+    std::int32_t* copies;
+  };
   bool Element_deplace(const std::string& famille, std::string liste, CLS_Bib_ouverture& cible,
                        std::string famille_cible, platform::ui::TreeView* arbre_source, platform::ui::Node* noeud_source,
                        platform::ui::TreeView* arbre_cible, platform::ui::Node*& noeud_cible, bool& controle,
-                       bool& questions, std::string& valeur_unique);
+                       bool& questions, std::string& valeur_unique, const Transfert_Suivi& suivi = {});
   // The form of the older build: with checks on, the questions its dialect asks.
   bool Element_deplace(const std::string& famille, std::string liste, CLS_Bib_ouverture& cible,
                        std::string famille_cible, platform::ui::TreeView* arbre_source, platform::ui::Node* noeud_source,
@@ -255,7 +264,7 @@ class CLS_Bib_ouverture {
   // its elements into this store and gives back their clipboard codes ("" on failure).
   bool Element_Copie(std::string& famille, std::string& liste);
   std::string Element_Colle(platform::ui::TreeView* arbre, platform::ui::Node*& noeud, std::int16_t code,
-                            const std::string& famille);
+                            const std::string& famille, const Transfert_Suivi& suivi = {});
   std::string Presse_Papiers_Chemin() const;
   // True when the clipboard holds elements that this store can paste.
   bool Presse_Papiers_Rempli() const;

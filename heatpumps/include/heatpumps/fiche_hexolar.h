@@ -26,6 +26,8 @@ class Fiche_Hexolar : public Fiche_Hexolar_Mistrel {
   // The code stays unique, the family combo stores the chosen family's code, a list combo
   // its chosen value's code; each save is confirmed in the status bar.
   bool Saisie_enregistre(CLS_Bib_ouverture& bib, platform::ui::Control& controle, std::int16_t& element) override;
+  // A code that an element holds is refused, said on the status bar.
+  bool Saisie_Refusee(CLS_Bib_ouverture& bib, std::int16_t propriete, const std::string& texte) override;
 
   // The value-list page's buttons by their index (fiche_hexolar_listes.cpp): 0 deletes the
   // chosen row after a question, refused while an element of the current table holds it;

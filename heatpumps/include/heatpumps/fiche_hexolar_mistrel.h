@@ -30,7 +30,8 @@ class Fiche_Hexolar_Mistrel : public Fiche {
   void Fiche_Combo_init(Fiche_Controles::Tableau<platform::ui::ComboBox>& controles, CLS_Bib_ouverture& bib) override;
   void Fiche_Combo_Affiche(platform::ui::ComboBox& combo, CLS_Bib_ouverture& bib, std::int16_t element,
                            std::int32_t enregistrement) override;
-  // Property 2 is no département number here: the savers of these sheets handle a value in use.
+  // Property 2 is no département number here: Hexolar refuses a code in use, Mistrel's store
+  // gives it another one.
   bool Saisie_Refusee(CLS_Bib_ouverture&, std::int16_t, const std::string&) override { return false; }
   // Pages 0 to 6 are frames of the sheet; Mistrel's station pages -1 and -2 have nothing to fit.
   void fiche_resize(std::int16_t& page) override;

@@ -1,8 +1,9 @@
 // The application of the chosen change: what the dialog's controls hold is checked first, so
 // that a value that is no number, a value or list code that the property cannot hold, or a
 // list without a choice changes nothing; then one undo
-// snapshot, the family's elements rewritten in one pass, and the report, which counts the
-// elements left as they were because their result does not fit the property.
+// snapshot when an element changes, the family's elements rewritten in one pass, and the
+// report, which counts the elements changed and those left as they were because their
+// result does not fit the property.
 #include "heatpumps/feuil_multiple.h"
 #include "heatpumps/modification_multiple.h"
 
@@ -31,10 +32,12 @@ void Refuser(const std::string& texte) {
                         platform::app::Icon::Exclamation, platform::app::Identity().title + " : Modification multiple");
 }
 
-std::string Rapport(std::int16_t nombre, std::int32_t hors_limites) {
-  std::string texte = nombre < 2 ? std::string("La modification a été effectué sur l'élément de la chemise.")
-                                 : "La modification a été effectué sur les" + platform::vb::Str(Variant(nombre)) +
-                                       " éléments de la chemise.";
+// The elements the application changed: none, one or more.
+std::string Rapport(std::int32_t nombre, std::int32_t hors_limites) {
+  std::string texte = nombre == 0  ? std::string("Aucun élément de la chemise n'a été modifié.")
+                      : nombre < 2 ? std::string("La modification a été effectué sur l'élément de la chemise.")
+                                   : "La modification a été effectué sur les" + platform::vb::Str(Variant(nombre)) +
+                                         " éléments de la chemise.";
   if (hors_limites == 1) texte += " 1 élément est resté inchangé : la valeur obtenue sort des limites de la propriété.";
   if (hors_limites > 1) {
     texte += " " + std::to_string(hors_limites) +
@@ -120,10 +123,10 @@ bool Feuil_multiple::Sauvegarde_modif() {
     return false;
   }
 
-  Principale_Hexolar().Dialogue_Memo("Recherche d'une famille");
-  const std::string liste = Elements_Famille();
-  bib.Elements_Modifier(liste, p, nouvelle);
-  const std::int16_t nombre = GESTDDE::Champ_Nombre(liste, ";");
+  // The undo snapshot only for an application that changes an element, so that one that
+  // changes none leaves the last change undoable.
+  const std::int32_t nombre = bib.Elements_Modifier(
+      Elements_Famille(), p, nouvelle, [] { Principale_Hexolar().Dialogue_Memo("Recherche d'une famille"); });
   GESTWIN::Barre_Etat_Message(nullptr, hors_limites > 0 ? GESTWIN::Alerte : GESTWIN::Information,
                               Rapport(nombre, hors_limites));
   return true;

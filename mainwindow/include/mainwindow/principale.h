@@ -267,6 +267,7 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   // False when the saver refused the value.
   bool Saisie1_Valider(std::int16_t i);
   void fiche_combo_Change(std::int16_t i);
+  bool Combo_Montre_Stockee(platform::ui::ComboBox& combo, std::int16_t element);
   void fiche_combo_Click(std::int16_t Index);
   void fiche_combo_KeyDown(std::int16_t Index, std::int16_t& KeyCode, std::int16_t Shift);
   void fiche_combo_KeyPress(std::int16_t Index, std::int16_t& KeyAscii);
@@ -603,6 +604,8 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   static std::int16_t Colonne_Sous(platform::ui::ListView& vue, std::int32_t x);
   void Cellule_Ecrire(std::int16_t colonne, std::int16_t ligne, const std::string& texte);
   void Saisie_Enregistrer();
+  // The text the in-place editor opened with: a commit of that text writes nothing.
+  std::string saisie_ouverte_;
 
   // Weather-station panel, built only by a design that has it (Dovrane's).
   void Stations_Relier();

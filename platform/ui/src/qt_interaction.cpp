@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -96,6 +97,18 @@ std::string ChosenPath(const QString& host) {
   return host.isEmpty() ? "" : files::WindowsPath(host.toStdString());
 }
 
+// A question of Yes and No has no answer of its own for Escape: only a choice decides.
+class EscapeIgnored final : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) return true;
+    return QObject::eventFilter(watched, event);
+  }
+};
+
 // A box is a window of the program that the suite's programs find by its title: brought
 // forward, or closed as its close box would.
 platform::process::WindowRegistration Registered(QMessageBox& box, const std::string& title) {
@@ -141,6 +154,8 @@ class QtInteraction final : public app::Interaction {
     lines.replace('\r', '\n');
     QMessageBox box(IconOf(icon), ToQt(title), lines, StandardButtonsOf(buttons), QApplication::activeWindow());
     box.setDefaultButton(FirstButtonOf(buttons));
+    EscapeIgnored escape_ignored;
+    if (buttons == Buttons::YesNo) box.installEventFilter(&escape_ignored);
     const detail::ModalScope scope;
     const platform::process::WindowRegistration window = Registered(box, title);
     return AnswerOf(box.exec());

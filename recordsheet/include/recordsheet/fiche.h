@@ -60,6 +60,10 @@ class Fiche {
   // Whether the sheet refuses that text for the property, said in the status bar; the
   // table's in-place editor asks it too. The template refuses a département number in use.
   virtual bool Saisie_Refusee(CLS_Bib_ouverture& bib, std::int16_t propriete, const std::string& texte);
+  // Once a typed text is saved as `enregistree`: says so where the store gave another value
+  // than the one typed. The template's store gives none; Mistrel's says it on the status bar.
+  virtual void Valeur_Remplacee_Signaler(CLS_Bib_ouverture& /*bib*/, std::int16_t /*propriete*/,
+                                         const std::string& /*tape*/, const std::string& /*enregistree*/) {}
   // Field entry: false when the value was refused (the field then shows the stored one).
   bool Fiche_Saisie_Enregistre(CLS_Bib_ouverture& bib, platform::ui::Saisie& champ, std::int16_t& element);
   bool Fiche_Saisie_Enregistre(CLS_Bib_ouverture& bib, platform::ui::ComboBox& combo, std::int16_t& element);

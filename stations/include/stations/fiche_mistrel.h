@@ -17,6 +17,9 @@ class Fiche_Mistrel : public Fiche_Hexolar_Mistrel {
                        CLS_Bib_ouverture& bib) override;
   // The département combo stores the number of the chosen département.
   bool Saisie_enregistre(CLS_Bib_ouverture& bib, platform::ui::Control& controle, std::int16_t& element) override;
+  // A UNIQUE value in use that the store replaced is told on the status bar.
+  void Valeur_Remplacee_Signaler(CLS_Bib_ouverture& bib, std::int16_t propriete, const std::string& tape,
+                                 const std::string& enregistree) override;
   std::int16_t SaisieTexte_keydown(platform::ui::Control& controle, std::int16_t& KeyCode, std::int16_t Shift) override;
   // Row 1 of the grid shows the record of the station's first detail link, row 2 that of
   // its second.

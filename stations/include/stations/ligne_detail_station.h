@@ -6,6 +6,7 @@
 #include "platform/vb/variant.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class CLS_Bib_ouverture;
@@ -35,3 +36,8 @@ std::vector<Ligne_detail_station> Lignes_Station(CLS_Bib_ouverture& magasin, std
 // table.
 bool Ligne_Station_Ecrire(CLS_Bib_ouverture& magasin, std::int16_t station, std::int16_t type,
                           std::int16_t colonne, const platform::vb::Variant& donnee);
+
+// The value of the station's first line of that type and column as a page's cell shows it,
+// "" when the station has none. The store is left on its first table.
+std::string Ligne_Station_Texte(CLS_Bib_ouverture& magasin, std::int16_t station, std::int16_t type,
+                                std::int16_t colonne);

@@ -90,6 +90,11 @@ class principale_mistrel : public principale_hexolar_mistrel {
   void Pages_Station_Relier();
   // The code of pane 0's station, 0 when none is shown.
   std::int16_t Station_Affichee() const;
+  // Whether the grid's current cell holds what a number field of the sheet takes; when it
+  // does not, after the sheet's box, the cell shows the stored value of the station's line
+  // of that type and column again.
+  bool Cellule_Station_Valide(platform::ui::Grid& grille, std::int16_t station, std::int16_t type,
+                              std::int16_t colonne);
   // Leaves frequency grid Index for the other one, entering its cell (NewCol, 1).
   void Frequence_Passer(std::int16_t& Index, std::int32_t NewCol);
   // Set while a handler moves a grid's active cell itself, so that the grid's own leave-cell

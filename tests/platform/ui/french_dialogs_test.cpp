@@ -1,7 +1,9 @@
-// The program's boxes and file dialogs speak French, their standard buttons too.
+// The program's boxes and file dialogs speak French, their standard buttons too; a question
+// of Yes and No is decided by a choice only.
 
 #include "platform/app/interaction.h"
 #include "platform/ui/application.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/simulated_user.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +50,32 @@ TEST_F(FrenchDialogs, AQuestionBoxOffersOuiAndNon) {
   EXPECT_EQ(Sorted(boutons), (std::vector<std::string>{"Non", "Oui"}));
   EXPECT_EQ(reponse, app::Answer::No);
 }
+
+// Escape pressed in a shown box, which is then answered "Oui" when it is still shown.
+struct Echappe_Cas {
+  std::string nom;
+  app::Buttons boutons;
+  app::Answer reponse;
+};
+
+class EchappeTest : public FrenchDialogs, public testing::WithParamInterface<Echappe_Cas> {};
+
+TEST_P(EchappeTest, EscapeAnswersOnlyABoxThatOffersCancel) {
+  app::Answer reponse = app::Answer::OK;
+  utilisateur::AnswerDialog(
+      [&] {
+        reponse = app::MsgBox("Voulez-vous conserver les modifications apportées au fichier 'Départements' ?",
+                              GetParam().boutons, app::Icon::Question, "Dovrane : Fermeture du programme");
+      },
+      "Oui", platform::ui::vbKeyEscape);
+  EXPECT_EQ(reponse, GetParam().reponse);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boites, EchappeTest,
+    testing::Values(Echappe_Cas{"YesNoIgnoresIt", app::Buttons::YesNo, app::Answer::Yes},
+                    Echappe_Cas{"YesNoCancelCancels", app::Buttons::YesNoCancel, app::Answer::Cancel}),
+    [](const testing::TestParamInfo<Echappe_Cas>& cas) { return cas.param.nom; });
 
 TEST_F(FrenchDialogs, TheSaveDialogOffersEnregistrerAndAnnuler) {
   app::FileRequest demande;

@@ -318,13 +318,21 @@ std::string TextAt(Form& form, float x, float y) {
   return "";
 }
 
-std::vector<std::string> AnswerDialog(const std::function<void()>& open, const std::string& answer) {
+std::vector<std::string> AnswerDialog(const std::function<void()>& open, const std::string& answer,
+                                      std::int16_t key_first) {
   std::vector<std::string> captions;
   QTimer watch;
   watch.setInterval(10);
+  bool key_pressed = key_first == 0;
   QObject::connect(&watch, &QTimer::timeout, [&] {
     QWidget* dialog = QApplication::activeModalWidget();
     if (dialog == nullptr || !dialog->isVisible()) return;
+    if (!key_pressed) {
+      // The key as the window system delivers it; the answer waits for the next look.
+      key_pressed = true;
+      if (QWindow* window = dialog->windowHandle()) QTest::keyClick(window, detail::QtKeyOf(key_first));
+      return;
+    }
     watch.stop();
     QPushButton* chosen = nullptr;
     for (QPushButton* button : dialog->findChildren<QPushButton*>()) {

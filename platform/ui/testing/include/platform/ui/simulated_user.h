@@ -81,7 +81,10 @@ std::string TextAt(Form& form, float x, float y);
 
 // Runs `open`, which shows a box or a dialog and waits for it, and answers it as a person
 // does: reads the captions of its buttons and clicks the one captioned `answer` (the box is
-// closed when none is). Returns the captions read, without their shortcut marks.
-std::vector<std::string> AnswerDialog(const std::function<void()>& open, const std::string& answer);
+// closed when none is). Returns the captions read, without their shortcut marks. With a
+// `key_first`, that key is pressed in the shown dialog first, and a dialog still shown is
+// then answered.
+std::vector<std::string> AnswerDialog(const std::function<void()>& open, const std::string& answer,
+                                      std::int16_t key_first = 0);
 
 }  // namespace platform::ui::simulated_user

@@ -1,0 +1,135 @@
+// The table's in-place editor of the three editors on their demo catalogues, opened and used
+// as a person does on the shown window (real clicks at the cell, keys sent to the window):
+// a code held by another element, Enter, what a link column and a number column take; the
+// saved catalogue read again.
+#include "editeur_tableau_fixture.h"
+
+#include "test_support/window_check.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+namespace user = platform::ui::simulated_user;
+using platform::app::Answer;
+
+// Row 1's code typed as row 2's and committed with Escape: no two elements hold it, the
+// cell shows the code that row 1's element keeps and its node no longer shows the typed one.
+TEST_P(EditeurTableauTest, ACodeHeldByAnotherElementIsNotStoredTwice) {
+  const Editeur_Tableau& cas = GetParam();
+  Ouvrir(cas);
+  const std::int16_t colonne = Colonne(cas.code);
+  const std::string code = Code_Rangee(1);
+  const std::string autre = Code_Rangee(2);
+  const std::string tenu = Valeur_Texte(autre, 2);
+  ASSERT_NE(Valeur_Texte(code, 2), tenu);
+  Editer(1, cas.code);
+  Taper(tenu);
+  user::PressKeyInWindow(*fenetre, platform::ui::vbKeyEscape);
+  EXPECT_FALSE(fenetre->fond_saisie.Visible());
+  EXPECT_EQ(Etat().rfind(cas.tenu_message, 0), 0U) << Etat();
+  const std::string garde = Valeur_Texte(code, 2);
+  EXPECT_NE(garde, tenu);
+  EXPECT_EQ(platform::vb::Trim(Cellule(1, colonne)), garde);
+  ASSERT_NE(fenetre->TreeView1(0).SelectedItem(), nullptr);
+  EXPECT_EQ(fenetre->TreeView1(0).SelectedItem()->Text().find(tenu), std::string::npos)
+      << fenetre->TreeView1(0).SelectedItem()->Text();
+  test_support::CheckWindow(*fenetre, "editeur_tableau_" + cas.nom, kEditeur);
+
+  Relire([&](CLS_Bib_ouverture& relu) {
+    EXPECT_EQ(Texte_De(relu, code, 2), garde);
+    EXPECT_EQ(Texte_De(relu, autre, 2), tenu);
+  });
+}
+
+// Enter in the editor stores the value and closes the panel.
+TEST_P(EditeurTableauTest, EnterCommitsTheValue) {
+  const Editeur_Tableau& cas = GetParam();
+  Ouvrir(cas);
+  const std::string code = Code_Rangee(1);
+  Editer(1, cas.texte);
+  Taper("Brest");
+  user::PressKeyInWindow(*fenetre, platform::ui::vbKeyReturn);
+  EXPECT_FALSE(fenetre->fond_saisie.Visible());
+  EXPECT_EQ(Valeur_Texte(code, Propriete(cas.texte)), "Brest");
+  Relire([&](CLS_Bib_ouverture& relu) { EXPECT_EQ(Texte_De(relu, code, Propriete(cas.texte)), "Brest"); });
+}
+
+// Hexolar's family column takes only the code of a family its table holds: 99 leaves the
+// heat pump in its family.
+TEST_F(EditeurTableauTest_Base, ALinkColumnTakesOnlyACodeItsTableHolds) {
+  Ouvrir(kEditeurs_Tableau[1]);
+  const std::string code = Code_Rangee(1);
+  const std::int16_t p = Propriete("Famille");
+  const std::string famille = Valeur_Texte(code, p);
+  // The editor opened on a column in sight, then turned to the family with its list of
+  // properties.
+  Editer(1, kEditeurs_Tableau[1].texte);
+  platform::ui::ComboBox& proprietes = fenetre->saisie_titre;
+  std::int16_t famille_offerte = -1;
+  for (std::int16_t k = 0; k < proprietes.ListCount(); ++k) {
+    if (proprietes.List(k) == "Famille") famille_offerte = k;
+  }
+  ASSERT_GE(famille_offerte, 0);
+  user::ChooseItem(proprietes, famille_offerte);
+  ASSERT_TRUE(fenetre->Saisie_texte.Visible());
+  Taper("99");
+  user::PressKeyInWindow(*fenetre, platform::ui::vbKeyReturn);
+  EXPECT_FALSE(fenetre->fond_saisie.Visible());
+  EXPECT_EQ(Etat(), "Le code saisi n'est celui d'aucun élément de la table liée : il n'est pas enregistré.");
+  EXPECT_EQ(Valeur_Texte(code, p), famille);
+  Relire([&](CLS_Bib_ouverture& relu) { EXPECT_EQ(Texte_De(relu, code, p), famille); });
+}
+
+// A number column takes the keys a number field of the sheet takes, and refuses with the
+// box a number that its property cannot hold.
+struct Nombre_Cas {
+  std::string nom;
+  std::string tape;
+  std::string montre;                 // what the editor shows once typed
+  std::optional<double> enregistre;  // none: refused with the box
+};
+
+const Nombre_Cas kNombres[] = {
+    {"OneMinusAtTheHeadAndOneSeparator", "--5-,3,,4", "-5,34", -5.34},
+    {"BeyondASingle", "1" + std::string(44, '0'), "1" + std::string(44, '0'), std::nullopt},
+};
+
+class EditeurNombreTest : public EditeurTableauTest_Base,
+                          public testing::WithParamInterface<std::tuple<Editeur_Tableau, Nombre_Cas>> {};
+
+TEST_P(EditeurNombreTest, ANumberColumnTakesWhatANumberFieldTakes) {
+  const auto& [cas, nombre] = GetParam();
+  Ouvrir(cas);
+  const std::string code = Code_Rangee(1);
+  const std::int16_t p = Propriete(cas.nombre);
+  const double avant = Valeur_Nombre(code, p);
+  Editer(1, cas.nombre);
+  Taper(nombre.tape);
+  EXPECT_EQ(fenetre->Saisie_texte.Text(), nombre.montre);
+  if (!nombre.enregistre) boxes.ExpectBox("La valeur saisie sort des limites de la propriété.");
+  user::PressKeyInWindow(*fenetre, platform::ui::vbKeyReturn);
+  boxes.VerifyAndClear();
+  const double attendu = nombre.enregistre.value_or(avant);
+  EXPECT_FLOAT_EQ(static_cast<float>(Valeur_Nombre(code, p)), static_cast<float>(attendu));
+  Relire([&](CLS_Bib_ouverture& relu) {
+    std::int32_t enregistrement = 0;
+    const platform::vb::Variant element(Numero(code));
+    EXPECT_FLOAT_EQ(static_cast<float>(relu.Element_Charge(p, element, enregistrement).NumberValue()),
+                    static_cast<float>(attendu));
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Editeurs, EditeurTableauTest, testing::ValuesIn(kEditeurs_Tableau),
+                         [](const testing::TestParamInfo<Editeur_Tableau>& cas) { return cas.param.nom; });
+
+INSTANTIATE_TEST_SUITE_P(Editeurs, EditeurNombreTest,
+                         testing::Combine(testing::ValuesIn(kEditeurs_Tableau), testing::ValuesIn(kNombres)),
+                         [](const testing::TestParamInfo<std::tuple<Editeur_Tableau, Nombre_Cas>>& cas) {
+                           return std::get<0>(cas.param).nom + "_" + std::get<1>(cas.param).nom;
+                         });
+
+}  // namespace
