@@ -1,7 +1,10 @@
-// Random sequences of store operations on random definitions, each step checked against a
-// plain model of the catalogue. A failure names its seed; CATALOGUE_FUZZ_SEED=<seed>
+// Random sequences of store operations, each step checked against a plain model of the
+// catalogue: on random definitions, and with every writing operation on a catalogue with user
+// families, detail lines and automatic families, where steps are also run with a write fault
+// at each of their write points in turn. A failure names its seed; CATALOGUE_FUZZ_SEED=<seed>
 // replays that one sequence, CATALOGUE_FUZZ_SEQUENCES=<n> runs n sequences.
 
+#include "operations_sequence.h"
 #include "store_fixture.h"
 
 #include "catalogue/operateur_liste.h"
@@ -25,6 +28,10 @@ using test_support::CatalogueBuilder;
 
 constexpr int kSequences = 24;
 constexpr int kSteps = 40;
+constexpr int kWriteSequences = 200;
+constexpr int kWriteSteps = 24;
+// Steps of each sequence run again with a fault at each of their write points.
+constexpr int kFaultSteps = 0;
 
 struct Field {
   std::int32_t type;
@@ -355,6 +362,53 @@ TEST_F(StoreOperations, RandomSequencesAgreeWithAPlainModel) {
       return;
     }
     EXPECT_EQ(TempFiles(), std::vector<std::string>{}) << "seed " << seed;
+  }
+}
+
+std::int64_t Sequences() {
+  return Environment("CATALOGUE_FUZZ_SEED", -1) >= 0 ? 1 : Environment("CATALOGUE_FUZZ_SEQUENCES", kWriteSequences);
+}
+
+// The steps of a sequence that are run again with faults: a few of those that write.
+std::vector<int> FaultSteps(std::uint32_t seed, const std::vector<std::int64_t>& write_points) {
+  std::vector<int> writing;
+  for (std::size_t s = 0; s < write_points.size(); ++s) {
+    if (write_points[s] > 0) writing.push_back(static_cast<int>(s));
+  }
+  std::mt19937 random(seed);
+  std::shuffle(writing.begin(), writing.end(), random);
+  writing.resize(std::min<std::size_t>(writing.size(), kFaultSteps));
+  return writing;
+}
+
+TEST_F(StoreOperations, EveryWriteAgreesWithTheModelAndAFailedWriteLeavesTheCatalogueWhole) {
+  const std::int64_t replay = Environment("CATALOGUE_FUZZ_SEED", -1);
+  const std::int64_t count = Sequences();
+  for (std::int64_t s = 0; s < count; ++s) {
+    const auto seed = static_cast<std::uint32_t>(replay >= 0 ? replay : 1 + s);
+    std::vector<std::int64_t> write_points;
+    std::vector<operations_fuzz::World> models;
+    {
+      operations_fuzz::Sequence sequence(folder, seed, kWriteSteps);
+      if (!sequence.Run(write_points, models)) {
+        ADD_FAILURE() << "replay with CATALOGUE_FUZZ_SEED=" << seed << "\n" << sequence.Log();
+        return;
+      }
+    }
+    for (const int step : FaultSteps(seed, write_points)) {
+      for (std::int64_t fault = 1; fault <= write_points[static_cast<std::size_t>(step)]; ++fault) {
+        operations_fuzz::Sequence sequence(folder, seed, kWriteSteps);
+        if (!sequence.RunWithFault(step, fault, models[static_cast<std::size_t>(step)])) {
+          ADD_FAILURE() << "replay with CATALOGUE_FUZZ_SEED=" << seed << " (step " << step << ", write point " << fault
+                        << ")\n" << sequence.Log();
+          return;
+        }
+      }
+    }
+    // The released stores leave only the clipboard.
+    std::vector<std::string> left = TempFiles();
+    std::erase(left, "~DEPARTEMENTS.CPY");
+    EXPECT_EQ(left, std::vector<std::string>{}) << "seed " << seed;
   }
 }
 

@@ -125,7 +125,7 @@ void Name(const std::string& from, const std::string& to) {
   if (EntryExists(existing) && !SameEntry(existing, old_host)) vb::Raise(vb::kFileAlreadyExists);
   const auto parts = detail::SplitLastComponent(to);
   const fs::path new_host = HostPath(parts.folder) / parts.name;
-  detail::FaultPoint();
+  if (detail::FaultPoint()) ThrowSystemError(ENOSPC, new_host);
   if (::rename(old_host.c_str(), new_host.c_str()) != 0) ThrowSystemError(errno, new_host);
   detail::NoteRemoved(old_host);
   detail::NoteCreated(new_host);
@@ -135,7 +135,7 @@ void Name(const std::string& from, const std::string& to) {
 void NameOver(const std::string& from, const std::string& to) {
   const fs::path old_host = HostPath(from);
   const fs::path new_host = HostPath(to);
-  detail::FaultPoint();
+  if (detail::FaultPoint()) ThrowSystemError(ENOSPC, new_host);
   if (::rename(old_host.c_str(), new_host.c_str()) != 0) ThrowSystemError(errno, new_host);
   detail::NoteRemoved(old_host);
   detail::NoteCreated(new_host);
