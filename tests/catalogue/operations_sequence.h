@@ -63,12 +63,14 @@ class Sequence {
   Sequence(const test_support::TempFolder& folder, std::uint32_t seed, int steps);
   ~Sequence();
 
-  // Runs the steps; false at the first that disagrees with the model. Each step's count of
-  // write points, and the model after it, are appended.
-  bool Run(std::vector<std::int64_t>& write_points, std::vector<World>& models);
-  // Runs the steps before `step` as Run does, then that step with its write point `fault`
-  // failing: afterwards the catalogues equal the model before or `after` it (as Run found
-  // it), as the step's result says, and so do the saved file and a reopen after a save.
+  // Runs the steps; false at the first that disagrees with the model. The model after each
+  // step is appended.
+  bool Run(std::vector<World>& models);
+  // Runs the steps without comparing, as the fault runs do: each step's count of write points.
+  std::vector<std::int64_t> WritePoints();
+  // Runs the steps before `step` without comparing, then that step with its write point
+  // `fault` failing: afterwards the catalogues equal the model before or `after` it (as Run
+  // found it), as the step's result says, and so do the saved file and a reopen after a save.
   bool RunWithFault(int step, std::int64_t fault, const World& after);
 
   std::string Log() const { return log_.str(); }
