@@ -53,6 +53,20 @@ std::string Codes(const std::vector<std::int16_t>& codes) {
   return text;
 }
 
+// How many detail lines the listed elements have.
+std::size_t LinesOf(const Catalogue& catalogue, const std::vector<std::int16_t>& codes) {
+  return static_cast<std::size_t>(std::count_if(catalogue.details.begin(), catalogue.details.end(), [&](const Record& line) {
+    return std::find(codes.begin(), codes.end(), std::stoi(line.values[kOwner - 2])) != codes.end();
+  }));
+}
+
+// A transfer groups its copies in a new family named after the first name the source lacks.
+std::string NewFamilyName(Catalogue& source) {
+  std::string name = "Nouvelle Famille";
+  for (int k = 1; source.FamilyNamed(name) != nullptr; ++k) name = "Nouvelle Famille (" + std::to_string(k) + ")";
+  return name;
+}
+
 }  // namespace
 
 Window::Window(CLS_Bib_ouverture*& shown) : Form("principale"), store(shown) {
@@ -513,15 +527,10 @@ Step_Result Sequence::TransferOut() {
   std::string unique;
   const bool done = main_->Element_deplace("", List(codes), *other_, "", nullptr, nullptr, nullptr, no_node, checks,
                                            questions, unique);
-  std::size_t lines = 0;
-  for (const Record& line : world_.main.details) {
-    if (std::find(codes.begin(), codes.end(), std::stoi(line.values[kOwner - 2])) != codes.end()) ++lines;
-  }
+  const std::size_t lines = LinesOf(world_.main, codes);
   const std::vector<std::int16_t> made = NewCodes(*other_, 1, elements, codes.size());
   Transferred(world_.main, codes, world_.other, made, NewCodes(*other_, 2, details, lines));
-  // Grouped in a new family named after the first name that the source does not hold.
-  std::string name = "Nouvelle Famille";
-  for (int k = 1; world_.main.FamilyNamed(name) != nullptr; ++k) name = "Nouvelle Famille (" + std::to_string(k) + ")";
+  const std::string name = NewFamilyName(world_.main);
   if (world_.other.FamilyNamed(name) == nullptr) world_.other.families.push_back({name, "Eléments importés", made});
   return {"transfer" + Codes(codes) + " to the second catalogue", done};
 }
@@ -538,14 +547,10 @@ Step_Result Sequence::TransferIn() {
   std::string unique;
   const bool done = other_->Element_deplace("", List(codes), *main_, "", nullptr, nullptr, &window_->TreeView1, node,
                                             checks, questions, unique);
-  std::size_t lines = 0;
-  for (const Record& line : world_.other.details) {
-    if (std::find(codes.begin(), codes.end(), std::stoi(line.values[kOwner - 2])) != codes.end()) ++lines;
-  }
+  const std::size_t lines = LinesOf(world_.other, codes);
   const std::vector<std::int16_t> made = NewCodes(*main_, 1, elements, codes.size());
   Transferred(world_.other, codes, world_.main, made, NewCodes(*main_, 2, details, lines));
-  std::string name = "Nouvelle Famille";
-  for (int k = 1; world_.other.FamilyNamed(name) != nullptr; ++k) name = "Nouvelle Famille (" + std::to_string(k) + ")";
+  const std::string name = NewFamilyName(world_.other);
   if (world_.main.FamilyNamed(name) == nullptr) world_.main.families.push_back({name, "Eléments importés", made});
   window_->Fill();
   return {"transfer" + Codes(codes) + " from the second catalogue", done};
