@@ -36,4 +36,38 @@ TEST_F(StoreFaults, DISABLED_AFamilyWhoseFileCannotBeWrittenLeavesNoCopyBehind) 
   }
 }
 
+// A transfer that says it ran to its end has grouped its copies in their new family: one
+// whose family could not be written says false.
+TEST_F(StoreFaults, DISABLED_ATransferWhoseFamilyCannotBeWrittenSaysSo) {
+  operations_fuzz::Builder("Départements").WriteContainer(Study("MAISON.CAT"));
+  operations_fuzz::Builder("Autres départements").WriteContainer(Study("AUTRE.CAT"));
+  const auto transfer = [&](std::int64_t failing, bool& done) {
+    operations_fuzz::Boxes answered;
+    CLS_Bib_ouverture source;
+    CLS_Bib_ouverture target;
+    std::string path = Study("MAISON.CAT");
+    EXPECT_TRUE(source.Fichier_base_ouvre(path, "", false));
+    path = Study("AUTRE.CAT");
+    EXPECT_TRUE(target.Fichier_base_ouvre(path, "", false));
+    platform::ui::Node* node = nullptr;
+    bool checks = true;
+    bool questions = false;
+    std::string unique;
+    const std::int64_t start = platform::files::FaultPointCalls();
+    platform::files::SetFaultPointFailure(failing > 0 ? start + failing : 0);
+    done = source.Element_deplace("", "4;", target, "", nullptr, nullptr, nullptr, node, checks, questions, unique);
+    platform::files::SetFaultPointFailure(0);
+    const std::int64_t count = platform::files::FaultPointCalls() - start;
+    std::int16_t position = 0;
+    std::string title, list;
+    const bool grouped = target.Chemise_suivante(position, title, list, "Nouvelle Famille", 0) == "Nouvelle Famille";
+    if (done) EXPECT_TRUE(grouped) << "write point " << failing << " of the transfer";
+    return count;
+  };
+  bool done = false;
+  const std::int64_t count = transfer(0, done);
+  ASSERT_TRUE(done);
+  for (std::int64_t k = 1; k <= count; ++k) transfer(k, done);
+}
+
 }  // namespace

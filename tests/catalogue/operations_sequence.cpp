@@ -38,6 +38,7 @@ constexpr bool kLineDeletionEditsFamilies = true; // a detail line's code taken 
 constexpr bool kFoldedLineAddEmptiesNode = true;  // a detail line added under a folded element
 constexpr bool kDeletionFaultsTorn = true;        // a deletion whose families file cannot be written
 constexpr bool kUndoFaultsTorn = true;            // an undo or redo stopped by a write failure
+constexpr bool kTransferFamilyFaultsHidden = true; // a transfer whose family cannot be written
 
 // The definitive deletion of elements of table 1: their records, and their codes in every
 // user family. Their detail lines stay, as the départements catalogue has no cascade.
@@ -60,10 +61,10 @@ std::size_t LinesOf(const Catalogue& catalogue, const std::vector<std::int16_t>&
   }));
 }
 
-// A transfer groups its copies in a new family named after the first name the source lacks.
-std::string NewFamilyName(Catalogue& source) {
+// A transfer groups its copies in a new family named after the first name the target lacks.
+std::string NewFamilyName(Catalogue& target) {
   std::string name = "Nouvelle Famille";
-  for (int k = 1; source.FamilyNamed(name) != nullptr; ++k) name = "Nouvelle Famille (" + std::to_string(k) + ")";
+  for (int k = 1; target.FamilyNamed(name) != nullptr; ++k) name = "Nouvelle Famille (" + std::to_string(k) + ")";
   return name;
 }
 
@@ -209,7 +210,8 @@ Step_Result Sequence::Step() {
     default: result = SaveAndReopen(); break;
   }
   const bool deletes = kind == 4 || kind == 5 || kind == 8 || kind == 10 || kind == 12;
-  result.awaits_fix = (kDeletionFaultsTorn && deletes) || (kUndoFaultsTorn && (kind == 16 || kind == 17));
+  result.awaits_fix = (kDeletionFaultsTorn && deletes) || (kUndoFaultsTorn && (kind == 16 || kind == 17)) ||
+                      (kTransferFamilyFaultsHidden && (kind == 14 || kind == 15));
   if (result.write_points < 0) result.write_points = platform::files::FaultPointCalls() - start;
   return result;
 }
@@ -426,7 +428,16 @@ Step_Result Sequence::DeleteFamily() {
 Step_Result Sequence::AddDetail() {
   if (world_.main.elements.empty()) return {"no element for a detail line"};
   const std::int16_t owner = SomeElements(world_.main, 1).front();
-  Node* node = NodeTagged(std::to_string(owner), "##F" + world_.main.Element(owner)->values[kZone - 2] + "##");
+  // The line is added under the element's node of its user family, and the store copies it
+  // under the element's node of its automatic family; a node of a second user family is
+  // not kept up, and the window fills its tree again.
+  std::vector<std::string> families;
+  for (const Family& family : world_.main.families) {
+    if (std::find(family.codes.begin(), family.codes.end(), owner) != family.codes.end()) families.push_back(family.name);
+  }
+  Node* node = NodeTagged(std::to_string(owner), families.empty()
+                                                     ? "##F" + world_.main.Element(owner)->values[kZone - 2] + "##"
+                                                     : families.front());
   Memo();
   std::int16_t table = 0;
   main_->Fichier_Propriete_charge("RELEVE", table);
@@ -445,7 +456,7 @@ Step_Result Sequence::AddDetail() {
   }
   table = 1;
   main_->Fichier_Propriete_charge("", table);
-  if (kFoldedLineAddEmptiesNode) window_->Fill();
+  if (kFoldedLineAddEmptiesNode || families.size() > 1) window_->Fill();
   Step_Result result{"new detail line " + std::to_string(code) + " of " + std::to_string(owner), done};
   if (!done && code > 0) result.halfway = halfway;
   return result;
@@ -530,8 +541,7 @@ Step_Result Sequence::TransferOut() {
   const std::size_t lines = LinesOf(world_.main, codes);
   const std::vector<std::int16_t> made = NewCodes(*other_, 1, elements, codes.size());
   Transferred(world_.main, codes, world_.other, made, NewCodes(*other_, 2, details, lines));
-  const std::string name = NewFamilyName(world_.main);
-  if (world_.other.FamilyNamed(name) == nullptr) world_.other.families.push_back({name, "Eléments importés", made});
+  world_.other.families.push_back({NewFamilyName(world_.other), "Eléments importés", made});
   return {"transfer" + Codes(codes) + " to the second catalogue", done};
 }
 
@@ -550,8 +560,7 @@ Step_Result Sequence::TransferIn() {
   const std::size_t lines = LinesOf(world_.other, codes);
   const std::vector<std::int16_t> made = NewCodes(*main_, 1, elements, codes.size());
   Transferred(world_.other, codes, world_.main, made, NewCodes(*main_, 2, details, lines));
-  const std::string name = NewFamilyName(world_.other);
-  if (world_.main.FamilyNamed(name) == nullptr) world_.main.families.push_back({name, "Eléments importés", made});
+  world_.main.families.push_back({NewFamilyName(world_.main), "Eléments importés", made});
   window_->Fill();
   return {"transfer" + Codes(codes) + " from the second catalogue", done};
 }

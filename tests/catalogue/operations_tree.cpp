@@ -23,9 +23,13 @@ std::vector<Line> Parse(const std::vector<std::string>& lines, std::size_t& next
     const std::size_t indent = line.find_first_not_of(' ');
     if (indent < depth * 2) break;
     // "key | text | tag" without the key: a user family's number is the first free one where
-    // it was made, and a tree filled afresh numbers the families in file order.
+    // it was made, and a tree filled afresh numbers the families in file order. A detail
+    // line's node keeps only its tag: the copy a new line gets under the element's other
+    // node is titled apart.
     const std::size_t bar = line.find(" | ", indent);
-    const std::string text = bar == std::string::npos ? line.substr(indent) : line.substr(bar + 3);
+    const std::string key = line.substr(indent, bar - indent);
+    std::string text = bar == std::string::npos ? line.substr(indent) : line.substr(bar + 3);
+    if (key.find('T') != std::string::npos) text = text.substr(text.rfind(" | ") + 3);
     ++next;
     nodes.push_back({text, Parse(lines, next, depth + 1)});
   }

@@ -10,7 +10,8 @@ namespace operations_fuzz {
 
 // The tree's outline as "text | tag" lines, the children of each node sorted: a node that an
 // operation adds as the last child of its family is where a fresh filling puts it in record
-// order, and its key and expansion are the window's own.
+// order, and its key and expansion are the window's own. A detail line's node shows its tag
+// alone.
 std::string CanonicalOutline(const platform::ui::TreeView& tree);
 
 // Expands every node that still holds its placeholder, through the tree's expand handler, as
