@@ -36,6 +36,28 @@ TEST_F(StoreFaults, DISABLED_AFamilyWhoseFileCannotBeWrittenLeavesNoCopyBehind) 
   }
 }
 
+// An opening stopped by a write failure at any point leaves nothing in the shared temporary
+// folder once its store is released, not even the lock of its prefix.
+TEST_F(StoreFaults, AnOpeningStoppedByAFailedWriteLeavesNoLockBehind) {
+  operations_fuzz::Builder("Départements").WriteContainer(Study("MAISON.CAT"));
+  const auto open = [&](std::int64_t failing) {
+    operations_fuzz::Boxes answered;
+    CLS_Bib_ouverture store;
+    std::string path = Study("MAISON.CAT");
+    const std::int64_t start = platform::files::FaultPointCalls();
+    platform::files::SetFaultPointFailure(failing > 0 ? start + failing : 0);
+    store.Fichier_base_ouvre(path, "", false);
+    platform::files::SetFaultPointFailure(0);
+    return platform::files::FaultPointCalls() - start;
+  };
+  const std::int64_t count = open(0);
+  ASSERT_GT(count, 0);
+  for (std::int64_t k = 1; k <= count; ++k) {
+    open(k);
+    EXPECT_EQ(TempFiles(), std::vector<std::string>{}) << "write point " << k << " of " << count;
+  }
+}
+
 // A transfer that says it ran to its end has grouped its copies in their new family: one
 // whose family could not be written says false.
 TEST_F(StoreFaults, DISABLED_ATransferWhoseFamilyCannotBeWrittenSaysSo) {

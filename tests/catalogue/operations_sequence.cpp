@@ -39,6 +39,7 @@ constexpr bool kFoldedLineAddEmptiesNode = true;  // a detail line added under a
 constexpr bool kDeletionFaultsTorn = true;        // a deletion whose families file cannot be written
 constexpr bool kUndoFaultsTorn = true;            // an undo or redo stopped by a write failure
 constexpr bool kTransferFamilyFaultsHidden = true; // a transfer whose family cannot be written
+constexpr bool kFamilyDeletionLeavesNodes = true;  // the nodes of an automatic family's elements in user families
 
 // The definitive deletion of elements of table 1: their records, and their codes in every
 // user family. Their detail lines stay, as the départements catalogue has no cascade.
@@ -412,6 +413,7 @@ Step_Result Sequence::DeleteFamily() {
       if (element.values[kZone - 2] == std::to_string(zone)) codes.push_back(element.code);
     }
     DeleteDefinitively(world_.main, codes, !kFamilyDeletionKeepsCodes);
+    if (kFamilyDeletionLeavesNodes) window_->Fill();
     return {"delete automatic family " + std::to_string(zone) + ":" + Codes(codes), done};
   }
   std::string tag = "##1##";

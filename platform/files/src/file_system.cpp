@@ -96,8 +96,15 @@ bool CreateNew(const std::string& path, const std::string& bytes) {
     if (error.number() == vb::kFileAlreadyExists) return false;
     throw;
   }
-  file->Write(bytes);
-  file->Close();
+  try {
+    file->Write(bytes);
+    file->Close();
+  } catch (const std::exception&) {
+    // A file made here that could not be written whole is not left for others to take.
+    file.reset();
+    ::unlink(host.c_str());
+    throw;
+  }
   return true;
 }
 
