@@ -6,12 +6,22 @@
 
 #include "platform/files/fault_point.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace {
 
 class StoreFaults : public StoreTest {};
+
+// Runs `operation` with its write point `failing` failing (0: none); the count of its write points.
+std::int64_t WithFault(std::int64_t failing, const std::function<void()>& operation) {
+  const std::int64_t start = platform::files::FaultPointCalls();
+  platform::files::SetFaultPointFailure(failing > 0 ? start + failing : 0);
+  operation();
+  platform::files::SetFaultPointFailure(0);
+  return platform::files::FaultPointCalls() - start;
+}
 
 // A new family whose families file cannot be rewritten must not leave the file's copy in the
 // shared temporary folder, where the next store of that prefix would meet it.
@@ -22,11 +32,7 @@ TEST_F(StoreFaults, DISABLED_AFamilyWhoseFileCannotBeWrittenLeavesNoCopyBehind) 
     CLS_Bib_ouverture store;
     std::string path = Study("MAISON.CAT");
     EXPECT_TRUE(store.Fichier_base_ouvre(path, "", false));
-    const std::int64_t start = platform::files::FaultPointCalls();
-    platform::files::SetFaultPointFailure(failing > 0 ? start + failing : 0);
-    store.Chemise_Nouvelle("Famille 1", "Titre", 1, "", nullptr, nullptr);
-    platform::files::SetFaultPointFailure(0);
-    return platform::files::FaultPointCalls() - start;
+    return WithFault(failing, [&] { store.Chemise_Nouvelle("Famille 1", "Titre", 1, "", nullptr, nullptr); });
   };
   const std::int64_t count = points(0);
   ASSERT_GT(count, 0);
@@ -44,11 +50,7 @@ TEST_F(StoreFaults, AnOpeningStoppedByAFailedWriteLeavesNoLockBehind) {
     operations_fuzz::Boxes answered;
     CLS_Bib_ouverture store;
     std::string path = Study("MAISON.CAT");
-    const std::int64_t start = platform::files::FaultPointCalls();
-    platform::files::SetFaultPointFailure(failing > 0 ? start + failing : 0);
-    store.Fichier_base_ouvre(path, "", false);
-    platform::files::SetFaultPointFailure(0);
-    return platform::files::FaultPointCalls() - start;
+    return WithFault(failing, [&] { store.Fichier_base_ouvre(path, "", false); });
   };
   const std::int64_t count = open(0);
   ASSERT_GT(count, 0);
@@ -75,11 +77,9 @@ TEST_F(StoreFaults, DISABLED_ATransferWhoseFamilyCannotBeWrittenSaysSo) {
     bool checks = true;
     bool questions = false;
     std::string unique;
-    const std::int64_t start = platform::files::FaultPointCalls();
-    platform::files::SetFaultPointFailure(failing > 0 ? start + failing : 0);
-    done = source.Element_deplace("", "4;", target, "", nullptr, nullptr, nullptr, node, checks, questions, unique);
-    platform::files::SetFaultPointFailure(0);
-    const std::int64_t count = platform::files::FaultPointCalls() - start;
+    const std::int64_t count = WithFault(failing, [&] {
+      done = source.Element_deplace("", "4;", target, "", nullptr, nullptr, nullptr, node, checks, questions, unique);
+    });
     std::int16_t position = 0;
     std::string title, list;
     const bool grouped = target.Chemise_suivante(position, title, list, "Nouvelle Famille", 0) == "Nouvelle Famille";
