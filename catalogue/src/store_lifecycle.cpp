@@ -71,6 +71,13 @@ std::vector<std::string> CLS_Bib_ouverture::Fichiers_Travail(const std::string& 
   return noms;
 }
 
+std::vector<std::string> CLS_Bib_ouverture::Fichiers_Catalogue() const {
+  std::vector<std::string> noms = Fichiers_Travail("*.CNC");
+  const std::string temporaire = platform::vb::UCase(prefixe_ + "000.CNC");
+  std::erase_if(noms, [&](const std::string& nom) { return platform::vb::UCase(nom) == temporaire; });
+  return noms;
+}
+
 void CLS_Bib_ouverture::Restes_Supprimer() const {
   const std::vector<std::string> autres = Prefixes_D_Autres();
   for (const char* motif : {"*.CNC", "*.UNDO", "*.REDO"}) {

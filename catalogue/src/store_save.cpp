@@ -42,7 +42,7 @@ bool CLS_Bib_ouverture::Fichier_base_enregistre(const std::string& fichier, std:
     // code gives it: nothing is staged in the shared folder.
     std::vector<GESTFICH::Membre_Conteneur> membres;
     const std::size_t longueur_prefixe = platform::vb::Len(prefixe_);
-    for (const std::string& nom : Fichiers_Travail("*.CNC")) {
+    for (const std::string& nom : Fichiers_Catalogue()) {
       const std::string suffixe = platform::vb::Mid(nom, longueur_prefixe + 1);
       membres.push_back({chemin_tempo_ + nom,
                          code_bibliotheque_ + platform::vb::Left(suffixe, platform::vb::Len(suffixe) - 3) + "CNC"});

@@ -89,8 +89,11 @@ bool CLS_Bib_ouverture::Transfert(const std::string& famille, std::string liste,
                                   std::string famille_cible, TreeView* arbre_cible, Node*& noeud_cible,
                                   const Regles_Transfert& regles) {
   return platform::app::Procedure(false, [&]() -> bool {
-    // A new family is named after the families of the catalogue that will hold it.
-    if (famille_cible.empty()) famille_cible = cible.Famille_Libre("Nouvelle Famille");
+    // A new family is named after the families of the catalogue that will hold it; the
+    // catalogue node names no family of its own.
+    if (famille_cible.empty() || famille_cible.rfind("##CAT", 0) == 0) {
+      famille_cible = cible.Famille_Libre("Nouvelle Famille");
+    }
     if (!Table_Ouvrir()) return false;
     std::int16_t table = quel_numero_table();
     const platform::ui::Screen::HourglassPointer sablier;
@@ -243,7 +246,8 @@ bool CLS_Bib_ouverture::Transfert(const std::string& famille, std::string liste,
             if (noeuds(i).Parent() == nullptr) noeud_cible = &noeuds(i);
           }
         }
-        cible.Chemise_Nouvelle(famille_cible, "Eléments importés", 0, nouveaux, arbre_cible, noeud_cible);
+        // At the level the tree reads under the catalogue node.
+        cible.Chemise_Nouvelle(famille_cible, "Eléments importés", 1, nouveaux, arbre_cible, noeud_cible);
       }
     }
     if (arrete) return false;

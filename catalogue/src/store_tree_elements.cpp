@@ -24,6 +24,20 @@ bool Integree(const std::string& tag) { return tag == "##1##" || tag.rfind("##F"
 
 }  // namespace
 
+void CLS_Bib_ouverture::Arbre_Parent_Remplir(TreeView& arbre, Node& parent, bool ligne) {
+  if (!ligne || quel_numero_table() == 1) {
+    Arbre_Chemise_MAJ(arbre, &parent);
+    return;
+  }
+  // A line's parent is an element of the tree's table, whose link names its lines: the
+  // fill reads them from there.
+  const std::string lignes = nom_table_courante_;
+  std::int16_t numero_lignes = quel_numero_table();
+  std::int16_t elements = 1;
+  if (Fichier_Propriete_charge("", elements)) Arbre_Chemise_MAJ(arbre, &parent);
+  Fichier_Propriete_charge(lignes, numero_lignes);
+}
+
 void CLS_Bib_ouverture::Arbre_Element_Nouveau(TreeView& arbre, Node*& famille, std::int32_t n, std::int32_t code,
                                               const std::string& libelle) {
   auto& noeuds = arbre.Nodes();
@@ -47,7 +61,7 @@ void CLS_Bib_ouverture::Arbre_Element_Nouveau(TreeView& arbre, Node*& famille, s
     // second time then. The filling may already show the element.
     const std::string cle = parent.Key() + lettre + chiffres;
     if (parent.Child() != nullptr && parent.Child()->Tag() == arbre_outils::kAttente) {
-      Arbre_Chemise_MAJ(arbre, &parent);
+      Arbre_Parent_Remplir(arbre, parent, lettre == "T");
       for (const Node* enfant = parent.Child(); enfant != nullptr; enfant = enfant->Next()) {
         if (enfant->Key() == cle) return;
       }

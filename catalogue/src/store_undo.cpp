@@ -1,5 +1,6 @@
-// One step of undo and redo: snapshots of every working file beside it, named with
-// ".UNDO" or ".REDO" added, each written over the snapshot it replaces.
+// One step of undo and redo: snapshots of the working files of the catalogue beside them,
+// named with ".UNDO" or ".REDO" added. A snapshot holds exactly the files of the state it
+// stands for, and a state comes back whole or not at all.
 
 #include "catalogue/cls_bib_ouverture.h"
 
@@ -8,18 +9,47 @@
 #include "platform/app/procedure.h"
 #include "platform/files/file_system.h"
 #include "platform/ui/toolbar.h"
+#include "platform/vb/error.h"
 #include "platform/vb/strings.h"
 #include "table_donnees.h"
 
 #include <exception>
+#include <utility>
+
+namespace {
+
+constexpr const char* kMemorisation_Impossible =
+    "La mémorisation du catalogue est impossible : la prochaine action ne pourra pas être annulée.";
+constexpr const char* kAnnulation_Impossible =
+    "L'annulation de la dernière action est impossible : le catalogue est inchangé.";
+constexpr const char* kRetablissement_Impossible =
+    "Le rétablissement de la dernière action annulée est impossible : le catalogue est inchangé.";
+
+void Boutons_Eteindre(platform::ui::Button* annule, platform::ui::Button* retablie) {
+  for (platform::ui::Button* bouton : {annule, retablie}) {
+    if (bouton == nullptr) continue;
+    bouton->ToolTipText("");
+    bouton->Enabled(false);
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> CLS_Bib_ouverture::Etat_Ecrire() {
+  table_->Fermer();
+  // The parameters held in memory belong to the state: undo and redo reload them.
+  if (parametres_ && !parametres_->Enregistrer("", platform::files::Durability::Working)) {
+    platform::vb::Raise(platform::vb::kDeviceIoError);
+  }
+  return Fichiers_Catalogue();  // the tables waiting in memory are written first
+}
 
 void CLS_Bib_ouverture::Instantane_Prendre(const std::string& extension) {
-  // The parameters held in memory belong to the state kept: undo and redo reload them. Like
-  // the snapshots, they are working files.
-  if (parametres_) parametres_->Enregistrer("", platform::files::Durability::Working);
+  // What an older snapshot holds beyond this state's files would come back with it.
+  Fichiers_Travail_Supprimer("*" + extension);
   const std::size_t longueur = platform::vb::Len(prefixe_);
   try {
-    for (const std::string& nom : Fichiers_Travail("*.CNC")) {
+    for (const std::string& nom : Etat_Ecrire()) {
       platform::files::FileCopyOnto(chemin_tempo_ + nom, Chemin_Travail(platform::vb::Mid(nom, longueur + 1) + extension));
     }
   } catch (const std::exception&) {
@@ -29,14 +59,46 @@ void CLS_Bib_ouverture::Instantane_Prendre(const std::string& extension) {
   }
 }
 
-void CLS_Bib_ouverture::Instantane_Restaurer(const std::string& extension) {
+bool CLS_Bib_ouverture::Instantane_Echanger(const std::string& rendu, const std::string& garde) {
+  const std::vector<std::string> instantane = Fichiers_Travail("*" + rendu);
+  if (instantane.empty()) return false;
+  const std::vector<std::string> courants = Etat_Ecrire();
+  Fichiers_Travail_Supprimer("*" + garde);
   const std::size_t longueur = platform::vb::Len(prefixe_);
-  for (const std::string& nom : Fichiers_Travail("*" + extension)) {
-    const std::string instantane = chemin_tempo_ + nom;
-    const std::string suffixe = platform::vb::Mid(nom, longueur + 1);
-    platform::files::FileCopy(instantane, Chemin_Travail(platform::vb::Left(suffixe, platform::vb::Len(suffixe) - extension.size())),
-                              platform::files::Durability::Working);
-    platform::files::Kill(instantane);
+  // Renames only, each undone in reverse order when a later one cannot be made: the
+  // catalogue and its snapshot are then as they were.
+  std::vector<std::pair<std::string, std::string>> faits;
+  const auto deplacer = [&](const std::string& de, const std::string& vers) {
+    platform::files::NameOver(de, vers);
+    faits.emplace_back(de, vers);
+  };
+  try {
+    for (const std::string& nom : courants) {
+      deplacer(chemin_tempo_ + nom, Chemin_Travail(platform::vb::Mid(nom, longueur + 1) + garde));
+    }
+    for (const std::string& nom : instantane) {
+      const std::string suffixe = platform::vb::Mid(nom, longueur + 1);
+      deplacer(chemin_tempo_ + nom, Chemin_Travail(platform::vb::Left(suffixe, platform::vb::Len(suffixe) - rendu.size())));
+    }
+  } catch (const std::exception&) {
+    for (auto fait = faits.rbegin(); fait != faits.rend(); ++fait) {
+      try {
+        platform::files::NameOver(fait->second, fait->first);
+      } catch (const std::exception&) {
+        // The others still go back.
+      }
+    }
+    throw;
+  }
+  return true;
+}
+
+bool CLS_Bib_ouverture::Instantane_Rendre(const std::string& rendu, const std::string& garde, const char* impossible) {
+  try {
+    return Instantane_Echanger(rendu, garde);
+  } catch (const std::exception&) {
+    platform::app::MsgBox(impossible);
+    return false;
   }
 }
 
@@ -51,28 +113,28 @@ void CLS_Bib_ouverture::Etat_Recharger() {
 
 void CLS_Bib_ouverture::Fichier_Memo(const std::string& libelle, platform::ui::Button* annule,
                                      platform::ui::Button* retablie) {
-  platform::app::Procedure([&] {
-    table_->Fermer();
+  try {
     Fichiers_Travail_Supprimer("*.REDO");
     Instantane_Prendre(".UNDO");
-    if (retablie) {
-      retablie->ToolTipText("");
-      retablie->Enabled(false);
-    }
-    if (annule) {
-      annule->Tag(platform::vb::Trim(libelle));
-      annule->ToolTipText("Annule la dernière action : " + annule->Tag());
-      annule->Enabled(true);
-    }
-  });
+  } catch (const std::exception&) {
+    Boutons_Eteindre(annule, retablie);
+    platform::app::MsgBox(kMemorisation_Impossible);
+    return;
+  }
+  if (retablie) {
+    retablie->ToolTipText("");
+    retablie->Enabled(false);
+  }
+  if (annule) {
+    annule->Tag(platform::vb::Trim(libelle));
+    annule->ToolTipText("Annule la dernière action : " + annule->Tag());
+    annule->Enabled(true);
+  }
 }
 
 bool CLS_Bib_ouverture::fichier_undo(platform::ui::Button* annule, platform::ui::Button* retablie) {
+  if (!Instantane_Rendre(".UNDO", ".REDO", kAnnulation_Impossible)) return false;
   return platform::app::Procedure(false, [&]() -> bool {
-    if (Fichiers_Travail("*.UNDO").empty()) return false;
-    table_->Fermer();
-    Instantane_Prendre(".REDO");
-    Instantane_Restaurer(".UNDO");
     Etat_Recharger();
     if (retablie) {
       if (annule) {
@@ -92,12 +154,9 @@ bool CLS_Bib_ouverture::fichier_undo(platform::ui::Button* annule, platform::ui:
 }
 
 bool CLS_Bib_ouverture::fichier_redo(platform::ui::Button* annule, platform::ui::Button* retablie) {
+  // Nothing to redo is reported as such, so that the caller leaves its display alone.
+  if (!Instantane_Rendre(".REDO", ".UNDO", kRetablissement_Impossible)) return false;
   return platform::app::Procedure(false, [&]() -> bool {
-    // Nothing to redo is reported as such, so that the caller leaves its display alone.
-    if (Fichiers_Travail("*.REDO").empty()) return false;
-    table_->Fermer();
-    Instantane_Prendre(".UNDO");
-    Instantane_Restaurer(".REDO");
     Etat_Recharger();
     if (annule) {
       annule->ToolTipText(retablie ? "Annule " + platform::vb::Trim(retablie->Tag())
@@ -113,17 +172,11 @@ bool CLS_Bib_ouverture::fichier_redo(platform::ui::Button* annule, platform::ui:
 }
 
 bool CLS_Bib_ouverture::Fichier_Memo_Abandonner(platform::ui::Button* annule, platform::ui::Button* retablie) {
+  if (!Instantane_Rendre(".UNDO", ".REDO", kAnnulation_Impossible)) return false;
+  Fichiers_Travail_Supprimer("*.REDO");
   return platform::app::Procedure(false, [&]() -> bool {
-    if (!Annulation_Possible()) return false;
-    table_->Fermer();
-    Instantane_Restaurer(".UNDO");
-    Fichiers_Travail_Supprimer("*.REDO");
     Etat_Recharger();
-    for (platform::ui::Button* bouton : {annule, retablie}) {
-      if (bouton == nullptr) continue;
-      bouton->ToolTipText("");
-      bouton->Enabled(false);
-    }
+    Boutons_Eteindre(annule, retablie);
     return true;
   });
 }

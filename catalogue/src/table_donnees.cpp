@@ -229,6 +229,10 @@ void Table_Donnees::Fermer() {
 
 void Table_Donnees::Oublier() {
   Attendue_Ecrire();
+  Images_Oublier();
+}
+
+void Table_Donnees::Images_Oublier() {
   gardees_.clear();
   Courante_Oublier();
 }
@@ -304,8 +308,7 @@ std::string Table_Donnees::Lire(std::int64_t position, std::size_t nombre) const
 }
 
 void Table_Donnees::Remplacer(const std::string& contenu) {
-  attendue_ = false;  // the whole content goes, and the file is written below
-  if (numero_ >= 1 && image_chargee_ && contenu.size() == image_.size()) {
+  if (!attendue_ && numero_ >= 1 && image_chargee_ && contenu.size() == image_.size()) {
     // The whole content goes: whatever was waiting with it.
     attente_debut_ = attente_fin_ = 0;
     try {
@@ -322,16 +325,26 @@ void Table_Donnees::Remplacer(const std::string& contenu) {
     return;
   }
   Fermer();
-  Oublier();
   ++ecritures;
+  // A failed write leaves the file as it was, and a table waiting in memory its image.
   Fichier_Entier_Ecrire(chemin_, contenu);
+  Images_Oublier();
 }
 
 void Table_Donnees::Remplacer_Par(const std::string& fichier, std::string contenu) {
-  attendue_ = false;
   Fermer();
-  Oublier();
-  platform::files::NameOver(fichier, chemin_);
+  try {
+    platform::files::NameOver(fichier, chemin_);
+  } catch (...) {
+    // The table stays as it was; the copy that did not take its place goes.
+    try {
+      platform::files::Kill(fichier);
+    } catch (const std::exception&) {
+      // Not there: nothing to remove.
+    }
+    throw;
+  }
+  Images_Oublier();
   image_ = std::move(contenu);
   image_chargee_ = true;
   empreinte_ = platform::files::StampOf(chemin_);

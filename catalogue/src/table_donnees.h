@@ -99,15 +99,18 @@ class Table_Donnees {
   // Writes through to the open file (error 52 when it is closed).
   void Ecrire(std::int64_t position, const std::string& octets);
   // The whole content replaced, and the file closed: written in place when the length does
-  // not change (a working file needs no crash-safe rewrite), else rewritten whole.
+  // not change (a working file needs no crash-safe rewrite), else rewritten whole. The image
+  // is released only once the file holds the new content: a failure leaves the table as it was.
   void Remplacer(const std::string& contenu);
   // The same, the new content already written whole in the working file `fichier`, which
-  // takes the table file's place.
+  // takes the table file's place; when it cannot, it is removed.
   void Remplacer_Par(const std::string& fichier, std::string contenu);
 
  private:
   void Image_Charger();
   void Courante_Oublier();
+  // The current image and every image set aside, its file written or not.
+  void Images_Oublier();
   // The current file's image (with its indexes) kept while another file is the current one;
   // taken back when its file becomes the current one again. Ouvrir() still reads the file
   // when something wrote it meanwhile.

@@ -130,6 +130,32 @@ TEST_F(StoreTransfer, ABuiltInFamilyGroupsNothing) {
   EXPECT_EQ(Elements(target), "1|CHER|1;2|AIN|1;3|AISNE|2;");
 }
 
+// The family a transfer makes stands under the catalogue node of every later tree, and so do
+// the families made after it; pasted onto the catalogue node, the copies take a new family.
+TEST_F(StoreTransfer, TheFamilyATransferMakesShowsInTheTreeAndSoDoLaterOnes) {
+  struct Case {
+    const char* what;
+    const char* family;
+  };
+  for (const Case& c : {Case{"into a new family", ""}, Case{"onto the catalogue node", "##CAT DEPARTEMENTS##"}}) {
+    CLS_Bib_ouverture into;
+    Open(into, Releves().Families("\r\n[CHEMISE]\r\nAlpes\r\n\r\n1\r\n[DONNEES]\r\n\r\n"), "FAMILLES.CAT");
+    ASSERT_TRUE(MoveInto(into, "1;", c.family)) << c.what;
+    ASSERT_EQ(into.Chemise_Nouvelle("Plus tard", "", 1, "", nullptr, nullptr), "Plus tard");
+    platform::ui::Form window("principale");
+    platform::ui::TreeView tree{window, "TreeView1", 0};
+    bool at_once = false;
+    std::string tag;
+    into.Arbre_Chemise_affiche(tree, "", nullptr, 0, true, at_once, tag);
+    std::string families;
+    for (const Node* node = tree.Nodes()("N0C1").Child(); node != nullptr; node = node->Next()) {
+      if (node->Tag().rfind("##", 0) != 0) families += node->Text() + ";";
+    }
+    EXPECT_EQ(families, "Alpes;Nouvelle Famille;Plus tard;") << c.what;
+    EXPECT_EQ(Family(into, "Nouvelle Famille"), " 1;") << c.what;
+  }
+}
+
 TEST_F(StoreTransfer, IncompatibleDefinitionsAreRefusedBeforeAnythingIsWritten) {
   CLS_Bib_ouverture other;
   CatalogueBuilder stations("STATIONS");

@@ -220,4 +220,67 @@ TEST_F(StoreTree, ANewElementInAUserFamilyAlsoShowsUnderItsAutomaticFamily) {
   EXPECT_EQ(none, &nodes("N0C1F0"));
 }
 
+// The tree of a fresh fill shows an element's detail lines; a line added under the folded
+// node of the element, or of its copy in another family, leaves the others in place.
+TEST_F(StoreTree, ADetailLineAddedUnderAFoldedElementKeepsItsOtherLines) {
+  CatalogueBuilder catalogue("APPAREILS");
+  catalogue.Table(1, "APPAREIL")
+      .Property({.number = 1, .type = 1, .width = 2})
+      .Property({.number = 2, .type = 8, .width = 10})
+      .Property({.number = 3, .type = 200, .width = 2, .format = "RELEVE", .unit = 2})
+      .Table(2, "RELEVE")
+      .Property({.number = 1, .type = 1, .width = 2})
+      .Property({.number = 2, .type = 1, .width = 2})
+      .Property({.number = 3, .type = 8, .width = 10})
+      .Record(1, {std::int16_t{1}, "POMPE"})
+      .Record(2, {std::int16_t{1}, std::int16_t{1}, "JANVIER"})
+      .Record(2, {std::int16_t{2}, std::int16_t{1}, "FEVRIER"})
+      .Families("\r\n[CHEMISE]\r\nPompes\r\n\r\n1\r\n[DONNEES]\r\n1;\r\n")
+      .Parameter(16, "Appareil")
+      .Parameter(6, "2")
+      .Parameter(8, "3");
+  // The keys of an element's lines, once the element is unfolded.
+  const auto lines = [](Window& window, const std::string& element) {
+    Node& node = window.TreeView1.Nodes()(element);
+    node.Expanded(true);
+    std::string keys;
+    for (const Node* line = node.Child(); line != nullptr; line = line->Next()) keys += line->Key() + " ";
+    return keys;
+  };
+  struct Case {
+    const char* under;
+    const char* copy;
+  };
+  for (const Case& c : {Case{"N0C1F2D1", "N0C1F1D1"}, Case{"N0C1F1D1", nullptr}}) {
+    CLS_Bib_ouverture appliances;
+    Open(appliances, catalogue, "APPAREILS.CAT");
+    Window window(appliances);
+    window.Fill();
+    window.TreeView1.Nodes()("N0C1F1").Expanded(true);
+    window.TreeView1.Nodes()("N0C1F2").Expanded(true);
+    std::int16_t table = -1;
+    ASSERT_TRUE(appliances.Fichier_Propriete_charge("RELEVE", table));
+    Node* element = &window.TreeView1.Nodes()(c.under);
+    std::int32_t record = 0;
+    const Variant code = appliances.Element_nouveau(std::int16_t{0}, &window.TreeView1, element, record);
+    ASSERT_EQ(code, Variant(std::int16_t{3})) << c.under;
+    Variant owner = std::int16_t{1};
+    ASSERT_TRUE(appliances.Element_Sauve(code, 2, owner, nullptr, record));
+    EXPECT_EQ(appliances.quel_numero_table(), 2) << c.under;
+    const auto all_three = [](const std::string& key) { return key + "T1 " + key + "T2 " + key + "T3 "; };
+    EXPECT_EQ(lines(window, c.under), all_three(c.under));
+    if (c.copy != nullptr) {
+      EXPECT_EQ(lines(window, c.copy), all_three(c.copy));
+    }
+
+    table = 1;
+    ASSERT_TRUE(appliances.Fichier_Propriete_charge("", table));
+    Window fresh(appliances);
+    fresh.Fill();
+    fresh.TreeView1.Nodes()("N0C1F1").Expanded(true);
+    fresh.TreeView1.Nodes()("N0C1F2").Expanded(true);
+    EXPECT_EQ(lines(fresh, c.under), lines(window, c.under)) << c.under;
+  }
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // Working files of a store: the prefix, opening, saving and release.
 
 #include "store_fixture.h"
+#include "write_fault.h"
 
 #include "framework/gestfich_conteneur.h"
 #include "platform/vb/variant.h"
@@ -30,6 +31,18 @@ class StoreWorkingFiles : public StoreTest {
     Age(folder.host() / "TMP" / (prefix + "DEF.CNC"), days_old);
   }
   void Lock(const std::string& prefix, long pid) { folder.Write("TMP\\" + prefix + ".LCK", std::to_string(pid) + "\r\n"); }
+  // The members of a container, sorted.
+  std::vector<std::string> Members(const std::string& container) {
+    const fs::path out = folder.host() / "LU";
+    fs::remove_all(out);
+    fs::create_directories(out);
+    EXPECT_TRUE(GESTFICH::Fichier_Conteneur_Lit(container, folder.windows("LU")));
+    std::vector<std::string> members;
+    for (const auto& entry : fs::directory_iterator(out)) members.push_back(entry.path().filename().string());
+    std::sort(members.begin(), members.end());
+    return members;
+  }
+  static std::string Codes(CLS_Bib_ouverture& store) { return store.Element_Liste_Retourne(1, ";", 0, {}, 0, 0, {}, 0); }
 };
 
 // Without a live lock, files of today are left-overs as much as old ones: a program killed
@@ -173,6 +186,66 @@ TEST_F(StoreWorkingFiles, SaveWritesEveryWorkingFileUnderTheCodeWithCommentAndVe
   EXPECT_EQ(GESTFICH::Fichier_Commentaire(Study("SORTIE.CAT")), "DEPARTEMENTS\tListe des Départements\t");
   EXPECT_EQ(GESTFICH::Fichier_Version(Study("SORTIE.CAT")), 1.1f);
   for (const std::string& name : TempFiles()) EXPECT_NE(name.rfind("DEPARTEMENTS", 0), 0u) << name;
+}
+
+// A table read from the catalogue waits in memory until something needs its file: a rewrite
+// that cannot take the file's place leaves the table whole, and packs no copy of it.
+TEST_F(StoreWorkingFiles, ATableRewriteThatFailsLeavesTheTableWholeAndPacksNoCopy) {
+  const auto copy_made = [&] {
+    const std::vector<std::string> names = TempFiles();
+    return std::any_of(names.begin(), names.end(), [](const std::string& name) {
+      return name.size() > 7 && name.compare(name.size() - 7, 7, "000.CNC") == 0;
+    });
+  };
+  struct Case {
+    const char* what;
+    std::function<bool()> fails_here;
+    std::function<void(CLS_Bib_ouverture&)> change;
+  };
+  const std::vector<Case> cases = {
+      {"deletion, at the rename of its copy over the table", copy_made,
+       [](CLS_Bib_ouverture& store) {
+         std::int16_t none = 0;
+         EXPECT_FALSE(store.Element_supprime("2;", nullptr, nullptr, "", none));
+       }},
+      {"sort, at its rewrite", [] { return true; }, [](CLS_Bib_ouverture& store) { store.Fichier_tri(-2); }},
+      {"family change, at the rename of its copy", copy_made,
+       [](CLS_Bib_ouverture& store) {
+         EXPECT_FALSE(store.Chemise_Modifie("Alpes", "EXISTANT", 0, "EXISTANT", "1;", nullptr, nullptr));
+       }},
+  };
+  for (const Case& c : cases) {
+    CLS_Bib_ouverture store;
+    Open(store, Departements()
+                    .Record(1, {std::int16_t{1}, "AIN"})
+                    .Record(1, {std::int16_t{2}, "AISNE"})
+                    .Record(1, {std::int16_t{3}, "ALLIER"})
+                    .Families("\r\n[CHEMISE]\r\nAlpes\r\n\r\n1\r\n[DONNEES]\r\n1;3;\r\n"));
+    {
+      boxes.ExpectBox(platform::vb::ErrorDescription(platform::vb::kDiskFull));
+      const WriteFault fault(c.fails_here);
+      c.change(store);
+      EXPECT_TRUE(fault.Happened()) << c.what;
+    }
+    EXPECT_EQ(Codes(store), "1;2;3;") << c.what;
+    std::int32_t n = 0;
+    platform::ui::Node* family = nullptr;
+    EXPECT_EQ(store.Element_nouveau(std::int16_t{0}, nullptr, family, n), Variant(std::int16_t{4})) << c.what;
+    ASSERT_TRUE(store.Fichier_base_enregistre(Study("APRES.CAT")));
+    EXPECT_EQ(Members(Study("APRES.CAT")),
+              (std::vector<std::string>{"DEPARTEMENTSCHE.CNC", "DEPARTEMENTSDEF.CNC", "DEPARTEMENTSDON1.CNC",
+                                        "DEPARTEMENTSDON2.CNC", "DEPARTEMENTSPAR.CNC"}))
+        << c.what;
+    std::string saved = Study("APRES.CAT");
+    CLS_Bib_ouverture reopened;
+    ASSERT_TRUE(reopened.Fichier_base_ouvre(saved, "", false));
+    EXPECT_EQ(Codes(reopened), "1;2;3;4;") << c.what;
+    std::int16_t position = 0;
+    std::string title;
+    std::string list;
+    reopened.Chemise_suivante(position, title, list, "Alpes", 0);
+    EXPECT_EQ(list, "1;3;") << c.what;
+  }
 }
 
 TEST_F(StoreWorkingFiles, OpenSaveReopenIsByteExactAndKeepsAccentedTexts) {

@@ -320,6 +320,9 @@ class CLS_Bib_ouverture {
   // only names it made, so that the files of a live prefix that begins with its own, or
   // that its own begins, are never taken for its own.
   std::vector<std::string> Fichiers_Travail(const std::string& motif) const;
+  // The working files that make the catalogue ("*.CNC"), without the temporary copy that
+  // a rewrite goes through: what a save packs and a snapshot holds.
+  std::vector<std::string> Fichiers_Catalogue() const;
   // Files of the prefix left by a store that ended, those that may be another live
   // store's excepted.
   void Restes_Supprimer() const;
@@ -441,6 +444,9 @@ class CLS_Bib_ouverture {
   void Arbre_Textes_Rafraichir(platform::ui::TreeView& arbre, std::int32_t n, std::int32_t code, std::int16_t p);
   void Arbre_Element_Nouveau(platform::ui::TreeView& arbre, platform::ui::Node*& famille, std::int32_t n,
                              std::int32_t code, const std::string& libelle);
+  // A node that still holds its placeholder filled, before a node of a new element or, when
+  // `ligne`, of a new detail line of the current table goes under it.
+  void Arbre_Parent_Remplir(platform::ui::TreeView& arbre, platform::ui::Node& parent, bool ligne);
   std::string Cellule_Tableau(std::int32_t n, std::int16_t p, std::map<std::string, std::map<double, std::string>>& listes);
   // The source of the table's cells of those properties, and which of them it makes: the
   // others (pictures, dates) are made as their row is added.
@@ -485,8 +491,14 @@ class CLS_Bib_ouverture {
   void Legende_Imprimer(CLS_Imprime& document, const std::vector<Colonne_Imprimee>& colonnes);
 
   // Undo and redo.
+  // The state held in memory written to its files, and the names of those files.
+  std::vector<std::string> Etat_Ecrire();
   void Instantane_Prendre(const std::string& extension);
-  void Instantane_Restaurer(const std::string& extension);
+  // The files of the snapshot `rendu` become the catalogue's, whose own become the snapshot
+  // `garde`; false when there is no such snapshot. An error leaves both as they were.
+  bool Instantane_Echanger(const std::string& rendu, const std::string& garde);
+  // The same, an error told in the box `impossible`: false then.
+  bool Instantane_Rendre(const std::string& rendu, const std::string& garde, const char* impossible);
   void Etat_Recharger();
 
   Dialecte_Catalogue dialecte_;
