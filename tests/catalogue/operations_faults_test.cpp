@@ -83,7 +83,7 @@ TEST_F(StoreFaults, DISABLED_ATransferWhoseFamilyCannotBeWrittenSaysSo) {
     std::int16_t position = 0;
     std::string title, list;
     const bool grouped = target.Chemise_suivante(position, title, list, "Nouvelle Famille", 0) == "Nouvelle Famille";
-    if (done) EXPECT_TRUE(grouped) << "write point " << failing << " of the transfer";
+    EXPECT_TRUE(!done || grouped) << "write point " << failing << " of the transfer";
     return count;
   };
   bool done = false;

@@ -33,11 +33,8 @@ void Forget(std::vector<std::int16_t>& codes, const std::vector<std::int16_t>& g
 // TEMPORARY while the fixes of the store's known faults are under way: the model follows the
 // store's present behaviour there. Each goes when its fix lands.
 constexpr bool kFamilyDeletionKeepsCodes = true;  // a deleted automatic family or complete list
-constexpr bool kTransferFamilyHidden = true;      // a transfer's family written at level 0
 constexpr bool kLineDeletionEditsFamilies = true; // a detail line's code taken out of user families
-constexpr bool kFoldedLineAddEmptiesNode = true;  // a detail line added under a folded element
 constexpr bool kDeletionFaultsTorn = true;        // a deletion whose families file cannot be written
-constexpr bool kUndoFaultsTorn = true;            // an undo or redo stopped by a write failure
 constexpr bool kTransferFamilyFaultsHidden = true; // a transfer whose family cannot be written
 constexpr bool kFamilyDeletionLeavesNodes = true;  // the nodes of an automatic family's elements in user families
 
@@ -203,16 +200,15 @@ Step_Result Sequence::Step() {
     case 11: result = Copy(false); break;
     case 12: result = Copy(true); break;
     case 13: result = Paste(); break;
-    case 14: result = kTransferFamilyHidden ? Save() : TransferOut(); break;
-    case 15: result = kTransferFamilyHidden ? Save() : TransferIn(); break;
+    case 14: result = TransferOut(); break;
+    case 15: result = TransferIn(); break;
     case 16: result = Undo(false); break;
     case 17: result = Undo(true); break;
     case 18: result = Save(); break;
     default: result = SaveAndReopen(); break;
   }
   const bool deletes = kind == 4 || kind == 5 || kind == 8 || kind == 10 || kind == 12;
-  result.awaits_fix = (kDeletionFaultsTorn && deletes) || (kUndoFaultsTorn && (kind == 16 || kind == 17)) ||
-                      (kTransferFamilyFaultsHidden && (kind == 14 || kind == 15));
+  result.awaits_fix = (kDeletionFaultsTorn && deletes) || (kTransferFamilyFaultsHidden && (kind == 14 || kind == 15));
   if (result.write_points < 0) result.write_points = platform::files::FaultPointCalls() - start;
   return result;
 }
@@ -458,7 +454,7 @@ Step_Result Sequence::AddDetail() {
   }
   table = 1;
   main_->Fichier_Propriete_charge("", table);
-  if (kFoldedLineAddEmptiesNode || families.size() > 1) window_->Fill();
+  if (families.size() > 1) window_->Fill();
   Step_Result result{"new detail line " + std::to_string(code) + " of " + std::to_string(owner), done};
   if (!done && code > 0) result.halfway = halfway;
   return result;
