@@ -1,8 +1,9 @@
 #pragma once
-// Called by this layer just before each write, rename and fsync (see fault_point.h).
+// Called by this layer just before each write, rename and fsync (see fault_point.h): true
+// when a test asked that call to fail, which the caller then reports as a full disk.
 
 namespace platform::files::detail {
 
-void FaultPoint();
+[[nodiscard]] bool FaultPoint();
 
 }  // namespace platform::files::detail

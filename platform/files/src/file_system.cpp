@@ -96,8 +96,15 @@ bool CreateNew(const std::string& path, const std::string& bytes) {
     if (error.number() == vb::kFileAlreadyExists) return false;
     throw;
   }
-  file->Write(bytes);
-  file->Close();
+  try {
+    file->Write(bytes);
+    file->Close();
+  } catch (const std::exception&) {
+    // A file made here that could not be written whole is not left for others to take.
+    file.reset();
+    ::unlink(host.c_str());
+    throw;
+  }
   return true;
 }
 
@@ -125,7 +132,7 @@ void Name(const std::string& from, const std::string& to) {
   if (EntryExists(existing) && !SameEntry(existing, old_host)) vb::Raise(vb::kFileAlreadyExists);
   const auto parts = detail::SplitLastComponent(to);
   const fs::path new_host = HostPath(parts.folder) / parts.name;
-  detail::FaultPoint();
+  if (detail::FaultPoint()) ThrowSystemError(ENOSPC, new_host);
   if (::rename(old_host.c_str(), new_host.c_str()) != 0) ThrowSystemError(errno, new_host);
   detail::NoteRemoved(old_host);
   detail::NoteCreated(new_host);
@@ -135,7 +142,7 @@ void Name(const std::string& from, const std::string& to) {
 void NameOver(const std::string& from, const std::string& to) {
   const fs::path old_host = HostPath(from);
   const fs::path new_host = HostPath(to);
-  detail::FaultPoint();
+  if (detail::FaultPoint()) ThrowSystemError(ENOSPC, new_host);
   if (::rename(old_host.c_str(), new_host.c_str()) != 0) ThrowSystemError(errno, new_host);
   detail::NoteRemoved(old_host);
   detail::NoteCreated(new_host);

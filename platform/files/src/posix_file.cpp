@@ -77,7 +77,7 @@ std::string PosixFile::ReadAll() const {
 }
 
 void PosixFile::WriteAt(std::int64_t offset, std::string_view bytes) const {
-  FaultPoint();
+  if (FaultPoint()) ThrowSystemError(ENOSPC, path_);
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t put = ::pwrite(descriptor_, bytes.data() + done, bytes.size() - done,
@@ -89,7 +89,7 @@ void PosixFile::WriteAt(std::int64_t offset, std::string_view bytes) const {
 }
 
 void PosixFile::Write(std::string_view bytes) const {
-  FaultPoint();
+  if (FaultPoint()) ThrowSystemError(ENOSPC, path_);
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t put = ::write(descriptor_, bytes.data() + done, bytes.size() - done);
@@ -118,7 +118,7 @@ void PosixFile::Truncate(std::int64_t size) const {
 }
 
 void PosixFile::Sync() const {
-  FaultPoint();
+  if (FaultPoint()) ThrowSystemError(ENOSPC, path_);
   if (::fsync(descriptor_) != 0) Fail();
 }
 

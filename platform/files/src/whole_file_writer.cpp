@@ -56,8 +56,7 @@ PosixFile CreateTemporaryBeside(const fs::path& target) {
 void SyncFolder(const fs::path& folder) {
   const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (descriptor < 0) return;
-  detail::FaultPoint();
-  ::fsync(descriptor);
+  if (!detail::FaultPoint()) ::fsync(descriptor);
   ::close(descriptor);
 }
 
@@ -119,7 +118,7 @@ void WholeFileWriter::Commit() {
   const bool durable = state_->durability == Durability::Durable;
   if (durable) temporary.Sync();
   temporary.Close();
-  detail::FaultPoint();
+  if (detail::FaultPoint()) detail::ThrowSystemError(ENOSPC, state_->target);
   if (::rename(temporary.path().c_str(), state_->target.c_str()) != 0) {
     detail::ThrowSystemError(errno, state_->target);
   }

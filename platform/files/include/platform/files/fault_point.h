@@ -16,4 +16,9 @@ std::int64_t FaultPointCalls();
 using FaultPointAction = std::function<void(std::int64_t call)>;
 void SetFaultPointAction(FaultPointAction action);
 
+// Makes the call of that number fail as on a full disk (0: none), so that a test can prove
+// that a failed write at each point in turn leaves the data whole. The fsync of a folder
+// after a rename, whose failure loses nothing, is then skipped.
+void SetFaultPointFailure(std::int64_t call);
+
 }  // namespace platform::files

@@ -1,0 +1,95 @@
+// Faults found by the operation fuzzing, each on the smallest catalogue that shows it.
+
+#include "operations_boxes.h"
+#include "operations_model.h"
+#include "store_fixture.h"
+
+#include "platform/files/fault_point.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+class StoreFaults : public StoreTest {};
+
+// Runs `operation` with its write point `failing` failing (0: none); the count of its write points.
+std::int64_t WithFault(std::int64_t failing, const std::function<void()>& operation) {
+  const std::int64_t start = platform::files::FaultPointCalls();
+  platform::files::SetFaultPointFailure(failing > 0 ? start + failing : 0);
+  operation();
+  platform::files::SetFaultPointFailure(0);
+  return platform::files::FaultPointCalls() - start;
+}
+
+// A new family whose families file cannot be rewritten must not leave the file's copy in the
+// shared temporary folder, where the next store of that prefix would meet it.
+TEST_F(StoreFaults, DISABLED_AFamilyWhoseFileCannotBeWrittenLeavesNoCopyBehind) {
+  operations_fuzz::Builder("Départements").WriteContainer(Study("MAISON.CAT"));
+  const auto points = [&](std::int64_t failing) {
+    operations_fuzz::Boxes answered;
+    CLS_Bib_ouverture store;
+    std::string path = Study("MAISON.CAT");
+    EXPECT_TRUE(store.Fichier_base_ouvre(path, "", false));
+    return WithFault(failing, [&] { store.Chemise_Nouvelle("Famille 1", "Titre", 1, "", nullptr, nullptr); });
+  };
+  const std::int64_t count = points(0);
+  ASSERT_GT(count, 0);
+  for (std::int64_t k = 1; k <= count; ++k) {
+    points(k);
+    EXPECT_EQ(TempFiles(), std::vector<std::string>{}) << "write point " << k << " of " << count;
+  }
+}
+
+// An opening stopped by a write failure at any point leaves nothing in the shared temporary
+// folder once its store is released, not even the lock of its prefix.
+TEST_F(StoreFaults, AnOpeningStoppedByAFailedWriteLeavesNoLockBehind) {
+  operations_fuzz::Builder("Départements").WriteContainer(Study("MAISON.CAT"));
+  const auto open = [&](std::int64_t failing) {
+    operations_fuzz::Boxes answered;
+    CLS_Bib_ouverture store;
+    std::string path = Study("MAISON.CAT");
+    return WithFault(failing, [&] { store.Fichier_base_ouvre(path, "", false); });
+  };
+  const std::int64_t count = open(0);
+  ASSERT_GT(count, 0);
+  for (std::int64_t k = 1; k <= count; ++k) {
+    open(k);
+    EXPECT_EQ(TempFiles(), std::vector<std::string>{}) << "write point " << k << " of " << count;
+  }
+}
+
+// A transfer that says it ran to its end has grouped its copies in their new family: one
+// whose family could not be written says false.
+TEST_F(StoreFaults, DISABLED_ATransferWhoseFamilyCannotBeWrittenSaysSo) {
+  operations_fuzz::Builder("Départements").WriteContainer(Study("MAISON.CAT"));
+  operations_fuzz::Builder("Autres départements").WriteContainer(Study("AUTRE.CAT"));
+  const auto transfer = [&](std::int64_t failing, bool& done) {
+    operations_fuzz::Boxes answered;
+    CLS_Bib_ouverture source;
+    CLS_Bib_ouverture target;
+    std::string path = Study("MAISON.CAT");
+    EXPECT_TRUE(source.Fichier_base_ouvre(path, "", false));
+    path = Study("AUTRE.CAT");
+    EXPECT_TRUE(target.Fichier_base_ouvre(path, "", false));
+    platform::ui::Node* node = nullptr;
+    bool checks = true;
+    bool questions = false;
+    std::string unique;
+    const std::int64_t count = WithFault(failing, [&] {
+      done = source.Element_deplace("", "4;", target, "", nullptr, nullptr, nullptr, node, checks, questions, unique);
+    });
+    std::int16_t position = 0;
+    std::string title, list;
+    const bool grouped = target.Chemise_suivante(position, title, list, "Nouvelle Famille", 0) == "Nouvelle Famille";
+    EXPECT_TRUE(!done || grouped) << "write point " << failing << " of the transfer";
+    return count;
+  };
+  bool done = false;
+  const std::int64_t count = transfer(0, done);
+  ASSERT_TRUE(done);
+  for (std::int64_t k = 1; k <= count; ++k) transfer(k, done);
+}
+
+}  // namespace
