@@ -104,6 +104,11 @@ bool Familles_Retirer(const std::string& chemin, const std::string& temporaire, 
 
 }  // namespace
 
+bool CLS_Bib_ouverture::Table_Des_Familles() {
+  const std::optional<std::vector<std::string>> lignes = definition_texte::Lire(Definition_Chemin());
+  return lignes && definition_texte::Premiere_Table(*lignes) == nom_table_courante_;
+}
+
 bool CLS_Bib_ouverture::Element_supprime(const std::string& liste, Node* noeud, TreeView* arbre,
                                          const std::string& filtre, std::int16_t& propriete_filtre) {
   return platform::app::Procedure(false, [&]() -> bool {
@@ -113,8 +118,10 @@ bool CLS_Bib_ouverture::Element_supprime(const std::string& liste, Node* noeud, 
     const std::vector<std::string> codes = par_code ? liste_codes::Champs(liste) : std::vector<std::string>{};
     bool reussi = true;
     if (!filtre.empty() || integree) {
+      // Another table's record shares its code with an element, not its families.
+      const bool familles = filtre.empty() && Table_Des_Familles();
       if (!Element_supprime_definitif(liste, filtre, propriete_filtre, nullptr, true)) return false;
-      if (filtre.empty()) {
+      if (familles) {
         if (!Familles_Retirer(Familles_Chemin(), Chemin_Travail("000.CNC"), Codes_Listes(liste))) return false;
         if (arbre != nullptr) {
           const liste_codes::Ensemble supprimes(liste);

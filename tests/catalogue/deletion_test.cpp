@@ -75,6 +75,33 @@ TEST_F(StoreDeletion, FromAUserFamilyTheElementStaysInTheCatalogue) {
             "  N0C1F2 | A | A\n    N0C1F2D2 | TOIT | 2\n      N0C1F2D2T0 | ... | ##...##\n");  // as the fill makes it
 }
 
+// A user family lists elements of the catalogue's first table: a record of another table
+// (a detail line, a station link, a heat-pump family) shares its code with an element, not
+// its place in the families.
+TEST_F(StoreDeletion, OnlyAnElementOfTheFirstTableLeavesTheUserFamilies) {
+  struct Case {
+    const char* what;
+    const char* table;
+    const char* family_after;
+  };
+  const std::vector<Case> cases = {
+      {"a record of another table", "COUCHE", "1;2;"},
+      {"an element of the first table", "PAROI", "2;"},
+  };
+  for (const Case& c : cases) {
+    CLS_Bib_ouverture store(Dialecte_Hexolar());
+    Open(store, Walls("PAROIS", 0), std::string(c.table) + ".CAT");
+    std::int16_t table = 0;
+    ASSERT_TRUE(store.Fichier_Propriete_charge(c.table, table)) << c.what;
+    ASSERT_TRUE(store.Element_supprime("1;", nullptr, nullptr, "", no_filter)) << c.what;
+    std::int16_t position = 0;
+    std::string title;
+    std::string list;
+    store.Chemise_suivante(position, title, list, "A", 0);
+    EXPECT_EQ(list, c.family_after) << c.what;
+  }
+}
+
 TEST_F(StoreDeletion, DefinitiveDeletionCascadesAsEachProgramDoes) {
   struct Case {
     const char* what;

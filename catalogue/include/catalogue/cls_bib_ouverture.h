@@ -413,6 +413,8 @@ class CLS_Bib_ouverture {
 
   // Families, tree, table view, deletion.
   std::string Familles_Chemin() const { return Chemin_Travail("CHE.CNC"); }
+  // Whether the current table is the one whose elements the user families list: the first.
+  bool Table_Des_Familles();
   bool Chemise_Existe(const std::string& nom, std::int16_t niveau);
   std::int16_t Propriete_Standard() const;
   // Codes and labels of a value list, read once.
