@@ -71,35 +71,22 @@ class Codes_Listes {
   mutable std::optional<liste_codes::Ensemble> textes_;  // made for the first code that is no plain number
 };
 
-// An element deleted from the file leaves every family list, or a later element given its
-// code would join the families it was in.
-bool Familles_Retirer(const std::string& chemin, const std::string& temporaire, const Codes_Listes& codes) {
-  if (GESTFICH::Fichier_Existe(chemin).empty()) return true;
-  std::optional<std::vector<std::string>> lignes = definition_texte::Lire(chemin);
-  if (!lignes) return false;
-  bool retire = false;
-  bool donnees = false;
-  for (std::string& ligne : *lignes) {
-    if (definition_texte::Section(ligne)) {
-      donnees = definition_texte::Genre(ligne) == "[DONNEES]";
+// The fields of a family's list as written, each followed by ";", without those `retire`
+// takes: a field holding a sub-family's name stays as it is, and so does the text after the
+// last ";".
+std::string Liste_Sans(const std::string& liste, const std::function<bool(const std::string&)>& retire, bool& retire_un) {
+  std::string gardee;
+  std::size_t debut = 0;
+  for (std::size_t fin = liste.find(';'); fin != std::string::npos; fin = liste.find(';', debut)) {
+    const std::string champ = liste.substr(debut, fin - debut);
+    debut = fin + 1;
+    if (!Contient(champ, "\t") && retire(champ)) {
+      retire_un = true;
       continue;
     }
-    if (!donnees) continue;
-    // Field by field as written: a field holding a sub-family's name stays as it is.
-    std::string gardee;
-    std::size_t debut = 0;
-    for (std::size_t fin = ligne.find(';'); fin != std::string::npos; fin = ligne.find(';', debut)) {
-      const std::string champ = ligne.substr(debut, fin - debut);
-      debut = fin + 1;
-      if (!Contient(champ, "\t") && codes.Tient_Champ(champ)) {
-        retire = true;
-        continue;
-      }
-      gardee.append(champ).push_back(';');
-    }
-    ligne = gardee + ligne.substr(debut);
+    gardee.append(champ).push_back(';');
   }
-  return !retire || definition_texte::Reecrire(temporaire, chemin, *lignes);
+  return gardee + liste.substr(debut);
 }
 
 }  // namespace
@@ -107,6 +94,39 @@ bool Familles_Retirer(const std::string& chemin, const std::string& temporaire, 
 bool CLS_Bib_ouverture::Table_Des_Familles() {
   const std::optional<std::vector<std::string>> lignes = definition_texte::Lire(Definition_Chemin());
   return lignes && definition_texte::Premiere_Table(*lignes) == nom_table_courante_;
+}
+
+// An element deleted from the file leaves every family list, or a later element given its
+// code would join the families it was in.
+bool CLS_Bib_ouverture::Familles_Retirer(const std::function<bool(const std::string&)>& retire) {
+  if (GESTFICH::Fichier_Existe(Familles_Chemin()).empty()) return true;
+  const std::optional<std::vector<std::string>> lignes = definition_texte::Lire(Familles_Chemin());
+  if (!lignes) return false;
+  std::vector<std::string> copie;
+  bool retire_un = false;
+  for (std::size_t i = 0; i < lignes->size();) {
+    const std::string& ligne = (*lignes)[i++];
+    copie.push_back(ligne);
+    if (!definition_texte::Section(ligne) || definition_texte::Genre(ligne) != "[DONNEES]") continue;
+    // However many lines the list is split over, it is one list: edited whole, kept on one line.
+    const std::size_t debut = i;
+    std::string liste;
+    for (; i < lignes->size() && !definition_texte::Section((*lignes)[i]); ++i) liste += (*lignes)[i];
+    bool retire_ici = false;
+    const std::string gardee = Liste_Sans(liste, retire, retire_ici);
+    if (!retire_ici) {
+      copie.insert(copie.end(), lignes->begin() + static_cast<std::ptrdiff_t>(debut),
+                   lignes->begin() + static_cast<std::ptrdiff_t>(i));
+      continue;
+    }
+    retire_un = true;
+    copie.push_back(gardee);
+    // The empty lines that set the next block apart stay.
+    for (std::size_t j = debut; j < i; ++j) {
+      if ((*lignes)[j].empty()) copie.emplace_back();
+    }
+  }
+  return !retire_un || definition_texte::Reecrire(Chemin_Travail("000.CNC"), Familles_Chemin(), copie);
 }
 
 bool CLS_Bib_ouverture::Element_supprime(const std::string& liste, Node* noeud, TreeView* arbre,
@@ -122,7 +142,8 @@ bool CLS_Bib_ouverture::Element_supprime(const std::string& liste, Node* noeud, 
       const bool familles = filtre.empty() && Table_Des_Familles();
       if (!Element_supprime_definitif(liste, filtre, propriete_filtre, nullptr, true)) return false;
       if (familles) {
-        if (!Familles_Retirer(Familles_Chemin(), Chemin_Travail("000.CNC"), Codes_Listes(liste))) return false;
+        const Codes_Listes codes_supprimes(liste);
+        if (!Familles_Retirer([&](const std::string& champ) { return codes_supprimes.Tient_Champ(champ); })) return false;
         if (arbre != nullptr) {
           const liste_codes::Ensemble supprimes(liste);
           // Its node goes from every family that showed it.

@@ -415,6 +415,8 @@ class CLS_Bib_ouverture {
   std::string Familles_Chemin() const { return Chemin_Travail("CHE.CNC"); }
   // Whether the current table is the one whose elements the user families list: the first.
   bool Table_Des_Familles();
+  // The fields that `retire` takes (never a sub-family's name) out of every user family's list.
+  bool Familles_Retirer(const std::function<bool(const std::string&)>& retire);
   bool Chemise_Existe(const std::string& nom, std::int16_t niveau);
   std::int16_t Propriete_Standard() const;
   // Codes and labels of a value list, read once.
