@@ -20,6 +20,7 @@
 #include "table_donnees.h"
 #include "valeurs.h"
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -141,20 +142,16 @@ bool CLS_Bib_ouverture::Element_supprime(const std::string& liste, Node* noeud, 
       // Another table's record shares its code with an element, not its families.
       const bool familles = filtre.empty() && Table_Des_Familles();
       if (!Element_supprime_definitif(liste, filtre, propriete_filtre, nullptr, true)) return false;
-      if (familles) {
-        const Codes_Listes codes_supprimes(liste);
-        if (!Familles_Retirer([&](const std::string& champ) { return codes_supprimes.Tient_Champ(champ); })) return false;
-        if (arbre != nullptr) {
-          const liste_codes::Ensemble supprimes(liste);
-          // Its node goes from every family that showed it.
-          auto& noeuds = arbre->Nodes();
-          for (std::int32_t i = noeuds.Count(); i >= 1; --i) {
-            if (i > noeuds.Count()) continue;
-            const Node& n = noeuds(i);
-            if (n.Parent() != nullptr && !Contient(n.Parent()->Key(), "D") && Contient(n.Key(), "D") &&
-                supprimes.Tient(n.Tag())) {
-              noeuds.Remove(i);
-            }
+      if (familles && arbre != nullptr) {
+        const liste_codes::Ensemble supprimes(liste);
+        // Its node goes from every family that showed it.
+        auto& noeuds = arbre->Nodes();
+        for (std::int32_t i = noeuds.Count(); i >= 1; --i) {
+          if (i > noeuds.Count()) continue;
+          const Node& n = noeuds(i);
+          if (n.Parent() != nullptr && !Contient(n.Parent()->Key(), "D") && Contient(n.Key(), "D") &&
+              supprimes.Tient(n.Tag())) {
+            noeuds.Remove(i);
           }
         }
       }
@@ -194,6 +191,20 @@ bool CLS_Bib_ouverture::Element_supprime(const std::string& liste, Node* noeud, 
   });
 }
 
+// What a definitive deletion rewrote: each table as it was before, with the codes it lost, so
+// that a failure at any point puts them all back.
+struct CLS_Bib_ouverture::Suppression {
+  struct Table_Reecrite {
+    std::string table;
+    std::string avant;
+    std::string supprimes;  // codes each followed by ";"
+  };
+  std::string table;  // the current one when the deletion began
+  std::vector<Table_Reecrite> reecrites;
+  std::array<std::int16_t, 2> compteurs{};
+  bool modifie = false;
+};
+
 bool CLS_Bib_ouverture::Element_supprime_definitif(const std::string& liste, const std::string& filtre,
                                                    std::int16_t propriete_filtre, TreeView* arbre, bool) {
   return platform::app::Procedure(false, [&]() -> bool {
@@ -201,57 +212,20 @@ bool CLS_Bib_ouverture::Element_supprime_definitif(const std::string& liste, con
       GESTWIN::Barre_Etat_Message(nullptr, GESTWIN::Alerte, "Aucun élément n'est sélectionné.");
       return false;
     }
-    const std::string temporaire = Chemin_Travail("000.CNC");
-    if (!GESTFICH::Fichier_Existe(temporaire).empty()) platform::files::Kill(temporaire);
-    if (!Table_Ouvrir()) return false;
-    std::string supprimes;
-    std::string contenu;
-    const Codes_Listes codes(liste);
-    const bool avec_filtre = !filtre.empty() && propriete_filtre >= 1;
-    const liste_codes::Ensemble valeurs_filtre(filtre);
-    const std::int32_t nombre = Nombre_Enregistrements();
-    const auto longueur = static_cast<std::size_t>(longueur_);
-    contenu.reserve(static_cast<std::size_t>(nombre) * longueur);
-    bool stocke = false;
-    for (std::int32_t n = 1; n <= nombre; ++n) {
-      const double code = valeurs::Nombre(Champ_Lire(n, 1, stocke));
-      const bool liste_tient = codes.Tient(code);
-      const bool supprime =
-          avec_filtre ? !liste_tient && !valeurs_filtre.Tient(valeurs::Texte(Champ_Lire(n, propriete_filtre, stocke)))
-                      : liste_tient;
-      if (supprime) {
-        if (arbre != nullptr) supprimes += platform::vb::Str(code) + ";";  // the nodes to remove
-      } else {
-        const std::int64_t position = static_cast<std::int64_t>(n - 1) * longueur_;
-        const std::string_view en_place = table_->Vue(position, longueur);
-        if (en_place.size() == longueur) {
-          contenu += en_place;
-        } else {
-          contenu += table_->Lire(position, longueur);
-        }
-      }
-    }
-    try {
-      platform::files::WholeFileWriter copie(temporaire, platform::files::Durability::Working);
-      copie.Write(contenu);
-      copie.Commit();
-    } catch (const std::exception&) {
-      platform::app::MsgBox("Err : cls_bib_ouverture / element_supprime / CP 1");
+    Suppression suppression{.table = nom_table_courante_, .reecrites = {}, .compteurs = compteurs_, .modifie = modifie_};
+    // The whole deletion holds, or none of it: the tables, their dependent records and the
+    // families that listed the elements.
+    const bool fait = platform::app::Procedure(false, [&] {
+      return Table_Reecrire_Sans(liste, filtre, propriete_filtre, suppression) && Familles_Mettre_A_Jour(suppression);
+    });
+    if (!fait) {
+      Suppression_Annuler(suppression);
       return false;
     }
-    // The table file changes only once its whole new content is safely on disk.
-    if (GESTFICH::Fichier_Existe(temporaire).empty() ||
-        platform::files::FileLen(temporaire) != static_cast<std::int64_t>(contenu.size())) {
-      platform::app::MsgBox("Err : Feuil_Principale / Element_supprime / CP 1");
-      return false;
-    }
-    table_->Remplacer_Par(temporaire, std::move(contenu));
-    Prochain_Numero(static_cast<std::int16_t>(-platform::vb::CInt(platform::vb::Val(liste))), 0, false);
-    if (!avec_filtre) Cascade_Supprimer(liste, dialecte_.cascade_toutes_bibliotheques || code_bibliotheque_ == "VITRAFES2");
     modifie_ = true;
-    if (arbre != nullptr) {
+    if (arbre != nullptr && !suppression.reecrites.empty()) {
       auto& noeuds = arbre->Nodes();
-      for (const std::string& code : liste_codes::Champs(supprimes)) {
+      for (const std::string& code : liste_codes::Champs(suppression.reecrites.front().supprimes)) {
         const double valeur = platform::vb::Val(code);
         for (std::int32_t i = 1; i <= noeuds.Count(); ++i) {
           if (Contient(noeuds(i).Key(), "D") && arbre_outils::Nombre(noeuds(i).Tag()) == valeur) {
@@ -265,7 +239,63 @@ bool CLS_Bib_ouverture::Element_supprime_definitif(const std::string& liste, con
   });
 }
 
-void CLS_Bib_ouverture::Cascade_Supprimer(const std::string& liste, bool liens_detail) {
+bool CLS_Bib_ouverture::Table_Reecrire_Sans(const std::string& liste, const std::string& filtre,
+                                            std::int16_t propriete_filtre, Suppression& suppression) {
+  const std::string temporaire = Chemin_Travail("000.CNC");
+  if (!GESTFICH::Fichier_Existe(temporaire).empty()) platform::files::Kill(temporaire);
+  if (!Table_Ouvrir()) return false;
+  std::string supprimes;
+  std::string contenu;
+  const Codes_Listes codes(liste);
+  const bool avec_filtre = !filtre.empty() && propriete_filtre >= 1;
+  const liste_codes::Ensemble valeurs_filtre(filtre);
+  const std::int32_t nombre = Nombre_Enregistrements();
+  const auto longueur = static_cast<std::size_t>(longueur_);
+  contenu.reserve(static_cast<std::size_t>(nombre) * longueur);
+  bool stocke = false;
+  for (std::int32_t n = 1; n <= nombre; ++n) {
+    const double code = valeurs::Nombre(Champ_Lire(n, 1, stocke));
+    const bool liste_tient = codes.Tient(code);
+    const bool supprime =
+        avec_filtre ? !liste_tient && !valeurs_filtre.Tient(valeurs::Texte(Champ_Lire(n, propriete_filtre, stocke)))
+                    : liste_tient;
+    if (supprime) {
+      supprimes += platform::vb::Str(code) + ";";
+    } else {
+      const std::int64_t position = static_cast<std::int64_t>(n - 1) * longueur_;
+      const std::string_view en_place = table_->Vue(position, longueur);
+      if (en_place.size() == longueur) {
+        contenu += en_place;
+      } else {
+        contenu += table_->Lire(position, longueur);
+      }
+    }
+  }
+  try {
+    platform::files::WholeFileWriter copie(temporaire, platform::files::Durability::Working);
+    copie.Write(contenu);
+    copie.Commit();
+  } catch (const std::exception&) {
+    platform::app::MsgBox("Err : cls_bib_ouverture / element_supprime / CP 1");
+    return false;
+  }
+  // The table file changes only once its whole new content is safely on disk.
+  if (GESTFICH::Fichier_Existe(temporaire).empty() ||
+      platform::files::FileLen(temporaire) != static_cast<std::int64_t>(contenu.size())) {
+    platform::app::MsgBox("Err : Feuil_Principale / Element_supprime / CP 1");
+    return false;
+  }
+  // Noted first: a rename that fails may already have lost the table's bytes.
+  suppression.reecrites.push_back(
+      {nom_table_courante_, table_->Lire(0, static_cast<std::size_t>(table_->Taille())), supprimes});
+  table_->Remplacer_Par(temporaire, std::move(contenu));
+  Prochain_Numero(static_cast<std::int16_t>(-platform::vb::CInt(platform::vb::Val(liste))), 0, false);
+  if (avec_filtre) return true;
+  return Cascade_Supprimer(supprimes, dialecte_.cascade_toutes_bibliotheques || code_bibliotheque_ == "VITRAFES2",
+                           suppression);
+}
+
+bool CLS_Bib_ouverture::Cascade_Supprimer(const std::string& liste, bool liens_detail, Suppression& suppression) {
   struct Lien {
     std::string table;
     std::int16_t propriete;
@@ -280,7 +310,7 @@ void CLS_Bib_ouverture::Cascade_Supprimer(const std::string& liste, bool liens_d
       liens.push_back({lignes.table, lignes.proprietaire});
     }
   }
-  if (liens.empty()) return;
+  if (liens.empty()) return true;
   const std::string table_courante = nom_table_courante_;
   const liste_codes::Ensemble codes(liste);
   for (const Lien& lien : liens) {
@@ -296,11 +326,42 @@ void CLS_Bib_ouverture::Cascade_Supprimer(const std::string& liste, bool liens_d
           dependants += arbre_outils::Chiffres(valeurs::Nombre(Champ_Lire(n, 1, stocke))) + ";";
         }
       }
-      if (!dependants.empty()) Element_supprime_definitif(dependants, "", 0, nullptr, true);
+      if (!dependants.empty() && !Table_Reecrire_Sans(dependants, "", 0, suppression)) return false;
     }
     std::int16_t courante = -1;
     Fichier_Propriete_charge(table_courante, courante);
   }
+  return true;
+}
+
+bool CLS_Bib_ouverture::Familles_Mettre_A_Jour(const Suppression& suppression) {
+  const std::optional<std::vector<std::string>> definition = definition_texte::Lire(Definition_Chemin());
+  if (!definition) return false;
+  const std::string premiere = definition_texte::Premiere_Table(*definition);
+  std::string supprimes;
+  for (const Suppression::Table_Reecrite& reecrite : suppression.reecrites) {
+    if (reecrite.table == premiere) supprimes += reecrite.supprimes;
+  }
+  if (supprimes.empty()) return true;
+  const Codes_Listes codes(supprimes);
+  return Familles_Retirer([&](const std::string& champ) { return codes.Tient_Champ(champ); });
+}
+
+void CLS_Bib_ouverture::Suppression_Annuler(const Suppression& suppression) {
+  for (auto reecrite = suppression.reecrites.rbegin(); reecrite != suppression.reecrites.rend(); ++reecrite) {
+    platform::app::Procedure([&] {
+      std::int16_t numero = -1;
+      if (Definition_Charger(reecrite->table, numero, false) && Table_Ouvrir()) table_->Remplacer(reecrite->avant);
+    });
+  }
+  platform::app::Procedure([&] {
+    std::int16_t numero = -1;
+    Definition_Charger(suppression.table, numero, false);
+    const std::string temporaire = Chemin_Travail("000.CNC");
+    if (!GESTFICH::Fichier_Existe(temporaire).empty()) platform::files::Kill(temporaire);
+  });
+  compteurs_ = suppression.compteurs;
+  modifie_ = suppression.modifie;
 }
 
 bool CLS_Bib_ouverture::Element_insere(std::int32_t& code) {

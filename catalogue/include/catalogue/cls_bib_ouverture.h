@@ -453,11 +453,20 @@ class CLS_Bib_ouverture {
                                                         std::vector<bool>& differees);
   bool Element_supprime_definitif(const std::string& liste, const std::string& filtre, std::int16_t propriete_filtre,
                                   platform::ui::TreeView* arbre, bool sans_effet);
+  // A definitive deletion under way: what it rewrote, to be put back when it cannot end.
+  struct Suppression;
+  // The listed records (with a filter: the others) gone from the current table, and the
+  // records of the tables that depend on them; false, after its box, when a table could not
+  // be rewritten.
   bool Table_Reecrire_Sans(const std::string& liste, const std::string& filtre, std::int16_t propriete_filtre,
-                           std::string& supprimes);
+                           Suppression& suppression);
   // The dependent records of the deleted codes: those of the type-200 links when
   // `liens_detail`, and always the lines that hang on the codes.
-  void Cascade_Supprimer(const std::string& liste, bool liens_detail);
+  bool Cascade_Supprimer(const std::string& liste, bool liens_detail, Suppression& suppression);
+  // The codes deleted from the first table out of the user families.
+  bool Familles_Mettre_A_Jour(const Suppression& suppression);
+  // Every table rewritten as it was, with the code counters and the modified flag.
+  void Suppression_Annuler(const Suppression& suppression);
 
   // Clipboard and transfer.
   struct Regles_Transfert;
