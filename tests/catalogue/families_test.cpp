@@ -116,4 +116,22 @@ TEST_F(StoreFamilies, ADeletionEditsAListSplitOverTwoLinesAsTheListItReads) {
   }
 }
 
+// The elements a built-in family's deletion takes from the catalogue leave the user families,
+// whose sub-families stay.
+TEST_F(StoreFamilies, TheElementsOfADeletedBuiltInFamilyLeaveTheUserFamilies) {
+  struct Case {
+    const char* family;
+    const char* a_left;
+    const char* b_left;
+  };
+  for (const Case& c : {Case{"##F0##", "4;", "4;\tSous\t;"}, Case{"##1##", "", "\tSous\t;"}}) {
+    CLS_Bib_ouverture deleting;
+    Open(deleting, Listed(), std::string(c.family).substr(2, 2) + ".CAT");
+    std::string name = c.family;
+    ASSERT_TRUE(deleting.Chemise_Supprime(name, 1, nullptr, nullptr)) << c.family;
+    EXPECT_EQ(List(deleting, "A"), c.a_left) << c.family;
+    EXPECT_EQ(List(deleting, "B"), c.b_left) << c.family;
+  }
+}
+
 }  // namespace
