@@ -4,6 +4,7 @@
 #include "catalogue/cls_bib_ouverture.h"
 
 #include "arbre_outils.h"
+#include "catalogue/cle_departement.h"
 #include "catalogue/type_propriete.h"
 #include "definition_texte.h"
 #include "champ_stockage.h"
@@ -24,6 +25,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <set>
 
 namespace {
 
@@ -252,6 +254,9 @@ bool CLS_Bib_ouverture::Table_Reecrire_Sans(const std::string& liste, const std:
   const std::int32_t nombre = Nombre_Enregistrements();
   const auto longueur = static_cast<std::size_t>(longueur_);
   contenu.reserve(static_cast<std::size_t>(nombre) * longueur);
+  // The numbers that the lines of a link without owner property hang on, deleted and kept.
+  Numeros numeros;
+  const bool par_numero = !avec_filtre && Liens_Par_Numero();
   bool stocke = false;
   for (std::int32_t n = 1; n <= nombre; ++n) {
     const double code = valeurs::Nombre(Champ_Lire(n, 1, stocke));
@@ -259,6 +264,9 @@ bool CLS_Bib_ouverture::Table_Reecrire_Sans(const std::string& liste, const std:
     const bool supprime =
         avec_filtre ? !liste_tient && !valeurs_filtre.Tient(valeurs::Texte(Champ_Lire(n, propriete_filtre, stocke)))
                     : liste_tient;
+    if (par_numero) {
+      (supprime ? numeros.supprimes : numeros.gardes).push_back(valeurs::Texte(Champ_Lire(n, Numero_Element_Lie, stocke)));
+    }
     if (supprime) {
       supprimes += platform::vb::Str(code) + ";";
     } else {
@@ -291,18 +299,33 @@ bool CLS_Bib_ouverture::Table_Reecrire_Sans(const std::string& liste, const std:
   table_->Remplacer_Par(temporaire, std::move(contenu));
   Prochain_Numero(static_cast<std::int16_t>(-platform::vb::CInt(platform::vb::Val(liste))), 0, false);
   if (avec_filtre) return true;
-  return Cascade_Supprimer(supprimes, dialecte_.cascade_toutes_bibliotheques || code_bibliotheque_ == "VITRAFES2",
+  return Cascade_Supprimer(supprimes, numeros, dialecte_.cascade_toutes_bibliotheques || code_bibliotheque_ == "VITRAFES2",
                            suppression);
 }
 
-bool CLS_Bib_ouverture::Cascade_Supprimer(const std::string& liste, bool liens_detail, Suppression& suppression) {
+bool CLS_Bib_ouverture::Liens_Par_Numero() const {
+  for (std::int16_t k = 1; k <= nombre_proprietes_; ++k) {
+    if (Propriete_type(k) == Type_Lien_Detail && Propriete_unite(k) < 1) return true;
+  }
+  return false;
+}
+
+bool CLS_Bib_ouverture::Cascade_Supprimer(const std::string& liste, const Numeros& numeros, bool liens_detail,
+                                          Suppression& suppression) {
   struct Lien {
     std::string table;
     std::int16_t propriete;
+    bool par_numero = false;
   };
   std::vector<Lien> liens;
-  for (std::int16_t k = 1; liens_detail && k <= nombre_proprietes_; ++k) {
-    if (Propriete_type(k) == Type_Lien_Detail) liens.push_back({Propriete_affichage_format(k), Propriete_unite(k)});
+  for (std::int16_t k = 1; k <= nombre_proprietes_; ++k) {
+    if (Propriete_type(k) != Type_Lien_Detail) continue;
+    // Lines that hang on the element's number leave with the last element of that number.
+    if (Propriete_unite(k) < 1) {
+      if (!numeros.supprimes.empty()) liens.push_back({Propriete_affichage_format(k), Numero_Ligne_Liee, true});
+    } else if (liens_detail) {
+      liens.push_back({Propriete_affichage_format(k), Propriete_unite(k)});
+    }
   }
   // Lines that hang on a deleted code would belong to the next element given that code.
   for (const Lignes_Rattachees& lignes : lignes_rattachees_) {
@@ -318,11 +341,16 @@ bool CLS_Bib_ouverture::Cascade_Supprimer(const std::string& liste, bool liens_d
     if (lien.propriete < 1) continue;
     std::int16_t numero = -1;
     if (Fichier_Propriete_charge(lien.table, numero) && Table_Ouvrir()) {
+      const bool texte = Propriete_type(lien.propriete) == Type_Texte;
+      std::set<std::string> cles;
+      for (const std::string& supprime : numeros.supprimes) cles.insert(Cle_Numero(supprime, texte));
+      for (const std::string& garde : numeros.gardes) cles.erase(Cle_Numero(garde, texte));
       std::string dependants;
       bool stocke = false;
       const std::int32_t nombre = Nombre_Enregistrements();
       for (std::int32_t n = 1; n <= nombre; ++n) {
-        if (codes.Tient(valeurs::Texte(Champ_Lire(n, lien.propriete, stocke)))) {
+        const std::string valeur = valeurs::Texte(Champ_Lire(n, lien.propriete, stocke));
+        if (lien.par_numero ? cles.count(Cle_Numero(valeur, texte)) != 0 : codes.Tient(valeur)) {
           dependants += arbre_outils::Chiffres(valeurs::Nombre(Champ_Lire(n, 1, stocke))) + ";";
         }
       }

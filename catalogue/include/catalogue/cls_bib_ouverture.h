@@ -460,9 +460,18 @@ class CLS_Bib_ouverture {
   // be rewritten.
   bool Table_Reecrire_Sans(const std::string& liste, const std::string& filtre, std::int16_t propriete_filtre,
                            Suppression& suppression);
+  // The numbers (property 2) of the records a deletion takes and of those it keeps.
+  struct Numeros {
+    std::vector<std::string> supprimes;
+    std::vector<std::string> gardes;
+  };
+  // Whether a type-200 link of the current table has no owner property: its lines hang on
+  // the element's number.
+  bool Liens_Par_Numero() const;
   // The dependent records of the deleted codes: those of the type-200 links when
-  // `liens_detail`, and always the lines that hang on the codes.
-  bool Cascade_Supprimer(const std::string& liste, bool liens_detail, Suppression& suppression);
+  // `liens_detail`, and always the lines that hang on the codes, and those that hang on a
+  // number no kept record holds.
+  bool Cascade_Supprimer(const std::string& liste, const Numeros& numeros, bool liens_detail, Suppression& suppression);
   // The codes deleted from the first table out of the user families.
   bool Familles_Mettre_A_Jour(const Suppression& suppression);
   // Every table rewritten as it was, with the code counters and the modified flag.
@@ -487,6 +496,7 @@ class CLS_Bib_ouverture {
   void Copies_Retirer(const std::vector<Lien_Transfert>& liens, std::int16_t table, const std::set<double>& codes,
                       platform::ui::TreeView* arbre);
   void Enregistrements_Retirer(std::int16_t propriete, const std::set<double>& valeurs);
+  void Enregistrements_Retirer_Si(const std::function<bool(std::int32_t n)>& retire);
 
   // Printed table of elements.
   struct Colonne_Imprimee;
