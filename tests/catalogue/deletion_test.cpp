@@ -46,7 +46,7 @@ CatalogueBuilder Walls(const std::string& code, std::int16_t link) {
 class StoreDeletion : public StoreTest {
  protected:
   std::size_t Records(CLS_Bib_ouverture& store, std::int16_t table) {
-    return ReadTemp(store.Fichier_Nom_temporaire() + "DON" + std::to_string(table) + ".CNC").size() /
+    return ReadWorking(store, "DON" + std::to_string(table) + ".CNC").size() /
            (table == 1 ? 14u : 4u);
   }
   void Fill(CLS_Bib_ouverture& store) {

@@ -44,8 +44,8 @@ class CLS_Bib_ouverture {
   CLS_Bib_ouverture& operator=(const CLS_Bib_ouverture&) = delete;
 
   // Working files and lifecycle.
-  // The prefix of the working files, which reaches them by their paths: every table that
-  // waits in memory is written first.
+  // The prefix of the working files. A table read from the catalogue may still wait in
+  // memory: whoever reads its file by its path asks fichier_donnees() first.
   std::string Fichier_Nom_temporaire() const;
   std::string nom_fichier() const { return chemin_stockage_; }
   std::int16_t quel_numero_table() const;
