@@ -103,6 +103,7 @@ void Ecrire_Par_Le_Magasin(CLS_Bib_ouverture& magasin, std::int16_t table, const
 // The records' bytes appended straight to the table's working file.
 void Ecrire_Droit(const fs::path& suite, CLS_Bib_ouverture& magasin, int table,
                   const std::vector<std::string>& enregistrements) {
+  magasin.fichier_donnees();  // a table still waiting in memory would be written over these bytes
   std::ofstream ecrit(suite / "TMP" / (magasin.Fichier_Nom_temporaire() + "DON" + std::to_string(table) + ".CNC"),
                       std::ios::binary | std::ios::app);
   for (const std::string& enregistrement : enregistrements) ecrit << enregistrement;

@@ -92,7 +92,7 @@ int main() {
   CLS_Bib_ouverture magasin(Dialecte_Hexolar());
   std::string fichier = platform::files::WindowsPath(racine / "PAC.CAT");
   if (!magasin.Fichier_base_ouvre(fichier, "", false)) return 1;
-  const fs::path table = racine / "TMP" / (magasin.Fichier_Nom_temporaire() + "DON1.CNC");
+  const fs::path table = platform::files::HostPath(magasin.fichier_donnees());
   const fs::path copie = racine / "TMP" / "copie.dat";
   const auto reference = [&] { Lire_Ecrire(table, copie); };
 

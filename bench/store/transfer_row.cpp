@@ -108,6 +108,7 @@ void Print_Transfer_Row(const fs::path& root, int records) {
   const auto source = Open(source_path);
   std::int16_t first = 1;
   source->Fichier_Propriete_charge("", first);
+  source->fichier_donnees();  // the table read from the catalogue reaches its file for the baseline
   const std::string working = platform::files::WindowsPath(root / "TMP") + "\\" + source->Fichier_Nom_temporaire();
   const std::string copy = platform::files::WindowsPath(root / "copie.cnc");
 

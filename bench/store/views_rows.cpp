@@ -1,6 +1,7 @@
 #include "views_rows.h"
 
 #include "bench_common/mesure.h"
+#include "platform/files/paths.h"
 #include "platform/ui/form.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/plain_qt_fill.h"
@@ -80,7 +81,7 @@ void Print_View_Rows(CLS_Bib_ouverture& store, const std::filesystem::path& root
                 bench::Entrelacer_Durees(kRuns, show, [&] { return platform::ui::plain_qt::Table_Fill(table_texts); }),
                 "QTreeWidget", 0.5);
 
-  const std::string table_file = (root / "TMP" / (store.Fichier_Nom_temporaire() + "DON1.CNC")).string();
+  const std::string table_file = platform::files::HostPath(store.fichier_donnees()).string();
   const std::string copy = (root / "copie.cnc").string();
   const std::string command = "cp '" + table_file + "' '" + copy + "'";
   int code = 100;

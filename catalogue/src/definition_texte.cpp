@@ -51,6 +51,16 @@ std::int16_t Entier(const std::string& ligne) { return Arrondi<std::int16_t>(lig
 
 std::int32_t Entier_Long(const std::string& ligne) { return Arrondi<std::int32_t>(ligne); }
 
+std::string Premiere_Table(const std::vector<std::string>& lignes) {
+  for (std::size_t i = 0; i + 1 < lignes.size(); ++i) {
+    if (!Est(lignes[i], "[TABLE]") || Section(lignes[i + 1])) continue;
+    const bool a_nom = i + 2 < lignes.size() && !Section(lignes[i + 2]);
+    if (a_nom) return platform::vb::Trim(lignes[i + 2]);
+    if (Entier(lignes[i + 1]) == 0) return "";
+  }
+  return "";
+}
+
 std::optional<std::vector<std::string>> Lire(const std::string& chemin) {
   Lecture& derniere = Derniere_Lecture();
   const platform::files::FileStamp empreinte = platform::files::StampOf(chemin);

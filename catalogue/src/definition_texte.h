@@ -20,6 +20,10 @@ bool Est(const std::string& ligne, const char* genre);
 std::int16_t Entier(const std::string& ligne);
 std::int32_t Entier_Long(const std::string& ligne);
 
+// The name of the first table, the one a store loads when it is given no table: "" when the
+// definition has none.
+std::string Premiere_Table(const std::vector<std::string>& lignes);
+
 // Every line of a text file opened through the file service (its box on failure: nothing).
 std::optional<std::vector<std::string>> Lire(const std::string& chemin);
 

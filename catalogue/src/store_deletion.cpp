@@ -4,6 +4,7 @@
 #include "catalogue/cls_bib_ouverture.h"
 
 #include "arbre_outils.h"
+#include "catalogue/cle_departement.h"
 #include "catalogue/type_propriete.h"
 #include "definition_texte.h"
 #include "champ_stockage.h"
@@ -20,9 +21,11 @@
 #include "table_donnees.h"
 #include "valeurs.h"
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <set>
 
 namespace {
 
@@ -71,38 +74,63 @@ class Codes_Listes {
   mutable std::optional<liste_codes::Ensemble> textes_;  // made for the first code that is no plain number
 };
 
-// An element deleted from the file leaves every family list, or a later element given its
-// code would join the families it was in.
-bool Familles_Retirer(const std::string& chemin, const std::string& temporaire, const Codes_Listes& codes) {
-  if (GESTFICH::Fichier_Existe(chemin).empty()) return true;
-  std::optional<std::vector<std::string>> lignes = definition_texte::Lire(chemin);
-  if (!lignes) return false;
-  bool retire = false;
-  bool donnees = false;
-  for (std::string& ligne : *lignes) {
-    if (definition_texte::Section(ligne)) {
-      donnees = definition_texte::Genre(ligne) == "[DONNEES]";
+// The fields of a family's list as written, each followed by ";", without those `retire`
+// takes: a field holding a sub-family's name stays as it is, and so does the text after the
+// last ";".
+std::string Liste_Sans(const std::string& liste, const std::function<bool(const std::string&)>& retire, bool& retire_un) {
+  std::string gardee;
+  std::size_t debut = 0;
+  for (std::size_t fin = liste.find(';'); fin != std::string::npos; fin = liste.find(';', debut)) {
+    const std::string champ = liste.substr(debut, fin - debut);
+    debut = fin + 1;
+    if (!Contient(champ, "\t") && retire(champ)) {
+      retire_un = true;
       continue;
     }
-    if (!donnees) continue;
-    // Field by field as written: a field holding a sub-family's name stays as it is.
-    std::string gardee;
-    std::size_t debut = 0;
-    for (std::size_t fin = ligne.find(';'); fin != std::string::npos; fin = ligne.find(';', debut)) {
-      const std::string champ = ligne.substr(debut, fin - debut);
-      debut = fin + 1;
-      if (!Contient(champ, "\t") && codes.Tient_Champ(champ)) {
-        retire = true;
-        continue;
-      }
-      gardee.append(champ).push_back(';');
-    }
-    ligne = gardee + ligne.substr(debut);
+    gardee.append(champ).push_back(';');
   }
-  return !retire || definition_texte::Reecrire(temporaire, chemin, *lignes);
+  return gardee + liste.substr(debut);
 }
 
 }  // namespace
+
+bool CLS_Bib_ouverture::Table_Des_Familles() {
+  const std::optional<std::vector<std::string>> lignes = definition_texte::Lire(Definition_Chemin());
+  return lignes && definition_texte::Premiere_Table(*lignes) == nom_table_courante_;
+}
+
+// An element deleted from the file leaves every family list, or a later element given its
+// code would join the families it was in.
+bool CLS_Bib_ouverture::Familles_Retirer(const std::function<bool(const std::string&)>& retire) {
+  if (GESTFICH::Fichier_Existe(Familles_Chemin()).empty()) return true;
+  const std::optional<std::vector<std::string>> lignes = definition_texte::Lire(Familles_Chemin());
+  if (!lignes) return false;
+  std::vector<std::string> copie;
+  bool retire_un = false;
+  for (std::size_t i = 0; i < lignes->size();) {
+    const std::string& ligne = (*lignes)[i++];
+    copie.push_back(ligne);
+    if (!definition_texte::Section(ligne) || definition_texte::Genre(ligne) != "[DONNEES]") continue;
+    // However many lines the list is split over, it is one list: edited whole, kept on one line.
+    const std::size_t debut = i;
+    std::string liste;
+    for (; i < lignes->size() && !definition_texte::Section((*lignes)[i]); ++i) liste += (*lignes)[i];
+    bool retire_ici = false;
+    const std::string gardee = Liste_Sans(liste, retire, retire_ici);
+    if (!retire_ici) {
+      copie.insert(copie.end(), lignes->begin() + static_cast<std::ptrdiff_t>(debut),
+                   lignes->begin() + static_cast<std::ptrdiff_t>(i));
+      continue;
+    }
+    retire_un = true;
+    copie.push_back(gardee);
+    // The empty lines that set the next block apart stay.
+    for (std::size_t j = debut; j < i; ++j) {
+      if ((*lignes)[j].empty()) copie.emplace_back();
+    }
+  }
+  return !retire_un || definition_texte::Reecrire(Chemin_Travail("000.CNC"), Familles_Chemin(), copie);
+}
 
 bool CLS_Bib_ouverture::Element_supprime(const std::string& liste, Node* noeud, TreeView* arbre,
                                          const std::string& filtre, std::int16_t& propriete_filtre) {
@@ -113,20 +141,19 @@ bool CLS_Bib_ouverture::Element_supprime(const std::string& liste, Node* noeud, 
     const std::vector<std::string> codes = par_code ? liste_codes::Champs(liste) : std::vector<std::string>{};
     bool reussi = true;
     if (!filtre.empty() || integree) {
+      // Another table's record shares its code with an element, not its families.
+      const bool familles = filtre.empty() && Table_Des_Familles();
       if (!Element_supprime_definitif(liste, filtre, propriete_filtre, nullptr, true)) return false;
-      if (filtre.empty()) {
-        if (!Familles_Retirer(Familles_Chemin(), Chemin_Travail("000.CNC"), Codes_Listes(liste))) return false;
-        if (arbre != nullptr) {
-          const liste_codes::Ensemble supprimes(liste);
-          // Its node goes from every family that showed it.
-          auto& noeuds = arbre->Nodes();
-          for (std::int32_t i = noeuds.Count(); i >= 1; --i) {
-            if (i > noeuds.Count()) continue;
-            const Node& n = noeuds(i);
-            if (n.Parent() != nullptr && !Contient(n.Parent()->Key(), "D") && Contient(n.Key(), "D") &&
-                supprimes.Tient(n.Tag())) {
-              noeuds.Remove(i);
-            }
+      if (familles && arbre != nullptr) {
+        const liste_codes::Ensemble supprimes(liste);
+        // Its node goes from every family that showed it.
+        auto& noeuds = arbre->Nodes();
+        for (std::int32_t i = noeuds.Count(); i >= 1; --i) {
+          if (i > noeuds.Count()) continue;
+          const Node& n = noeuds(i);
+          if (n.Parent() != nullptr && !Contient(n.Parent()->Key(), "D") && Contient(n.Key(), "D") &&
+              supprimes.Tient(n.Tag())) {
+            noeuds.Remove(i);
           }
         }
       }
@@ -166,6 +193,20 @@ bool CLS_Bib_ouverture::Element_supprime(const std::string& liste, Node* noeud, 
   });
 }
 
+// What a definitive deletion rewrote: each table as it was before, with the codes it lost, so
+// that a failure at any point puts them all back.
+struct CLS_Bib_ouverture::Suppression {
+  struct Table_Reecrite {
+    std::string table;
+    std::string avant;
+    std::string supprimes;  // codes each followed by ";"
+  };
+  std::string table;  // the current one when the deletion began
+  std::vector<Table_Reecrite> reecrites;
+  std::array<std::int16_t, 2> compteurs{};
+  bool modifie = false;
+};
+
 bool CLS_Bib_ouverture::Element_supprime_definitif(const std::string& liste, const std::string& filtre,
                                                    std::int16_t propriete_filtre, TreeView* arbre, bool) {
   return platform::app::Procedure(false, [&]() -> bool {
@@ -173,57 +214,20 @@ bool CLS_Bib_ouverture::Element_supprime_definitif(const std::string& liste, con
       GESTWIN::Barre_Etat_Message(nullptr, GESTWIN::Alerte, "Aucun élément n'est sélectionné.");
       return false;
     }
-    const std::string temporaire = Chemin_Travail("000.CNC");
-    if (!GESTFICH::Fichier_Existe(temporaire).empty()) platform::files::Kill(temporaire);
-    if (!Table_Ouvrir()) return false;
-    std::string supprimes;
-    std::string contenu;
-    const Codes_Listes codes(liste);
-    const bool avec_filtre = !filtre.empty() && propriete_filtre >= 1;
-    const liste_codes::Ensemble valeurs_filtre(filtre);
-    const std::int32_t nombre = Nombre_Enregistrements();
-    const auto longueur = static_cast<std::size_t>(longueur_);
-    contenu.reserve(static_cast<std::size_t>(nombre) * longueur);
-    bool stocke = false;
-    for (std::int32_t n = 1; n <= nombre; ++n) {
-      const double code = valeurs::Nombre(Champ_Lire(n, 1, stocke));
-      const bool liste_tient = codes.Tient(code);
-      const bool supprime =
-          avec_filtre ? !liste_tient && !valeurs_filtre.Tient(valeurs::Texte(Champ_Lire(n, propriete_filtre, stocke)))
-                      : liste_tient;
-      if (supprime) {
-        if (arbre != nullptr) supprimes += platform::vb::Str(code) + ";";  // the nodes to remove
-      } else {
-        const std::int64_t position = static_cast<std::int64_t>(n - 1) * longueur_;
-        const std::string_view en_place = table_->Vue(position, longueur);
-        if (en_place.size() == longueur) {
-          contenu += en_place;
-        } else {
-          contenu += table_->Lire(position, longueur);
-        }
-      }
-    }
-    try {
-      platform::files::WholeFileWriter copie(temporaire, platform::files::Durability::Working);
-      copie.Write(contenu);
-      copie.Commit();
-    } catch (const std::exception&) {
-      platform::app::MsgBox("Err : cls_bib_ouverture / element_supprime / CP 1");
+    Suppression suppression{.table = nom_table_courante_, .reecrites = {}, .compteurs = compteurs_, .modifie = modifie_};
+    // The whole deletion holds, or none of it: the tables, their dependent records and the
+    // families that listed the elements.
+    const bool fait = platform::app::Procedure(false, [&] {
+      return Table_Reecrire_Sans(liste, filtre, propriete_filtre, suppression) && Familles_Mettre_A_Jour(suppression);
+    });
+    if (!fait) {
+      Suppression_Annuler(suppression);
       return false;
     }
-    // The table file changes only once its whole new content is safely on disk.
-    if (GESTFICH::Fichier_Existe(temporaire).empty() ||
-        platform::files::FileLen(temporaire) != static_cast<std::int64_t>(contenu.size())) {
-      platform::app::MsgBox("Err : Feuil_Principale / Element_supprime / CP 1");
-      return false;
-    }
-    table_->Remplacer_Par(temporaire, std::move(contenu));
-    Prochain_Numero(static_cast<std::int16_t>(-platform::vb::CInt(platform::vb::Val(liste))), 0, false);
-    if (!avec_filtre) Cascade_Supprimer(liste, dialecte_.cascade_toutes_bibliotheques || code_bibliotheque_ == "VITRAFES2");
     modifie_ = true;
-    if (arbre != nullptr) {
+    if (arbre != nullptr && !suppression.reecrites.empty()) {
       auto& noeuds = arbre->Nodes();
-      for (const std::string& code : liste_codes::Champs(supprimes)) {
+      for (const std::string& code : liste_codes::Champs(suppression.reecrites.front().supprimes)) {
         const double valeur = platform::vb::Val(code);
         for (std::int32_t i = 1; i <= noeuds.Count(); ++i) {
           if (Contient(noeuds(i).Key(), "D") && arbre_outils::Nombre(noeuds(i).Tag()) == valeur) {
@@ -237,14 +241,91 @@ bool CLS_Bib_ouverture::Element_supprime_definitif(const std::string& liste, con
   });
 }
 
-void CLS_Bib_ouverture::Cascade_Supprimer(const std::string& liste, bool liens_detail) {
+bool CLS_Bib_ouverture::Table_Reecrire_Sans(const std::string& liste, const std::string& filtre,
+                                            std::int16_t propriete_filtre, Suppression& suppression) {
+  const std::string temporaire = Chemin_Travail("000.CNC");
+  if (!GESTFICH::Fichier_Existe(temporaire).empty()) platform::files::Kill(temporaire);
+  if (!Table_Ouvrir()) return false;
+  std::string supprimes;
+  std::string contenu;
+  const Codes_Listes codes(liste);
+  const bool avec_filtre = !filtre.empty() && propriete_filtre >= 1;
+  const liste_codes::Ensemble valeurs_filtre(filtre);
+  const std::int32_t nombre = Nombre_Enregistrements();
+  const auto longueur = static_cast<std::size_t>(longueur_);
+  contenu.reserve(static_cast<std::size_t>(nombre) * longueur);
+  // The numbers that the lines of a link without owner property hang on, deleted and kept.
+  Numeros numeros;
+  const bool par_numero = !avec_filtre && Liens_Par_Numero();
+  bool stocke = false;
+  for (std::int32_t n = 1; n <= nombre; ++n) {
+    const double code = valeurs::Nombre(Champ_Lire(n, 1, stocke));
+    const bool liste_tient = codes.Tient(code);
+    const bool supprime =
+        avec_filtre ? !liste_tient && !valeurs_filtre.Tient(valeurs::Texte(Champ_Lire(n, propriete_filtre, stocke)))
+                    : liste_tient;
+    if (par_numero) {
+      (supprime ? numeros.supprimes : numeros.gardes).push_back(valeurs::Texte(Champ_Lire(n, Numero_Element_Lie, stocke)));
+    }
+    if (supprime) {
+      supprimes += platform::vb::Str(code) + ";";
+    } else {
+      const std::int64_t position = static_cast<std::int64_t>(n - 1) * longueur_;
+      const std::string_view en_place = table_->Vue(position, longueur);
+      if (en_place.size() == longueur) {
+        contenu += en_place;
+      } else {
+        contenu += table_->Lire(position, longueur);
+      }
+    }
+  }
+  try {
+    platform::files::WholeFileWriter copie(temporaire, platform::files::Durability::Working);
+    copie.Write(contenu);
+    copie.Commit();
+  } catch (const std::exception&) {
+    platform::app::MsgBox("Err : cls_bib_ouverture / element_supprime / CP 1");
+    return false;
+  }
+  // The table file changes only once its whole new content is safely on disk.
+  if (GESTFICH::Fichier_Existe(temporaire).empty() ||
+      platform::files::FileLen(temporaire) != static_cast<std::int64_t>(contenu.size())) {
+    platform::app::MsgBox("Err : Feuil_Principale / Element_supprime / CP 1");
+    return false;
+  }
+  // Noted first: a rename that fails may already have lost the table's bytes.
+  suppression.reecrites.push_back(
+      {nom_table_courante_, table_->Lire(0, static_cast<std::size_t>(table_->Taille())), supprimes});
+  table_->Remplacer_Par(temporaire, std::move(contenu));
+  Prochain_Numero(static_cast<std::int16_t>(-platform::vb::CInt(platform::vb::Val(liste))), 0, false);
+  if (avec_filtre) return true;
+  return Cascade_Supprimer(supprimes, numeros, dialecte_.cascade_toutes_bibliotheques || code_bibliotheque_ == "VITRAFES2",
+                           suppression);
+}
+
+bool CLS_Bib_ouverture::Liens_Par_Numero() const {
+  for (std::int16_t k = 1; k <= nombre_proprietes_; ++k) {
+    if (Propriete_type(k) == Type_Lien_Detail && Propriete_unite(k) < 1) return true;
+  }
+  return false;
+}
+
+bool CLS_Bib_ouverture::Cascade_Supprimer(const std::string& liste, const Numeros& numeros, bool liens_detail,
+                                          Suppression& suppression) {
   struct Lien {
     std::string table;
     std::int16_t propriete;
+    bool par_numero = false;
   };
   std::vector<Lien> liens;
-  for (std::int16_t k = 1; liens_detail && k <= nombre_proprietes_; ++k) {
-    if (Propriete_type(k) == Type_Lien_Detail) liens.push_back({Propriete_affichage_format(k), Propriete_unite(k)});
+  for (std::int16_t k = 1; k <= nombre_proprietes_; ++k) {
+    if (Propriete_type(k) != Type_Lien_Detail) continue;
+    // Lines that hang on the element's number leave with the last element of that number.
+    if (Propriete_unite(k) < 1) {
+      if (!numeros.supprimes.empty()) liens.push_back({Propriete_affichage_format(k), Numero_Ligne_Liee, true});
+    } else if (liens_detail) {
+      liens.push_back({Propriete_affichage_format(k), Propriete_unite(k)});
+    }
   }
   // Lines that hang on a deleted code would belong to the next element given that code.
   for (const Lignes_Rattachees& lignes : lignes_rattachees_) {
@@ -252,7 +333,7 @@ void CLS_Bib_ouverture::Cascade_Supprimer(const std::string& liste, bool liens_d
       liens.push_back({lignes.table, lignes.proprietaire});
     }
   }
-  if (liens.empty()) return;
+  if (liens.empty()) return true;
   const std::string table_courante = nom_table_courante_;
   const liste_codes::Ensemble codes(liste);
   for (const Lien& lien : liens) {
@@ -260,19 +341,55 @@ void CLS_Bib_ouverture::Cascade_Supprimer(const std::string& liste, bool liens_d
     if (lien.propriete < 1) continue;
     std::int16_t numero = -1;
     if (Fichier_Propriete_charge(lien.table, numero) && Table_Ouvrir()) {
+      const bool texte = Propriete_type(lien.propriete) == Type_Texte;
+      std::set<std::string> cles;
+      for (const std::string& supprime : numeros.supprimes) cles.insert(Cle_Numero(supprime, texte));
+      for (const std::string& garde : numeros.gardes) cles.erase(Cle_Numero(garde, texte));
       std::string dependants;
       bool stocke = false;
       const std::int32_t nombre = Nombre_Enregistrements();
       for (std::int32_t n = 1; n <= nombre; ++n) {
-        if (codes.Tient(valeurs::Texte(Champ_Lire(n, lien.propriete, stocke)))) {
+        const std::string valeur = valeurs::Texte(Champ_Lire(n, lien.propriete, stocke));
+        if (lien.par_numero ? cles.count(Cle_Numero(valeur, texte)) != 0 : codes.Tient(valeur)) {
           dependants += arbre_outils::Chiffres(valeurs::Nombre(Champ_Lire(n, 1, stocke))) + ";";
         }
       }
-      if (!dependants.empty()) Element_supprime_definitif(dependants, "", 0, nullptr, true);
+      if (!dependants.empty() && !Table_Reecrire_Sans(dependants, "", 0, suppression)) return false;
     }
     std::int16_t courante = -1;
     Fichier_Propriete_charge(table_courante, courante);
   }
+  return true;
+}
+
+bool CLS_Bib_ouverture::Familles_Mettre_A_Jour(const Suppression& suppression) {
+  const std::optional<std::vector<std::string>> definition = definition_texte::Lire(Definition_Chemin());
+  if (!definition) return false;
+  const std::string premiere = definition_texte::Premiere_Table(*definition);
+  std::string supprimes;
+  for (const Suppression::Table_Reecrite& reecrite : suppression.reecrites) {
+    if (reecrite.table == premiere) supprimes += reecrite.supprimes;
+  }
+  if (supprimes.empty()) return true;
+  const Codes_Listes codes(supprimes);
+  return Familles_Retirer([&](const std::string& champ) { return codes.Tient_Champ(champ); });
+}
+
+void CLS_Bib_ouverture::Suppression_Annuler(const Suppression& suppression) {
+  for (auto reecrite = suppression.reecrites.rbegin(); reecrite != suppression.reecrites.rend(); ++reecrite) {
+    platform::app::Procedure([&] {
+      std::int16_t numero = -1;
+      if (Definition_Charger(reecrite->table, numero, false) && Table_Ouvrir()) table_->Remplacer(reecrite->avant);
+    });
+  }
+  platform::app::Procedure([&] {
+    std::int16_t numero = -1;
+    Definition_Charger(suppression.table, numero, false);
+    const std::string temporaire = Chemin_Travail("000.CNC");
+    if (!GESTFICH::Fichier_Existe(temporaire).empty()) platform::files::Kill(temporaire);
+  });
+  compteurs_ = suppression.compteurs;
+  modifie_ = suppression.modifie;
 }
 
 bool CLS_Bib_ouverture::Element_insere(std::int32_t& code) {

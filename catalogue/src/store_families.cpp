@@ -271,6 +271,8 @@ bool CLS_Bib_ouverture::Chemise_Supprime(std::string& nom, std::int16_t niveau, 
   return platform::app::Procedure(false, [&]() -> bool {
     if (nom == "##1##") {
       Table_Oublier();
+      // No element is left for a user family to list; its sub-families stay.
+      if (!Familles_Retirer([](const std::string&) { return true; })) return false;
       Fichiers_Travail_Supprimer("DON*.CNC");
     } else if (nom.rfind("##F", 0) == 0) {
       if (Propriete_Standard() != 0) {
@@ -278,8 +280,8 @@ bool CLS_Bib_ouverture::Chemise_Supprime(std::string& nom, std::int16_t niveau, 
         std::string titre;
         std::string liste;
         Chemise_suivante(position, titre, liste, nom, 0);
-        Element_supprime_definitif(liste, "", 0, arbre, true);
-        return true;
+        // An empty family has nothing to delete; a deletion that could not be done is no success.
+        return Element_supprime_definitif(liste, "", 0, arbre, true) || platform::vb::Trim(liste).empty();
       }
     } else {
       nom = platform::vb::Trim(nom);

@@ -51,10 +51,7 @@ std::string CLS_Bib_ouverture::fichier_donnees() const {
 
 std::string CLS_Bib_ouverture::Table_Chemin() const { return Chemin_Travail("DON" + table_courante_ + ".CNC"); }
 
-std::string CLS_Bib_ouverture::Fichier_Nom_temporaire() const {
-  table_->Attendus_Ecrire();
-  return prefixe_;
-}
+std::string CLS_Bib_ouverture::Fichier_Nom_temporaire() const { return prefixe_; }
 
 std::string CLS_Bib_ouverture::Chemin_Travail(const std::string& suffixe) const {
   noms_propres_.insert(platform::vb::UCase(suffixe));

@@ -34,4 +34,5 @@ struct CLS_Bib_ouverture::Lien_Transfert {
   std::string table_source;
   std::string table_cible;
   bool entiere = false;  // a line with no code of its own: its first property is copied too
+  bool par_numero = false;  // the lines hold the key of the element's number, not its code
 };

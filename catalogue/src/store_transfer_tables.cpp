@@ -31,7 +31,7 @@ bool Liens(std::int32_t a, std::int32_t b) {
 void CLS_Bib_ouverture::Fichier_Donnees_Ferme() { table_->Fermer(); }
 
 void CLS_Bib_ouverture::Fichier_Designation_interne(std::string& designation) const {
-  designation = chemin_tempo_ + Fichier_Nom_temporaire();
+  designation = chemin_tempo_ + prefixe_;
 }
 
 bool CLS_Bib_ouverture::Table_deplace(CLS_Bib_ouverture& cible, std::int16_t, std::int16_t& masque) {
@@ -53,6 +53,8 @@ bool CLS_Bib_ouverture::Table_deplace(CLS_Bib_ouverture& cible, std::int16_t, st
       if (liste.empty()) continue;
       Progression("1 Transfert Table" + platform::vb::Str(t));
       cible.Fichier_Donnees_Ferme();
+      // A table still waiting in memory would be written back over the file deleted below.
+      cible.table_->Attendus_Ecrire();
       std::string designation;
       cible.Fichier_Designation_interne(designation);
       const std::string donnees = designation + "DON" + std::to_string(t) + ".CNC";

@@ -17,8 +17,6 @@ namespace {
 
 using platform::vb::Variant;
 
-constexpr std::int16_t Element_Numero = 2;
-
 std::vector<double> Nombres(const std::string& liste) {
   std::vector<double> nombres;
   const std::int16_t n = GESTDDE::Champ_Nombre(liste, ";");
@@ -39,17 +37,6 @@ void Noeuds_Ligne_Retirer(platform::ui::TreeView& arbre, std::int16_t ligne) {
 
 }  // namespace
 
-std::string Cle_Departement(double numero) { return platform::vb::Trim(platform::vb::Str(Variant(numero))); }
-
-bool Numero_Avec_Lettre(const std::string& numero) {
-  return std::any_of(numero.begin(), numero.end(), [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
-}
-
-std::string Cle_Departement(const std::string& numero) {
-  if (Numero_Avec_Lettre(numero)) return platform::vb::UCase(platform::vb::Trim(numero));
-  return Cle_Departement(platform::vb::Val(numero));
-}
-
 Table_Details::Table_Details(CLS_Bib_ouverture& bib, std::int16_t liaison, std::int16_t element) : bib_(bib) {
   if (liaison <= 0 || liaison > bib_.Propriete_Nombre()) return;
   // Read on the element table: the switch below loads the detail table's properties.
@@ -59,7 +46,7 @@ Table_Details::Table_Details(CLS_Bib_ouverture& bib, std::int16_t liaison, std::
   std::string numero;
   if (propriete_ < 1) {
     std::int32_t enregistrement = 0;
-    numero = platform::vb::CStr(bib_.Element_Charge(Element_Numero, Variant(element), enregistrement));
+    numero = platform::vb::CStr(bib_.Element_Charge(Numero_Element_Lie, Variant(element), enregistrement));
     propriete_ = Ligne_Numero_Proprietaire;
   }
   std::int16_t table = 0;

@@ -70,7 +70,7 @@ TEST_F(StoreCreation, TablesAreRewrittenInTheLayoutOfTheOtherDefinition) {
   std::int16_t table = 2;
   ASSERT_TRUE(store.Fichier_Propriete_charge("", table));
   EXPECT_EQ(store.Propriete_Nombre(), 2);
-  EXPECT_EQ(ReadTemp(store.Fichier_Nom_temporaire() + "DON2.CNC"), NewDefinition().RecordBytes(2, {std::int16_t{4}, "MIQUELON"}));
+  EXPECT_EQ(ReadWorking(store, "DON2.CNC"), NewDefinition().RecordBytes(2, {std::int16_t{4}, "MIQUELON"}));
 }
 
 TEST_F(StoreCreation, IncompatibleDefinitionChangesNothing) {
@@ -80,7 +80,7 @@ TEST_F(StoreCreation, IncompatibleDefinitionChangesNothing) {
   NewDefinition(9).WriteContainer(Study("AUTRE.CAT"));
   boxes.ExpectBox("La base à mettre à jour est incompatible avec celle précisée.\rL'initialisation est annulée.");
   EXPECT_FALSE(store.Fichier_base_definition_init(Study("AUTRE.CAT")));
-  EXPECT_EQ(ReadTemp(store.Fichier_Nom_temporaire() + "DON1.CNC"), catalogue.TableBytes(1));
+  EXPECT_EQ(ReadWorking(store, "DON1.CNC"), catalogue.TableBytes(1));
   EXPECT_EQ(store.Propriete_Nombre(), 6);
 }
 

@@ -3,9 +3,11 @@
 
 #include "store_fixture.h"
 
+#include "platform/files/fault_point.h"
 #include "platform/ui/form.h"
 #include "platform/ui/tree_view.h"
 #include "platform/vb/conversion.h"
+#include "platform/vb/error.h"
 #include "test_support/tree_outline.h"
 
 #include <filesystem>
@@ -44,7 +46,7 @@ CatalogueBuilder Walls(const std::string& code, std::int16_t link) {
 class StoreDeletion : public StoreTest {
  protected:
   std::size_t Records(CLS_Bib_ouverture& store, std::int16_t table) {
-    return ReadTemp(store.Fichier_Nom_temporaire() + "DON" + std::to_string(table) + ".CNC").size() /
+    return ReadWorking(store, "DON" + std::to_string(table) + ".CNC").size() /
            (table == 1 ? 14u : 4u);
   }
   void Fill(CLS_Bib_ouverture& store) {
@@ -73,6 +75,33 @@ TEST_F(StoreDeletion, FromAUserFamilyTheElementStaysInTheCatalogue) {
             "  N0C1F1 | Liste complète | ##1##\n    N0C1F1D1 | MUR | 1\n      N0C1F1D1T0 | ... | ##...##\n"
             "    N0C1F1D2 | TOIT | 2\n      N0C1F1D2T0 | ... | ##...##\n"
             "  N0C1F2 | A | A\n    N0C1F2D2 | TOIT | 2\n      N0C1F2D2T0 | ... | ##...##\n");  // as the fill makes it
+}
+
+// A user family lists elements of the catalogue's first table: a record of another table
+// (a detail line, a station link, a heat-pump family) shares its code with an element, not
+// its place in the families.
+TEST_F(StoreDeletion, OnlyAnElementOfTheFirstTableLeavesTheUserFamilies) {
+  struct Case {
+    const char* what;
+    const char* table;
+    const char* family_after;
+  };
+  const std::vector<Case> cases = {
+      {"a record of another table", "COUCHE", "1;2;"},
+      {"an element of the first table", "PAROI", "2;"},
+  };
+  for (const Case& c : cases) {
+    CLS_Bib_ouverture store(Dialecte_Hexolar());
+    Open(store, Walls("PAROIS", 0), std::string(c.table) + ".CAT");
+    std::int16_t table = 0;
+    ASSERT_TRUE(store.Fichier_Propriete_charge(c.table, table)) << c.what;
+    ASSERT_TRUE(store.Element_supprime("1;", nullptr, nullptr, "", no_filter)) << c.what;
+    std::int16_t position = 0;
+    std::string title;
+    std::string list;
+    store.Chemise_suivante(position, title, list, "A", 0);
+    EXPECT_EQ(list, c.family_after) << c.what;
+  }
 }
 
 TEST_F(StoreDeletion, DefinitiveDeletionCascadesAsEachProgramDoes) {
@@ -111,6 +140,55 @@ TEST_F(StoreDeletion, AFailedRewriteLeavesTheCatalogueAsItWas) {
   EXPECT_EQ(Records(store, 1), 2u);
   EXPECT_FALSE(store.Fichier_modifie());
   EXPECT_NO_THROW(tree.Nodes()("N0C1F1D1"));
+}
+
+// A write refused at any point of a deletion (the table, the dependent table of the cascade,
+// the families) leaves no part of it done, and the result says so.
+TEST_F(StoreDeletion, AWriteRefusedAtAnyPointLeavesNoPartOfTheDeletion) {
+  struct Refus {
+    explicit Refus(std::int64_t call) {
+      platform::files::SetFaultPointAction([call](std::int64_t n) {
+        if (n == call) platform::vb::Raise(platform::vb::kDiskFull);
+      });
+    }
+    ~Refus() { platform::files::SetFaultPointAction(nullptr); }
+  };
+  const auto deletion = [&](CLS_Bib_ouverture& store) {
+    return store.Element_supprime("1;", &tree.Nodes()("N0C1F1"), &tree, "", no_filter);
+  };
+  std::int64_t points = 0;
+  {
+    CLS_Bib_ouverture store(Dialecte_Hexolar());
+    Open(store, Walls("PAROIS", 2), "WHOLE.CAT");
+    Fill(store);
+    const std::int64_t before = platform::files::FaultPointCalls();
+    ASSERT_TRUE(deletion(store));
+    points = platform::files::FaultPointCalls() - before;
+    ASSERT_EQ(Records(store, 2), 1u);
+  }
+  ASSERT_GT(points, 0);
+  for (std::int64_t k = 1; k <= points; ++k) {
+    CLS_Bib_ouverture store(Dialecte_Hexolar());
+    Open(store, Walls("PAROIS", 2), "REFUSED" + std::to_string(k) + ".CAT");
+    Fill(store);
+    boxes.ExpectBoxStartingWith("");
+    bool deleted = true;
+    {
+      const Refus refus(platform::files::FaultPointCalls() + k);
+      deleted = deletion(store);
+    }
+    boxes.VerifyAndClear();
+    EXPECT_FALSE(deleted) << "write " << k;
+    EXPECT_EQ(Records(store, 1), 2u) << "write " << k;
+    EXPECT_EQ(Records(store, 2), 3u) << "write " << k;
+    std::int16_t position = 0;
+    std::string title;
+    std::string list;
+    store.Chemise_suivante(position, title, list, "A", 0);
+    EXPECT_EQ(list, "1;2;") << "write " << k;
+    EXPECT_FALSE(store.Fichier_modifie()) << "write " << k;
+    EXPECT_NO_THROW(tree.Nodes()("N0C1F1D1")) << "write " << k;
+  }
 }
 
 TEST_F(StoreDeletion, AnEmptyListDeletesNothingAndInsertionMakesRoom) {

@@ -38,7 +38,7 @@ TEST_F(StoreDialects, FamilyLinkTakesTheBytesOfTheDialect) {
     EXPECT_EQ(store.Element_Charge(3, std::int16_t{1}, n), c.read) << c.width;
     Variant value = 300;
     ASSERT_TRUE(store.Element_Sauve(std::int16_t{1}, 3, value, nullptr, 0));
-    const std::string file = ReadTemp(store.Fichier_Nom_temporaire() + "DON1.CNC");
+    const std::string file = ReadWorking(store, "DON1.CNC");
     EXPECT_EQ(file.substr(8, static_cast<std::size_t>(c.width)), std::string("\x2C\x01\x00\x00", static_cast<std::size_t>(c.width)));
     EXPECT_EQ(file.substr(8 + static_cast<std::size_t>(c.width), 2), std::string("\x03\x00", 2));
   }

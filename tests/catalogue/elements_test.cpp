@@ -19,7 +19,7 @@ class StoreElements : public StoreTest {
     for (const auto& [code, name] : elements) catalogue.Record(1, {code, name});
     return catalogue;
   }
-  std::string Table1(const CLS_Bib_ouverture& store) { return ReadTemp(store.Fichier_Nom_temporaire() + "DON1.CNC"); }
+  std::string Table1(const CLS_Bib_ouverture& store) { return ReadWorking(store, "DON1.CNC"); }
   Variant Name(CLS_Bib_ouverture& store, std::int16_t code) {
     std::int32_t n = 0;
     return store.Element_Charge(2, code, n);

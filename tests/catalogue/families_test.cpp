@@ -80,4 +80,58 @@ TEST_F(StoreFamilies, DeletingAFamilyDropsItsBlockAndItsNodes) {
   EXPECT_NE(test_support::Outline(tree).find("N0C1F3D1 | AIN"), std::string::npos);
 }
 
+// The elements 3, 12 and 13 of zone 0, and 4 of zone 1, all listed in "A" across two lines
+// ("3;12;1" then "3;4;") and in "B" beside a sub-family's name.
+CatalogueBuilder Listed() {
+  CatalogueBuilder catalogue = Departements();
+  catalogue.Record(1, {std::int16_t{3}, "AIN", std::int16_t{0}})
+      .Record(1, {std::int16_t{12}, "AISNE", std::int16_t{0}})
+      .Record(1, {std::int16_t{13}, "ALLIER", std::int16_t{0}})
+      .Record(1, {std::int16_t{4}, "ARDECHE", std::int16_t{1}})
+      .Families("\r\n[CHEMISE]\r\nA\r\n\r\n1\r\n[DONNEES]\r\n3;12;1\r\n3;4;\r\n"
+                "\r\n[CHEMISE]\r\nB\r\n\r\n1\r\n[DONNEES]\r\n4;\tSous\t;3;\r\n");
+  return catalogue;
+}
+
+std::string List(CLS_Bib_ouverture& store, const std::string& name) {
+  std::int16_t position = 0;
+  std::string title;
+  std::string list;
+  store.Chemise_suivante(position, title, list, name, 0);
+  return list;
+}
+
+// A list split over lines is one list: a deletion takes out the codes it deletes, and only those.
+TEST_F(StoreFamilies, ADeletionEditsAListSplitOverTwoLinesAsTheListItReads) {
+  struct Case {
+    const char* deleted;
+    const char* left;
+  };
+  for (const Case& c : {Case{"3;", "12;13;4;"}, Case{"13;", "3;12;4;"}}) {
+    CLS_Bib_ouverture deleting;
+    Open(deleting, Listed(), std::string("D") + std::to_string(std::atoi(c.deleted)) + ".CAT");
+    std::int16_t no_filter = 0;
+    ASSERT_TRUE(deleting.Element_supprime(c.deleted, nullptr, nullptr, "", no_filter)) << c.deleted;
+    EXPECT_EQ(List(deleting, "A"), c.left) << c.deleted;
+  }
+}
+
+// The elements a built-in family's deletion takes from the catalogue leave the user families,
+// whose sub-families stay.
+TEST_F(StoreFamilies, TheElementsOfADeletedBuiltInFamilyLeaveTheUserFamilies) {
+  struct Case {
+    const char* family;
+    const char* a_left;
+    const char* b_left;
+  };
+  for (const Case& c : {Case{"##F0##", "4;", "4;\tSous\t;"}, Case{"##1##", "", "\tSous\t;"}}) {
+    CLS_Bib_ouverture deleting;
+    Open(deleting, Listed(), std::string(c.family).substr(2, 2) + ".CAT");
+    std::string name = c.family;
+    ASSERT_TRUE(deleting.Chemise_Supprime(name, 1, nullptr, nullptr)) << c.family;
+    EXPECT_EQ(List(deleting, "A"), c.a_left) << c.family;
+    EXPECT_EQ(List(deleting, "B"), c.b_left) << c.family;
+  }
+}
+
 }  // namespace

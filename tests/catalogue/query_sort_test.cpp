@@ -146,7 +146,7 @@ TEST_F(StoreSort, EmptyRecordsAreDroppedAndTheRestMovesIntact) {
   const CatalogueBuilder catalogue = Sample();
   Open(store, catalogue);
   EXPECT_EQ(Order(1), "3;7;12;61;");
-  const std::string file = ReadTemp(store.Fichier_Nom_temporaire() + "DON1.CNC");
+  const std::string file = ReadWorking(store, "DON1.CNC");
   EXPECT_EQ(file.size(), 4u * 50);
   EXPECT_EQ(file.substr(50, 50), catalogue.RecordBytes(1, {std::int16_t{7}, "ain", std::int16_t{2}, 250.0, -5}));
   std::int32_t n = 0;
@@ -159,13 +159,13 @@ TEST_F(StoreSort, TableWithoutElementsKeepsOnlyItsLastRecordUnlessItIsBlank) {
   none.Record(1, {std::int16_t{0}, "A"}).Record(1, {std::int16_t{-2}, "B"});
   Open(store, none);
   store.Fichier_tri(2);
-  EXPECT_EQ(ReadTemp(store.Fichier_Nom_temporaire() + "DON1.CNC"), none.RecordBytes(1, {std::int16_t{-2}, "B"}));
+  EXPECT_EQ(ReadWorking(store, "DON1.CNC"), none.RecordBytes(1, {std::int16_t{-2}, "B"}));
   store.Fichier_tri(0);
 
   CLS_Bib_ouverture empty;
   Open(empty, Departements(), "VIDE.CAT");
   empty.Fichier_tri(2);
-  EXPECT_EQ(ReadTemp(empty.Fichier_Nom_temporaire() + "DON1.CNC"), "");
+  EXPECT_EQ(ReadWorking(empty, "DON1.CNC"), "");
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ TEST_F(StoreRecords, EveryTypeIsWrittenAtItsOffsetAndReadBackByItsKind) {
     ASSERT_TRUE(store.Element_Sauve(std::int16_t{0}, c.p, value, nullptr, n)) << c.p;
     std::int32_t record = 1;
     EXPECT_EQ(store.Element_Charge(c.p, std::int16_t{0}, record), c.read) << c.p;
-    const std::string file = ReadTemp(store.Fichier_Nom_temporaire() + "DON1.CNC");
+    const std::string file = ReadWorking(store, "DON1.CNC");
     ASSERT_EQ(file.size(), 53u);
     EXPECT_EQ(file.substr(c.offset, c.bytes.size()), c.bytes) << c.p;
   }
@@ -118,7 +118,7 @@ TEST_F(StoreRecords, DateIsWrittenOnlyAtCreationAndTypesWithoutStorageAreRefused
   platform::ui::Node* node = nullptr;
   boxes.ExpectBox("Err : Cls_bib_ouverture / Element_nouveau / Cp 02");
   store.Element_nouveau(std::int16_t{0}, nullptr, node, n);
-  const std::string file = ReadTemp(store.Fichier_Nom_temporaire() + "DON1.CNC");
+  const std::string file = ReadWorking(store, "DON1.CNC");
   EXPECT_EQ(file.substr(26, 2), std::string("\x07\x00", 2));
   double serial = 0;
   std::memcpy(&serial, file.data() + 28, 8);
@@ -128,7 +128,7 @@ TEST_F(StoreRecords, DateIsWrittenOnlyAtCreationAndTypesWithoutStorageAreRefused
   boxes.ExpectBox("Err : Cls_bib_ouverture / Element_sauve / CP01");
   Variant value = 3.0;
   EXPECT_TRUE(store.Element_Sauve(std::int16_t{0}, 8, value, nullptr, n));
-  EXPECT_EQ(ReadTemp(store.Fichier_Nom_temporaire() + "DON1.CNC"), file);
+  EXPECT_EQ(ReadWorking(store, "DON1.CNC"), file);
   boxes.ExpectBox("Err : cls_bib_ouverture / Element_charge / Cp 03");
   boxes.ExpectBox("Err : cls_bib_ouverture / Element_charge / Cp 03");
   EXPECT_EQ(store.Element_Charge(13, std::int16_t{0}, n), Variant());
@@ -153,7 +153,7 @@ TEST_F(StoreRecords, FieldNarrowerThanItsTypeKeepsItsNeighbourIntact) {
   ASSERT_TRUE(store.Element_Sauve(std::int16_t{5}, 2, value, nullptr, 0));
   value = std::int16_t{-1};
   ASSERT_TRUE(store.Element_Sauve(std::int16_t{5}, 3, value, nullptr, 0));
-  EXPECT_EQ(ReadTemp(store.Fichier_Nom_temporaire() + "DON1.CNC"), std::string("\x05\x00\xC8\xFF" "ABC", 7));
+  EXPECT_EQ(ReadWorking(store, "DON1.CNC"), std::string("\x05\x00\xC8\xFF" "ABC", 7));
   EXPECT_EQ(store.Element_Charge(2, std::int16_t{5}, n), Variant(std::int16_t{200}));
   EXPECT_EQ(store.Element_Charge(4, std::int16_t{5}, n), Variant("ABC"));
 }

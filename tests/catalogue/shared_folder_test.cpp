@@ -116,7 +116,7 @@ class NestedPrefixes : public SharedFolder, public testing::WithParamInterface<N
 TEST_P(NestedPrefixes, LiveSideBySideEachWithItsOwnFiles) {
   CLS_Bib_ouverture first;
   Open(first, Departements().Record(1, {std::int16_t{1}, "AIN"}), GetParam().first);
-  first.Fichier_Nom_temporaire();  // its table, read into memory, reaches its file
+  first.fichier_donnees();  // its table, read into memory, reaches its file
   const std::vector<std::string> alone = TempFiles();
   {
     CLS_Bib_ouverture second;

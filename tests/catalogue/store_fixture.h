@@ -22,6 +22,12 @@ class StoreTest : public ::testing::Test {
   std::string Settings(const std::string& name = "") const { return folder.windows("PARAMETR\\" + name); }
   std::string Study(const std::string& name = "") const { return folder.windows("ETUDES\\" + name); }
   std::string ReadTemp(const std::string& name) const { return folder.Read("TMP\\" + name); }
+  // A working file of the store by its suffix ("DON1.CNC"), the table that still waits in
+  // memory written first, as a reader by path asks for it.
+  std::string ReadWorking(const CLS_Bib_ouverture& store, const std::string& suffix) const {
+    store.fichier_donnees();
+    return ReadTemp(store.Fichier_Nom_temporaire() + suffix);
+  }
   // Names in the temporary folder, sorted.
   std::vector<std::string> TempFiles() const;
 

@@ -48,7 +48,7 @@ TEST_F(StoreUniqueValues, ATableFileReplacedByAnotherPathIsReadAgain) {
   store.num_fichier(0);
   // The same records, element 2 renamed CANTAL, copied over the working file as the undo
   // copies its snapshots: the file keeps its length.
-  const std::string table = Temp(store.Fichier_Nom_temporaire() + "DON1.CNC");
+  const std::string table = store.fichier_donnees();
   const CatalogueBuilder renamed =
       Departements().Record(1, {std::int16_t{1}, "LOT"}).Record(1, {std::int16_t{2}, "CANTAL"});
   const std::string other = Temp("AUTRE.CNC");

@@ -260,7 +260,7 @@ TEST_F(StoreWorkingFiles, OpenSaveReopenIsByteExactAndKeepsAccentedTexts) {
   ASSERT_TRUE(again.Fichier_base_ouvre(file, "", false));
   std::int32_t n = 0;
   EXPECT_EQ(again.Element_Charge(2, std::int16_t{9}, n), Variant("Ariège"));
-  EXPECT_EQ(ReadTemp(again.Fichier_Nom_temporaire() + "DON1.CNC"), catalogue.TableBytes(1));
+  EXPECT_EQ(ReadWorking(again, "DON1.CNC"), catalogue.TableBytes(1));
   EXPECT_NE(catalogue.TableBytes(1).find("Ari\xE8ge"), std::string::npos);
   ASSERT_TRUE(again.Fichier_base_enregistre(Study("DEUX.CAT")));
   EXPECT_EQ(folder.Read("ETUDES\\UN.CAT"), folder.Read("ETUDES\\DEUX.CAT"));
@@ -280,7 +280,7 @@ TEST_F(StoreWorkingFiles, TableMemberSpelledInLowerCaseOpensWithItsRecordsAndTak
   Variant name = "AUBE";
   ASSERT_TRUE(store.Element_Sauve(std::int16_t{2}, 2, name, nullptr, 0));
   EXPECT_EQ(store.Element_Charge(2, std::int16_t{2}, n), Variant("AUBE"));
-  const std::string table = ReadTemp(store.Fichier_Nom_temporaire() + "don1.cnc");
+  const std::string table = ReadWorking(store, "don1.cnc");
   EXPECT_EQ(table.size(), catalogue.TableBytes(1).size());
   EXPECT_NE(table.find("AUBE"), std::string::npos);
   EXPECT_EQ(table.find("AISNE"), std::string::npos);
@@ -364,6 +364,18 @@ TEST_P(WaitingTable, ReachesItsFileWholeAtItsFirstUse) {
   EXPECT_EQ(store.Element_Charge(2, std::int16_t{2}, n), Variant(GetParam().name));
 }
 
+// The names of the working files are only names: asking them writes nothing.
+TEST_F(StoreWorkingFiles, ThePrefixAndTheDesignationLeaveAWaitingTableInMemory) {
+  CLS_Bib_ouverture store;
+  Open(store, Departements().Record(1, {std::int16_t{1}, "AIN"}));
+  std::string designation;
+  store.Fichier_Designation_interne(designation);
+  EXPECT_EQ(designation, Temp(store.Fichier_Nom_temporaire()));
+  EXPECT_FALSE(fs::exists(folder.host() / "TMP" / "~MAISONADON1.CNC"));
+  std::int32_t n = 0;
+  EXPECT_EQ(store.Element_Charge(2, std::int16_t{1}, n), Variant("AIN"));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Uses, WaitingTable,
     testing::Values(TableReach{"AWriteThenThePath",
@@ -373,7 +385,6 @@ INSTANTIATE_TEST_SUITE_P(
                                  store.fichier_donnees();
                                },
                                "AUBE"},
-                    TableReach{"ThePrefix", [](CLS_Bib_ouverture& store) { store.Fichier_Nom_temporaire(); }, "AISNE"},
                     TableReach{"ThePath", [](CLS_Bib_ouverture& store) { store.fichier_donnees(); }, "AISNE"},
                     TableReach{"TheFileNumber", [](CLS_Bib_ouverture& store) { EXPECT_GT(store.num_fichier(), 0); }, "AISNE"},
                     TableReach{"AnUndoSnapshot", [](CLS_Bib_ouverture& store) { store.Fichier_Memo("", nullptr, nullptr); },

@@ -44,8 +44,8 @@ class CLS_Bib_ouverture {
   CLS_Bib_ouverture& operator=(const CLS_Bib_ouverture&) = delete;
 
   // Working files and lifecycle.
-  // The prefix of the working files, which reaches them by their paths: every table that
-  // waits in memory is written first.
+  // The prefix of the working files. A table read from the catalogue may still wait in
+  // memory: whoever reads its file by its path asks fichier_donnees() first.
   std::string Fichier_Nom_temporaire() const;
   std::string nom_fichier() const { return chemin_stockage_; }
   std::int16_t quel_numero_table() const;
@@ -425,6 +425,10 @@ class CLS_Bib_ouverture {
 
   // Families, tree, table view, deletion.
   std::string Familles_Chemin() const { return Chemin_Travail("CHE.CNC"); }
+  // Whether the current table is the one whose elements the user families list: the first.
+  bool Table_Des_Familles();
+  // The fields that `retire` takes (never a sub-family's name) out of every user family's list.
+  bool Familles_Retirer(const std::function<bool(const std::string&)>& retire);
   bool Chemise_Existe(const std::string& nom, std::int16_t niveau);
   std::int16_t Propriete_Standard() const;
   // Codes and labels of a value list, read once.
@@ -464,11 +468,29 @@ class CLS_Bib_ouverture {
                                                         std::vector<bool>& differees);
   bool Element_supprime_definitif(const std::string& liste, const std::string& filtre, std::int16_t propriete_filtre,
                                   platform::ui::TreeView* arbre, bool sans_effet);
+  // A definitive deletion under way: what it rewrote, to be put back when it cannot end.
+  struct Suppression;
+  // The listed records (with a filter: the others) gone from the current table, and the
+  // records of the tables that depend on them; false, after its box, when a table could not
+  // be rewritten.
   bool Table_Reecrire_Sans(const std::string& liste, const std::string& filtre, std::int16_t propriete_filtre,
-                           std::string& supprimes);
+                           Suppression& suppression);
+  // The numbers (property 2) of the records a deletion takes and of those it keeps.
+  struct Numeros {
+    std::vector<std::string> supprimes;
+    std::vector<std::string> gardes;
+  };
+  // Whether a type-200 link of the current table has no owner property: its lines hang on
+  // the element's number.
+  bool Liens_Par_Numero() const;
   // The dependent records of the deleted codes: those of the type-200 links when
-  // `liens_detail`, and always the lines that hang on the codes.
-  void Cascade_Supprimer(const std::string& liste, bool liens_detail);
+  // `liens_detail`, and always the lines that hang on the codes, and those that hang on a
+  // number no kept record holds.
+  bool Cascade_Supprimer(const std::string& liste, const Numeros& numeros, bool liens_detail, Suppression& suppression);
+  // The codes deleted from the first table out of the user families.
+  bool Familles_Mettre_A_Jour(const Suppression& suppression);
+  // Every table rewritten as it was, with the code counters and the modified flag.
+  void Suppression_Annuler(const Suppression& suppression);
 
   // Clipboard and transfer.
   struct Regles_Transfert;
@@ -489,6 +511,7 @@ class CLS_Bib_ouverture {
   void Copies_Retirer(const std::vector<Lien_Transfert>& liens, std::int16_t table, const std::set<double>& codes,
                       platform::ui::TreeView* arbre);
   void Enregistrements_Retirer(std::int16_t propriete, const std::set<double>& valeurs);
+  void Enregistrements_Retirer_Si(const std::function<bool(std::int32_t n)>& retire);
 
   // Printed table of elements.
   struct Colonne_Imprimee;

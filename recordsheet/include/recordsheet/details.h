@@ -3,6 +3,7 @@
 // the display format of the element table's link property, which point back to their
 // element and are shown, one row each, in the grid of the record sheet's details page.
 
+#include "catalogue/cle_departement.h"
 #include "catalogue/cls_bib_ouverture.h"
 #include "platform/ui/form.h"
 #include "platform/ui/grid.h"
@@ -17,20 +18,10 @@
 
 class Fiche;
 
-// The key that the links of a département are written and searched with: its number as
-// decimal text without blanks or leading zeros ("04" gives "4").
-std::string Cle_Departement(double numero);
-// The key of a département by its number as entered: a number holding a letter ("2A",
-// "2b") is its own key, without its outer blanks and in capitals, so that Corsica's two
-// départements and the Aisne ("02") each keep their links; any other number gives the key
-// of its value, as links have always been stored.
-std::string Cle_Departement(const std::string& numero);
-bool Numero_Avec_Lettre(const std::string& numero);
-
 // Properties of a detail line that the services rely on.
 enum Detail_Ligne_Proprietes : std::int16_t {
   Ligne_Code = 1,
-  Ligne_Numero_Proprietaire = 2,  // the owner, where the link property names none
+  Ligne_Numero_Proprietaire = Numero_Ligne_Liee,  // the owner, where the link property names none
   Ligne_Position = 4,
 };
 
