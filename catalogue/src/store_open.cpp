@@ -121,7 +121,8 @@ bool CLS_Bib_ouverture::Fichier_base_ouvre(std::string& fichier, const std::stri
                      [this](const std::string& nom, std::string& octets) { return Table_Recue(nom, octets); },
                      // Straight to the working files: a file named after the code in the
                      // shared folder is where another program's opening of that code meets it.
-                     [this](const std::string& nom) { return Nom_Travail_Du_Membre(nom); })) {
+                     [this](const std::string& nom) { return Nom_Travail_Du_Membre(nom, false); },
+                     [this](const std::string& nom) { return Nom_Travail_Du_Membre(nom, true); })) {
         // A container that cannot be unpacked is no old single data file: importing it
         // whole would only make a table of garbage.
         MsgBox("La lecture de la bibliothèque est impossible sous cette version du programme...",
