@@ -5,6 +5,8 @@
 #include "framework/gestdde.h"
 #include "framework/gestfich.h"
 #include "framework/gestfich_conteneur.h"
+#include "definition_texte.h"
+#include "definition_verifiee.h"
 #include "table_donnees.h"
 #include "platform/app/interaction.h"
 #include "platform/app/procedure.h"
@@ -138,6 +140,15 @@ bool CLS_Bib_ouverture::Fichier_base_ouvre(std::string& fichier, const std::stri
       return false;
     }
     if (GESTFICH::Fichier_Existe(Familles_Chemin()).empty()) Fichier_Vide_Creer(Familles_Chemin());
+    // A definition the store cannot use is told once, here, rather than by the internal
+    // boxes of every reader that would meet its faults.
+    if (const auto lignes = definition_texte::Lire(Definition_Chemin())) {
+      const std::string defaut = definition_verifiee::Defaut(*lignes);
+      if (!defaut.empty()) {
+        MsgBox(defaut + "\rSon chargement est annulé.");
+        return false;
+      }
+    }
 
     const bool parametres = Parametrage_Charger();
     std::int16_t table = 0;

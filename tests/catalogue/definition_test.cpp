@@ -274,3 +274,63 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<AbsurdDefinition>& row) { return std::string(row.param.label); });
 
 }  // namespace
+
+namespace {
+
+// A definition that the store cannot use, or one it can; the words of its one box at opening.
+struct Definition_Hostile {
+  const char* label;
+  std::vector<std::vector<std::string>> rows;  // of the list "ZONE"
+  test_support::PropertySpec property;         // property 3 of table "T"
+  std::string fault;                           // "" when the catalogue opens
+};
+
+class HostileDefinitionTest : public StoreTest, public testing::WithParamInterface<Definition_Hostile> {};
+
+TEST_P(HostileDefinitionTest, IsToldOnceAtOpeningWithTheFaultNamedOrOpens) {
+  const Definition_Hostile& cas = GetParam();
+  CatalogueBuilder catalogue("HOSTILE");
+  catalogue.ValueList("ZONE", cas.rows)
+      .Table(1, "T")
+      .Property({.number = 1, .type = 1, .width = 2})
+      .Property({.number = 2, .type = 20, .width = 2, .format = "ZONE"})
+      .Property(cas.property);
+  catalogue.WriteContainer(Study("HOSTILE.CAT"));
+  if (!cas.fault.empty()) boxes.ExpectBox(cas.fault + "\rSon chargement est annulé.");
+  {
+    CLS_Bib_ouverture store;
+    std::string file = Study("HOSTILE.CAT");
+    EXPECT_EQ(store.Fichier_base_ouvre(file, "", false), cas.fault.empty());
+    if (cas.fault.empty()) {
+      EXPECT_EQ(store.QCM_charge("ZONE", 0, ";"), "1;32767;-32768;");
+    }
+  }
+  boxes.VerifyAndClear();
+  EXPECT_TRUE(TempFiles().empty());
+}
+
+const std::vector<std::vector<std::string>> kSoundRows = {{"01", "H1"}, {"32767", "H2"}, {"-32768", "H3"}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Definitions, HostileDefinitionTest,
+    testing::Values(
+        Definition_Hostile{"SoundValuesOpen", kSoundRows, {.number = 3, .type = 2, .width = 4, .unit = 1}, ""},
+        Definition_Hostile{"ListCodeBeyond16Bits", {{"0", "H1"}, {"70000", "H2"}}, {.number = 3, .type = 2, .width = 4},
+                           "La liste 'ZONE' a un code incorrect : 70000."},
+        Definition_Hostile{"ListCodeJustBeyond16Bits", {{"32768", "H1"}}, {.number = 3, .type = 2, .width = 4},
+                           "La liste 'ZONE' a un code incorrect : 32768."},
+        Definition_Hostile{"ListCodeBelow16Bits", {{"-40000", "H1"}}, {.number = 3, .type = 2, .width = 4},
+                           "La liste 'ZONE' a un code incorrect : -40000."},
+        Definition_Hostile{"ListCodeOfADouble", {{"1e308", "H1"}}, {.number = 3, .type = 2, .width = 4},
+                           "La liste 'ZONE' a un code incorrect : 1e308."},
+        Definition_Hostile{"ListCodeBeyondADouble", {{"1e309", "H1"}}, {.number = 3, .type = 2, .width = 4},
+                           "La liste 'ZONE' a un code incorrect : 1e309."},
+        Definition_Hostile{"ListCodeTwice", {{"1", "H1"}, {"01", "H2"}}, {.number = 3, .type = 2, .width = 4},
+                           "La liste 'ZONE' a deux fois le code 1."},
+        Definition_Hostile{"UnknownType", kSoundRows, {.number = 3, .type = 999, .width = 4},
+                           "La propriété 3 de la table 'T' a un type inconnu : 999."},
+        Definition_Hostile{"UnknownUnit", kSoundRows, {.number = 3, .type = 2, .width = 4, .unit = 7777},
+                           "La propriété 3 de la table 'T' a une unité inconnue : 7777."}),
+    [](const testing::TestParamInfo<Definition_Hostile>& row) { return std::string(row.param.label); });
+
+}  // namespace

@@ -1,0 +1,15 @@
+#pragma once
+// What a catalogue's definition holds that the store cannot use: a value list whose codes are
+// no 16-bit whole numbers or repeat, a column of a list whose numbers are none, a property of
+// an unknown type, or a unit without a label.
+
+#include <string>
+#include <vector>
+
+namespace definition_verifiee {
+
+// The first fault of the definition's lines, in words a person reads in the reader's box;
+// "" when the store can use the whole definition. One pass over the lines.
+std::string Defaut(const std::vector<std::string>& lignes);
+
+}  // namespace definition_verifiee
