@@ -2,7 +2,6 @@
 
 #include "catalogue/type_propriete.h"
 #include "definition_texte.h"
-#include "framework/gestwin_unites.h"
 #include "platform/vb/conversion.h"
 #include "platform/vb/strings.h"
 
@@ -73,11 +72,9 @@ std::string Liste_Defaut(const std::vector<std::string>& lignes, std::size_t i, 
     if (!colonnes) return liste + " a un nombre de colonnes incorrect : " + platform::vb::Trim(lignes[entete + 3]) + ".";
     for (std::size_t k = 0; k < static_cast<std::size_t>(std::max<std::int16_t>(*colonnes, 0)); ++k) {
       for (std::size_t ligne = entete + 3 * k + 5; ligne <= entete + 3 * k + 6 && ligne < fin_entete; ++ligne) {
-        const auto nombre = Entier_16(lignes[ligne]);
-        const bool unite = ligne == entete + 3 * k + 6;
-        if (!nombre || (unite && !GESTWIN::Unite_Connue(*nombre))) {
+        if (!Entier_16(lignes[ligne])) {
           return liste + " a, pour sa colonne " + std::to_string(k + 1) + ", " +
-                 (unite ? "une unité" : "un format") + " incorrect" + (unite ? "e" : "") + " : " +
+                 (ligne == entete + 3 * k + 6 ? "une unité incorrecte" : "un format incorrect") + " : " +
                  platform::vb::Trim(lignes[ligne]) + ".";
         }
       }
@@ -101,12 +98,6 @@ std::string Propriete_Defaut(const std::vector<std::string>& lignes, std::size_t
   const std::string propriete = "La propriété " + platform::vb::Trim(lignes[debut]) + " de la table '" + table + "'";
   if (debut + 1 < fin && !Type_Connu(definition_texte::Entier_Long(lignes[debut + 1]))) {
     return propriete + " a un type inconnu : " + platform::vb::Trim(lignes[debut + 1]) + ".";
-  }
-  if (debut + 2 < fin) {
-    const auto unite = Entier_16(lignes[debut + 2]);
-    if (!unite || !GESTWIN::Unite_Connue(*unite)) {
-      return propriete + " a une unité inconnue : " + platform::vb::Trim(lignes[debut + 2]) + ".";
-    }
   }
   return "";
 }

@@ -1,7 +1,7 @@
 #pragma once
 // What a catalogue's definition holds that the store cannot use: a value list whose codes are
-// no 16-bit whole numbers or repeat, a column of a list whose numbers are none, a property of
-// an unknown type, or a unit without a label.
+// no 16-bit whole numbers or repeat, a column of a list whose numbers are none, or a property
+// of an unknown type.
 
 #include <string>
 #include <vector>

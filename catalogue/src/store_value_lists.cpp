@@ -150,7 +150,12 @@ std::int16_t CLS_Bib_ouverture::QCM_Ajout_Propriete(const std::string& nom) {
       for (const auto& rangee : liste->rangees) {
         if (rangee.Nombre() > 0) plus_grand = std::max(plus_grand, Code_Rangee(*lignes, rangee));
       }
-      code = static_cast<std::int16_t>(std::min(plus_grand, 32766.0) + 1);
+      // A code beyond 16 bits, or one listed twice, would make a definition no opening takes.
+      if (plus_grand >= 32767) {
+        platform::app::MsgBox("La liste '" + nom + "' a déjà le code 32767 : aucune valeur ne peut lui être ajoutée.");
+        return -1;
+      }
+      code = static_cast<std::int16_t>(plus_grand + 1);
       const Lignes rangee = {"[PROPRIETE]", std::to_string(code), "", "", "", ""};
       nouvelles.insert(nouvelles.begin() + static_cast<std::ptrdiff_t>(liste->fin), rangee.begin(), rangee.end());
     }

@@ -1,9 +1,6 @@
 #include "framework/gestwin.h"
-#include "framework/gestwin_unites.h"
 
 #include "platform/app/interaction.h"
-
-#include <algorithm>
 
 namespace GESTWIN {
 namespace {
@@ -42,11 +39,6 @@ const Table_Unites& Unites_Pompes_Stations() {
 }
 
 void Unites_Choisir(const Table_Unites& table) { Table_Choisie() = table; }
-
-bool Unite_Connue(std::int32_t code) {
-  const Table_Unites& table = Table_Choisie();
-  return std::any_of(table.begin(), table.end(), [code](const auto& unite) { return unite.first == code; });
-}
 
 std::string Unite_lbl(std::int32_t code) {
   for (const auto& [code_unite, libelle] : Table_Choisie()) {

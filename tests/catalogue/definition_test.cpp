@@ -2,6 +2,8 @@
 
 #include "store_fixture.h"
 
+#include "platform/ansi/windows1252.h"
+
 namespace {
 
 using platform::vb::Variant;
@@ -328,9 +330,46 @@ INSTANTIATE_TEST_SUITE_P(
         Definition_Hostile{"ListCodeTwice", {{"1", "H1"}, {"01", "H2"}}, {.number = 3, .type = 2, .width = 4},
                            "La liste 'ZONE' a deux fois le code 1."},
         Definition_Hostile{"UnknownType", kSoundRows, {.number = 3, .type = 999, .width = 4},
-                           "La propriété 3 de la table 'T' a un type inconnu : 999."},
-        Definition_Hostile{"UnknownUnit", kSoundRows, {.number = 3, .type = 2, .width = 4, .unit = 7777},
-                           "La propriété 3 de la table 'T' a une unité inconnue : 7777."}),
+                           "La propriété 3 de la table 'T' a un type inconnu : 999."}),
     [](const testing::TestParamInfo<Definition_Hostile>& row) { return std::string(row.param.label); });
+
+// A row added after the highest code a list can hold would make a definition that no
+// opening takes: it is refused with its box, and the catalogue opens again as it was.
+TEST_F(StoreTest, AValueListAtItsHighestCodeTakesNoNewRowAndStillOpens) {
+  CatalogueBuilder catalogue("HAUT");
+  catalogue.ValueList("ZONE", {{"32767", "H1"}})
+      .Table(1, "T")
+      .Property({.number = 1, .type = 1, .width = 2})
+      .Property({.number = 2, .type = 20, .width = 2, .format = "ZONE"});
+  CLS_Bib_ouverture store;
+  const std::string path = Open(store, catalogue, "HAUT.CAT");
+  boxes.ExpectBox("La liste 'ZONE' a déjà le code 32767 : aucune valeur ne peut lui être ajoutée.");
+  EXPECT_EQ(store.QCM_Ajout_Propriete("ZONE"), -1);
+  EXPECT_EQ(store.QCM_charge("ZONE", 0, ";"), "32767;");
+  ASSERT_TRUE(store.Fichier_base_enregistre(""));
+  CLS_Bib_ouverture reopened;
+  std::string file = path;
+  EXPECT_TRUE(reopened.Fichier_base_ouvre(file, "", false));
+}
+
+// The two numbers of a list's column (a format, a unit) are read as 16-bit whole numbers: one
+// of 1e308 is told at opening, once.
+TEST_F(StoreTest, AValueListColumnWhoseNumbersAreNoneIsToldAtOpening) {
+  CatalogueBuilder catalogue("COLONNE");
+  catalogue.ValueList("ZONE", {{"0", "H1"}})
+      .Table(1, "T")
+      .Property({.number = 1, .type = 1, .width = 2})
+      .Property({.number = 2, .type = 20, .width = 2, .format = "ZONE"});
+  std::string definition = platform::ansi::ToUtf8(catalogue.Definition());
+  const std::size_t colonne = definition.find("\r\n0\r\n0\r\n[PROPRIETE]");
+  ASSERT_NE(colonne, std::string::npos);
+  definition.replace(colonne, 3, "\r\n1e308");
+  catalogue.DefinitionText(definition);
+  catalogue.WriteContainer(Study("COLONNE.CAT"));
+  boxes.ExpectBox("La liste 'ZONE' a, pour sa colonne 1, un format incorrect : 1e308.\rSon chargement est annulé.");
+  CLS_Bib_ouverture store;
+  std::string file = Study("COLONNE.CAT");
+  EXPECT_FALSE(store.Fichier_base_ouvre(file, "", false));
+}
 
 }  // namespace
