@@ -142,7 +142,7 @@ bool CLS_Bib_ouverture::Fichier_base_ouvre(std::string& fichier, const std::stri
     if (GESTFICH::Fichier_Existe(Familles_Chemin()).empty()) Fichier_Vide_Creer(Familles_Chemin());
     // A definition the store cannot use is told once, here, rather than by the internal
     // boxes of every reader that would meet its faults.
-    if (const auto lignes = definition_texte::Lire(Definition_Chemin())) {
+    if (const auto lignes = definition_texte::Lire_Partage(Definition_Chemin())) {
       const std::string defaut = definition_verifiee::Defaut(*lignes);
       if (!defaut.empty()) {
         MsgBox(defaut + "\rSon chargement est annulé.");

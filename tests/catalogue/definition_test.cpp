@@ -4,6 +4,8 @@
 
 #include "platform/ansi/windows1252.h"
 
+#include <chrono>
+
 namespace {
 
 using platform::vb::Variant;
@@ -370,6 +372,26 @@ TEST_F(StoreTest, AValueListColumnWhoseNumbersAreNoneIsToldAtOpening) {
   CLS_Bib_ouverture store;
   std::string file = Study("COLONNE.CAT");
   EXPECT_FALSE(store.Fichier_base_ouvre(file, "", false));
+}
+
+// A definition of 3,000 properties: each query of a value list, as a table view makes one per
+// cell, costs nothing of the tables' size, and the whole stays linear in the definition.
+TEST_F(StoreTest, ValueListQueriesDoNotGrowWithTheSizeOfTheTables) {
+  CatalogueBuilder catalogue("GRAND");
+  catalogue.ValueList("ZONE", {{"0", "H1"}, {"1", "H2"}})
+      .Table(1, "T")
+      .Property({.number = 1, .type = 1, .width = 2})
+      .Property({.number = 2, .type = 20, .width = 2, .format = "ZONE"});
+  for (std::int16_t p = 3; p <= 3002; ++p) {
+    catalogue.Property({.number = p, .type = 8, .width = 4, .designation = "P" + std::to_string(p)});
+  }
+  CLS_Bib_ouverture store;
+  Open(store, catalogue, "GRAND.CAT");
+  const auto debut = std::chrono::steady_clock::now();
+  for (std::int16_t p = 3; p <= 3002; ++p) EXPECT_EQ(store.QCM_charge("ZONE", 1, ";"), "H1;H2;");
+  const auto duree = std::chrono::steady_clock::now() - debut;
+  // Reading the whole definition for each query took some 5 ms each, 15 s in all.
+  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(duree).count(), 3000);
 }
 
 }  // namespace
