@@ -281,6 +281,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
+// A catalogue of one table "T" whose property 2 takes its codes from the list "ZONE".
+CatalogueBuilder Avec_Liste_Zone(const std::string& code, const std::vector<std::vector<std::string>>& rows) {
+  CatalogueBuilder catalogue(code);
+  catalogue.ValueList("ZONE", rows)
+      .Table(1, "T")
+      .Property({.number = 1, .type = 1, .width = 2})
+      .Property({.number = 2, .type = 20, .width = 2, .format = "ZONE"});
+  return catalogue;
+}
+
 // A definition that the store cannot use, or one it can; the words of its one box at opening.
 struct Definition_Hostile {
   const char* label;
@@ -293,12 +303,8 @@ class HostileDefinitionTest : public StoreTest, public testing::WithParamInterfa
 
 TEST_P(HostileDefinitionTest, IsToldOnceAtOpeningWithTheFaultNamedOrOpens) {
   const Definition_Hostile& cas = GetParam();
-  CatalogueBuilder catalogue("HOSTILE");
-  catalogue.ValueList("ZONE", cas.rows)
-      .Table(1, "T")
-      .Property({.number = 1, .type = 1, .width = 2})
-      .Property({.number = 2, .type = 20, .width = 2, .format = "ZONE"})
-      .Property(cas.property);
+  CatalogueBuilder catalogue = Avec_Liste_Zone("HOSTILE", cas.rows);
+  catalogue.Property(cas.property);
   catalogue.WriteContainer(Study("HOSTILE.CAT"));
   if (!cas.fault.empty()) boxes.ExpectBox(cas.fault + "\rSon chargement est annulé.");
   {
@@ -338,11 +344,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A row added after the highest code a list can hold would make a definition that no
 // opening takes: it is refused with its box, and the catalogue opens again as it was.
 TEST_F(StoreTest, AValueListAtItsHighestCodeTakesNoNewRowAndStillOpens) {
-  CatalogueBuilder catalogue("HAUT");
-  catalogue.ValueList("ZONE", {{"32767", "H1"}})
-      .Table(1, "T")
-      .Property({.number = 1, .type = 1, .width = 2})
-      .Property({.number = 2, .type = 20, .width = 2, .format = "ZONE"});
+  const CatalogueBuilder catalogue = Avec_Liste_Zone("HAUT", {{"32767", "H1"}});
   CLS_Bib_ouverture store;
   const std::string path = Open(store, catalogue, "HAUT.CAT");
   boxes.ExpectBox("La liste 'ZONE' a déjà le code 32767 : aucune valeur ne peut lui être ajoutée.");
@@ -357,11 +359,7 @@ TEST_F(StoreTest, AValueListAtItsHighestCodeTakesNoNewRowAndStillOpens) {
 // The two numbers of a list's column (a format, a unit) are read as 16-bit whole numbers: one
 // of 1e308 is told at opening, once.
 TEST_F(StoreTest, AValueListColumnWhoseNumbersAreNoneIsToldAtOpening) {
-  CatalogueBuilder catalogue("COLONNE");
-  catalogue.ValueList("ZONE", {{"0", "H1"}})
-      .Table(1, "T")
-      .Property({.number = 1, .type = 1, .width = 2})
-      .Property({.number = 2, .type = 20, .width = 2, .format = "ZONE"});
+  CatalogueBuilder catalogue = Avec_Liste_Zone("COLONNE", {{"0", "H1"}});
   std::string definition = platform::ansi::ToUtf8(catalogue.Definition());
   const std::size_t colonne = definition.find("\r\n0\r\n0\r\n[PROPRIETE]");
   ASSERT_NE(colonne, std::string::npos);
@@ -377,11 +375,7 @@ TEST_F(StoreTest, AValueListColumnWhoseNumbersAreNoneIsToldAtOpening) {
 // A definition of 3,000 properties: each query of a value list, as a table view makes one per
 // cell, costs nothing of the tables' size, and the whole stays linear in the definition.
 TEST_F(StoreTest, ValueListQueriesDoNotGrowWithTheSizeOfTheTables) {
-  CatalogueBuilder catalogue("GRAND");
-  catalogue.ValueList("ZONE", {{"0", "H1"}, {"1", "H2"}})
-      .Table(1, "T")
-      .Property({.number = 1, .type = 1, .width = 2})
-      .Property({.number = 2, .type = 20, .width = 2, .format = "ZONE"});
+  CatalogueBuilder catalogue = Avec_Liste_Zone("GRAND", {{"0", "H1"}, {"1", "H2"}});
   for (std::int16_t p = 3; p <= 3002; ++p) {
     catalogue.Property({.number = p, .type = 8, .width = 4, .designation = "P" + std::to_string(p)});
   }
