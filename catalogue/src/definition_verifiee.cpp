@@ -80,15 +80,23 @@ std::string Liste_Defaut(const std::vector<std::string>& lignes, std::size_t i, 
       }
     }
   }
-  std::set<std::int16_t> codes;
+  // A code beyond what a property holds is the writer's to refuse (it says so); a code listed
+  // twice names two rows at once.
+  std::set<double> codes;
   fin = fin_entete;
   while (fin < lignes.size() && Est(lignes[fin], "[PROPRIETE]")) {
     const std::size_t debut = fin + 1;
     fin = Section_Suivante(lignes, debut);
     if (debut >= fin) continue;  // a row that has lost its lines
-    const auto code = Entier_16(lignes[debut]);
-    if (!code) return liste + " a un code incorrect : " + platform::vb::Trim(lignes[debut]) + ".";
-    if (!codes.insert(*code).second) return liste + " a deux fois le code " + std::to_string(*code) + ".";
+    double code = 0;
+    try {
+      code = platform::vb::Val(lignes[debut]);
+    } catch (const std::exception&) {
+      continue;
+    }
+    if (!codes.insert(code).second) {
+      return liste + " a deux fois le code " + platform::vb::Trim(lignes[debut]) + ".";
+    }
   }
   return "";
 }

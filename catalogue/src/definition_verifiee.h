@@ -1,7 +1,6 @@
 #pragma once
-// What a catalogue's definition holds that the store cannot use: a value list whose codes are
-// no 16-bit whole numbers or repeat, a column of a list whose numbers are none, or a property
-// of an unknown type.
+// What a catalogue's definition holds that the store cannot use: a value list that lists a
+// code twice, a column of a list whose numbers are none, or a property of an unknown type.
 
 #include <string>
 #include <vector>
