@@ -28,7 +28,7 @@ Entier_T Arrondi(const std::string& ligne) {
 struct Lecture {
   std::string chemin;
   platform::files::FileStamp empreinte;
-  std::vector<std::string> lignes;
+  std::shared_ptr<const std::vector<std::string>> lignes;
 };
 
 Lecture& Derniere_Lecture() {
@@ -61,17 +61,17 @@ std::string Premiere_Table(const std::vector<std::string>& lignes) {
   return "";
 }
 
-std::optional<std::vector<std::string>> Lire(const std::string& chemin) {
+std::shared_ptr<const std::vector<std::string>> Lire_Partage(const std::string& chemin) {
   Lecture& derniere = Derniere_Lecture();
   const platform::files::FileStamp empreinte = platform::files::StampOf(chemin);
   if (empreinte != platform::files::FileStamp{} && derniere.chemin == chemin && derniere.empreinte == empreinte) {
     return derniere.lignes;
   }
   const std::int16_t numero = GESTFICH::Fichier_Ouvre(chemin, GESTFICH::Entree, 0, false);
-  if (numero == 0) return std::nullopt;
-  std::vector<std::string> lignes;
+  if (numero == 0) return nullptr;
+  auto lignes = std::make_shared<std::vector<std::string>>();
   try {
-    while (!platform::files::Eof(numero)) lignes.push_back(platform::files::LineInput(numero));
+    while (!platform::files::Eof(numero)) lignes->push_back(platform::files::LineInput(numero));
   } catch (const std::exception&) {
     platform::files::Close(numero);
     throw;
@@ -79,6 +79,12 @@ std::optional<std::vector<std::string>> Lire(const std::string& chemin) {
   platform::files::Close(numero);
   derniere = {chemin, empreinte, lignes};
   return lignes;
+}
+
+std::optional<std::vector<std::string>> Lire(const std::string& chemin) {
+  const std::shared_ptr<const std::vector<std::string>> lignes = Lire_Partage(chemin);
+  if (!lignes) return std::nullopt;
+  return *lignes;
 }
 
 bool Reecrire(const std::string& temporaire, const std::string& cible, const std::vector<std::string>& lignes) {

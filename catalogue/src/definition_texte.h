@@ -3,6 +3,7 @@
 // whole file read or rewritten through the temporary copy "DEF.000".
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ std::string Premiere_Table(const std::vector<std::string>& lignes);
 
 // Every line of a text file opened through the file service (its box on failure: nothing).
 std::optional<std::vector<std::string>> Lire(const std::string& chemin);
+// The same lines, shared with the reading kept of an unchanged file rather than copied:
+// readers called for each cell of a table take them at no cost of the file's size.
+std::shared_ptr<const std::vector<std::string>> Lire_Partage(const std::string& chemin);
 
 // Writes `lignes` to `temporaire`, then moves it over `cible` in one step; both are working
 // files of one folder, never flushed to the disk. False when the temporary file cannot be opened (the file

@@ -5,6 +5,8 @@
 #include "framework/gestdde.h"
 #include "framework/gestfich.h"
 #include "framework/gestfich_conteneur.h"
+#include "definition_texte.h"
+#include "definition_verifiee.h"
 #include "table_donnees.h"
 #include "platform/app/interaction.h"
 #include "platform/app/procedure.h"
@@ -121,7 +123,8 @@ bool CLS_Bib_ouverture::Fichier_base_ouvre(std::string& fichier, const std::stri
                      [this](const std::string& nom, std::string& octets) { return Table_Recue(nom, octets); },
                      // Straight to the working files: a file named after the code in the
                      // shared folder is where another program's opening of that code meets it.
-                     [this](const std::string& nom) { return Nom_Travail_Du_Membre(nom); })) {
+                     [this](const std::string& nom) { return Nom_Travail_Du_Membre(nom, false); },
+                     [this](const std::string& nom) { return Nom_Travail_Du_Membre(nom, true); })) {
         // A container that cannot be unpacked is no old single data file: importing it
         // whole would only make a table of garbage.
         MsgBox("La lecture de la bibliothèque est impossible sous cette version du programme...",
@@ -137,6 +140,15 @@ bool CLS_Bib_ouverture::Fichier_base_ouvre(std::string& fichier, const std::stri
       return false;
     }
     if (GESTFICH::Fichier_Existe(Familles_Chemin()).empty()) Fichier_Vide_Creer(Familles_Chemin());
+    // A definition the store cannot use is told once, here, rather than by the internal
+    // boxes of every reader that would meet its faults.
+    if (const auto lignes = definition_texte::Lire_Partage(Definition_Chemin())) {
+      const std::string defaut = definition_verifiee::Defaut(*lignes);
+      if (!defaut.empty()) {
+        MsgBox(defaut + "\rSon chargement est annulé.");
+        return false;
+      }
+    }
 
     const bool parametres = Parametrage_Charger();
     std::int16_t table = 0;

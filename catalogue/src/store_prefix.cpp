@@ -36,6 +36,20 @@ std::vector<std::string> Fichiers_Du_Code(const std::string& dossier, const std:
   return noms;
 }
 
+// True for the suffix (upper case) of a working file the store reads: the definition, the
+// families, the parameters, a table, an icon or a picture.
+bool Suffixe_Utilise(const std::string& suffixe) {
+  if (suffixe == "DEF.CNC" || suffixe == "CHE.CNC" || suffixe == "PAR.CNC") return true;
+  const auto chiffres = [](std::string_view texte) {
+    return !texte.empty() && texte.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  const std::string_view nom = std::string_view(suffixe).substr(0, suffixe.size() - 4);
+  if (nom.size() == 4 && nom.substr(0, 3) == "DON") return chiffres(nom.substr(3));
+  if (nom.size() > 3 && nom.substr(0, 3) == "ICO") return chiffres(nom.substr(3));
+  constexpr std::size_t kIdentifiant_Image = 8;
+  return nom.size() > 3 && nom.size() <= 3 + kIdentifiant_Image && nom.substr(nom.size() - 3) == "BMP";
+}
+
 }  // namespace
 
 bool CLS_Bib_ouverture::Prefixe_Choisir(const std::string& base, const std::string& procedure) {
@@ -106,7 +120,7 @@ bool CLS_Bib_ouverture::Fichiers_Code_Renommer(const std::string& procedure) {
   return true;
 }
 
-std::string CLS_Bib_ouverture::Nom_Travail_Du_Membre(const std::string& membre) const {
+std::string CLS_Bib_ouverture::Nom_Travail_Du_Membre(const std::string& membre, bool de_l_archive) const {
   const std::size_t longueur_code = platform::vb::Len(code_bibliotheque_);
   const std::string majuscules = platform::vb::UCase(membre);
   if (GESTFICH::Conteneur_Avec_Archive() && majuscules == "ZOLTW.ZIP") return membre;
@@ -117,6 +131,9 @@ std::string CLS_Bib_ouverture::Nom_Travail_Du_Membre(const std::string& membre) 
     return "";
   }
   const std::string suffixe = platform::vb::Mid(membre, longueur_code + 1);
+  // An archive holds any number of files: only those the store reads are taken out of it,
+  // so that an archive of thousands neither fills the shared folder nor is packed again.
+  if (de_l_archive && !Suffixe_Utilise(platform::vb::UCase(suffixe))) return "";
   Chemin_Travail(suffixe);
   return prefixe_ + suffixe;
 }

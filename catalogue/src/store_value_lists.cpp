@@ -53,9 +53,12 @@ Liste_Valeurs Liste_Lire(const Lignes& lignes, std::size_t section_qcm) {
   return liste;
 }
 
-// The list whose name line equals the name, trimmed or as it stands.
+// The list whose name line equals the name, trimmed or as it stands. Lists come before the
+// first table: the search ends there, so that it costs nothing of the tables' size.
 std::optional<Liste_Valeurs> Liste_Trouver(const Lignes& lignes, const std::string& nom, bool nom_tel_quel) {
   for (std::size_t i = 0; i + 1 < lignes.size(); ++i) {
+    if (!Section(lignes[i])) continue;
+    if (definition_texte::Est(lignes[i], "[TABLE]")) break;
     if (!definition_texte::Est(lignes[i], "[QCM]") || Section(lignes[i + 1])) continue;
     const std::string& ligne_nom = lignes[i + 1];
     if ((nom_tel_quel ? ligne_nom : platform::vb::Trim(ligne_nom)) == nom) return Liste_Lire(lignes, i);
@@ -74,7 +77,7 @@ std::string Nombre_Texte(double nombre) { return platform::vb::CStr(nombre); }
 std::string CLS_Bib_ouverture::QCM_charge(const std::string& nom, std::int16_t colonne,
                                           const std::string& separateur) {
   return platform::app::Procedure("", [&]() -> std::string {
-    const auto lignes = definition_texte::Lire(Definition_Chemin());
+    const auto lignes = definition_texte::Lire_Partage(Definition_Chemin());
     if (!lignes || colonne < 0) return "";
     const auto liste = Liste_Trouver(*lignes, nom, false);
     if (!liste) return "";
@@ -91,7 +94,7 @@ std::string CLS_Bib_ouverture::QCM_charge(const std::string& nom, std::int16_t c
 std::string CLS_Bib_ouverture::QCM_Liste(std::int16_t colonne, const std::string& nom,
                                          const std::string& separateur) {
   return platform::app::Procedure("", [&]() -> std::string {
-    const auto lignes = definition_texte::Lire(Definition_Chemin());
+    const auto lignes = definition_texte::Lire_Partage(Definition_Chemin());
     if (!lignes || colonne < 0) return "";
     const auto k = static_cast<std::size_t>(colonne);
     std::string resultat;
@@ -121,7 +124,7 @@ platform::vb::Variant CLS_Bib_ouverture::QCM_Valeur(const std::string& nom, std:
                                                     const platform::vb::Variant& cle,
                                                     std::int16_t colonne_resultat) {
   return platform::app::Procedure(platform::vb::Variant{}, [&]() -> platform::vb::Variant {
-    const auto lignes = definition_texte::Lire(Definition_Chemin());
+    const auto lignes = definition_texte::Lire_Partage(Definition_Chemin());
     if (!lignes) return "";
     const auto liste = Liste_Trouver(*lignes, nom, false);
     if (!liste || colonne_cle < 0 || colonne_resultat < 0) return {};
@@ -141,7 +144,7 @@ platform::vb::Variant CLS_Bib_ouverture::QCM_Valeur(const std::string& nom, std:
 
 std::int16_t CLS_Bib_ouverture::QCM_Ajout_Propriete(const std::string& nom) {
   return platform::app::Procedure(-1, [&]() -> std::int16_t {
-    const auto lignes = definition_texte::Lire(Definition_Chemin());
+    const auto lignes = definition_texte::Lire_Partage(Definition_Chemin());
     if (!lignes) return -1;
     Lignes nouvelles = *lignes;
     std::int16_t code = 1;
@@ -150,7 +153,12 @@ std::int16_t CLS_Bib_ouverture::QCM_Ajout_Propriete(const std::string& nom) {
       for (const auto& rangee : liste->rangees) {
         if (rangee.Nombre() > 0) plus_grand = std::max(plus_grand, Code_Rangee(*lignes, rangee));
       }
-      code = static_cast<std::int16_t>(std::min(plus_grand, 32766.0) + 1);
+      // A code beyond 16 bits, or one listed twice, would make a definition no opening takes.
+      if (plus_grand >= 32767) {
+        platform::app::MsgBox("La liste '" + nom + "' a déjà le code 32767 : aucune valeur ne peut lui être ajoutée.");
+        return -1;
+      }
+      code = static_cast<std::int16_t>(plus_grand + 1);
       const Lignes rangee = {"[PROPRIETE]", std::to_string(code), "", "", "", ""};
       nouvelles.insert(nouvelles.begin() + static_cast<std::ptrdiff_t>(liste->fin), rangee.begin(), rangee.end());
     }
@@ -176,7 +184,7 @@ bool CLS_Bib_ouverture::QCM_Supprime_Propriete(const std::string& nom, std::int1
 bool CLS_Bib_ouverture::QCM_Rangee_Reecrire(const std::string& nom, std::int16_t code,
                                             const std::function<void(std::vector<std::string>&)>& changer) {
   return platform::app::Procedure(false, [&]() -> bool {
-    const auto lignes = definition_texte::Lire(Definition_Chemin());
+    const auto lignes = definition_texte::Lire_Partage(Definition_Chemin());
     if (!lignes) return false;
     Lignes nouvelles;
     const auto liste = Liste_Trouver(*lignes, nom, false);

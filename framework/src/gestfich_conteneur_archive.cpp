@@ -11,6 +11,7 @@
 #include "platform/zip/archive.h"
 
 #include <filesystem>
+#include <optional>
 
 namespace GESTFICH {
 namespace {
@@ -47,11 +48,11 @@ bool UnpackArchive(const std::string& dossier, const std::function<bool(const st
   // An entry is a member like any other: a name of another store is refused, and a file
   // it would replace is replaced only after the question.
   bool kept = false;
-  bool forbidden = false;
+  std::optional<std::string> forbidden;
   const auto accept = [&](const std::filesystem::path& relative) {
     const std::string name = platform::files::WindowsPath(relative);
     if (nom_interdit && nom_interdit(relative.filename().string())) {
-      forbidden = true;
+      forbidden = relative.filename().string();
       return false;
     }
     const std::string path = dossier + name;
@@ -68,11 +69,17 @@ bool UnpackArchive(const std::string& dossier, const std::function<bool(const st
     const std::string name = relative.filename().string();
     return !nom_fichier || (!folder && !relative.has_parent_path() && name != kArchiveMember && !nom_fichier(name).empty());
   };
-  const Extraction extraction = archive.ExtractAll(platform::files::HostPath(dossier), {}, accept, keep);
+  platform::zip::Limits limits;
+  limits.entries = static_cast<std::uint64_t>(kMaximumMembers);
+  const Extraction extraction = archive.ExtractAll(platform::files::HostPath(dossier), limits, accept, keep);
   if (extraction == Extraction::TooLarge || forbidden) {
     archive.Close();
     platform::files::Kill(archive_path);
-    Conteneur_Refus_Afficher();
+    if (forbidden) {
+      Conteneur_Nom_Refus_Afficher(*forbidden);
+    } else {
+      platform::app::MsgBox(Chaine_Depuis_Pointeur(archive.LastErrorAsText()) + "\rSon chargement est annulé.");
+    }
     return false;
   }
   if (kept) return false;

@@ -24,9 +24,6 @@ using platform::app::Buttons;
 using platform::app::Icon;
 using platform::app::MsgBox;
 
-// A count the writer can give: it writes at most 32767 members.
-constexpr std::int64_t kMaximum_Members = 32767;
-
 struct Member {
   std::string name;
   std::int64_t start;  // bytes of the container before the member's first byte
@@ -47,8 +44,10 @@ std::optional<std::int64_t> Decimal(const std::string& field, std::int64_t maxim
 // The `count` member entries of the trailer, from the last member to the first, once every
 // name and length has been found sound: a name is one plain file name (it chooses a file of
 // the folder) that is not forbidden, and the lengths fit in the bytes before the trailer.
+// Nothing when a length cannot be trusted; `refuse` receives the first name that is unfit.
 std::optional<std::vector<Member>> ReadMembers(conteneur::BackwardReader& reader, std::int64_t count,
-                                               const std::function<bool(const std::string&)>& nom_interdit) {
+                                               const std::function<bool(const std::string&)>& nom_interdit,
+                                               std::optional<std::string>& refuse) {
   std::vector<std::pair<std::string, std::string>> entries;  // name, length
   for (std::int64_t i = 0; i < count; ++i) {
     std::string length = reader.Field(conteneur::kNumberFieldLimit);
@@ -59,9 +58,8 @@ std::optional<std::vector<Member>> ReadMembers(conteneur::BackwardReader& reader
   std::int64_t end = reader.Position();
   for (auto& [name, length_field] : entries) {
     const auto length = Decimal(length_field, end);
-    if (!length || !platform::zip::IsPlainFileName(name) || (nom_interdit && nom_interdit(name))) {
-      return std::nullopt;
-    }
+    if (!length) return std::nullopt;
+    if (!refuse && (!platform::zip::IsPlainFileName(name) || (nom_interdit && nom_interdit(name)))) refuse = name;
     end -= *length;
     members.push_back({std::move(name), end, *length});
   }
@@ -141,7 +139,7 @@ std::string Conteneur_Lu::Commentaire() const {
 }
 
 bool Conteneur_Lu::Lit(std::string dossier, const std::function<bool(const std::string&)>& nom_interdit,
-                       const Membre_Pris& pris, const Nom_Fichier& nom_fichier) {
+                       const Membre_Pris& pris, const Nom_Fichier& nom_fichier, const Nom_Fichier& nom_archive) {
   Etat& etat = *etat_;
   // The temporary archive is the reader's own, whatever the end of the reading.
   const auto Echec = [] {
@@ -162,14 +160,15 @@ bool Conteneur_Lu::Lit(std::string dossier, const std::function<bool(const std::
 
     // The members of the container, or nothing when its trailer cannot be trusted.
     std::optional<std::vector<Member>> members;
+    std::optional<std::string> refuse;
     float version = 0;
     if (!etat.truncated) {
       try {
         const auto value = conteneur::VersionValue(*etat.version);
         if (value && *value >= 1.0f) {
           version = *value;
-          const auto count = Decimal(etat.reader->Field(conteneur::kNumberFieldLimit), kMaximum_Members);
-          if (count) members = ReadMembers(*etat.reader, *count, nom_interdit);
+          const auto count = Decimal(etat.reader->Field(conteneur::kNumberFieldLimit), conteneur::kMaximumMembers);
+          if (count) members = ReadMembers(*etat.reader, *count, nom_interdit, refuse);
         }
       } catch (const platform::vb::Error&) {
         members.reset();
@@ -179,13 +178,17 @@ bool Conteneur_Lu::Lit(std::string dossier, const std::function<bool(const std::
       Conteneur_Refus_Afficher();
       return false;
     }
+    if (refuse) {
+      Conteneur_Nom_Refus_Afficher(*refuse);
+      return false;
+    }
     // The names the members take in the folder, all found sound before any is written:
     // a name the host cannot hold (too long) is refused as any other unfit name.
     std::vector<std::string> file_names;
     for (const Member& member : *members) {
       file_names.push_back(nom_fichier ? nom_fichier(member.name) : member.name);
       if (!file_names.back().empty() && !platform::zip::IsPlainFileName(file_names.back())) {
-        Conteneur_Refus_Afficher();
+        Conteneur_Nom_Refus_Afficher(member.name);
         return false;
       }
     }
@@ -200,7 +203,7 @@ bool Conteneur_Lu::Lit(std::string dossier, const std::function<bool(const std::
 
     if (with_archive && version >= conteneur::kArchiveVersion &&
         present.count(platform::vb::UCase(conteneur::kArchiveMember)) > 0 &&
-        !conteneur::UnpackArchive(dossier, nom_interdit, nom_fichier)) {
+        !conteneur::UnpackArchive(dossier, nom_interdit, nom_archive ? nom_archive : nom_fichier)) {
       return Echec();
     }
     if (with_archive) conteneur::DeleteTemporaryArchive();

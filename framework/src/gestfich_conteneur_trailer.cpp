@@ -9,6 +9,7 @@
 #include "platform/files/file_table.h"
 #include "platform/vb/conversion.h"
 #include "platform/vb/error.h"
+#include "platform/vb/strings.h"
 
 #include <algorithm>
 
@@ -70,6 +71,15 @@ std::optional<float> VersionValue(const std::string& field) {
 
 void Conteneur_Refus_Afficher() {
   platform::app::MsgBox("Le numero de version de ce fichier est incompatible.\rSon chargement est annulé.");
+}
+
+void Conteneur_Nom_Refus_Afficher(const std::string& nom) {
+  // The name as a person can read it: control characters shown as "?", a long one cut.
+  constexpr std::size_t kCaracteres_Montres = 60;
+  std::string montre;
+  for (const char c : nom) montre += static_cast<unsigned char>(c) < 32 || c == 127 ? '?' : c;
+  if (platform::vb::Len(montre) > kCaracteres_Montres) montre = platform::vb::Left(montre, kCaracteres_Montres) + "…";
+  platform::app::MsgBox("Le nom du fichier '" + montre + "' contenu dans ce fichier est incorrect.\rSon chargement est annulé.");
 }
 
 bool Conteneur_Catalogue_Verifie(const std::string& fichier) {

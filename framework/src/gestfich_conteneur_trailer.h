@@ -58,6 +58,9 @@ inline constexpr std::size_t kVersionFieldMaximum = 9;
 inline constexpr std::size_t kVersionFieldLimit = 64;
 inline constexpr std::size_t kCommentFieldLimit = std::size_t{1} << 20;
 inline constexpr std::size_t kNumberFieldLimit = 32;
+// The most members a container holds: the writer's count is a 16-bit number. No catalogue
+// uses more files, in its members or in its archive.
+inline constexpr std::int64_t kMaximumMembers = 32767;
 inline constexpr std::size_t kNameFieldLimit = 1024;
 
 }  // namespace GESTFICH::conteneur

@@ -6,6 +6,7 @@
 #include "framework/drapeaux_programme.h"
 #include "framework/gestdde.h"
 #include "framework/gestdde_dde.h"
+#include "framework/gestfich_cause_ecriture.h"
 #include "platform/app/interaction.h"
 #include "platform/app/program_identity.h"
 #include "platform/ui/idle.h"
@@ -86,9 +87,16 @@ bool principale::Copie_Travail_Tenue() const {
 
 bool principale::Fermeture_Annulee(CLS_Bib_ouverture& magasin) {
   const std::string titre = platform::vb::CStr(magasin.Parametrage_get(Parametre_Titre, 0));
+  // The disk is asked why, where the store saves and where its catalogue lies.
+  std::string cause = GESTFICH::Ecriture_Impossible_Cause(magasin.fichier_stockage());
+  if (cause.empty() && Bibliotheque_Courante != nullptr) {
+    const std::shared_ptr<CLS_Fichier> catalogue = Bibliotheque_Courante->Fichier_Etude(1);
+    cause = GESTFICH::Ecriture_Impossible_Cause(catalogue->chemin_stockage() + catalogue->Nom_Stockage());
+  }
   const bool garder = Enregistrement_Echoue_Garder(
-      "L'enregistrement du catalogue '" + titre + "' a échoué : vos modifications ne sont pas enregistrées.\r"
-      "Voulez-vous laisser le programme ouvert afin d'enregistrer une copie du catalogue à un autre emplacement ?",
+      "L'enregistrement du catalogue '" + titre + "' a échoué : vos modifications ne sont pas enregistrées.\r" +
+          (cause.empty() ? "" : cause + "\r") +
+          "Voulez-vous laisser le programme ouvert afin d'enregistrer une copie du catalogue à un autre emplacement ?",
       platform::app::Identity().title + " : Fermeture du programme");
   // A later request to close is heard again.
   if (garder) fermeture_demandee_ = false;

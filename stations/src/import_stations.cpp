@@ -10,6 +10,7 @@
 #include "platform/vb/strings.h"
 #include "stations/ligne_detail_station.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -26,13 +27,39 @@ void Ecrire(CLS_Bib_ouverture& magasin, std::int32_t enregistrement, std::int16_
   magasin.Element_Sauve(Variant(std::int16_t{0}), propriete, valeur, nullptr, enregistrement);
 }
 
-// The code the file's number asks for, 0 when no code can hold it or another station has it.
-std::int32_t Code_Demande(CLS_Bib_ouverture& magasin, double numero, std::int32_t enregistrement) {
+// The code the file's number asks for, 0 when no code can hold it or a station has it.
+std::int32_t Code_Demande(CLS_Bib_ouverture& magasin, double numero) {
   const double code = platform::vb::RoundHalfEven(numero);
   if (!(code >= 1 && code <= Code_Maximum)) return 0;
   std::int32_t tenu = 0;
   magasin.Element_Charge(0, Variant(static_cast<std::int16_t>(code)), tenu);
-  return tenu > 0 && tenu != enregistrement ? 0 : static_cast<std::int32_t>(code);
+  return tenu > 0 ? 0 : static_cast<std::int32_t>(code);
+}
+
+bool Tient_Dans_Le_Code(CLS_Bib_ouverture& magasin, const std::string& texte) {
+  return platform::vb::Len(texte) <= static_cast<std::size_t>(std::max(magasin.Propriete_position_largeur(Station_Code), 0));
+}
+
+// The text the station's "Code" takes for the text of its number: that text, or the free
+// form its save would make of it when another station holds it; "" when the field cannot
+// hold it or no free form is left.
+std::string Code_Texte(CLS_Bib_ouverture& magasin, const std::string& texte) {
+  if (texte.empty() || !Tient_Dans_Le_Code(magasin, texte)) return "";
+  return magasin.Element_nouveau_code_unique(Station_Code, texte);
+}
+
+// A code for a station whose number cannot be its own: the first from `suivant` on that no
+// station has, neither as its number nor as its "Code", and whose text that field holds; 0
+// when none is left. The search goes on from there for the next station.
+std::int32_t Code_Libre(CLS_Bib_ouverture& magasin, std::int32_t& suivant) {
+  for (; suivant <= Code_Maximum; ++suivant) {
+    const std::string texte = std::to_string(suivant);
+    if (!Tient_Dans_Le_Code(magasin, texte)) break;
+    std::int32_t tenu = 0;
+    magasin.Element_Charge(0, Variant(static_cast<std::int16_t>(suivant)), tenu);
+    if (tenu == 0 && magasin.Element_nouveau_code_unique(Station_Code, texte) == texte) return suivant++;
+  }
+  return 0;
 }
 
 void Ligne_Ecrire(CLS_Bib_ouverture& magasin, std::int16_t type, std::int32_t code, std::int16_t colonne, float valeur) {
@@ -43,11 +70,25 @@ void Ligne_Ecrire(CLS_Bib_ouverture& magasin, std::int16_t type, std::int32_t co
                           {Ligne_Donnee, Variant(valeur)}});
 }
 
-// The station's record in the station table; the code it carries, 0 when the store refused it.
-// The record takes its values in its one write; the number and the code, which the store keeps
-// apart from every other station's, are written once it exists.
-std::int32_t Station_Enregistrer(CLS_Bib_ouverture& magasin, const Station_Importee& station, std::string& renumerotees) {
-  const std::int32_t r = magasin.Element_Ajoute({{Station_Nom, Variant(platform::vb::Trim(station.nom))},
+// The station's record in the station table; the code it carries, 0 when the store refused it
+// or no code is left whose text its "Code" field holds (then nothing is written). The record
+// takes its values, its "Code" among them, in its one write; the number, which the store keeps
+// apart from every other station's, is written once it exists.
+std::int32_t Station_Enregistrer(CLS_Bib_ouverture& magasin, const Station_Importee& station, Bilan_Import& bilan,
+                                 std::int32_t& code_suivant) {
+  std::int32_t code = Code_Demande(magasin, station.numero);
+  std::string texte = code > 0 ? Code_Texte(magasin, platform::vb::Trim(platform::vb::CStr(Variant(station.numero)))) : "";
+  const bool renumerotee = texte.empty();
+  if (renumerotee) {
+    code = Code_Libre(magasin, code_suivant);
+    if (code == 0) {
+      bilan.sans_code = true;
+      return 0;
+    }
+    texte = std::to_string(code);
+  }
+  const std::int32_t r = magasin.Element_Ajoute({{Station_Code, Variant(texte)},
+                                                 {Station_Nom, Variant(platform::vb::Trim(station.nom))},
                                                  {Station_Departement, Variant(station.departement)},
                                                  {Station_Altitude, Variant(station.altitude)},
                                                  {Station_Latitude, Variant(station.latitude)},
@@ -57,15 +98,10 @@ std::int32_t Station_Enregistrer(CLS_Bib_ouverture& magasin, const Station_Impor
                                                  {Station_Constante_a + 1, Variant(station.constantes[1])},
                                                  {Station_Constante_a + 2, Variant(station.constantes[2])}});
   if (r < 1) return 0;
-  std::int32_t code = Code_Demande(magasin, station.numero, r);
-  if (code > 0) {
-    Ecrire(magasin, r, Station_Numero, Variant(station.numero));
-    Ecrire(magasin, r, Station_Code, Variant(station.numero));
-  } else {
-    code = static_cast<std::int32_t>(magasin.Conversion_binary_donnee(r, Station_Numero).NumberValue());
-    renumerotees += (renumerotees.empty() ? "" : ", ") + platform::vb::Trim(platform::vb::CStr(station.numero)) +
-                    " devient " + std::to_string(code);
-    Ecrire(magasin, r, Station_Code, Variant(code));
+  Ecrire(magasin, r, Station_Numero, renumerotee ? Variant(code) : Variant(station.numero));
+  if (renumerotee) {
+    bilan.renumerotees += (bilan.renumerotees.empty() ? "" : ", ") + platform::vb::Trim(platform::vb::CStr(station.numero)) +
+                          " devient " + std::to_string(code);
   }
   return code;
 }
@@ -82,12 +118,13 @@ void Lignes_Enregistrer(CLS_Bib_ouverture& magasin, const Station_Importee& stat
 }
 
 // The group's stations, then their detail lines; the stations that were written.
-std::size_t Groupe_Ecrire(CLS_Bib_ouverture& magasin, const std::vector<Station_Importee>& groupe, Bilan_Import& bilan) {
+std::size_t Groupe_Ecrire(CLS_Bib_ouverture& magasin, const std::vector<Station_Importee>& groupe, Bilan_Import& bilan,
+                          std::int32_t& code_suivant) {
   const CLS_Bib_ouverture::Ecritures_Groupees ensemble(magasin);
   std::vector<std::int32_t> codes;
   codes.reserve(groupe.size());
   for (const Station_Importee& station : groupe) {
-    const std::int32_t code = Station_Enregistrer(magasin, station, bilan.renumerotees);
+    const std::int32_t code = Station_Enregistrer(magasin, station, bilan, code_suivant);
     if (code <= 0) break;
     codes.push_back(code);
   }
@@ -107,6 +144,7 @@ Bilan_Import Stations_Importer(CLS_Bib_ouverture& magasin, Lecteur_Stations& lec
   if (!suivante) return bilan;
   if (suivi.avant_premiere) suivi.avant_premiere();
   std::int32_t libres = magasin.Codes_Libres();
+  std::int32_t code_suivant = 1;
   std::vector<Station_Importee> groupe;
   std::size_t taille = 1;
   while (suivante) {
@@ -121,7 +159,11 @@ Bilan_Import Stations_Importer(CLS_Bib_ouverture& magasin, Lecteur_Stations& lec
       --libres;
       suivante = lecteur.Suivante();
     }
-    if (!groupe.empty() && Groupe_Ecrire(magasin, groupe, bilan) < groupe.size()) break;
+    if (!groupe.empty() && Groupe_Ecrire(magasin, groupe, bilan, code_suivant) < groupe.size()) {
+      // The stations before it were all imported, each a block of the file.
+      if (bilan.sans_code) bilan.refusee = static_cast<std::size_t>(bilan.importees) * Lignes_Par_Station + 1;
+      break;
+    }
     if (premiere_refusee != 0) {
       bilan.refusee = premiere_refusee;
       break;

@@ -2,6 +2,10 @@
 
 #include "store_fixture.h"
 
+#include "platform/ansi/windows1252.h"
+
+#include <chrono>
+
 namespace {
 
 using platform::vb::Variant;
@@ -272,5 +276,106 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(AbsurdDefinition{"TextWiderThanAMebibyte", {.number = 2, .type = 8, .width = 2000000, .designation = "Nom"}},
                     AbsurdDefinition{"PropertyNumberedAtTheTopOfItsRange", {.number = 32767, .type = 8, .width = 4, .designation = "Nom"}}),
     [](const testing::TestParamInfo<AbsurdDefinition>& row) { return std::string(row.param.label); });
+
+}  // namespace
+
+namespace {
+
+// A catalogue of one table "T" whose property 2 takes its codes from the list "ZONE".
+CatalogueBuilder Avec_Liste_Zone(const std::string& code, const std::vector<std::vector<std::string>>& rows) {
+  CatalogueBuilder catalogue(code);
+  catalogue.ValueList("ZONE", rows)
+      .Table(1, "T")
+      .Property({.number = 1, .type = 1, .width = 2})
+      .Property({.number = 2, .type = 20, .width = 2, .format = "ZONE"});
+  return catalogue;
+}
+
+// A definition that the store cannot use, or one it can; the words of its one box at opening.
+struct Definition_Hostile {
+  const char* label;
+  std::vector<std::vector<std::string>> rows;  // of the list "ZONE"
+  test_support::PropertySpec property;         // property 3 of table "T"
+  std::string fault;                           // "" when the catalogue opens
+};
+
+class HostileDefinitionTest : public StoreTest, public testing::WithParamInterface<Definition_Hostile> {};
+
+TEST_P(HostileDefinitionTest, IsToldOnceAtOpeningWithTheFaultNamedOrOpens) {
+  const Definition_Hostile& cas = GetParam();
+  CatalogueBuilder catalogue = Avec_Liste_Zone("HOSTILE", cas.rows);
+  catalogue.Property(cas.property);
+  catalogue.WriteContainer(Study("HOSTILE.CAT"));
+  if (!cas.fault.empty()) boxes.ExpectBox(cas.fault + "\rSon chargement est annulé.");
+  {
+    CLS_Bib_ouverture store;
+    std::string file = Study("HOSTILE.CAT");
+    EXPECT_EQ(store.Fichier_base_ouvre(file, "", false), cas.fault.empty());
+    if (cas.fault.empty()) {
+      EXPECT_EQ(store.QCM_charge("ZONE", 0, ";"), "1;32767;-32768;");
+    }
+  }
+  boxes.VerifyAndClear();
+  EXPECT_TRUE(TempFiles().empty());
+}
+
+const std::vector<std::vector<std::string>> kSoundRows = {{"01", "H1"}, {"32767", "H2"}, {"-32768", "H3"}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Definitions, HostileDefinitionTest,
+    testing::Values(
+        Definition_Hostile{"SoundValuesOpen", kSoundRows, {.number = 3, .type = 2, .width = 4, .unit = 1}, ""},
+        Definition_Hostile{"ListCodeTwice", {{"1", "H1"}, {"01", "H2"}}, {.number = 3, .type = 2, .width = 4},
+                           "La liste 'ZONE' a deux fois le code 01."},
+        Definition_Hostile{"UnknownType", kSoundRows, {.number = 3, .type = 999, .width = 4},
+                           "La propriété 3 de la table 'T' a un type inconnu : 999."}),
+    [](const testing::TestParamInfo<Definition_Hostile>& row) { return std::string(row.param.label); });
+
+// A row added after the highest code a list can hold would make a definition that no
+// opening takes: it is refused with its box, and the catalogue opens again as it was.
+TEST_F(StoreTest, AValueListAtItsHighestCodeTakesNoNewRowAndStillOpens) {
+  const CatalogueBuilder catalogue = Avec_Liste_Zone("HAUT", {{"32767", "H1"}});
+  CLS_Bib_ouverture store;
+  const std::string path = Open(store, catalogue, "HAUT.CAT");
+  boxes.ExpectBox("La liste 'ZONE' a déjà le code 32767 : aucune valeur ne peut lui être ajoutée.");
+  EXPECT_EQ(store.QCM_Ajout_Propriete("ZONE"), -1);
+  EXPECT_EQ(store.QCM_charge("ZONE", 0, ";"), "32767;");
+  ASSERT_TRUE(store.Fichier_base_enregistre(""));
+  CLS_Bib_ouverture reopened;
+  std::string file = path;
+  EXPECT_TRUE(reopened.Fichier_base_ouvre(file, "", false));
+}
+
+// The two numbers of a list's column (a format, a unit) are read as 16-bit whole numbers: one
+// of 1e308 is told at opening, once.
+TEST_F(StoreTest, AValueListColumnWhoseNumbersAreNoneIsToldAtOpening) {
+  CatalogueBuilder catalogue = Avec_Liste_Zone("COLONNE", {{"0", "H1"}});
+  std::string definition = platform::ansi::ToUtf8(catalogue.Definition());
+  const std::size_t colonne = definition.find("\r\n0\r\n0\r\n[PROPRIETE]");
+  ASSERT_NE(colonne, std::string::npos);
+  definition.replace(colonne, 3, "\r\n1e308");
+  catalogue.DefinitionText(definition);
+  catalogue.WriteContainer(Study("COLONNE.CAT"));
+  boxes.ExpectBox("La liste 'ZONE' a, pour sa colonne 1, un format incorrect : 1e308.\rSon chargement est annulé.");
+  CLS_Bib_ouverture store;
+  std::string file = Study("COLONNE.CAT");
+  EXPECT_FALSE(store.Fichier_base_ouvre(file, "", false));
+}
+
+// A definition of 3,000 properties: each query of a value list, as a table view makes one per
+// cell, costs nothing of the tables' size, and the whole stays linear in the definition.
+TEST_F(StoreTest, ValueListQueriesDoNotGrowWithTheSizeOfTheTables) {
+  CatalogueBuilder catalogue = Avec_Liste_Zone("GRAND", {{"0", "H1"}, {"1", "H2"}});
+  for (std::int16_t p = 3; p <= 3002; ++p) {
+    catalogue.Property({.number = p, .type = 8, .width = 4, .designation = "P" + std::to_string(p)});
+  }
+  CLS_Bib_ouverture store;
+  Open(store, catalogue, "GRAND.CAT");
+  const auto debut = std::chrono::steady_clock::now();
+  for (std::int16_t p = 3; p <= 3002; ++p) EXPECT_EQ(store.QCM_charge("ZONE", 1, ";"), "H1;H2;");
+  const auto duree = std::chrono::steady_clock::now() - debut;
+  // Reading the whole definition for each query took some 5 ms each, 15 s in all.
+  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(duree).count(), 3000);
+}
 
 }  // namespace

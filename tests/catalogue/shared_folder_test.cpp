@@ -5,6 +5,7 @@
 
 #include "catalogue/verrou_prefixe.h"
 #include "framework/gestfich_conteneur.h"
+#include "test_zip/zip_builder.h"
 
 #include <unistd.h>
 
@@ -19,6 +20,10 @@ using platform::app::Answer;
 namespace fs = std::filesystem;
 
 constexpr char kRefused[] = "Le numero de version de ce fichier est incompatible.\rSon chargement est annulé.";
+
+std::string NameRefused(const std::string& name) {
+  return "Le nom du fichier '" + name + "' contenu dans ce fichier est incorrect.\rSon chargement est annulé.";
+}
 
 void Age(const fs::path& path, int days) {
   fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(24 * days));
@@ -185,12 +190,69 @@ TEST_F(SharedFolder, AMemberNamedLikeAnotherStoresWorkingFileRefusesTheContainer
   test_support::CatalogueBuilder hostile("~OTHERA");
   hostile.Table(1, "T").Property({.number = 1, .type = 1, .width = 2, .designation = "Code"});
   hostile.WriteContainer(Study("HOSTILE.CAT"));
-  boxes.ExpectBox(kRefused);
+  boxes.ExpectBoxStartingWith("Le nom du fichier '~OTHERA");
   boxes.ExpectBoxStartingWith("La lecture de la bibliothèque est impossible");
   CLS_Bib_ouverture store;
   std::string path = Study("HOSTILE.CAT");
   EXPECT_FALSE(store.Fichier_base_ouvre(path, "", false));
   EXPECT_EQ(ReadTemp("~OTHERADEF.CNC"), definition);
+}
+
+// A member whose name no file of the suite can bear ("*", "?") would make a working file
+// whose name matches others' and that no save can write again: every program refuses it at
+// opening, and TMP keeps nothing of it.
+TEST_F(SharedFolder, AMemberNamedWithAWildcardIsRefusedAtOpeningInEveryProgram) {
+  struct Case {
+    const char* label;
+    Dialecte_Catalogue dialect;
+    const char* suffix;
+  };
+  for (const Case& c : {Case{"Dovrane", Dialecte_Dovrane(), "DON?.CNC"}, Case{"Hexolar", Dialecte_Hexolar(), "*.CNC"},
+                        Case{"Mistrel", Dialecte_Mistrel(), "DON*.CNC"}}) {
+    SCOPED_TRACE(c.label);
+    test_support::CatalogueBuilder hostile = Departements();
+    hostile.Member(c.suffix, "ni table ni fichier");
+    hostile.WriteContainer(Study("HOSTILE.CAT"));
+    boxes.ExpectBox(NameRefused(std::string("DEPARTEMENTS") + c.suffix));
+    boxes.ExpectBoxStartingWith("La lecture de la bibliothèque est impossible");
+    {
+      CLS_Bib_ouverture store(c.dialect);
+      std::string path = Study("HOSTILE.CAT");
+      EXPECT_FALSE(store.Fichier_base_ouvre(path, "", false));
+    }
+    boxes.VerifyAndClear();
+    EXPECT_TRUE(TempFiles().empty());
+  }
+}
+
+// The archive of a version 3.0 catalogue gives the store the working files it reads, and no
+// other of its files: thousands of them neither land in TMP nor are packed again by a save.
+TEST_F(SharedFolder, AnArchiveGivesOnlyTheWorkingFilesTheStoreReads) {
+  std::vector<test_zip::ZipEntry> entries = {{"DEPARTEMENTSICO2.CNC", "icône"}, {"DEPARTEMENTSCARTE1BMP.CNC", "image"}};
+  for (int k = 0; k < 2000; ++k) entries.push_back({"DEPARTEMENTSNOTE" + std::to_string(k) + ".CNC", "note"});
+  test_zip::WriteZip(folder.host() / "ZOLTW.ZIP", entries);
+  std::vector<GESTFICH::Membre_Conteneur> members;
+  int k = 0;
+  for (const auto& [name, bytes] : Departements().Members()) {
+    const std::string file = "M" + std::to_string(++k);
+    folder.Write(file, bytes);
+    members.push_back({folder.windows(file), name});
+  }
+  members.push_back({folder.windows("ZOLTW.ZIP"), "ZOLTW.ZIP"});
+  std::string comment = "DEPARTEMENTS\tTitre\t";
+  ASSERT_GT(GESTFICH::Fichier_Conteneur_Ecrit(members, Study("ARCHIVE.CAT"), comment, 3.0f), 0);
+
+  CLS_Bib_ouverture store;
+  std::string path = Study("ARCHIVE.CAT");
+  ASSERT_TRUE(store.Fichier_base_ouvre(path, "", false));
+  const std::vector<std::string> files = TempFiles();
+  EXPECT_EQ(std::count_if(files.begin(), files.end(), [](const std::string& f) { return f.find("NOTE") != std::string::npos; }), 0);
+  EXPECT_EQ(ReadTemp(store.Fichier_Nom_temporaire() + "ICO2.CNC"), "icône");
+  EXPECT_EQ(ReadTemp(store.Fichier_Nom_temporaire() + "CARTE1BMP.CNC"), "image");
+  ASSERT_TRUE(store.Fichier_base_enregistre(""));
+  const std::string saved = folder.Read("ETUDES\\ARCHIVE.CAT");
+  EXPECT_EQ(saved.find("NOTE"), std::string::npos);
+  EXPECT_NE(saved.find(";DEPARTEMENTSICO2.CNC;"), std::string::npos);
 }
 
 }  // namespace

@@ -33,6 +33,11 @@ inline std::string Pattern(std::size_t length) {
   return bytes;
 }
 
+// The reader's box for a file of the container whose name cannot be a file's.
+inline std::string NameRefusedBox(const std::string& shown) {
+  return "Le nom du fichier '" + shown + "' contenu dans ce fichier est incorrect.\rSon chargement est annulé.";
+}
+
 // <temp>/TMP\ is the temporary folder of the program, <temp>/src\ holds the members to
 // pack, <temp>/out\ is where containers are read into; the decimal separator is ",".
 class ConteneurTest : public testing::Test {

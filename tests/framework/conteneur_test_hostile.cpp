@@ -76,7 +76,7 @@ TEST_F(HostileArchiveTest, AnArchiveThatUnpacksFarBeyondItsSizeIsRefusedAndLeave
   Pack({{"SMALL.CNC", "kept only if the whole archive is"},
         {"ZERO.CNC", std::string(std::size_t{8} << 20, '\0'), test_zip::ZipEntry::Kind::File, true}});
   test_support::ScriptedInteraction boxes;
-  boxes.ExpectBox(kRefused);
+  boxes.ExpectBox("L'archive se décompresse au-delà de la taille admise.\rSon chargement est annulé.");
   EXPECT_FALSE(Fichier_Conteneur_Lit(Target(), Out()));
   EXPECT_EQ(Tree("out"), Names{"DEF.CNC"});
 }
@@ -110,7 +110,7 @@ TEST_F(HostileArchiveTest, AForbiddenNameInTheMembersOrTheArchiveRefusesTheConta
   Pack({{"~OTHERADEF.CNC", "not mine"}});
   {
     test_support::ScriptedInteraction boxes;
-    boxes.ExpectBox(kRefused);
+    boxes.ExpectBox(conteneur_test::NameRefusedBox("~OTHERADEF.CNC"));
     EXPECT_FALSE(Fichier_Conteneur_Lit(Target(), Out(), forbidden));
   }
   EXPECT_EQ(Tree("out"), Names{"DEF.CNC"});
@@ -118,8 +118,20 @@ TEST_F(HostileArchiveTest, AForbiddenNameInTheMembersOrTheArchiveRefusesTheConta
   std::string comment = "C";
   ASSERT_EQ(GESTFICH::Fichier_Conteneur_Ecrit(Member("~OTHERADEF.CNC", "not mine"), Target(), comment, 0, "|"), 1);
   test_support::ScriptedInteraction boxes;
-  boxes.ExpectBox(kRefused);
+  boxes.ExpectBox(conteneur_test::NameRefusedBox("~OTHERADEF.CNC"));
   EXPECT_FALSE(Fichier_Conteneur_Lit(Target(), Out(), forbidden));
+  EXPECT_EQ(Tree("out"), Names{"DEF.CNC"});
+}
+
+// A catalogue uses no more files than a container holds members: an archive of more is
+// refused whole, before anything of it is written.
+TEST_F(HostileArchiveTest, AnArchiveOfMoreEntriesThanAContainerHoldsIsRefusedAndLeavesNothing) {
+  std::vector<test_zip::ZipEntry> entries;
+  for (int k = 0; k <= 32767; ++k) entries.push_back({"F" + std::to_string(k) + ".CNC", ""});
+  Pack(entries);
+  test_support::ScriptedInteraction boxes;
+  boxes.ExpectBox("L'archive contient plus de 32767 fichiers.\rSon chargement est annulé.");
+  EXPECT_FALSE(Fichier_Conteneur_Lit(Target(), Out()));
   EXPECT_EQ(Tree("out"), Names{"DEF.CNC"});
 }
 

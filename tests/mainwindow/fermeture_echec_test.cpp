@@ -16,10 +16,14 @@ namespace user = platform::ui::simulated_user;
 using platform::app::Answer;
 
 constexpr char kConserver[] = "Voulez-vous conserver les modifications apportées au fichier 'Liste des Départements' ?";
-constexpr char kGarder[] =
-    "L'enregistrement du catalogue 'Liste des Départements' a échoué : vos modifications ne sont pas "
-    "enregistrées.\rVoulez-vous laisser le programme ouvert afin d'enregistrer une copie du catalogue à un autre "
-    "emplacement ?";
+// The failure's question, with the cause the disk gives.
+std::string Garder(const std::string& cause) {
+  return "L'enregistrement du catalogue 'Liste des Départements' a échoué : vos modifications ne sont pas "
+         "enregistrées.\r" +
+         cause +
+         "\rVoulez-vous laisser le programme ouvert afin d'enregistrer une copie du catalogue à un autre "
+         "emplacement ?";
+}
 
 // What makes the save fail, for as long as the object lives; given the standard library's
 // file.
@@ -29,6 +33,7 @@ struct Echec_Cas {
   const char* nom;
   Panne panne;
   bool boite_bibliotheque;  // the library object's own box comes first
+  bool disque_plein;        // else the catalogue is write-protected
 };
 
 class FermetureEchecTest : public PrincipaleTest, public testing::WithParamInterface<Echec_Cas> {
@@ -39,7 +44,11 @@ class FermetureEchecTest : public PrincipaleTest, public testing::WithParamInter
   void Quitter_Apres_Echec(Answer garder) {
     boxes.ExpectBox(kConserver, Answer::Yes);
     if (GetParam().boite_bibliotheque) boxes.ExpectBoxStartingWith("L'enregistrement du fichier ");
-    boxes.ExpectBox(kGarder, garder);
+    const std::shared_ptr<CLS_Fichier> catalogue = fenetre->Bibliotheque_Courante->Fichier_Etude(1);
+    boxes.ExpectBox(Garder(GetParam().disque_plein ? "Le disque est plein."
+                                                   : "L'emplacement '" + catalogue->chemin_stockage() +
+                                                         catalogue->Nom_Stockage() + "' est protégé en écriture."),
+                    garder);
     // Given up, the working copy is still copied back, which a full disk refuses too.
     if (garder == Answer::No && !GetParam().boite_bibliotheque) {
       boxes.ExpectBoxStartingWith("L'enregistrement du fichier ");
@@ -85,8 +94,8 @@ std::shared_ptr<void> Lecture_Seule(const fs::path& fichier) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pannes, FermetureEchecTest,
-                         testing::Values(Echec_Cas{"DisquePlein", Disque_Plein, false},
-                                         Echec_Cas{"CatalogueEnLectureSeule", Lecture_Seule, true}),
+                         testing::Values(Echec_Cas{"DisquePlein", Disque_Plein, false, true},
+                                         Echec_Cas{"CatalogueEnLectureSeule", Lecture_Seule, true, false}),
                          [](const testing::TestParamInfo<Echec_Cas>& cas) { return cas.param.nom; });
 
 // Leaving TRANSFERT saves the second library; when that fails, the mode and its library stay.

@@ -136,7 +136,15 @@ std::string Tous_Les_Octets() {
 }
 
 constexpr const char* kTable_Manquante = "La base demandé est inexistante : une de ses table est manquante.";
-constexpr const char* kRefus_Lecteur = "Le numero de version de ce fichier est incompatible.";
+
+std::string Nom_Refuse(const std::string& nom) { return "Le nom du fichier '" + nom + "' contenu dans ce fichier est incorrect."; }
+
+// An archive of `nombre` notes named after the code, beside an icon of the catalogue.
+std::string Archive_De_Notes(const std::string& code, int nombre) {
+  std::vector<test_zip::ZipEntry> entrees = {{code + "ICO9.CNC", "icône"}};
+  for (int k = 0; k < nombre; ++k) entrees.push_back({code + "NOTE" + std::to_string(k) + ".CNC", "note"});
+  return Zip(entrees);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Pieges, CataloguePiegeTest,
@@ -183,7 +191,20 @@ INSTANTIATE_TEST_SUITE_P(
               3.0f, ""},
         Piege{"NomDeMilleCaracteres", "DOVRANE",
               [](Membres& m, const std::string& code) { m[code + std::string(1000, 'N') + ".CNC"] = "long"; },
-              1.1f, kRefus_Lecteur}),
+              1.1f, "Le nom du fichier '" + Code("DOVRANE") + std::string(60 - Code("DOVRANE").size(), 'N') + "…'"},
+        Piege{"NomAInterrogation", "DOVRANE",
+              [](Membres& m, const std::string& code) { m[code + "DON?.CNC"] = "joker"; }, 1.1f,
+              Nom_Refuse("DEPARTEMENTSDON?.CNC")},
+        Piege{"NomAEtoileHexolar", "HEXOLAR", [](Membres& m, const std::string& code) { m[code + "*.CNC"] = "joker"; },
+              1.1f, Nom_Refuse("PAC*.CNC")},
+        Piege{"NomAEtoileMistrel", "MISTREL",
+              [](Membres& m, const std::string& code) { m[code + "DON*.CNC"] = "joker"; }, 1.1f,
+              Nom_Refuse("STATIONSDON*.CNC")},
+        Piege{"ArchiveDeVingtMilleFichiers", "DOVRANE",
+              [](Membres& m, const std::string& code) { m["ZOLTW.ZIP"] = Archive_De_Notes(code, 20000); }, 3.0f, ""},
+        Piege{"ArchiveDePlusDeFichiersQuUnCatalogue", "DOVRANE",
+              [](Membres& m, const std::string& code) { m["ZOLTW.ZIP"] = Archive_De_Notes(code, 32767); }, 3.0f,
+              "L'archive contient plus de 32767 fichiers."}),
     [](const testing::TestParamInfo<Piege>& cas) { return cas.param.nom; });
 
 }  // namespace

@@ -189,7 +189,7 @@ TEST_F(DovranePannes, ACatalogueWhoseMembersAreNamedLikeWorkingFilesIsRefusedAnd
     const Tache tache(suite, piege + ";;DEMO;;SAISIE");
     ASSERT_TRUE(tache.Fin());
   }
-  EXPECT_NE(Boites().find("Le numero de version de ce fichier est incompatible."), std::string::npos) << Boites();
+  EXPECT_NE(Boites().find("Le nom du fichier '" + racine), std::string::npos) << Boites();
   EXPECT_TRUE(fs::is_empty(Tmp()));
   ASSERT_TRUE(suite.Demarrer(Ligne_Etude()));
   EXPECT_TRUE(Verrou(Tmp(), ".LKB").ends_with("A.LKB"));

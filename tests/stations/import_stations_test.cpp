@@ -248,51 +248,112 @@ TEST_F(ImportStationsTest, AHundredMegabyteFileIsReadInBoundedMemory) {
   EXPECT_EQ(Stations(), stations_avant_ + 1);
 }
 
-// Copies of a station's record fill the table up to 31,990 records; of 40,000 blocks, those
-// that find a code are imported, the import stops at the next with one box and leaves no
-// record without a code, and the full catalogue closes without a word.
-TEST_F(ImportStationsTest, BeyondTheLastCodeTheImportStopsWithOneBoxAndLeavesNoBlankRecord) {
-  const std::string modele = Magasin().Ligne_Element_charge(1);
-  for (std::int32_t n = stations_avant_ + 1; n <= 31990; ++n) {
-    Magasin().Ligne_Element_sauve(static_cast<std::int16_t>(n), modele);
+// Copies of a station's record fill the table up to `remplies` records, each copy under the
+// code of its record; the codes of free codes left, of those whose text a 4-character "Code"
+// holds.
+struct Codes_Restants {
+  std::int32_t libres = 0;
+  std::int32_t courts = 0;
+};
+
+class ImportCatalogueRempli : public ImportStationsTest {
+ protected:
+  Codes_Restants Remplir(std::int32_t remplies) {
+    const std::string modele = Magasin().Ligne_Element_charge(1);
+    for (std::int32_t n = stations_avant_ + 1; n <= remplies; ++n) {
+      Magasin().Ligne_Element_sauve(static_cast<std::int16_t>(n), modele);
+    }
+    return Restants();
   }
-  const auto libres = [&] {
-    std::int32_t nombre = 0;
+  Codes_Restants Restants() {
+    Codes_Restants restants;
     for (std::int32_t code = 1; code <= 32000; ++code) {
       std::int32_t tenu = 0;
       Magasin().Element_Charge(0, Variant(static_cast<std::int16_t>(code)), tenu);
-      if (tenu == 0) ++nombre;
+      if (tenu != 0) continue;
+      ++restants.libres;
+      if (code <= 9999) ++restants.courts;
     }
-    return nombre;
-  };
-  const std::int32_t avant = libres();
-  ASSERT_GE(avant, 10);
-  std::string texte;
-  for (int k = 0; k < 40000; ++k) {
-    for (const std::string& ligne : Bloc("0", "S" + std::to_string(k)).lignes) texte += ligne + "\r\n";
+    return restants;
   }
-  boxes.ExpectOpenFile(Fichier_Texte(texte));
+  std::string Blocs_Sans_Numero(int nombre) {
+    std::string texte;
+    for (int k = 0; k < nombre; ++k) {
+      for (const std::string& ligne : Bloc("0", "S" + std::to_string(k)).lignes) texte += ligne + "\r\n";
+    }
+    return Fichier_Texte(texte);
+  }
+  // The full catalogue closes without a word, and reopened holds the records up to `derniere`.
+  void Fermer_Et_Relire(std::int32_t derniere) {
+    boxes.ExpectBoxStartingWith("Voulez-vous conserver les modifications", platform::app::Answer::Yes);
+    fenetre->Unload();
+    boxes.VerifyAndClear();
+    CLS_Bib_ouverture relu(Profil_Bibliotheque_Mistrel().dialecte);
+    std::string standard = suite_->principal + "PARAMETR\\STATIONS_STD.CAT";
+    ASSERT_TRUE(relu.Fichier_base_ouvre(standard, "", false));
+    std::int32_t enregistree = derniere;
+    EXPECT_GT(relu.Element_Charge(0, Variant(), enregistree).NumberValue(), 0);
+    std::int32_t apres = derniere + 1;
+    EXPECT_EQ(relu.Element_Charge(0, Variant(), apres), Variant(std::int16_t{0}));
+  }
+};
+
+// Every code is held but those of the demo's first records, all of four digits or fewer: of
+// 40,000 blocks, those that find a code are imported, the import stops at the next with one
+// box and leaves no record without a code.
+TEST_F(ImportCatalogueRempli, BeyondTheLastCodeTheImportStopsWithOneBoxAndLeavesNoBlankRecord) {
+  const Codes_Restants avant = Remplir(32000);
+  ASSERT_GE(avant.libres, 10);
+  ASSERT_EQ(avant.courts, avant.libres);
+  boxes.ExpectOpenFile(Blocs_Sans_Numero(40000));
   boxes.ExpectBox(
       "La base contient maintenant plus de 32000 enregistrements : l'importation s'arrête à la station de la ligne " +
-      std::to_string(avant * 90 + 1) + " du fichier.\rStations importées : " + std::to_string(avant) + ".");
+      std::to_string(avant.libres * 90 + 1) + " du fichier.\rStations importées : " + std::to_string(avant.libres) + ".");
   test_support::ClickSeen(fenetre->Command1);
   boxes.VerifyAndClear();
-  EXPECT_EQ(libres(), 0);
+  EXPECT_EQ(Restants().libres, 0);
   // The imported records follow the copies, each with its code, and nothing after them.
-  const std::int32_t derniere = 31990 + avant;
-  for (std::int32_t n = 31991; n <= derniere; ++n) EXPECT_GT(Propriete(n, 1).NumberValue(), 0) << n;
+  const std::int32_t derniere = 32000 + avant.libres;
+  for (std::int32_t n = 32001; n <= derniere; ++n) EXPECT_GT(Propriete(n, 1).NumberValue(), 0) << n;
   std::int32_t apres = derniere + 1;
   EXPECT_EQ(Magasin().Element_Charge(0, Variant(), apres), Variant(std::int16_t{0}));
+  Fermer_Et_Relire(derniere);
+}
 
-  boxes.ExpectBoxStartingWith("Voulez-vous conserver les modifications", platform::app::Answer::Yes);
-  fenetre->Unload();
+// In a catalogue of 31,990 stations the codes left above the demo's first records have five
+// digits, which the 4-character "Code" cannot hold: the stations that find a shorter code are
+// imported, each with its code whole, and the import stops at the next with one box, keeping
+// no station with a code blank or cut. A station whose number is held ("8000") stops a later
+// import at once.
+TEST_F(ImportCatalogueRempli, WhenNoCodeLeftFitsTheCodeFieldTheImportStopsWithOneBoxAndKeepsNoCutCode) {
+  const Codes_Restants avant = Remplir(31990);
+  ASSERT_GE(avant.courts, 1);
+  ASSERT_EQ(avant.libres, avant.courts + 10);
+  const auto boite = [](std::int32_t importees) {
+    return "Aucune valeur libre ne peut être donnée à la propriété 'Code' de la station de la ligne " +
+           std::to_string(importees * 90 + 1) + " du fichier : l'importation s'arrête à cette station.\rStations "
+           "importées : " + std::to_string(importees) + ".";
+  };
+  boxes.ExpectOpenFile(Blocs_Sans_Numero(avant.courts + 5));
+  boxes.ExpectBox(boite(avant.courts));
+  test_support::ClickSeen(fenetre->Command1);
   boxes.VerifyAndClear();
-  CLS_Bib_ouverture relu(Profil_Bibliotheque_Mistrel().dialecte);
-  std::string standard = suite_->principal + "PARAMETR\\STATIONS_STD.CAT";
-  ASSERT_TRUE(relu.Fichier_base_ouvre(standard, "", false));
-  std::int32_t enregistree = derniere;
-  EXPECT_EQ(relu.Element_Charge(0, Variant(), enregistree), Variant(derniere));
-  EXPECT_EQ(relu.Element_Charge(0, Variant(), apres), Variant(std::int16_t{0}));
+  const std::int32_t derniere = 31990 + avant.courts;
+  for (std::int32_t n = 31991; n <= derniere; ++n) {
+    const std::string code = platform::vb::Trim(platform::vb::CStr(Propriete(n, 2)));
+    EXPECT_EQ(code, platform::vb::CStr(Propriete(n, 1))) << n;
+    EXPECT_LE(code.size(), 4u) << n;
+  }
+  std::int32_t apres = derniere + 1;
+  EXPECT_EQ(Magasin().Element_Charge(0, Variant(), apres), Variant(std::int16_t{0}));
+  EXPECT_EQ(Restants().libres, 10);
+
+  boxes.ExpectOpenFile(Fichier({Bloc("8000"), Bloc("8001")}));
+  boxes.ExpectBox(boite(0));
+  test_support::ClickSeen(fenetre->Command1);
+  boxes.VerifyAndClear();
+  EXPECT_EQ(Magasin().Element_Charge(0, Variant(), apres), Variant(std::int16_t{0}));
+  Fermer_Et_Relire(derniere);
 }
 
 // Looking at a station just imported gives its field the focus; with nothing typed there, the

@@ -321,7 +321,8 @@ class CLS_Bib_ouverture {
   bool Fichiers_Code_Renommer(const std::string& procedure);
   // The working file's name (without folder) of a ".CNC" member named after the library
   // code; the archive member keeps its name, and any other member has none: it is left out.
-  std::string Nom_Travail_Du_Membre(const std::string& membre) const;
+  // A file of the archive has one only when it is a working file the store uses.
+  std::string Nom_Travail_Du_Membre(const std::string& membre, bool de_l_archive) const;
   // A member read under the library code: the bytes of a table file become the image of
   // its working file, written when something needs it; true when they were taken so.
   bool Table_Recue(const std::string& membre, std::string& octets);

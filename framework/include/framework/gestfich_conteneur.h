@@ -43,9 +43,10 @@ std::int16_t Fichier_Conteneur_Ecrit(const std::vector<Membre_Conteneur>& membre
 // its trailer name, asking before it replaces a file; a link standing under a member's
 // name is replaced, never written through. A trailer whose version, count, names or
 // lengths cannot be trusted is refused with the reader's box before anything is written,
-// and so is a container of which a member or an archive entry bears a name that
-// `nom_interdit` turns down (names without folder, as the trailer or the archive gives
-// them). The archive may unpack to a bounded size only.
+// and so is a container of which a member or an archive entry bears a name that is no plain
+// file name or that `nom_interdit` turns down (names without folder, as the trailer or the
+// archive gives them), with the box that names it. The archive may unpack to a bounded size
+// only.
 bool Fichier_Conteneur_Lit(const std::string& fichier, std::string dossier,
                            const std::function<bool(const std::string&)>& nom_interdit = {});
 
@@ -68,13 +69,14 @@ class Conteneur_Lu {
   using Membre_Pris = std::function<bool(const std::string& nom, std::string& octets)>;
 
   // The name under which a member (named as the trailer names it) is written into the
-  // folder, "" to leave it out; without it, the trailer's name. An archive's files are asked
-  // too (by their names in it), and then only those at its top level are written.
+  // folder, "" to leave it out; without it, the trailer's name.
   using Nom_Fichier = std::function<std::string(const std::string& membre)>;
 
-  // As Fichier_Conteneur_Lit, once per object; `pris` is offered every member first.
+  // As Fichier_Conteneur_Lit, once per object; `pris` is offered every member first. An
+  // archive's files are given their names by `nom_archive` (by their names in it), and then
+  // only those at its top level that it names are written; without it, by `nom_fichier`.
   bool Lit(std::string dossier, const std::function<bool(const std::string&)>& nom_interdit = {},
-           const Membre_Pris& pris = {}, const Nom_Fichier& nom_fichier = {});
+           const Membre_Pris& pris = {}, const Nom_Fichier& nom_fichier = {}, const Nom_Fichier& nom_archive = {});
 
  private:
   struct Etat;
@@ -83,6 +85,10 @@ class Conteneur_Lu {
 
 // The reader's box, for a container that cannot be read by this program.
 void Conteneur_Refus_Afficher();
+
+// The reader's box for a container that holds a file (a member or an archive entry) whose
+// name cannot be given to a file there: it names the file.
+void Conteneur_Nom_Refus_Afficher(const std::string& nom);
 
 // True when `fichier` is a container of a version the catalogue store opens (1.1 or
 // more); otherwise shows the reader's box: a file that is no catalogue is refused before

@@ -75,6 +75,10 @@ struct Archive::State {
   Extraction Entries(const fs::path& folder, const Limits& limits, const std::function<bool(const fs::path&)>& accept,
                      const std::function<bool(const fs::path&, bool)>& keep, std::vector<Entry>& entries) {
     const zip_int64_t count = zip_get_num_entries(archive, 0);
+    if (count < 0 || static_cast<zip_uint64_t>(count) > limits.entries) {
+      Fail("L'archive contient plus de " + std::to_string(limits.entries) + " fichiers.");
+      return Extraction::TooLarge;
+    }
     zip_uint64_t unpacked = 0;
     zip_uint64_t packed = 0;
     for (zip_int64_t i = 0; i < count; ++i) {

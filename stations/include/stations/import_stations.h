@@ -15,8 +15,11 @@ struct Bilan_Import {
   std::int32_t importees = 0;
   // The first line (from 1) of the station the catalogue had no code left for, 0 when none.
   std::size_t refusee = 0;
+  // Whether that station had no code because none was left whose text its "Code" field
+  // holds (rather than none at all).
+  bool sans_code = false;
   // The stations whose file number was another station's code or that no code can be: each
-  // keeps the code the store gave it ("7005 devient 12, ...").
+  // takes the first code left that its "Code" field holds ("7005 devient 12, ...").
   std::string renumerotees;
 };
 
@@ -28,6 +31,7 @@ struct Suivi_Import {
 };
 
 // Appends the reader's stations with their detail lines to the store, whose current table
-// is the stations' and stays so, until the reader stops or the station table has no code
-// left.
+// is the stations' and stays so, until the reader stops, the station table has no code left,
+// or no code is left whose text the station's "Code" field holds: a station is never written
+// with a blank or cut code.
 Bilan_Import Stations_Importer(CLS_Bib_ouverture& magasin, Lecteur_Stations& lecteur, const Suivi_Import& suivi);

@@ -17,17 +17,19 @@ enum class Extraction {
   Done,
   Failed,   // the archive could not be read or a file not written (some may be written)
   Refused,  // an unsafe entry, or one that `accept` turned down: nothing written
-  TooLarge, // the archive unpacks to more than the limits allow: nothing left written
+  TooLarge, // the archive unpacks to more than the limits allow, or holds more entries than
+            // they allow: nothing left written
 };
 
 // What an archive may unpack to: in all, and as a ratio of the unpacked bytes to the
 // packed ones (counted once the archive unpacks to more than `ratio_from` bytes). Sizes
 // are checked as the archive declares them before anything is written, and again as the
-// bytes come.
+// bytes come. The number of entries, files and folders, is checked first of all.
 struct Limits {
   std::uint64_t total_bytes = std::uint64_t{256} << 20;
   std::uint64_t ratio_from = std::uint64_t{1} << 20;
   std::uint64_t ratio = 200;
+  std::uint64_t entries = std::uint64_t{1} << 20;
 };
 
 class Archive {

@@ -10,8 +10,9 @@ namespace platform::zip {
 inline constexpr std::size_t kLongestFileName = 255;
 
 // True for a name that can stand as one component of a path inside a folder: not empty,
-// not "." nor "..", not longer than the host allows, and without "\", "/", ":" nor a
-// control character (UTF-8 text).
+// not "." nor "..", not longer than the host allows, and without "\", "/", ":", a wildcard
+// ("*", "?"), one of '"', "<", ">", "|" nor a control character (UTF-8 text): a name that
+// stands for one file on every platform of the suite.
 bool IsPlainFileName(std::string_view name);
 
 }  // namespace platform::zip
