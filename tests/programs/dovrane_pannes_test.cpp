@@ -233,7 +233,10 @@ INSTANTIATE_TEST_SUITE_P(
                                 fs::create_hard_link(suite.Hote("DOSSIERS/DEMO/DEPARTEMENTS.CAT"),
                                                      suite.Hote("DOSSIERS/DEMO/LIEN.CAT"));
                                 return suite.principal + "DOSSIERS\\DEMO\\LIEN.CAT";
-                              }}),
+                              }},
+                    Autre_Nom{"PointFinal", [](const Suite_Programme& suite) { return suite.etude() + "."; }},
+                    Autre_Nom{"PointsEtEspacesFinals",
+                              [](const Suite_Programme& suite) { return suite.etude() + ". ."; }}),
     [](const testing::TestParamInfo<Autre_Nom>& cas) { return cas.param.nom; });
 
 // Another editor of the same code opens while the first one saves (slowed): the save

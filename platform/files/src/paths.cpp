@@ -83,6 +83,41 @@ PathParts SplitLastComponent(const std::string& windows_path) {
 
 namespace {
 
+bool HasWildcards(const std::string& name) { return name.find_first_of("*?") != std::string::npos; }
+
+// A component as the platform reads it; see NormalPath.
+std::string NormalComponent(const std::string& component, bool last) {
+  if (component == "." || component == ".." || (last && HasWildcards(component))) return component;
+  std::size_t end = component.size();
+  if (last) {
+    while (end > 0 && (component[end - 1] == '.' || component[end - 1] == ' ')) --end;
+  } else if (end > 0 && component[end - 1] == '.') {
+    --end;
+  }
+  if (component.find_first_not_of(". ") >= end) return component;
+  return component.substr(0, end);
+}
+
+}  // namespace
+
+std::string NormalPath(const std::string& windows_path) {
+  std::string normal;
+  normal.reserve(windows_path.size());
+  std::size_t start = 0;
+  for (;;) {
+    const auto separator = std::find_if(windows_path.begin() + static_cast<std::ptrdiff_t>(start),
+                                        windows_path.end(), detail::IsSeparator);
+    const auto end = static_cast<std::size_t>(separator - windows_path.begin());
+    const bool last = separator == windows_path.end();
+    normal += NormalComponent(windows_path.substr(start, end - start), last);
+    if (last) return normal;
+    normal += *separator;
+    start = end + 1;
+  }
+}
+
+namespace {
+
 // Host folders of Windows-form folders that every component was found for, so that a path
 // of a folder already met costs no look-up of its components. Our own changes of folders
 // forget them all; a change made by another program is not seen.
@@ -139,7 +174,8 @@ void ForgetResolvedFolders() { ResolvedFolders().clear(); }
 
 }  // namespace detail
 
-fs::path HostPath(const std::string& windows_path) {
+fs::path HostPath(const std::string& given_path) {
+  const std::string windows_path = NormalPath(given_path);
   const auto parts = detail::SplitLastComponent(windows_path);
   if (!Absolute(parts.folder) || Special(parts.name)) return Resolve(windows_path).first;
   auto known = ResolvedFolders().find(parts.folder);

@@ -6,6 +6,8 @@
 #include "platform/files/listing.h"
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -78,6 +80,40 @@ TEST_F(PathsTest, AnUnmappedDriveIsAMissingPath) {
   ::unsetenv("CATALOGUE_DRIVE_R");
   EXPECT_VB_ERROR(Open("R:\\x.txt", OpenMode::Output, 1), platform::vb::kPathNotFound);
   EXPECT_TRUE(DirList("R:\\*.*", kDirectory).empty());
+}
+
+// A name is read as the suite's platform reads it: every spelling reaches the one file, and
+// none makes a second one beside it.
+TEST_F(PathsTest, TrailingDotsAndSpacesAreNoPartOfAName) {
+  struct Case {
+    std::string windows;  // inside the test folder
+    std::string host;     // expected, inside the test folder
+  };
+  const Case cases[] = {
+      {"vestralon\\zoltwin\\tmp\\STATIONS_STD.CAT.", "Vestralon/ZoltWin/TMP/STATIONS_STD.CAT"},
+      {"vestralon\\zoltwin\\tmp\\STATIONS_STD.CAT ", "Vestralon/ZoltWin/TMP/STATIONS_STD.CAT"},
+      {"vestralon\\zoltwin\\tmp\\STATIONS_STD.CAT. .. ", "Vestralon/ZoltWin/TMP/STATIONS_STD.CAT"},
+      {"vestralon\\zoltwin.\\tmp\\NEW.CAT.", "Vestralon/ZoltWin/TMP/NEW.CAT"},
+      {"vestralon\\zoltwin\\tmp.\\", "Vestralon/ZoltWin/TMP"},
+      // A folder's name loses one dot, and only a dot.
+      {"vestralon\\zoltwin \\x", "Vestralon/zoltwin /x"},
+      {"vestralon\\.\\zoltwin\\..\\parametr.", "Vestralon/PARAMETR"},
+      {"vestralon\\...", "Vestralon/..."},
+      {"vestralon\\ .", "Vestralon/ ."},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(HostPath(folder_.windows(c.windows)), folder_.host() / c.host) << c.windows;
+  }
+  EXPECT_EQ(NormalPath("D:\\E\\X.CAT. "), "D:\\E\\X.CAT");
+  EXPECT_EQ(NormalPath("D:\\E\\*."), "D:\\E\\*.");
+
+  const std::string spelt = folder_.windows("vestralon\\zoltwin\\tmp\\STATIONS_STD.CAT.");
+  EXPECT_EQ(DirList(spelt), std::vector<std::string>{"STATIONS_STD.CAT"});
+  FileCopy(spelt, folder_.windows("Vestralon\\COPIE.CAT "));
+  Name(folder_.windows("Vestralon\\COPIE.CAT"), folder_.windows("Vestralon\\AUTRE.CAT."));
+  EXPECT_EQ(DirList(folder_.windows("vestralon\\*.*")), std::vector<std::string>{"AUTRE.CAT"});
+  Kill(folder_.windows("Vestralon\\AUTRE.CAT."));
+  EXPECT_TRUE(DirList(folder_.windows("vestralon\\*.*")).empty());
 }
 
 TEST_F(PathsTest, HostPathsAndWindowsPathsCorrespond) {
