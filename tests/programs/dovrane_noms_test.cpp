@@ -56,7 +56,20 @@ TEST_P(DovraneAutreNom, TheClosingSaveWritesTheCatalogueEveryNameReaches) {
 
 INSTANTIATE_TEST_SUITE_P(
     Noms, DovraneAutreNom,
-    testing::Values(Autre_Nom{"PointFinal", [](const Suite_Programme& suite, std::string&) { return suite.etude() + "."; }}),
+    testing::Values(Autre_Nom{"LienSymbolique",
+                              [](const Suite_Programme& suite, std::string& lien) {
+                                lien = "DOSSIERS/DEMO/LIEN.CAT";
+                                fs::create_symlink("DEPARTEMENTS.CAT", suite.Hote(lien));
+                                return suite.principal + "DOSSIERS\\DEMO\\LIEN.CAT";
+                              }},
+                    Autre_Nom{"LienDUnAutreDossier",
+                              [](const Suite_Programme& suite, std::string& lien) {
+                                fs::create_directories(suite.Hote("DOSSIERS/AUTRE"));
+                                lien = "DOSSIERS/AUTRE/DEPARTEMENTS.CAT";
+                                fs::create_symlink("../DEMO/DEPARTEMENTS.CAT", suite.Hote(lien));
+                                return suite.principal + "DOSSIERS\\AUTRE\\DEPARTEMENTS.CAT";
+                              }},
+                    Autre_Nom{"PointFinal", [](const Suite_Programme& suite, std::string&) { return suite.etude() + "."; }}),
     [](const testing::TestParamInfo<Autre_Nom>& cas) { return cas.param.nom; });
 
 }  // namespace

@@ -200,6 +200,24 @@ std::string WindowsPath(const fs::path& host_path) {
   return text;
 }
 
+std::string LinkTarget(const std::string& windows_path) {
+  // As many links as the system follows in one path.
+  constexpr int kMaxLinks = 40;
+  fs::path file = HostPath(windows_path);
+  for (int followed = 0;; ++followed) {
+    std::error_code error;
+    if (!fs::is_symlink(fs::symlink_status(file, error))) {
+      if (followed == 0) return windows_path;
+      const fs::path whole = fs::weakly_canonical(file, error);
+      return WindowsPath(error ? file : whole);
+    }
+    if (followed == kMaxLinks) return windows_path;
+    const fs::path named = fs::read_symlink(file, error);
+    if (error) return windows_path;
+    file = file.parent_path() / named;  // an absolute link stands for itself
+  }
+}
+
 void SetDriveFolder(char drive, const fs::path& host_folder) {
   detail::ForgetResolvedFolders();
   if (host_folder.empty()) {

@@ -116,6 +116,40 @@ TEST_F(PathsTest, TrailingDotsAndSpacesAreNoPartOfAName) {
   EXPECT_TRUE(DirList(folder_.windows("vestralon\\*.*")).empty());
 }
 
+// Where a link stands under a file's name, what the link names, link after link.
+TEST_F(PathsTest, TheTargetOfALinkIsTheFileItNames) {
+  MakeFile("etudes/DEPARTEMENTS.CAT");
+  const fs::path etudes = folder_.host() / "etudes";
+  fs::create_symlink("DEPARTEMENTS.CAT", etudes / "relatif.cat");
+  fs::create_symlink(etudes / "DEPARTEMENTS.CAT", folder_.host() / "absolu.cat");
+  MakeFolder("ailleurs");
+  fs::create_symlink("../etudes/relatif.cat", folder_.host() / "ailleurs/chaine.cat");
+  fs::create_symlink("NOUVEAU.CAT", etudes / "pendant.cat");
+  fs::create_symlink("boucle.cat", etudes / "boucle.cat");
+  const std::string real = WindowsPath(fs::canonical(etudes) / "DEPARTEMENTS.CAT");
+  struct Case {
+    std::string windows;  // inside the test folder
+    std::string target;
+  };
+  const Case cases[] = {
+      {"etudes\\RELATIF.CAT", real},
+      {"absolu.cat.", real},
+      {"ailleurs\\chaine.cat", real},
+      {"etudes\\pendant.cat", WindowsPath(fs::canonical(etudes) / "NOUVEAU.CAT")},
+      {"etudes\\DEPARTEMENTS.CAT", folder_.windows("etudes\\DEPARTEMENTS.CAT")},
+      {"etudes\\boucle.cat", folder_.windows("etudes\\boucle.cat")},
+      {"etudes\\absent.cat", folder_.windows("etudes\\absent.cat")},
+  };
+  for (const Case& c : cases) EXPECT_EQ(LinkTarget(folder_.windows(c.windows)), c.target) << c.windows;
+
+  // Written through what it names, the file changes for every name and the links stay.
+  MakeFile("neuf.cat", "new");
+  FileCopy(folder_.windows("neuf.cat"), LinkTarget(folder_.windows("ailleurs\\chaine.cat")));
+  EXPECT_TRUE(fs::is_symlink(folder_.host() / "ailleurs/chaine.cat"));
+  EXPECT_TRUE(fs::is_symlink(etudes / "relatif.cat"));
+  EXPECT_EQ(folder_.Read("etudes/DEPARTEMENTS.CAT"), "new");
+}
+
 TEST_F(PathsTest, HostPathsAndWindowsPathsCorrespond) {
   EXPECT_EQ(WindowsPath("/home/u/x.cat"), "\\home\\u\\x.cat");
   EXPECT_EQ(HostPath(WindowsPath(folder_.host() / "Vestralon")), folder_.host() / "Vestralon");

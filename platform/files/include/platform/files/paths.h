@@ -28,6 +28,11 @@ std::string NormalPath(const std::string& windows_path);
 // - "/" separates components too; "." and ".." are taken as the names they stand for.
 std::filesystem::path HostPath(const std::string& windows_path);
 
+// The file that a path names: where a symbolic link stands under its name, the file the
+// link names, link after link, as a whole Windows-form path ("\home\u\x.cat"); the path
+// as given when it names no link, or links that never end in a file's name.
+std::string LinkTarget(const std::string& windows_path);
+
 // The Windows form of a host path ("/home/u/x.cat" gives "\home\u\x.cat").
 std::string WindowsPath(const std::filesystem::path& host_path);
 
