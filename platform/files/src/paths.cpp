@@ -101,6 +101,13 @@ std::string NormalComponent(const std::string& component, bool last) {
 }  // namespace
 
 std::string NormalPath(const std::string& windows_path) {
+  // Most paths have nothing to lose: they are given back without being taken apart.
+  bool some_end_loses = false;
+  for (std::size_t at = 0; at < windows_path.size() && !some_end_loses; ++at) {
+    const char ch = windows_path[at];
+    some_end_loses = (ch == '.' || ch == ' ') && (at + 1 == windows_path.size() || detail::IsSeparator(windows_path[at + 1]));
+  }
+  if (!some_end_loses) return windows_path;
   std::string normal;
   normal.reserve(windows_path.size());
   std::size_t start = 0;
