@@ -11,6 +11,7 @@
 #include "platform/files/file_system.h"
 #include "platform/files/file_table.h"
 #include "platform/files/listing.h"
+#include "platform/files/paths.h"
 #include "platform/files/sequential.h"
 #include "platform/process/shell.h"
 #include "platform/ui/screen.h"
@@ -180,8 +181,11 @@ bool CLS_Bibliotheque::Ouvrir(std::unique_ptr<CLS_Bib_ouverture>& magasin, const
              Buttons::OK, Icon::Stop, titre_);
       return false;
     }
+    // Saved through every name it has: a link keeps naming the file the user edited.
+    catalogue_ecrit_ = platform::files::LinkTarget(catalogue_choisi);
     // Writes of it that a killed program left unfinished.
-    platform::files::RemoveAbandonedTemporaries(dossier, nom, platform::process::TaskRunning);
+    platform::files::RemoveAbandonedTemporaries(GESTDDE::Fichier_Repertoire(catalogue_ecrit_),
+                                                GESTDDE::Fichier_Nom(catalogue_ecrit_), platform::process::TaskRunning);
 
     const std::string commentaire = GESTFICH::Fichier_Commentaire(catalogue_choisi);
     const std::string code_fichier = GESTDDE::Champ_Extrait(commentaire, 1, "\t");
@@ -254,11 +258,13 @@ bool CLS_Bibliotheque::Enregistrer(bool, const std::string& dossier_stockage) {
     if (!platform::vb::Trim(dossier_stockage).empty() && GESTFICH::Repertoire_Existe(dossier_stockage)) {
       const bool final = dossier_stockage.back() == '\\';
       catalogue.chemin_stockage(final ? dossier_stockage : dossier_stockage + "\\");
+      catalogue_ecrit_ = platform::files::LinkTarget(catalogue.chemin_stockage() + catalogue.Nom_Stockage());
     }
     const std::string travail = catalogue.Chemin_Travail() + catalogue.Nom_Travail();
     // Without its working copy there is nothing to save: saying so beats a silent success.
     if (!GESTFICH::Fichier_Existe(travail).empty()) {
-      platform::files::FileCopy(travail, catalogue.chemin_stockage() + catalogue.Nom_Stockage());
+      platform::files::FileCopy(travail, catalogue_ecrit_.empty() ? catalogue.chemin_stockage() + catalogue.Nom_Stockage()
+                                                                  : catalogue_ecrit_);
       return true;
     }
   } catch (const platform::vb::Error& erreur) {

@@ -110,7 +110,7 @@ bool Fichier_Ouverture(const std::string& chemin, const std::function<void()>& o
 std::string Fichier_Existe(const std::string& chemin) {
   try {
     const std::string motif =
-        GESTDDE::Fichier_Nom(platform::vb::UCase(platform::vb::Trim(chemin)));
+        GESTDDE::Fichier_Nom(platform::vb::UCase(platform::files::NormalPath(platform::vb::Trim(chemin))));
     for (const std::string& nom : platform::files::DirList(chemin)) {
       if (Nom_Correspond(nom, motif)) return nom;
     }

@@ -7,6 +7,7 @@
 #include "platform/files/binary_access.h"
 #include "platform/files/file_system.h"
 #include "platform/files/file_table.h"
+#include "platform/files/paths.h"
 #include "platform/vb/conversion.h"
 #include "platform/vb/error.h"
 #include "platform/vb/strings.h"
@@ -59,8 +60,9 @@ std::int16_t Fichier_Conteneur_Ecrit(const std::vector<Membre_Conteneur>& membre
       platform::vb::Raise(platform::vb::kOverflow);
     }
     if (Conteneur_Avec_Archive()) conteneur::DeleteTemporaryArchive();
-    // The old container stays where it is until the new one is complete beside it.
-    platform::files::WholeFileWriter container(cible);
+    // The old container stays where it is until the new one is complete beside it; a link
+    // to the catalogue stays a link, and the file it names gets the new container.
+    platform::files::WholeFileWriter container(platform::files::LinkTarget(cible));
     std::string entries;
     std::int16_t count = 0;
     for (const Membre_Conteneur& membre : membres) {

@@ -3,6 +3,8 @@
 #include "conteneur_test_fixture.h"
 #include "test_support/scripted_interaction.h"
 
+#include <filesystem>
+
 namespace {
 
 using conteneur_test::ConteneurTest;
@@ -22,6 +24,17 @@ TEST_F(ConteneurTest, WritesTheMembersThenTheirTrailer) {
   EXPECT_EQ(Fichier_Conteneur_Ecrit(list, Target(), comment, 0, "|"), 2);
 
   EXPECT_EQ(temp_.Read("cible.CAT"), xa + xb + ";XA.CNC;766;XB.CNC;1;2;X\tT\t;1,1");
+}
+
+// A catalogue reached through a link is written where the link points: the link stays, and
+// every name of the catalogue gives the new container.
+TEST_F(ConteneurTest, ATargetThatIsALinkIsWrittenThroughIt) {
+  temp_.Write("etude/VRAI.CAT", "old");
+  std::filesystem::create_symlink("etude/VRAI.CAT", temp_.host() / "cible.CAT");
+  std::string comment = "X";
+  EXPECT_EQ(Fichier_Conteneur_Ecrit(Member("XA.CNC", "A") + "|", Target(), comment, 0, "|"), 1);
+  EXPECT_TRUE(std::filesystem::is_symlink(temp_.host() / "cible.CAT"));
+  EXPECT_EQ(temp_.Read("etude/VRAI.CAT"), "A;XA.CNC;1;1;X;1,1");
 }
 
 TEST_F(ConteneurTest, TheVersionIsWrittenWithTheRegionalSeparator) {

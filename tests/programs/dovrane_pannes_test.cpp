@@ -1,6 +1,7 @@
 // Dovrane under the faults of a shared machine: programs killed at any moment, a second
-// editor of the same catalogue or of the same code, a full disk at closing. Each test runs
-// the program binary on a demo suite folder and looks at what it leaves in the folders.
+// editor of the same catalogue, of the same code or of another catalogue, a full disk at
+// closing. Each test runs the program binary on a demo suite folder and looks at what it
+// leaves in the folders.
 #include "programme_suite.h"
 
 #include "framework/gestfich_conteneur.h"
@@ -233,7 +234,10 @@ INSTANTIATE_TEST_SUITE_P(
                                 fs::create_hard_link(suite.Hote("DOSSIERS/DEMO/DEPARTEMENTS.CAT"),
                                                      suite.Hote("DOSSIERS/DEMO/LIEN.CAT"));
                                 return suite.principal + "DOSSIERS\\DEMO\\LIEN.CAT";
-                              }}),
+                              }},
+                    Autre_Nom{"PointFinal", [](const Suite_Programme& suite) { return suite.etude() + "."; }},
+                    Autre_Nom{"PointsEtEspacesFinals",
+                              [](const Suite_Programme& suite) { return suite.etude() + ". ."; }}),
     [](const testing::TestParamInfo<Autre_Nom>& cas) { return cas.param.nom; });
 
 // Another editor of the same code opens while the first one saves (slowed): the save
@@ -256,6 +260,26 @@ TEST_F(DovranePannes, ASaveAndAnOpeningOfTheSameCodeAtOnceDoNotMeet) {
   EXPECT_TRUE(Attendre([&] { return !Verrou(Tmp(), ".LKB").empty(); }, 20s));
   EXPECT_TRUE(second.En_Vie());
   EXPECT_EQ(Lire(suite.Hote("boites_second.txt")), "");
+}
+
+// A second copy on another catalogue, started while the first runs: the suite reaches each
+// under "DOVRANE|PRINCIPALE" for its own catalogue, and the one left after the other closed.
+TEST_F(DovranePannes, TwoCopiesOnTwoCataloguesEachAnswerForTheirOwnAndTheLastOneStillCloses) {
+  ASSERT_TRUE(suite.Demarrer(Ligne_Etude()));
+  const Tache seconde(suite, suite.standard() + ";;;ETUDE|APPEL;SAISIE");
+  ASSERT_TRUE(Attendre([&] { return suite.Executer("RAPPEL;" + suite.standard()) == Outcome::kAcknowledged; }, 20s));
+  EXPECT_EQ(suite.Executer("RAPPEL;" + suite.etude()), Outcome::kAcknowledged);
+  EXPECT_EQ(suite.Executer("FERMER;" + suite.principal + "AUTRE.CAT"), Outcome::kRefused);
+
+  EXPECT_EQ(suite.Executer("FERMER;" + suite.etude()), Outcome::kAcknowledged);
+  ASSERT_TRUE(suite.Attendre_Fin());
+  EXPECT_EQ(suite.Executer("RAPPEL;" + suite.standard()), Outcome::kAcknowledged);
+  EXPECT_EQ(suite.Executer("FERMER;" + suite.standard()), Outcome::kAcknowledged);
+  // The notices reach this process while it turns its event loop.
+  ASSERT_TRUE(suite.Attendre_Recus(2));
+  ASSERT_TRUE(seconde.Fin());
+  EXPECT_EQ(suite.Executer("RAPPEL;" + suite.standard()), Outcome::kNoServer);
+  EXPECT_TRUE(fs::is_empty(Tmp()));
 }
 
 // A full disk at closing: the program stays with its changes, and closes once a save works.

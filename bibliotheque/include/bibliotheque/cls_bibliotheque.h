@@ -63,6 +63,7 @@ class CLS_Bibliotheque {
   char lettre_ = 'A';
   std::string code_bibli_;
   std::string fichier_protection_;
+  std::string catalogue_ecrit_;  // the file a save writes: the storage file, its links followed
   std::unique_ptr<Verrou_Prefixe> verrou_;  // the working letter, while the object lives
   std::unique_ptr<Verrou_Prefixe> verrou_catalogue_;  // the catalogue edited, while it is open
 };

@@ -1,6 +1,7 @@
 #include "platform/dde/source.h"
 
 #include "platform/process/local_link.h"
+#include "copies.h"
 #include "protocol.h"
 
 #include <utility>
@@ -19,13 +20,13 @@ Source::~Source() = default;
 
 bool Source::Listen(const std::string& application, const std::string& topic, Handlers handlers) {
   const auto name = LinkName(application, topic);
-  if (!name) {
+  if (!name || !platform::process::LinkPath(*name)) {
     impl_->server.Close();
     return false;
   }
   // Shared with every conversation, which may outlive a request that closes the source.
   const auto shared = std::make_shared<Handlers>(std::move(handlers));
-  return impl_->server.Listen(*name, [shared] {
+  const auto sessions = [shared] {
     auto linked = std::make_shared<bool>(false);
     return [shared, linked](const LinkMessage& request) -> LinkMessage {
       if (request.size() == 2 && request[0] == kOpen) {
@@ -38,7 +39,13 @@ bool Source::Listen(const std::string& application, const std::string& topic, Ha
       }
       return {kNak};
     };
-  });
+  };
+  // A name that another copy of the program serves is served by this one as a further copy.
+  if (impl_->server.Listen(*name, sessions)) return true;
+  for (int copy = 2; copy <= kMaxCopies; ++copy) {
+    if (impl_->server.Listen(CopyName(*name, copy), sessions)) return true;
+  }
+  return false;
 }
 
 void Source::Close() { impl_->server.Close(); }

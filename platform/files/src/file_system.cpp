@@ -130,7 +130,7 @@ void Name(const std::string& from, const std::string& to) {
   const fs::path existing = HostPath(to);
   // Only a change of case may name an entry that exists: the entry itself.
   if (EntryExists(existing) && !SameEntry(existing, old_host)) vb::Raise(vb::kFileAlreadyExists);
-  const auto parts = detail::SplitLastComponent(to);
+  const auto parts = detail::SplitLastComponent(NormalPath(to));
   const fs::path new_host = HostPath(parts.folder) / parts.name;
   if (detail::FaultPoint()) ThrowSystemError(ENOSPC, new_host);
   if (::rename(old_host.c_str(), new_host.c_str()) != 0) ThrowSystemError(errno, new_host);

@@ -83,6 +83,48 @@ PathParts SplitLastComponent(const std::string& windows_path) {
 
 namespace {
 
+bool HasWildcards(const std::string& name) { return name.find_first_of("*?") != std::string::npos; }
+
+// A component as the platform reads it; see NormalPath.
+std::string NormalComponent(const std::string& component, bool last) {
+  if (component == "." || component == ".." || (last && HasWildcards(component))) return component;
+  std::size_t end = component.size();
+  if (last) {
+    while (end > 0 && (component[end - 1] == '.' || component[end - 1] == ' ')) --end;
+  } else if (end > 0 && component[end - 1] == '.') {
+    --end;
+  }
+  if (component.find_first_not_of(". ") >= end) return component;
+  return component.substr(0, end);
+}
+
+}  // namespace
+
+std::string NormalPath(const std::string& windows_path) {
+  // Most paths have nothing to lose: they are given back without being taken apart.
+  bool some_end_loses = false;
+  for (std::size_t at = 0; at < windows_path.size() && !some_end_loses; ++at) {
+    const char ch = windows_path[at];
+    some_end_loses = (ch == '.' || ch == ' ') && (at + 1 == windows_path.size() || detail::IsSeparator(windows_path[at + 1]));
+  }
+  if (!some_end_loses) return windows_path;
+  std::string normal;
+  normal.reserve(windows_path.size());
+  std::size_t start = 0;
+  for (;;) {
+    const auto separator = std::find_if(windows_path.begin() + static_cast<std::ptrdiff_t>(start),
+                                        windows_path.end(), detail::IsSeparator);
+    const auto end = static_cast<std::size_t>(separator - windows_path.begin());
+    const bool last = separator == windows_path.end();
+    normal += NormalComponent(windows_path.substr(start, end - start), last);
+    if (last) return normal;
+    normal += *separator;
+    start = end + 1;
+  }
+}
+
+namespace {
+
 // Host folders of Windows-form folders that every component was found for, so that a path
 // of a folder already met costs no look-up of its components. Our own changes of folders
 // forget them all; a change made by another program is not seen.
@@ -139,7 +181,8 @@ void ForgetResolvedFolders() { ResolvedFolders().clear(); }
 
 }  // namespace detail
 
-fs::path HostPath(const std::string& windows_path) {
+fs::path HostPath(const std::string& given_path) {
+  const std::string windows_path = NormalPath(given_path);
   const auto parts = detail::SplitLastComponent(windows_path);
   if (!Absolute(parts.folder) || Special(parts.name)) return Resolve(windows_path).first;
   auto known = ResolvedFolders().find(parts.folder);
@@ -162,6 +205,24 @@ std::string WindowsPath(const fs::path& host_path) {
   std::string text = host_path.generic_string();
   std::replace(text.begin(), text.end(), '/', '\\');
   return text;
+}
+
+std::string LinkTarget(const std::string& windows_path) {
+  // As many links as the system follows in one path.
+  constexpr int kMaxLinks = 40;
+  fs::path file = HostPath(windows_path);
+  for (int followed = 0;; ++followed) {
+    std::error_code error;
+    if (!fs::is_symlink(fs::symlink_status(file, error))) {
+      if (followed == 0) return windows_path;
+      const fs::path whole = fs::weakly_canonical(file, error);
+      return WindowsPath(error ? file : whole);
+    }
+    if (followed == kMaxLinks) return windows_path;
+    const fs::path named = fs::read_symlink(file, error);
+    if (error) return windows_path;
+    file = file.parent_path() / named;  // an absolute link stands for itself
+  }
 }
 
 void SetDriveFolder(char drive, const fs::path& host_folder) {

@@ -119,18 +119,53 @@ TEST_F(ConversationTest, NamesFromOutsideStayInsideTheLinkFolderAndNeverCollide)
   EXPECT_TRUE(principale_.commands.empty());
 }
 
-TEST_F(ConversationTest, ASecondSourceCannotTakeANameThatIsServed) {
+// Two copies of an editor, each on its own catalogue: a command reaches the one that takes
+// it, whichever started first, and the later one still answers once the first has ended.
+TEST_F(ConversationTest, EveryCopyServingANameIsReachedByTheCommandsItTakes) {
   ASSERT_TRUE(principale_.Listen("DOVRANE", "PRINCIPALE"));
   RecordingSource second;
-  EXPECT_FALSE(second.Listen("DOVRANE", "PRINCIPALE"));
-  EXPECT_EQ(OpenAndExecute("DOVRANE|PRINCIPALE", "RAPPEL;x"), Outcome::kAcknowledged);
-  EXPECT_EQ(principale_.commands.size(), 1u);
+  ASSERT_TRUE(second.Listen("DOVRANE", "PRINCIPALE"));
+
+  principale_.acknowledge = false;
+  EXPECT_EQ(OpenAndExecute("DOVRANE|PRINCIPALE", "RAPPEL;b"), Outcome::kAcknowledged);
+  principale_.acknowledge = true;
+  EXPECT_EQ(OpenAndExecute("DOVRANE|PRINCIPALE", "RAPPEL;a"), Outcome::kAcknowledged);
+  principale_.acknowledge = false;
+  second.acknowledge = false;
+  EXPECT_EQ(OpenAndExecute("DOVRANE|PRINCIPALE", "AUTRE;x"), Outcome::kRefused);
+  EXPECT_EQ(principale_.commands, (std::vector<std::string>{"RAPPEL;b", "RAPPEL;a", "AUTRE;x"}));
+  EXPECT_EQ(second.commands, (std::vector<std::string>{"RAPPEL;b", "AUTRE;x"}));
 
   principale_.source.Close();
-  EXPECT_EQ(OpenAndExecute("DOVRANE|PRINCIPALE", "RAPPEL;x"), Outcome::kNoServer);
-  EXPECT_TRUE(second.Listen("DOVRANE", "PRINCIPALE"));
-  EXPECT_EQ(OpenAndExecute("DOVRANE|PRINCIPALE", "RAPPEL;x"), Outcome::kAcknowledged);
-  EXPECT_EQ(second.commands.size(), 1u);
+  second.acknowledge = true;
+  EXPECT_EQ(OpenAndExecute("DOVRANE|PRINCIPALE", "FERMER;b"), Outcome::kAcknowledged);
+  EXPECT_EQ(second.commands.back(), "FERMER;b");
+
+  // A copy started now takes the place the first left; the others stay where they are.
+  RecordingSource third;
+  ASSERT_TRUE(third.Listen("DOVRANE", "PRINCIPALE"));
+  second.source.Close();
+  EXPECT_EQ(OpenAndExecute("DOVRANE|PRINCIPALE", "RAPPEL;c"), Outcome::kAcknowledged);
+  EXPECT_EQ(third.commands, std::vector<std::string>{"RAPPEL;c"});
+  EXPECT_EQ(second.commands.size(), 3u);
+}
+
+// A link to several copies carries each command to one of them, and loses only the copy
+// that ended.
+TEST_F(ConversationTest, ALinkToTwoCopiesOutlivesTheOneThatEnds) {
+  ASSERT_TRUE(principale_.Listen("DOVRANE", "PRINCIPALE"));
+  RecordingSource second;
+  ASSERT_TRUE(second.Listen("DOVRANE", "PRINCIPALE"));
+  principale_.acknowledge = false;
+  Conversation conversation;
+  ASSERT_EQ(conversation.Open("DOVRANE|PRINCIPALE"), Outcome::kAcknowledged);
+  EXPECT_EQ(conversation.Execute("RAPPEL;b"), Outcome::kAcknowledged);
+  principale_.source.Close();
+  EXPECT_EQ(conversation.Execute("FERMER;b"), Outcome::kAcknowledged);
+  second.source.Close();
+  EXPECT_EQ(conversation.Execute("FERMER;b"), Outcome::kBroken);
+  EXPECT_EQ(second.commands, (std::vector<std::string>{"RAPPEL;b", "FERMER;b"}));
+  EXPECT_EQ(second.topics, std::vector<std::string>{"PRINCIPALE"});
 }
 
 TEST_F(ConversationTest, OneLinkCarriesSeveralExecutesUntilClosed) {

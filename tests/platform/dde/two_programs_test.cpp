@@ -136,4 +136,30 @@ TEST_F(TwoProgramsTest, TheSocketOfAKilledServerDoesNotBlockANewOne) {
   EXPECT_EQ(conversation.Execute("RAPPEL;x"), Outcome::kAcknowledged);
 }
 
+// A second copy started while this program serves the name is reached too; killed, it
+// leaves its socket behind, which neither blocks a conversation nor the copy started next.
+TEST_F(TwoProgramsTest, ASecondCopyOfAServedNameIsReachedAndItsLeftOverSocketIsTakenOver) {
+  std::vector<std::string> commands;
+  Source first;
+  Source::Handlers handlers;
+  handlers.link_execute = [&](const std::string& command) {
+    commands.push_back(command);
+    return false;
+  };
+  ASSERT_TRUE(first.Listen("CALCUL", "PRINCIPALE", std::move(handlers)));
+
+  for (int start = 0; start < 2; ++start) {
+    SCOPED_TRACE(start);
+    const TaskId copy = StartServer("accept");
+    Conversation conversation;
+    ASSERT_EQ(conversation.Open("CALCUL|PRINCIPALE"), Outcome::kAcknowledged);
+    EXPECT_EQ(conversation.Execute("FERMER;x"), Outcome::kAcknowledged);
+    EXPECT_EQ(calcul_.Events().back(), "execute FERMER;x");
+    Kill(copy);
+    EXPECT_EQ(conversation.Execute("FERMER;y"), Outcome::kRefused);
+    EXPECT_EQ(Conversation().Open("CALCUL|PRINCIPALE"), Outcome::kAcknowledged);
+  }
+  EXPECT_EQ(commands, (std::vector<std::string>{"FERMER;x", "FERMER;y", "FERMER;x", "FERMER;y"}));
+}
+
 }  // namespace

@@ -6,6 +6,8 @@
 #include "platform/files/listing.h"
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -78,6 +80,74 @@ TEST_F(PathsTest, AnUnmappedDriveIsAMissingPath) {
   ::unsetenv("CATALOGUE_DRIVE_R");
   EXPECT_VB_ERROR(Open("R:\\x.txt", OpenMode::Output, 1), platform::vb::kPathNotFound);
   EXPECT_TRUE(DirList("R:\\*.*", kDirectory).empty());
+}
+
+// A name is read as the suite's platform reads it: every spelling reaches the one file, and
+// none makes a second one beside it.
+TEST_F(PathsTest, TrailingDotsAndSpacesAreNoPartOfAName) {
+  struct Case {
+    std::string windows;  // inside the test folder
+    std::string host;     // expected, inside the test folder
+  };
+  const Case cases[] = {
+      {"vestralon\\zoltwin\\tmp\\STATIONS_STD.CAT.", "Vestralon/ZoltWin/TMP/STATIONS_STD.CAT"},
+      {"vestralon\\zoltwin\\tmp\\STATIONS_STD.CAT ", "Vestralon/ZoltWin/TMP/STATIONS_STD.CAT"},
+      {"vestralon\\zoltwin\\tmp\\STATIONS_STD.CAT. .. ", "Vestralon/ZoltWin/TMP/STATIONS_STD.CAT"},
+      {"vestralon\\zoltwin.\\tmp\\NEW.CAT.", "Vestralon/ZoltWin/TMP/NEW.CAT"},
+      {"vestralon\\zoltwin\\tmp.\\", "Vestralon/ZoltWin/TMP"},
+      // A folder's name loses one dot, and only a dot.
+      {"vestralon\\zoltwin \\x", "Vestralon/zoltwin /x"},
+      {"vestralon\\.\\zoltwin\\..\\parametr.", "Vestralon/PARAMETR"},
+      {"vestralon\\...", "Vestralon/..."},
+      {"vestralon\\ .", "Vestralon/ ."},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(HostPath(folder_.windows(c.windows)), folder_.host() / c.host) << c.windows;
+  }
+  EXPECT_EQ(NormalPath("D:\\E\\X.CAT. "), "D:\\E\\X.CAT");
+  EXPECT_EQ(NormalPath("D:\\E\\*."), "D:\\E\\*.");
+
+  const std::string spelt = folder_.windows("vestralon\\zoltwin\\tmp\\STATIONS_STD.CAT.");
+  EXPECT_EQ(DirList(spelt), std::vector<std::string>{"STATIONS_STD.CAT"});
+  FileCopy(spelt, folder_.windows("Vestralon\\COPIE.CAT "));
+  Name(folder_.windows("Vestralon\\COPIE.CAT"), folder_.windows("Vestralon\\AUTRE.CAT."));
+  EXPECT_EQ(DirList(folder_.windows("vestralon\\*.*")), std::vector<std::string>{"AUTRE.CAT"});
+  Kill(folder_.windows("Vestralon\\AUTRE.CAT."));
+  EXPECT_TRUE(DirList(folder_.windows("vestralon\\*.*")).empty());
+}
+
+// Where a link stands under a file's name, what the link names, link after link.
+TEST_F(PathsTest, TheTargetOfALinkIsTheFileItNames) {
+  MakeFile("etudes/DEPARTEMENTS.CAT");
+  const fs::path etudes = folder_.host() / "etudes";
+  fs::create_symlink("DEPARTEMENTS.CAT", etudes / "relatif.cat");
+  fs::create_symlink(etudes / "DEPARTEMENTS.CAT", folder_.host() / "absolu.cat");
+  MakeFolder("ailleurs");
+  fs::create_symlink("../etudes/relatif.cat", folder_.host() / "ailleurs/chaine.cat");
+  fs::create_symlink("NOUVEAU.CAT", etudes / "pendant.cat");
+  fs::create_symlink("boucle.cat", etudes / "boucle.cat");
+  const std::string real = WindowsPath(fs::canonical(etudes) / "DEPARTEMENTS.CAT");
+  struct Case {
+    std::string windows;  // inside the test folder
+    std::string target;
+  };
+  const Case cases[] = {
+      {"etudes\\RELATIF.CAT", real},
+      {"absolu.cat.", real},
+      {"ailleurs\\chaine.cat", real},
+      {"etudes\\pendant.cat", WindowsPath(fs::canonical(etudes) / "NOUVEAU.CAT")},
+      {"etudes\\DEPARTEMENTS.CAT", folder_.windows("etudes\\DEPARTEMENTS.CAT")},
+      {"etudes\\boucle.cat", folder_.windows("etudes\\boucle.cat")},
+      {"etudes\\absent.cat", folder_.windows("etudes\\absent.cat")},
+  };
+  for (const Case& c : cases) EXPECT_EQ(LinkTarget(folder_.windows(c.windows)), c.target) << c.windows;
+
+  // Written through what it names, the file changes for every name and the links stay.
+  MakeFile("neuf.cat", "new");
+  FileCopy(folder_.windows("neuf.cat"), LinkTarget(folder_.windows("ailleurs\\chaine.cat")));
+  EXPECT_TRUE(fs::is_symlink(folder_.host() / "ailleurs/chaine.cat"));
+  EXPECT_TRUE(fs::is_symlink(etudes / "relatif.cat"));
+  EXPECT_EQ(folder_.Read("etudes/DEPARTEMENTS.CAT"), "new");
 }
 
 TEST_F(PathsTest, HostPathsAndWindowsPathsCorrespond) {

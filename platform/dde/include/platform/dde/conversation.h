@@ -27,8 +27,12 @@ class Conversation {
   Conversation& operator=(const Conversation&) = delete;
 
   // `link_topic` is "<application>|<topic>" (a topic without "|", or with an empty part,
-  // names no server). Only an acknowledged opening leaves the link open.
+  // names no server). Only an acknowledged opening leaves the link open. Where several
+  // running programs serve the topic (copies of one editor, each on its catalogue), the link
+  // goes to every one that accepts it.
   Outcome Open(const std::string& link_topic);
+  // Offered to the linked programs in turn until one acknowledges it: refused only when
+  // every one refuses or fails.
   Outcome Execute(const std::string& command);
   void Close();
 

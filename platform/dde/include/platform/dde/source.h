@@ -24,8 +24,9 @@ class Source {
   Source& operator=(const Source&) = delete;
 
   // Serves "<application>|<topic>"; the application is the program file name without
-  // extension ("DOVRANE"). False when a running program serves that name already, or when
-  // the name cannot be used.
+  // extension ("DOVRANE"). Where other running programs serve it already, this one serves
+  // it beside them: a conversation with the name speaks to them all. False when the name
+  // cannot be used, or when too many programs serve it.
   bool Listen(const std::string& application, const std::string& topic, Handlers handlers);
   void Close();
   bool listening() const;

@@ -8,7 +8,14 @@
 
 namespace platform::files {
 
-// The host path of a Windows-form path:
+// The path as the platform the suite was made for reads it: the last component without its
+// trailing "." and " " ("\E\X.CAT. " names "\E\X.CAT"), a folder's without one final ".".
+// "." and "..", a component of nothing but dots and spaces, and a last one with wildcards
+// are kept as written. Every path this layer is given is read so, so that all the
+// spellings of a name reach one file and none makes a second one.
+std::string NormalPath(const std::string& windows_path);
+
+// The host path of a Windows-form path, read by NormalPath:
 // - "\" becomes "/"; "\home\u\x.cat" is "/home/u/x.cat";
 // - a drive "D:\" maps to the host folder set for that drive (SetDriveFolder, else the
 //   environment variable CATALOGUE_DRIVE_D); an unmapped drive gives a path that does not
@@ -20,6 +27,11 @@ namespace platform::files {
 //   written (a file about to be created);
 // - "/" separates components too; "." and ".." are taken as the names they stand for.
 std::filesystem::path HostPath(const std::string& windows_path);
+
+// The file that a path names: where a symbolic link stands under its name, the file the
+// link names, link after link, as a whole Windows-form path ("\home\u\x.cat"); the path
+// as given when it names no link, or links that never end in a file's name.
+std::string LinkTarget(const std::string& windows_path);
 
 // The Windows form of a host path ("/home/u/x.cat" gives "\home\u\x.cat").
 std::string WindowsPath(const std::filesystem::path& host_path);
