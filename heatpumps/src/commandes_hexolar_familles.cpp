@@ -4,7 +4,6 @@
 #include "heatpumps/principale_hexolar.h"
 
 #include "framework/cls_programme.h"
-#include "framework/gestwin_barre_etat.h"
 #include "platform/vb/events.h"
 
 void principale_hexolar::Famille_Dialogue_Ouvrir(const std::string& demande) {
@@ -14,8 +13,6 @@ void principale_hexolar::Famille_Dialogue_Ouvrir(const std::string& demande) {
     familles->Ouvrir(false);
     familles->Ouverture_Modale(false);
   }
-  // What the dialog said of its own changes is no longer about what the window shows.
-  GESTWIN::Barre_Etat_Message(*this, GESTWIN::Information, "");
   CLS_Bib_ouverture& magasin = *Bib_Ouverte[0];
   std::int16_t table = 0;
   magasin.Fichier_Propriete_charge("", table);
