@@ -73,8 +73,11 @@ void principale::Noeud_Courant_Choisir(std::int16_t pane) {
   CLS_Bib_ouverture& magasin = *Bib_Ouverte[i];
   const std::int16_t code = Numero(Element_Courant[i]);
   const Chargement_Fiche_Garde chargement;
-  // A change of its value has moved the element to another automatic family.
-  if (code > 0 && Famille_Courante[i].rfind("##F", 0) == 0) {
+  // A change of its value has moved the element to another automatic family (an element
+  // that an undo has taken away has none).
+  std::int32_t enregistrement = 0;
+  if (code > 0) magasin.Element_Charge(0, platform::vb::Variant(code), enregistrement);
+  if (enregistrement > 0 && Famille_Courante[i].rfind("##F", 0) == 0) {
     const std::string automatique = Famille_Automatique_De(magasin, magasin, code);
     if (automatique != Famille_Courante[i] && Noeud_Etiquette(arbre, automatique) != nullptr) {
       Famille_Courante[i] = automatique;
