@@ -29,6 +29,7 @@ void Fiche_Hexolar_Mistrel::Fiche_init(CLS_Bib_ouverture& bib) {
   Menus_Detail_Montrer();
   Bouton_Choix_Montrer(bib);
   Onglet_DM_Retirer(bib);
+  Onglet_Remontrer();
 }
 
 void Fiche_Hexolar_Mistrel::Menus_Detail_Montrer() {

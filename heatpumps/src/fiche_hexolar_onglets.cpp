@@ -27,11 +27,11 @@ void Fiche_Hexolar::Onglet_Affiche(std::int16_t position, CLS_Bib_ouverture& bib
       } else if (position == 0) {
         message("Schéma Graphique de l'élément...");
       } else {
-        Fiche::Onglet_Affiche(Page_Generale, bib, element, famille);
+        Page_Affiche(Page_Generale, bib, element, famille);
       }
       return;
     case 2:
-      Fiche::Onglet_Affiche(Page_Recherche, bib, element, famille);
+      Page_Affiche(Page_Recherche, bib, element, famille);
       return;
     case 3:
       Fiche_Combo_init(c_.divers1_combo, bib);

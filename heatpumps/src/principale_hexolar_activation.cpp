@@ -43,6 +43,14 @@ void principale_hexolar::Activation_Avant_Echange() {
   Bib_Ouverte[0]->Fichier_Propriete_charge("", premiere);
 }
 
+// SAISIE selects the node of the family and element that the mode change has left to pane 0:
+// the catalogue opens on its node, and its remembered family and element are those.
+void principale_hexolar::Activation_Mode_Suivre(const std::string& mode) {
+  if (mode != "SAISIE") return;
+  std::int16_t element = Element_Numero();
+  Bib_Ouverte[0]->Arbre_active_ligne(TreeView1(0), element, Famille_Courante[0]);
+}
+
 void principale_hexolar::Etude_Deplier(platform::ui::Node& premier) {
   for (platform::ui::Node* noeud = premier.Child(); noeud != nullptr; noeud = noeud->Next()) noeud->Expanded(true);
 }

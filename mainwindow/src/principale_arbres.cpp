@@ -46,12 +46,15 @@ void principale::Arbres_Relier() {
     Saisie_En_Cours_Valider();
     TreeView1_Click(pane);
   });
+  // A key, a typed letter or a folded family that moves the selection shows the node it
+  // reaches, as a click on it does.
+  TreeView1.On(&TreeView::OnSelectionMove, [this](std::int16_t pane) {
+    Saisie_En_Cours_Valider();
+    TreeView1_Click(pane);
+  });
   TreeView1.On(&TreeView::OnDblClick, [this](std::int16_t pane) { TreeView1_DblClick(pane); });
   TreeView1.On(&Control::OnKeyDown, [this](std::int16_t pane, std::int16_t& code, std::int16_t shift) {
     TreeView1_KeyDown(pane, code, shift);
-  });
-  TreeView1.On(&Control::OnKeyUp, [this](std::int16_t pane, std::int16_t& code, std::int16_t shift) {
-    TreeView1_KeyUp(pane, code, shift);
   });
   TreeView1.On(&Control::OnMouseDown, [this](std::int16_t pane, std::int16_t bouton, std::int16_t shift, float x,
                                              float y) { TreeView1_MouseDown(pane, bouton, shift, x, y); });
@@ -149,24 +152,6 @@ void principale::TreeView1_KeyDown(std::int16_t Index, std::int16_t& KeyCode, st
     TreeView1_DblClick(Index);
   } else if (KeyCode == platform::ui::vbKeyDelete) {
     Toolbar_reseau_ButtonClick(Index, Toolbar_reseau(Index).Buttons()(2));
-  }
-}
-
-// Every key that moves the selection shows the node it reaches, as a click on it does.
-void principale::TreeView1_KeyUp(std::int16_t Index, std::int16_t& KeyCode, std::int16_t) {
-  switch (KeyCode) {
-    case platform::ui::vbKeyPageUp:
-    case platform::ui::vbKeyPageDown:
-    case platform::ui::vbKeyUp:
-    case platform::ui::vbKeyDown:
-    case platform::ui::vbKeyHome:
-    case platform::ui::vbKeyEnd:
-    case platform::ui::vbKeyLeft:
-    case platform::ui::vbKeyRight:
-      TreeView1_Click(Index);
-      break;
-    default:
-      break;
   }
 }
 

@@ -80,6 +80,8 @@ void principale::Annuler_Retablir(bool annuler) {
       revenir(*magasin, nullptr, nullptr);
     }
   }
+  // What the status bar said of the change undone or redone no longer holds.
+  GESTWIN::Barre_Etat_Message(*this, GESTWIN::Information, "");
   for (std::int16_t pane = 0; pane <= derniere; ++pane) {
     affiche_bibli(pane);
     // An undone copy or a redone deletion took the shown element away: the record sheet

@@ -118,6 +118,7 @@ bool principale::Premiere_Activation() {
   }
   std::int32_t resultat = Mode_Saisie;
   Mode_Change(demande, resultat);
+  Activation_Mode_Suivre(mode);
 
   Element_Memorise_Afficher();
   return true;
@@ -176,14 +177,16 @@ void principale::affiche_bibli(std::int16_t& pane) {
   if (magasin == nullptr) return;
   platform::ui::TreeView& arbre = TreeView1(pane);
   bool en_une_fois = (Programme().Option_general() & 2) == 2;
-  std::string etiquette_catalogue;
-  magasin->Arbre_Chemise_affiche(arbre, "", nullptr, 0, true, en_une_fois, etiquette_catalogue);
-  if (!Texte_Parametre(*magasin, Parametre_Etude).empty() && arbre.Nodes().Count() > 0) {
-    // The expand handler fills each family it opens but neither shows nor remembers a node:
-    // the catalogue's remembered element, not yet shown at the first activation, stays.
-    const Chargement_Fiche_Garde chargement;
-    Etude_Deplier(arbre.Nodes()(1));
-  }
+  Arbre_Remplir(pane, [&] {
+    std::string etiquette_catalogue;
+    magasin->Arbre_Chemise_affiche(arbre, "", nullptr, 0, true, en_une_fois, etiquette_catalogue);
+    if (!Texte_Parametre(*magasin, Parametre_Etude).empty() && arbre.Nodes().Count() > 0) {
+      // The expand handler fills each family it opens but neither shows nor remembers a node:
+      // the catalogue's remembered element, not yet shown at the first activation, stays.
+      const Chargement_Fiche_Garde chargement;
+      Etude_Deplier(arbre.Nodes()(1));
+    }
+  });
   platform::ui::Frame& cadre = fond(pane);
   cadre.Caption(Texte_Parametre(*magasin, Parametre_Titre));
   cadre.ToolTipText(magasin->fichier_stockage());

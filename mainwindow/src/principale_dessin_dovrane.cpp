@@ -19,8 +19,9 @@ void Fiche_Technique(std::vector<Controle>& c) {
   c.push_back(Liste(p, "fiche_combo", 1, 3, "5"));
   c.push_back(Champ(p, "Saisie1", 12, 4, "Désignation", "6"));
   c.push_back(Champ(p, "Saisie1", 10, 5, "Désignation", "7"));
-  c.push_back(Titre(p, "Saisie1", 5, 6, "Désignation", "16"));
-  c.push_back(Liste(p, "fiche_combo", 2, 6, "16"));
+  // The seismic zone is a number of its own, not a value list.
+  c.push_back(Champ(p, "Saisie1", 5, 6, "Désignation", "16"));
+  c.push_back(Liste(p, "fiche_combo", 2, 6));
   c.push_back({.nom = "Fiche_Check", .index = 1, .dans = "fiche", .dans_index = 0,
                .geometrie = {Marge, Rangee(7), Largeur_Champ / 2, Hauteur_Champ}, .legende = "...", .tag = "8"});
   c.push_back({.nom = "Fiche_Check", .index = 0, .dans = "fiche", .dans_index = 0,

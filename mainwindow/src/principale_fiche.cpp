@@ -216,6 +216,7 @@ void principale::fiche_combo_Change(std::int16_t i) {
   Modification_Memoriser();
   Fiche_Services->Saisie_enregistre(*Bib_Ouverte[0], fiche_combo(i), element);
   Fiche_Services->Element_Affiche(0, element, Famille_Courante[0], Table_Courante[0], *Bib_Ouverte[0]);
+  Arbre_Suivre_Element(0);
 }
 
 // Whether the entry chosen is the one the element's stored value shows: picking it again

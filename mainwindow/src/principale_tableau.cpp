@@ -20,6 +20,8 @@ std::int32_t Twips(double valeur) { return static_cast<std::int32_t>(platform::v
 
 std::int16_t principale::Colonne_Sous(platform::ui::ListView& vue, std::int32_t x) {
   platform::ui::ColumnHeaderCollection& colonnes = vue.ColumnHeaders();
+  // The columns scrolled out of view on the left lie before the table's edge.
+  x += vue.ScrollLeft();
   std::int32_t total = 0;
   for (std::int16_t c = 1; c <= colonnes.Count(); ++c) {
     total += colonnes(c).Width();
@@ -38,6 +40,33 @@ void principale::Tableau_Relier() {
                                              float y) { ListView1_MouseDown(pane, bouton, shift, x, y); });
   ListView1.On(&Control::OnMouseUp, [this](std::int16_t pane, std::int16_t bouton, std::int16_t shift, float x,
                                            float y) { ListView1_MouseUp(pane, bouton, shift, x, y); });
+  // A key that moves the highlight makes its row's element the current one.
+  ListView1.On(&Control::OnKeyUp, [this](std::int16_t pane, std::int16_t&, std::int16_t) {
+    if (Tableau_Ligne_Suivre(pane)) {
+      GESTWIN::Barre_Etat_Message(
+          *this, GESTWIN::Information,
+          pane == 0 ? "Un simple clic sur une donnée de la ligne sélectionnée permet de modifier la donnée concernée."
+                    : "Cliquez sur la commande 'Saisie' de la partie Bibliothéque Standard pour modifier ces donnée.");
+    }
+  });
+}
+
+bool principale::Tableau_Ligne_Suivre(std::int16_t Index) {
+  const auto i = static_cast<std::size_t>(Index);
+  platform::ui::ListView& vue = ListView1(Index);
+  platform::ui::ListItem* rangee = vue.SelectedItem();
+  if (rangee == nullptr) return false;
+  if (GESTDDE::Champ_Position(Element_Courant[i], rangee->Tag(), ";") > 0) {
+    vue.Tag(Ligne_Courante);
+    return false;
+  }
+  if (CLS_Bib_ouverture* magasin = Bib_Ouverte[i].get()) {
+    std::int16_t code = Numero(rangee->Tag());
+    magasin->Arbre_active_ligne(TreeView1(Index), code, Famille_Courante[i]);
+  }
+  Element_Courant[i] = " " + rangee->Tag() + ";";
+  vue.Tag("");
+  return true;
 }
 
 void principale::ListView1_ColumnClick(std::int16_t Index, platform::ui::ColumnHeader& colonne) {
@@ -69,18 +98,7 @@ void principale::ListView1_MouseUp(std::int16_t Index, std::int16_t Button, std:
   if (Button == 0) return;
   const auto i = static_cast<std::size_t>(Index);
   platform::ui::ListView& vue = ListView1(Index);
-  if (platform::ui::ListItem* rangee = vue.SelectedItem()) {
-    if (GESTDDE::Champ_Position(Element_Courant[i], rangee->Tag(), ";") > 0) {
-      vue.Tag(Ligne_Courante);
-    } else {
-      std::int16_t code = Numero(rangee->Tag());
-      if (CLS_Bib_ouverture* magasin = Bib_Ouverte[i].get()) {
-        magasin->Arbre_active_ligne(TreeView1(Index), code, Famille_Courante[i]);
-      }
-      Element_Courant[i] = " " + rangee->Tag() + ";";
-      vue.Tag("");
-    }
-  }
+  Tableau_Ligne_Suivre(Index);
   const auto indice = [this](const std::string& texte) {
     GESTWIN::Barre_Etat_Message(*this, GESTWIN::Information, texte);
   };

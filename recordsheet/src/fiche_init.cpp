@@ -89,15 +89,31 @@ void Fiche::Fiche_init(CLS_Bib_ouverture& bib) {
   c_.fiche_text.Visible(Tag_Numero(c_.fiche_text.Tag()) > 0);
   Parametre_Liste_Remplir(bib);
   Modification_Multiple_Montrer(bib);
+  Onglet_Remontrer();
 }
 
 // A tab removed for one catalogue comes back for the next.
 void Fiche::Onglets_Retablir() {
   platform::ui::TabCollection& onglets = c_.onglet.Tabs();
+  const platform::ui::Tab* choisi = c_.onglet.SelectedItem();
+  onglet_montre_ = choisi != nullptr ? choisi->Key() : "";
   onglets.Clear();
   for (const Onglet_Dessin& dessin : c_.onglets_dessin) {
     onglets.Add(-1, dessin.cle, dessin.legende).ToolTipText(dessin.bulle);
   }
+}
+
+void Fiche::Onglet_Remontrer() {
+  platform::ui::TabCollection& onglets = c_.onglet.Tabs();
+  const platform::ui::Tab* choisi = c_.onglet.SelectedItem();
+  if (onglet_montre_.empty() || onglets.Count() == 0 || (choisi != nullptr && choisi->Key() == onglet_montre_)) return;
+  for (std::int16_t k = 1; k <= onglets.Count(); ++k) {
+    if (onglets(k).Key() == onglet_montre_) {
+      onglets(k).Selected(true);
+      return;
+    }
+  }
+  onglets(1).Selected(true);
 }
 
 void Fiche::Onglets_Retirer() {

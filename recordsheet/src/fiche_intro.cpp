@@ -11,6 +11,9 @@
 #include "platform/vb/events.h"
 #include "platform/vb/whole_part.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 using platform::vb::Variant;
@@ -67,8 +70,22 @@ void Fiche::Intro_Affiche(std::int16_t pane, CLS_Bib_ouverture& bib) {
   }
 }
 
+// The clicked tab's key says which page it is: the set-up removes the tabs a catalogue has no
+// use for, which moves the later ones forward.
 void Fiche::Onglet_Affiche(std::int16_t position, CLS_Bib_ouverture& bib, std::int16_t& element,
                            const std::string& famille) {
+  static const std::vector<std::string> cles_dessin = {"Techniques", "Graphique", "rechercher"};
+  platform::ui::TabCollection& onglets = c_.onglet.Tabs();
+  std::int16_t page = position;
+  if (position >= 1 && position <= onglets.Count()) {
+    const auto trouvee = std::find(cles_dessin.begin(), cles_dessin.end(), onglets(position).Key());
+    if (trouvee != cles_dessin.end()) page = static_cast<std::int16_t>(trouvee - cles_dessin.begin() + 1);
+  }
+  Page_Affiche(page, bib, element, famille);
+}
+
+void Fiche::Page_Affiche(std::int16_t position, CLS_Bib_ouverture& bib, std::int16_t& element,
+                         const std::string& famille) {
   const auto message = [this](const std::string& texte) {
     GESTWIN::Barre_Etat_Message(c_.fenetre, GESTWIN::Information, texte);
   };

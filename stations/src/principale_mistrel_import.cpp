@@ -86,6 +86,12 @@ void principale_mistrel::Stations_Importer(platform::files::LineReader& fichier)
     bilan = ::Stations_Importer(*magasin, lecteur, suivi);
     GESTWIN::Barre_Etat_Message(*this, GESTWIN::Progression, "0");
   }
+  // The families unfolded, and the table, show the stations imported into them.
+  if (bilan.importees > 0 && Bib_Ouverte[0] != nullptr) {
+    std::int16_t pane = 0;
+    affiche_bibli(pane);
+    if (Mode_Affichage_Lu(0) == Affichage_Tableau) Affiche_donnee(pane);
+  }
   if (!bilan.renumerotees.empty()) {
     GESTWIN::Barre_Etat_Message(*this, GESTWIN::Alerte,
                                 "Numéro de station déjà pris ou impossible, la station garde le code du catalogue : " +

@@ -18,6 +18,9 @@ namespace {
 namespace simulated_user = platform::ui::simulated_user;
 using platform::vb::Variant;
 
+// Pages lie over the tab strip, and the family page over the page it replaces.
+const platform::ui::layout::Rules kPages{{{"fiche", "onglet"}, {"Fiche_intro", "onglet"}, {"Fiche_intro", "fiche"}}};
+
 class LanceursFamilles : public FeuilFamilleTest {
  protected:
   // Pane 0 on its record sheet, showing the family node or the element of that code in it.
@@ -144,6 +147,27 @@ TEST_F(LanceursFamilles, TheFamilyPagesNewElementButtonAddsAnElementToTheFamily)
   EXPECT_EQ(Hexolar().Element_Numero(), nouveau);
   EXPECT_EQ(Famille_Stockee("Collectif").value_or("").rfind(std::to_string(nouveau) + ";", 0), 0U);
   EXPECT_GE(platform::vb::Val(fenetre->Saisie1(10).Text()), 0);
+}
+
+// The dialog's "ok" builds the record sheet again: the tab that was selected stays so, over its
+// own page, and a click on another tab brings that tab's page.
+TEST_F(LanceursFamilles, AfterOkTheSelectedTabAndTheShownPageAgree) {
+  Demarrer_Familles();
+  Fiche_Montrer("Collectif", 34);
+  simulated_user::ClickTab(*fenetre->onglet, fenetre->onglet->Tabs()("rechercher"));
+  ASSERT_TRUE(fenetre->fiche(3).Visible());
+  Dans_Le_Dialogue([&] { Presser("ok"); });
+  Cliquer_Reseau(0, "famille");
+  ASSERT_NE(fenetre->onglet->SelectedItem(), nullptr);
+  EXPECT_EQ(fenetre->onglet->SelectedItem()->Key(), "rechercher");
+  EXPECT_TRUE(fenetre->fiche(3).Visible());
+  EXPECT_FALSE(fenetre->fiche(0).Visible());
+  simulated_user::ClickTab(*fenetre->onglet, fenetre->onglet->Tabs()("Techniques"));
+  EXPECT_EQ(fenetre->onglet->SelectedItem()->Key(), "Techniques");
+  EXPECT_FALSE(fenetre->fiche(3).Visible());
+  // The general page, or the family page where the tree names no heat pump.
+  EXPECT_TRUE(fenetre->fiche(0).Visible() || fenetre->Fiche_intro->Visible());
+  test_support::CheckWindow(*fenetre, "hexolar_onglets_apres_familles", kPages);
 }
 
 }  // namespace

@@ -164,12 +164,18 @@ struct Arbre_Cas {
   std::string nom;
   std::string suite;  // the command line after the study's path; "RIEN" stands alone
   std::string arbre;
+  std::string choisi;    // the key of the node selected
+  std::int16_t element;  // the element shown and catalogue parameter 23
+  std::string famille;   // pane 0's family
+  std::string parametre_famille;  // catalogue parameter 17
 };
 
 class HexolarArbreTest : public HexolarTest, public testing::WithParamInterface<Arbre_Cas> {};
 
 // Opening the families on their heat pumps neither moves the selection nor makes the
-// catalogue forget the heat pump it remembers: SELECTION sends that one to its caller.
+// catalogue forget the heat pump it remembers: SELECTION sends that one to its caller. SAISIE
+// on a study first selects what its mode leaves to pane 0, the catalogue with no heat pump,
+// and the catalogue remembers that.
 TEST_P(HexolarArbreTest, AStudysFamiliesOpenOnTheirHeatPumpsAndTheRememberedOneStaysSelected) {
   const Arbre_Cas& cas = GetParam();
   const test_support::CatalogueBuilder catalogue = Pompes_Memorisees();
@@ -179,17 +185,18 @@ TEST_P(HexolarArbreTest, AStudysFamiliesOpenOnTheirHeatPumpsAndTheRememberedOneS
          [] { return std::make_unique<Principale_Hexolar_Essai>(); });
   EXPECT_EQ(test_support::Outline(Arbre()), cas.arbre);
   ASSERT_NE(Arbre().SelectedItem(), nullptr);
-  EXPECT_EQ(Arbre().SelectedItem()->Key(), "N0C1F1D3");
-  EXPECT_EQ(Hexolar().Element_Numero(), 3);
-  EXPECT_EQ(fenetre->Famille_Courante[0], "##F1##");
-  EXPECT_EQ(Parametre_Element(), 3);
-  EXPECT_EQ(Parametre_Famille(), "##F1##");
+  EXPECT_EQ(Arbre().SelectedItem()->Key(), cas.choisi);
+  EXPECT_EQ(Hexolar().Element_Numero(), cas.element);
+  EXPECT_EQ(fenetre->Famille_Courante[0], cas.famille);
+  EXPECT_EQ(Parametre_Element(), cas.element);
+  EXPECT_EQ(Parametre_Famille(), cas.parametre_famille);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lignes, HexolarArbreTest,
-                         testing::Values(Arbre_Cas{"StudyInSaisie", ";;DEMO;;SAISIE", kDepliees},
-                                         Arbre_Cas{"StudyInSelection", ";;DEMO;;SELECTION", kDepliees},
-                                         Arbre_Cas{"StandardLibrary", "RIEN", kRepliees}),
-                         [](const testing::TestParamInfo<Arbre_Cas>& cas) { return cas.param.nom; });
+INSTANTIATE_TEST_SUITE_P(
+    Lignes, HexolarArbreTest,
+    testing::Values(Arbre_Cas{"StudyInSaisie", ";;DEMO;;SAISIE", kDepliees, "N0C1F0", 0, "", "##CAT PAC##"},
+                    Arbre_Cas{"StudyInSelection", ";;DEMO;;SELECTION", kDepliees, "N0C1F1D3", 3, "##F1##", "##F1##"},
+                    Arbre_Cas{"StandardLibrary", "RIEN", kRepliees, "N0C1F1D3", 3, "##F1##", "##F1##"}),
+    [](const testing::TestParamInfo<Arbre_Cas>& cas) { return cas.param.nom; });
 
 }  // namespace

@@ -26,7 +26,10 @@ TEST_F(FicheTest, TheBuildShowsEachPropertyByItsDefinitionAndSearchesOnlyWhatItC
   EXPECT_FALSE(fenetre->Saisie1(0).Visible());
   EXPECT_EQ(fenetre->fiche_combo(0).ListCount(), 3);
   EXPECT_EQ(fenetre->fiche_combo(0).List(0), "H1");
-  EXPECT_FALSE(fenetre->fiche_combo(2).Enabled()) << "property 16 is no value list";
+  // Property 16 is no value list: a field shows it, and no combo.
+  EXPECT_EQ(fenetre->Saisie1(5).Intitule(), "Zone sismique");
+  EXPECT_FALSE(fenetre->Saisie1(5).style_titre());
+  EXPECT_FALSE(fenetre->fiche_combo(2).Visible());
   EXPECT_EQ(fenetre->Fiche_Check(1).Caption(), "Département côtier");
   EXPECT_FALSE(fenetre->Fiche_Check(0).Visible());
   EXPECT_EQ(fenetre->param_Combo(0).List(0), "Aucun");

@@ -153,12 +153,13 @@ TEST_P(CopiesStationTest, TheCopyCarriesItsFrequencyAndMonthlyLines) {
   const std::vector<Ligne> station = Lignes_Sauvees(source, kNice);
   ASSERT_EQ(station.size(), 62u);
   EXPECT_EQ(Lignes_Sauvees(cas.destination, copie), station);
-  EXPECT_EQ(arbre.Montre(), arbre.Relu());
   if (!vues.empty()) {
     // The pasted copy is the station the window shows.
     ASSERT_EQ(platform::vb::Val(fenetre->Element_Courant[0]), copie);
     EXPECT_EQ(Frequences_Vues(), vues);
   }
+  // Read last: folding the family of the station shown selects the family.
+  EXPECT_EQ(arbre.Montre(), arbre.Relu());
 }
 
 INSTANTIATE_TEST_SUITE_P(Copies, CopiesStationTest, testing::ValuesIn(Cas()),

@@ -94,6 +94,7 @@ class principale_hexolar : public principale_hexolar_mistrel {
   // on another.
   void Activation_Programme() override;
   void Activation_Avant_Echange() override;
+  void Activation_Mode_Suivre(const std::string& mode) override;
 
   Textes_Suppression Suppression_Textes() const override;
   std::string Fiche_Check_Sans_Tag() const override;

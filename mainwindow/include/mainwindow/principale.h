@@ -297,7 +297,6 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   virtual void TreeView1_Click(std::int16_t Index);
   virtual void TreeView1_DblClick(std::int16_t Index);
   void TreeView1_KeyDown(std::int16_t Index, std::int16_t& KeyCode, std::int16_t Shift);
-  void TreeView1_KeyUp(std::int16_t Index, std::int16_t& KeyCode, std::int16_t Shift);
   void TreeView1_MouseDown(std::int16_t Index, std::int16_t Button, std::int16_t Shift, float x, float y);
   void TreeView1_MouseMove(std::int16_t Index, std::int16_t Button, std::int16_t Shift, float x, float y);
   void TreeView1_AfterLabelEdit(std::int16_t Index, std::int16_t& Cancel, std::string& NewString);
@@ -309,6 +308,9 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   void ListView1_ColumnClick(std::int16_t Index, platform::ui::ColumnHeader& colonne);
   void ListView1_MouseDown(std::int16_t Index, std::int16_t Button, std::int16_t Shift, float x, float y);
   void ListView1_MouseUp(std::int16_t Index, std::int16_t Button, std::int16_t Shift, float x, float y);
+  // The highlighted row's element becomes the pane's current one, selected in the tree; true
+  // when it was not the current one already.
+  bool Tableau_Ligne_Suivre(std::int16_t Index);
   void Menu_Tableau_Modifier_Click();
   void Menu_Tableau_Trier_Click();
   void Menu_Tableau_Colonne_cache_Click();
@@ -434,6 +436,10 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   // before the tree is filled: Hexolar lists its supplier catalogues, Mistrel heads its
   // station grids. The template has none.
   virtual void Activation_Programme() {}
+  // The program's own step of the first activation once the command line's run mode is
+  // entered, before the remembered element is shown: Hexolar's SAISIE selects the node of
+  // pane 0's family and element as they stand. The template has none.
+  virtual void Activation_Mode_Suivre(const std::string&) {}
   // The program's own step of every activation, just before the chooser's reply is handed
   // to the exchange: Hexolar's store 0 goes back to its first table. The template has none.
   virtual void Activation_Avant_Echange() {}
@@ -543,6 +549,13 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   virtual bool Disposition_Permise(CLS_Fenetre& /*entree*/) { return true; }
   virtual void Onglet_Afficher(std::int16_t position, std::int16_t& element);
   void Selection_Memoriser(std::int16_t pane);
+  // Runs `remplir`, which fills the pane's tree again: the families keep their unfolded
+  // state and the pane's element, or family, is selected again (principale_arbres_etat.cpp).
+  void Arbre_Remplir(std::int16_t pane, const std::function<void()>& remplir);
+  void Noeud_Courant_Choisir(std::int16_t pane);
+  // After a save that may have moved the element's node (a value of an automatic family):
+  // the tree is filled again when it no longer selects the element under its family.
+  void Arbre_Suivre_Element(std::int16_t pane);
 
  private:
   void Controles_Creer();

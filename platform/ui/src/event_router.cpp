@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScrollBar>
 
 namespace platform::ui::detail {
 namespace {
@@ -89,6 +90,14 @@ bool OnListViewHeader(const QWidget* widget, const Control& control) {
   return false;
 }
 
+// A control's scroll bars only scroll: the control sees no mouse of theirs.
+bool OnScrollBar(const QWidget* widget, const Control& control) {
+  for (; widget != nullptr && widget != control.Handle().widget; widget = widget->parentWidget()) {
+    if (qobject_cast<const QScrollBar*>(widget) != nullptr) return true;
+  }
+  return false;
+}
+
 bool RouteMouse(QWidget* widget, QEvent::Type type, const QMouseEvent& event) {
   Form* form = FormOf(widget);
   if (form == nullptr) return false;
@@ -100,7 +109,7 @@ bool RouteMouse(QWidget* widget, QEvent::Type type, const QMouseEvent& event) {
   if (control == nullptr || guard.isNull()) return guard.isNull();
   if (!control->Handle().widget->isEnabled()) return false;  // the mouse does nothing to it
   // A list view's column headers raise their column click alone.
-  if (OnListViewHeader(widget, *control)) return false;
+  if (OnListViewHeader(widget, *control) || OnScrollBar(widget, *control)) return false;
   const QPointF local = control->Handle().widget->mapFromGlobal(event.globalPosition());
   const float x = static_cast<float>(local.x() * TwipsPerPixelX());
   const float y = static_cast<float>(local.y() * TwipsPerPixelY());

@@ -66,6 +66,8 @@ ListItem* ListView::SelectedItem() const {
   return first < 0 ? nullptr : &items_(first + 1);
 }
 
+std::int32_t ListView::ScrollLeft() const { return detail::TwipsX(TreeOf(*this).header()->offset()); }
+
 void ListView::ColumnsChanged(const std::function<void()>& change) {
   model_->Reset(change);
   TreeOf(*this).setHeaderHidden(columns_.Count() == 0);

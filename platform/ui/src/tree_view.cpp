@@ -7,6 +7,7 @@
 #include "platform/ui/image_list.h"
 
 #include <QHeaderView>
+#include <QScopedValueRollback>
 
 namespace platform::ui {
 
@@ -19,7 +20,13 @@ TreeWidget::TreeWidget() {
 
 void TreeWidget::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::RightButton) return;
+  const QScopedValueRollback<bool> clicking(clicking_, true);
   QTreeView::mousePressEvent(event);
+}
+
+void TreeWidget::mouseMoveEvent(QMouseEvent* event) {
+  const QScopedValueRollback<bool> clicking(clicking_, (event->buttons() & Qt::LeftButton) != 0);
+  QTreeView::mouseMoveEvent(event);
 }
 
 namespace {
@@ -39,6 +46,11 @@ TreeView::TreeView(Container& parent, std::string name, std::int16_t index)
   QObject::connect(&tree, &QTreeView::collapsed, &Handle().context, [this](const QModelIndex& shown) {
     if (Node* node = TreeModel::NodeAt(shown); node != nullptr && !Quiet()) UserExpanded(*node, false);
   });
+  QObject::connect(tree.selectionModel(), &QItemSelectionModel::currentChanged, &Handle().context,
+                   [this, &tree](const QModelIndex& now, const QModelIndex&) {
+                     if (Quiet() || tree.Clicking() || TreeModel::NodeAt(now) == nullptr) return;
+                     if (OnSelectionMove) OnSelectionMove();
+                   });
 }
 
 TreeView::~TreeView() {
@@ -79,7 +91,18 @@ void TreeView::UserExpanded(Node& node, bool expanded) {
   if (node.expanded_ == expanded) return;
   node.expanded_ = expanded;
   if (expanded && OnExpand) OnExpand(node);
-  if (!expanded && OnCollapse) OnCollapse(node);
+  if (expanded) return;
+  if (OnCollapse) OnCollapse(node);
+  // A folded node takes the selection that it hides, or that nothing held.
+  const Node* selected = SelectedItem();
+  bool hidden = selected == nullptr;
+  for (const Node* parent = selected != nullptr ? selected->Parent() : nullptr; parent != nullptr && !hidden;
+       parent = parent->Parent()) {
+    hidden = parent == &node;
+  }
+  if (!hidden || nodes_.IndexOf(&node) == 0) return;
+  node.Selected(true);
+  if (!TreeOf(*this).Clicking() && OnSelectionMove) OnSelectionMove();
 }
 
 void TreeView::StartLabelEdit() {

@@ -13,9 +13,15 @@ namespace platform::ui {
 class TreeWidget final : public QTreeView {
  public:
   TreeWidget();
+  // While the mouse moves the selection, the click that follows reports it.
+  bool Clicking() const { return clicking_; }
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  bool clicking_ = false;
 };
 
 namespace detail {

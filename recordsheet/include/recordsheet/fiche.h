@@ -91,8 +91,14 @@ class Fiche {
   // Hides the intro panel and fills the fields and the text box with the element's values;
   // the element's record number, 0 for none.
   std::int32_t Champs_Afficher(CLS_Bib_ouverture& bib, std::int16_t element);
+  // The page of the design's tab at `position` (1 "Techniques", 2 "Graphique", 3 "rechercher"):
+  // its status text and focus.
+  void Page_Affiche(std::int16_t position, CLS_Bib_ouverture& bib, std::int16_t& element, const std::string& famille);
   void Onglets_Retablir();
   void Onglets_Retirer();
+  // After the tabs are rebuilt, the tab that was selected is again, or the first one when it
+  // is gone: its click shows its page, so that the selected tab and the page shown agree.
+  void Onglet_Remontrer();
   void Recherche_Liste_Remplir(CLS_Bib_ouverture& bib);
   void Entete_Detail_Construire(CLS_Bib_ouverture& bib);
   void Parametre_Liste_Remplir(CLS_Bib_ouverture& bib);
@@ -103,6 +109,9 @@ class Fiche {
   std::int16_t Deplacer_Vers(std::int16_t position, std::int16_t& KeyCode, std::int16_t Shift);
 
   Fiche_Controles c_;
+
+ private:
+  std::string onglet_montre_;  // the key of the tab selected when the tabs were rebuilt
 };
 
 // A control's Tag read as a number: its leading number, 0 when none.

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -192,7 +193,10 @@ void ClickListItem(ListView& view, ListItem& item, std::int16_t button) {
 std::pair<float, float> CellPoint(ListView& view, ListItem& item, std::int16_t column) {
   auto& widget = detail::WidgetOf<QTreeView>(view);
   const QModelIndex index = view.Model().ShownIndex(item);
+  // The row comes into view; the columns stay where the person has scrolled them.
+  const int sideways = widget.horizontalScrollBar()->value();
   widget.scrollTo(index);
+  widget.horizontalScrollBar()->setValue(sideways);
   const QHeaderView& header = *widget.header();
   const int section = column - 1;
   const QPoint in_viewport(header.sectionViewportPosition(section) + header.sectionSize(section) / 2,

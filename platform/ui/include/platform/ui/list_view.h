@@ -196,6 +196,9 @@ class ListView : public Control {
 
   // The first selected row, nullptr when none is.
   ListItem* SelectedItem() const;
+  // How far the rows are scrolled sideways, in twips: a point at x twips from the left edge
+  // lies x + ScrollLeft() twips from the first column's left edge.
+  std::int32_t ScrollLeft() const;
 
   std::function<void(ColumnHeader& header)> OnColumnClick;
   std::function<void(ListItem& item)> OnItemClick;

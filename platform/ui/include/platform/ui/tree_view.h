@@ -5,7 +5,9 @@
 //
 // Setting a node's Expanded raises OnExpand (or OnCollapse) before the setter returns;
 // EnsureVisible expands the node's parents the same way. Selecting from code raises no
-// event. A right click does not move the selection.
+// event. A right click does not move the selection. A selection that the user moves without
+// a click (a key, a typed letter, a folded parent) raises OnSelectionMove; a click raises
+// OnClick instead.
 //
 // The nodes are plain objects of ours, shown through an item model: nodes appended in a
 // row reach the view together, at the next event-loop turn or the next call that needs
@@ -170,6 +172,7 @@ class TreeView : public Control {
   std::function<void()> OnClick;
   std::function<void()> OnDblClick;
   std::function<void(Node& node)> OnNodeClick;
+  std::function<void()> OnSelectionMove;
   std::function<void(Node& node)> OnExpand;
   std::function<void(Node& node)> OnCollapse;
   std::function<void(std::int16_t& cancel, std::string& new_text)> OnAfterLabelEdit;
