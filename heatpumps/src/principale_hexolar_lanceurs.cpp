@@ -2,8 +2,8 @@
 // pump to give a family to, family 1 shown first), the family page's button of a new family
 // (an empty request), and the record sheet's family button (the heat pump shown and its
 // family) open the family dialog; the family page's multiple-edit button opens the
-// multiple-edit dialog on the family selected in pane 0. The main toolbar's "imprime" prints
-// the two lists. The other keys and buttons are the template's.
+// multiple-edit dialog on the family selected in pane 0. The other keys and buttons are the
+// template's.
 #include "heatpumps/principale_hexolar.h"
 
 #include "framework/cls_programme.h"
@@ -34,10 +34,6 @@ constexpr std::int16_t kFenetre_Multiple = 8;
 void principale_hexolar::Toolbar_principale_ButtonClick(Button& bouton) {
   if (bouton.Key() == "Familles") {
     Famille_Dialogue_Ouvrir_Depuis_Racine(Commande_Multiple::Demande({.element = 0, .famille = 1}));
-    return;
-  }
-  if (bouton.Key() == "imprime") {
-    Listes_imprime();
     return;
   }
   principale::Toolbar_principale_ButtonClick(bouton);

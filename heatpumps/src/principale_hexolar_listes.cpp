@@ -1,8 +1,9 @@
-// Hexolar's main toolbar prints no element sheet: it sends the list of every heat pump and
-// the list of every family, in one document, straight to preview.
+// Hexolar prints no element sheet: its main toolbar's "imprime" and F7 send the list of every
+// heat pump and the list of every family, in one document, straight to preview.
 #include "heatpumps/principale_hexolar.h"
 
 #include "framework/gestwin_barre_etat.h"
+#include "platform/app/procedure.h"
 #include "platform/ui/screen.h"
 #include "printing/cls_imprime.h"
 
@@ -32,4 +33,8 @@ void principale_hexolar::Listes_imprime() {
     magasin.Fichier_Propriete_charge("", table);
   }
   document.Document_Envoi(0, false, 1, Bibliotheque_Courante->titre(), true, 0, nullptr);
+}
+
+void principale_hexolar::Impression_demande() {
+  platform::app::Procedure([&] { Listes_imprime(); });
 }

@@ -1,15 +1,19 @@
-// The main toolbar's "imprime" of Hexolar: the heat pumps' list and the families' list in one
-// document sent to preview, decoded record by record from the queue file that the stand-in
-// spooler is started on.
+// Hexolar's print, from the main toolbar's "imprime" or from F7: the heat pumps' list and the
+// families' list in one document sent to preview, decoded record by record from the queue
+// file that the stand-in spooler is started on.
 #include "feuil_multiple_fixture.h"
 
 #include "impression_essai.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/simulated_user.h"
 #include "test_support/progress_seen.h"
 #include "test_support/standin.h"
+#include "test_support/window_check.h"
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -32,18 +36,42 @@ struct Attendu {
   std::string texte;
 };
 
-TEST_F(ListesImprime, SendsTheHeatPumpsThenTheFamiliesToPreview) {
+// The ways a person asks the shown window for a print: its toolbar's button or F7.
+struct Demande {
+  const char* nom;
+  bool touche;
+};
+
+const Demande kDemandes[] = {{"ImprimerButton", false}, {"F7", true}};
+
+void PrintTo(const Demande& demande, std::ostream* os) { *os << demande.nom; }
+
+class ListesImprimeDemande : public ListesImprime, public testing::WithParamInterface<Demande> {
+ protected:
+  void Demander() {
+    if (GetParam().touche) {
+      platform::ui::simulated_user::PressKeyInWindow(*fenetre, platform::ui::vbKeyF7, 0);
+    } else {
+      Cliquer_Principal("imprime");
+    }
+  }
+};
+
+TEST_P(ListesImprimeDemande, SendsTheHeatPumpsThenTheFamiliesToPreview) {
   Demarrer_Multiple(Catalogue_Multiple());
+  test_support::CheckWindow(*fenetre, "hexolar_impression");
   const test_support::ProgressSeen progres(fenetre->gauge, fenetre->StatusBar1);
-  Cliquer_Principal("imprime");
+  Demander();
   ASSERT_TRUE(spooler.WaitForCommandLines(1));
   EXPECT_EQ(spooler.CommandLines()[0].substr(0, 4), "A;1;");
   EXPECT_NE(spooler.CommandLines()[0].find(";V;"), std::string::npos);
 
   // The texts of the document's lines and cells, from the first table's title on.
+  // Nothing of a départements sheet comes before them.
   std::vector<Attendu> lus;
   for (const Lu& lu : impression_essai::Decoder(Lire(suite_->principal + "TMP\\~~IMPA1.TMP"))) {
     const bool texte = lu.nature == Nature_Ligne || lu.nature == Nature_Titre || lu.nature == Nature_Donnee;
+    EXPECT_EQ(lu.texte.find("partement"), std::string::npos) << lu.texte;
     if (lus.empty() && lu.texte != "liste des PAC") continue;
     if (texte) lus.push_back({lu.nature, lu.sous_nature, lu.texte});
   }
@@ -79,5 +107,8 @@ TEST_F(ListesImprime, SendsTheHeatPumpsThenTheFamiliesToPreview) {
   EXPECT_EQ(Magasin().quel_numero_table(), 1);
   EXPECT_EQ(platform::ui::Screen::MousePointer(), platform::ui::vbDefault);
 }
+
+INSTANTIATE_TEST_SUITE_P(Hexolar, ListesImprimeDemande, testing::ValuesIn(kDemandes),
+                         [](const testing::TestParamInfo<Demande>& cas) { return std::string(cas.param.nom); });
 
 }  // namespace

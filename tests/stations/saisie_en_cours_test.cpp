@@ -114,8 +114,14 @@ class SaisieEnCoursTest : public FicheDemoTest {
     for (int k = 0; k < 50 && suite_->sorties.empty(); ++k) platform::vb::DoEvents();
   }
   // The print dialog is closed as soon as it shows: what matters is the store it prints from.
+  // Hexolar prints its lists, without the dialog: the suite folder has no print layout, which
+  // it offers to make again.
   void Imprimer_Lire() {
-    boxes.WhenShown("feuil_impression", [this] { suite_->impression.Unload(); });
+    if (dynamic_cast<principale_hexolar*>(fenetre.get()) != nullptr) {
+      boxes.ExpectBoxStartingWith("Attention, la mise en forme standard des impressions a disparu", Answer::No);
+    } else {
+      boxes.WhenShown("feuil_impression", [this] { suite_->impression.Unload(); });
+    }
   }
   std::string Fichier_Etude() const {
     const std::shared_ptr<CLS_Fichier> etude = fenetre->Bibliotheque_Courante->Fichier_Etude(1);
@@ -190,13 +196,7 @@ const std::vector<Chemin> kChemins{
      [](SaisieEnCoursTest& t) { t.Touche(platform::ui::vbKeyReturn, platform::ui::vbCtrlMask); }},
     {"PrintButton", "", false,
      [](SaisieEnCoursTest& t) {
-       // Hexolar's button prints its lists, without the dialog: the suite folder has no
-       // print layout, which it offers to make again.
-       if (dynamic_cast<principale_hexolar*>(t.fenetre.get()) != nullptr) {
-         t.boxes.ExpectBoxStartingWith("Attention, la mise en forme standard des impressions a disparu", Answer::No);
-       } else {
-         t.Imprimer_Lire();
-       }
+       t.Imprimer_Lire();
        t.Cliquer_Principal("imprime");
      }},
     {"PrintF7", "", false,

@@ -50,7 +50,7 @@ class principale_hexolar : public principale_hexolar_mistrel {
   // The launchers of the dialogs (principale_hexolar_lanceurs.cpp): the main toolbar's
   // "Familles", the family page's new element (0), family (1) and multiple-edit (2) buttons,
   // and the family button of the record sheet, whose "ok" gives the heat pump shown the
-  // family chosen; the main toolbar's "imprime" prints the lists.
+  // family chosen.
   void Toolbar_principale_ButtonClick(Button& bouton) override;
   void c_aide_Click(std::int16_t Index) override;
   void saisie_c1_Click();
@@ -74,8 +74,10 @@ class principale_hexolar : public principale_hexolar_mistrel {
   void Saisie_texte_LostFocus();
 
   // The lists of the heat pumps and of the families in one document sent to preview
-  // (principale_hexolar_listes.cpp).
+  // (principale_hexolar_listes.cpp). Hexolar has no print dialog and no element sheet: the
+  // main toolbar's "imprime" and F7 both print these lists.
   void Listes_imprime();
+  void Impression_demande() override;
   // The tree menu's check of the families (principale_hexolar_restructuration.cpp): after a
   // question naming how many, the heat pumps whose family does not exist are deleted in one
   // pass, one undo taking them back.
