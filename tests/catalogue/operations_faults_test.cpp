@@ -25,7 +25,7 @@ std::int64_t WithFault(std::int64_t failing, const std::function<void()>& operat
 
 // A new family whose families file cannot be rewritten must not leave the file's copy in the
 // shared temporary folder, where the next store of that prefix would meet it.
-TEST_F(StoreFaults, DISABLED_AFamilyWhoseFileCannotBeWrittenLeavesNoCopyBehind) {
+TEST_F(StoreFaults, AFamilyWhoseFileCannotBeWrittenLeavesNoCopyBehind) {
   operations_fuzz::Builder("Départements").WriteContainer(Study("MAISON.CAT"));
   const auto points = [&](std::int64_t failing) {
     operations_fuzz::Boxes answered;
