@@ -61,10 +61,18 @@ TEST_F(StoreFaults, AnOpeningStoppedByAFailedWriteLeavesNoLockBehind) {
 }
 
 // A transfer that says it ran to its end has grouped its copies in their new family: one
-// whose family could not be written says false.
-TEST_F(StoreFaults, DISABLED_ATransferWhoseFamilyCannotBeWrittenSaysSo) {
+// whose family could not be written says false and leaves no copy behind.
+TEST_F(StoreFaults, ATransferWhoseFamilyCannotBeWrittenSaysSo) {
   operations_fuzz::Builder("Départements").WriteContainer(Study("MAISON.CAT"));
   operations_fuzz::Builder("Autres départements").WriteContainer(Study("AUTRE.CAT"));
+  operations_fuzz::Catalogue untouched;
+  {
+    operations_fuzz::Boxes answered;
+    CLS_Bib_ouverture target;
+    std::string path = Study("AUTRE.CAT");
+    ASSERT_TRUE(target.Fichier_base_ouvre(path, "", false));
+    untouched = operations_fuzz::Read(target);
+  }
   const auto transfer = [&](std::int64_t failing, bool& done) {
     operations_fuzz::Boxes answered;
     CLS_Bib_ouverture source;
@@ -84,6 +92,9 @@ TEST_F(StoreFaults, DISABLED_ATransferWhoseFamilyCannotBeWrittenSaysSo) {
     std::string title, list;
     const bool grouped = target.Chemise_suivante(position, title, list, "Nouvelle Famille", 0) == "Nouvelle Famille";
     EXPECT_TRUE(!done || grouped) << "write point " << failing << " of the transfer";
+    if (!done) {
+      EXPECT_EQ(operations_fuzz::Read(target), untouched) << "write point " << failing << " of the transfer";
+    }
     return count;
   };
   bool done = false;

@@ -32,7 +32,6 @@ void Forget(std::vector<std::int16_t>& codes, const std::vector<std::int16_t>& g
 
 // TEMPORARY while the fixes of the store's known faults are under way: the model follows the
 // store's present behaviour there. Each goes when its fix lands.
-constexpr bool kTransferFamilyFaultsHidden = true; // a transfer whose family cannot be written
 constexpr bool kFamilyDeletionLeavesNodes = true;  // the nodes of an automatic family's elements in user families
 
 // The definitive deletion of elements of table 1: their records, and their codes in every
@@ -153,7 +152,6 @@ bool Sequence::RunWithFault(int step, std::int64_t fault, const World& after) {
   platform::files::SetFaultPointFailure(0);
   log_ << step << ": " << result.done << " with write point " << fault << " failing: "
        << (result.changed ? "done" : "not done") << "\n";
-  if (result.awaits_fix) return true;
   world_ = result.halfway ? *result.halfway : result.changed ? after : before;
   const Catalogue main = Read(*main_);
   const Catalogue other = Read(*other_);
@@ -203,7 +201,6 @@ Step_Result Sequence::Step() {
     case 18: result = Save(); break;
     default: result = SaveAndReopen(); break;
   }
-  result.awaits_fix = kTransferFamilyFaultsHidden && (kind == 14 || kind == 15);
   if (result.write_points < 0) result.write_points = platform::files::FaultPointCalls() - start;
   return result;
 }
