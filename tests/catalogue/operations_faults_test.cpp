@@ -4,7 +4,11 @@
 #include "operations_model.h"
 #include "store_fixture.h"
 
+#include "operations_sequence.h"
+#include "operations_tree.h"
+
 #include "platform/files/fault_point.h"
+#include "test_support/tree_outline.h"
 
 #include <functional>
 #include <string>
@@ -101,6 +105,41 @@ TEST_F(StoreFaults, ATransferWhoseFamilyCannotBeWrittenSaysSo) {
   const std::int64_t count = transfer(0, done);
   ASSERT_TRUE(done);
   for (std::int64_t k = 1; k <= count; ++k) transfer(k, done);
+}
+
+// Deleting an automatic family deletes its elements: each of their nodes leaves the tree,
+// the one under the automatic family and those under the user families that listed them.
+TEST_F(StoreFaults, AnAutomaticFamilyDeletedTakesEveryNodeOfItsElementsOutOfTheTree) {
+  operations_fuzz::Builder("Départements").WriteContainer(Study("MAISON.CAT"));
+  operations_fuzz::Boxes answered;
+  CLS_Bib_ouverture opened;
+  CLS_Bib_ouverture* store = &opened;
+  std::string path = Study("MAISON.CAT");
+  ASSERT_TRUE(store->Fichier_base_ouvre(path, "", false));
+  operations_fuzz::Window window(store);
+  window.Fill();
+  operations_fuzz::ExpandAll(window.TreeView1);
+  platform::ui::Node* zone = nullptr;
+  auto& nodes = window.TreeView1.Nodes();
+  for (std::int32_t i = 1; i <= nodes.Count() && zone == nullptr; ++i) {
+    if (nodes(i).Tag() == "##F0##") zone = &nodes(i);
+  }
+  ASSERT_NE(zone, nullptr);
+  std::string tag = "##F0##";
+  ASSERT_TRUE(store->Chemise_Supprime(tag, 1, &window.TreeView1, zone));
+  EXPECT_EQ(test_support::Outline(window.TreeView1),
+            "+N0C1 | Département | ##CAT DEPARTEMENTS##\n"
+            "  N0C1F0 | H1 | ##F0##\n"
+            "  N0C1F1 | H2 | ##F1##\n"
+            "    +N0C1F1D2 | AISNE | 2\n"
+            "      N0C1F1D2T3 |  | 3\n"
+            "  N0C1F2 | H3 | ##F2##\n"
+            "    +N0C1F2D4 | ARDECHE | 4\n"
+            "  N0C1F3 | Nord | Nord\n"
+            "  N0C1F4 | Sud | Sud\n"
+            "    +N0C1F4D2 | AISNE | 2\n"
+            "      N0C1F4D2T3 |  | 3\n"
+            "    +N0C1F4D4 | ARDECHE | 4\n");
 }
 
 }  // namespace

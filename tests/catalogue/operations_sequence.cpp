@@ -30,10 +30,6 @@ void Forget(std::vector<std::int16_t>& codes, const std::vector<std::int16_t>& g
   std::erase_if(codes, [&](std::int16_t code) { return std::find(gone.begin(), gone.end(), code) != gone.end(); });
 }
 
-// TEMPORARY while the fixes of the store's known faults are under way: the model follows the
-// store's present behaviour there. Each goes when its fix lands.
-constexpr bool kFamilyDeletionLeavesNodes = true;  // the nodes of an automatic family's elements in user families
-
 // The definitive deletion of elements of table 1: their records, and their codes in every
 // user family. Their detail lines stay, as the départements catalogue has no cascade.
 void DeleteDefinitively(Catalogue& catalogue, const std::vector<std::int16_t>& codes) {
@@ -400,7 +396,6 @@ Step_Result Sequence::DeleteFamily() {
       if (element.values[kZone - 2] == std::to_string(zone)) codes.push_back(element.code);
     }
     DeleteDefinitively(world_.main, codes);
-    if (kFamilyDeletionLeavesNodes) window_->Fill();
     return {"delete automatic family " + std::to_string(zone) + ":" + Codes(codes), done};
   }
   std::string tag = "##1##";
