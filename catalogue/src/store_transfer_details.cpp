@@ -121,10 +121,12 @@ bool CLS_Bib_ouverture::Details_Transferer(CLS_Bib_ouverture& cible, std::int16_
   std::vector<std::string> numeros_cible;
   if (std::any_of(liens.begin(), liens.end(), [](const Lien_Transfert& lien) { return lien.par_numero; })) {
     for (const Element_Transfere& copie : copies) {
-      std::int32_t n = 0;
-      numeros_source.push_back(valeurs::Texte(Element_Charge(Numero_Element_Lie, Variant(copie.code_source), n)));
-      n = 0;
-      numeros_cible.push_back(valeurs::Texte(cible.Element_Charge(Numero_Element_Lie, Variant(copie.code_cible), n)));
+      std::int32_t enregistrement = 0;
+      numeros_source.push_back(
+          valeurs::Texte(Element_Charge(Numero_Element_Lie, Variant(copie.code_source), enregistrement)));
+      enregistrement = 0;
+      numeros_cible.push_back(
+          valeurs::Texte(cible.Element_Charge(Numero_Element_Lie, Variant(copie.code_cible), enregistrement)));
     }
   }
 
