@@ -142,4 +142,36 @@ TEST_F(StoreFaults, AnAutomaticFamilyDeletedTakesEveryNodeOfItsElementsOutOfTheT
             "    +N0C1F4D4 | ARDECHE | 4\n");
 }
 
+// An element made in an automatic family belongs to it from its first write: a failed write
+// leaves no element, or one of that family, never one of another.
+TEST_F(StoreFaults, AnElementMadeInAnAutomaticFamilyIsNeverLeftInAnother) {
+  operations_fuzz::Builder("Départements").WriteContainer(Study("MAISON.CAT"));
+  const auto add = [&](std::int64_t failing) {
+    operations_fuzz::Boxes answered;
+    CLS_Bib_ouverture opened;
+    CLS_Bib_ouverture* store = &opened;
+    std::string path = Study("MAISON.CAT");
+    EXPECT_TRUE(store->Fichier_base_ouvre(path, "", false));
+    operations_fuzz::Window window(store);
+    window.Fill();
+    platform::ui::Node* zone = nullptr;
+    auto& nodes = window.TreeView1.Nodes();
+    for (std::int32_t i = 1; i <= nodes.Count() && zone == nullptr; ++i) {
+      if (nodes(i).Tag() == "##F1##") zone = &nodes(i);
+    }
+    EXPECT_NE(zone, nullptr);
+    std::int32_t record = 0;
+    const std::int64_t count =
+        WithFault(failing, [&] { store->Element_nouveau(std::int16_t{0}, &window.TreeView1, zone, record); });
+    const operations_fuzz::Catalogue catalogue = operations_fuzz::Read(opened);
+    if (const operations_fuzz::Record* made = catalogue.Element(5)) {
+      EXPECT_EQ(made->values[operations_fuzz::kZone - 2], "1") << "write point " << failing;
+    }
+    return count;
+  };
+  const std::int64_t count = add(0);
+  ASSERT_GT(count, 0);
+  for (std::int64_t k = 1; k <= count; ++k) add(k);
+}
+
 }  // namespace
