@@ -27,6 +27,25 @@ std::int64_t WithFault(std::int64_t failing, const std::function<void()>& operat
   return platform::files::FaultPointCalls() - start;
 }
 
+// A catalogue opened in a window whose tree is filled.
+struct Shown {
+  explicit Shown(std::string path) : window(pointer) {
+    EXPECT_TRUE(store.Fichier_base_ouvre(path, "", false));
+    window.Fill();
+  }
+  platform::ui::Node* Tagged(const std::string& tag) {
+    auto& nodes = window.TreeView1.Nodes();
+    for (std::int32_t i = 1; i <= nodes.Count(); ++i) {
+      if (nodes(i).Tag() == tag) return &nodes(i);
+    }
+    return nullptr;
+  }
+  operations_fuzz::Boxes answered;
+  CLS_Bib_ouverture store;
+  CLS_Bib_ouverture* pointer = &store;
+  operations_fuzz::Window window;
+};
+
 // A new family whose families file cannot be rewritten must not leave the file's copy in the
 // shared temporary folder, where the next store of that prefix would meet it.
 TEST_F(StoreFaults, AFamilyWhoseFileCannotBeWrittenLeavesNoCopyBehind) {
@@ -111,23 +130,13 @@ TEST_F(StoreFaults, ATransferWhoseFamilyCannotBeWrittenSaysSo) {
 // the one under the automatic family and those under the user families that listed them.
 TEST_F(StoreFaults, AnAutomaticFamilyDeletedTakesEveryNodeOfItsElementsOutOfTheTree) {
   operations_fuzz::Builder("Départements").WriteContainer(Study("MAISON.CAT"));
-  operations_fuzz::Boxes answered;
-  CLS_Bib_ouverture opened;
-  CLS_Bib_ouverture* store = &opened;
-  std::string path = Study("MAISON.CAT");
-  ASSERT_TRUE(store->Fichier_base_ouvre(path, "", false));
-  operations_fuzz::Window window(store);
-  window.Fill();
-  operations_fuzz::ExpandAll(window.TreeView1);
-  platform::ui::Node* zone = nullptr;
-  auto& nodes = window.TreeView1.Nodes();
-  for (std::int32_t i = 1; i <= nodes.Count() && zone == nullptr; ++i) {
-    if (nodes(i).Tag() == "##F0##") zone = &nodes(i);
-  }
+  Shown shown(Study("MAISON.CAT"));
+  operations_fuzz::ExpandAll(shown.window.TreeView1);
+  platform::ui::Node* zone = shown.Tagged("##F0##");
   ASSERT_NE(zone, nullptr);
   std::string tag = "##F0##";
-  ASSERT_TRUE(store->Chemise_Supprime(tag, 1, &window.TreeView1, zone));
-  EXPECT_EQ(test_support::Outline(window.TreeView1),
+  ASSERT_TRUE(shown.store.Chemise_Supprime(tag, 1, &shown.window.TreeView1, zone));
+  EXPECT_EQ(test_support::Outline(shown.window.TreeView1),
             "+N0C1 | Département | ##CAT DEPARTEMENTS##\n"
             "  N0C1F0 | H1 | ##F0##\n"
             "  N0C1F1 | H2 | ##F1##\n"
@@ -147,23 +156,13 @@ TEST_F(StoreFaults, AnAutomaticFamilyDeletedTakesEveryNodeOfItsElementsOutOfTheT
 TEST_F(StoreFaults, AnElementMadeInAnAutomaticFamilyIsNeverLeftInAnother) {
   operations_fuzz::Builder("Départements").WriteContainer(Study("MAISON.CAT"));
   const auto add = [&](std::int64_t failing) {
-    operations_fuzz::Boxes answered;
-    CLS_Bib_ouverture opened;
-    CLS_Bib_ouverture* store = &opened;
-    std::string path = Study("MAISON.CAT");
-    EXPECT_TRUE(store->Fichier_base_ouvre(path, "", false));
-    operations_fuzz::Window window(store);
-    window.Fill();
-    platform::ui::Node* zone = nullptr;
-    auto& nodes = window.TreeView1.Nodes();
-    for (std::int32_t i = 1; i <= nodes.Count() && zone == nullptr; ++i) {
-      if (nodes(i).Tag() == "##F1##") zone = &nodes(i);
-    }
+    Shown shown(Study("MAISON.CAT"));
+    platform::ui::Node* zone = shown.Tagged("##F1##");
     EXPECT_NE(zone, nullptr);
     std::int32_t record = 0;
-    const std::int64_t count =
-        WithFault(failing, [&] { store->Element_nouveau(std::int16_t{0}, &window.TreeView1, zone, record); });
-    const operations_fuzz::Catalogue catalogue = operations_fuzz::Read(opened);
+    const std::int64_t count = WithFault(
+        failing, [&] { shown.store.Element_nouveau(std::int16_t{0}, &shown.window.TreeView1, zone, record); });
+    const operations_fuzz::Catalogue catalogue = operations_fuzz::Read(shown.store);
     if (const operations_fuzz::Record* made = catalogue.Element(5)) {
       EXPECT_EQ(made->values[operations_fuzz::kZone - 2], "1") << "write point " << failing;
     }
