@@ -92,14 +92,22 @@ bool Reecrire(const std::string& temporaire, const std::string& cible, const std
   if (numero == 0) return false;
   try {
     for (const std::string& ligne : lignes) platform::files::Print(numero, {ligne});
-  } catch (const std::exception&) {
     platform::files::Close(numero);
-    platform::files::Kill(temporaire);
+    // Both lie in the temporary folder: the rename puts the whole new file in place in one step.
+    platform::files::NameOver(temporaire, cible);
+  } catch (const std::exception&) {
+    // The copy goes with the failure, or the next store of this prefix would meet it; the
+    // failure reported is the write's.
+    try {
+      platform::files::Close(numero);
+    } catch (const std::exception&) {
+    }
+    try {
+      platform::files::Kill(temporaire);
+    } catch (const std::exception&) {
+    }
     throw;
   }
-  platform::files::Close(numero);
-  // Both lie in the temporary folder: the rename puts the whole new file in place in one step.
-  platform::files::NameOver(temporaire, cible);
   return true;
 }
 

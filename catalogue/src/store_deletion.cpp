@@ -50,6 +50,19 @@ void Retirer_Par_Code(TreeView& arbre, const std::vector<std::string>& codes, co
   }
 }
 
+// The node of each listed element goes from every family that showed it, with its lines.
+void Noeuds_Elements_Retirer(TreeView& arbre, const std::string& liste) {
+  const liste_codes::Ensemble supprimes(liste);
+  auto& noeuds = arbre.Nodes();
+  for (std::int32_t i = noeuds.Count(); i >= 1; --i) {
+    if (i > noeuds.Count()) continue;
+    const Node& n = noeuds(i);
+    if (n.Parent() != nullptr && !Contient(n.Parent()->Key(), "D") && Contient(n.Key(), "D") && supprimes.Tient(n.Tag())) {
+      noeuds.Remove(i);
+    }
+  }
+}
+
 // The listed codes, looked up by number when the number is short enough to be one of them.
 class Codes_Listes {
  public:
@@ -144,19 +157,7 @@ bool CLS_Bib_ouverture::Element_supprime(const std::string& liste, Node* noeud, 
       // Another table's record shares its code with an element, not its families.
       const bool familles = filtre.empty() && Table_Des_Familles();
       if (!Element_supprime_definitif(liste, filtre, propriete_filtre, nullptr, true)) return false;
-      if (familles && arbre != nullptr) {
-        const liste_codes::Ensemble supprimes(liste);
-        // Its node goes from every family that showed it.
-        auto& noeuds = arbre->Nodes();
-        for (std::int32_t i = noeuds.Count(); i >= 1; --i) {
-          if (i > noeuds.Count()) continue;
-          const Node& n = noeuds(i);
-          if (n.Parent() != nullptr && !Contient(n.Parent()->Key(), "D") && Contient(n.Key(), "D") &&
-              supprimes.Tient(n.Tag())) {
-            noeuds.Remove(i);
-          }
-        }
-      }
+      if (familles && arbre != nullptr) Noeuds_Elements_Retirer(*arbre, liste);
       if (arbre != nullptr && noeud != nullptr && (Contient(noeud->Key(), "F") || !filtre.empty())) {
         const std::string tag = noeud->Tag();
         const bool standard = Propriete_Standard() != 0;
@@ -226,16 +227,7 @@ bool CLS_Bib_ouverture::Element_supprime_definitif(const std::string& liste, con
     }
     modifie_ = true;
     if (arbre != nullptr && !suppression.reecrites.empty()) {
-      auto& noeuds = arbre->Nodes();
-      for (const std::string& code : liste_codes::Champs(suppression.reecrites.front().supprimes)) {
-        const double valeur = platform::vb::Val(code);
-        for (std::int32_t i = 1; i <= noeuds.Count(); ++i) {
-          if (Contient(noeuds(i).Key(), "D") && arbre_outils::Nombre(noeuds(i).Tag()) == valeur) {
-            noeuds.Remove(i);
-            break;
-          }
-        }
-      }
+      Noeuds_Elements_Retirer(*arbre, suppression.reecrites.front().supprimes);
     }
     return true;
   });

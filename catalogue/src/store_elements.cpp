@@ -13,6 +13,7 @@
 #include "platform/app/interaction.h"
 #include "platform/app/procedure.h"
 #include "platform/files/file_system.h"
+#include "platform/ui/tree_view.h"
 #include "platform/vb/conversion.h"
 #include "platform/vb/dates.h"
 #include "platform/vb/strings.h"
@@ -160,6 +161,13 @@ Variant CLS_Bib_ouverture::Element_Nouveau_Avec(const Variant& base, platform::u
     for (std::int32_t q = 2; q <= nombre_proprietes_; ++q) {
       const auto p = static_cast<std::int16_t>(q);
       if (proprietes_[Indice(p)].formule == "UNIQUE") uniques.push_back(p);
+    }
+    // The value of the automatic family it is made in is the record's from its first write:
+    // a failed second write would leave it in another family.
+    const std::int16_t s = Propriete_Standard();
+    if (arbre != nullptr && noeud_famille != nullptr && s != 0 && noeud_famille->Tag().rfind("##F", 0) == 0) {
+      const Variant valeur_famille = platform::vb::Val(platform::vb::Mid(noeud_famille->Tag(), 4));
+      if (const std::optional<std::string> champ = Champ_Octets(s, valeur_famille)) placer(s, *champ);
     }
     // The values given replace the defaults in the record, as their writes would once it exists.
     for (const auto& [p, valeur] : valeurs) {

@@ -242,6 +242,7 @@ bool CLS_Bib_ouverture::Transfert(const std::string& famille, std::string liste,
       *regles.suivi->copies = static_cast<std::int32_t>(copies.size());
     }
     std::string nouveaux;
+    bool famille_perdue = false;
     for (const Element_Transfere& copie : copies) nouveaux += platform::vb::Str(copie.code_cible) + ";";
     if (famille_cible.find("##F") == std::string::npos && famille_cible != "##1##") {
       std::int16_t position = 0;
@@ -251,7 +252,10 @@ bool CLS_Bib_ouverture::Transfert(const std::string& famille, std::string liste,
         // The family already there records its new elements, or they would leave it at the
         // next display.
         if (!nouveaux.empty()) ecriture_annoncer();
-        if (!nouveaux.empty()) cible.Chemise_Modifie(famille_cible, "EXISTANT", 0, "EXISTANT", contenu + nouveaux, nullptr, nullptr);
+        if (!nouveaux.empty() &&
+            !cible.Chemise_Modifie(famille_cible, "EXISTANT", 0, "EXISTANT", contenu + nouveaux, nullptr, nullptr)) {
+          famille_perdue = true;
+        }
       } else if (!arrete) {
         if (arbre_cible != nullptr && noeud_cible == nullptr) {
           auto& noeuds = arbre_cible->Nodes();
@@ -261,8 +265,15 @@ bool CLS_Bib_ouverture::Transfert(const std::string& famille, std::string liste,
         }
         // At the level the tree reads under the catalogue node.
         ecriture_annoncer();
-        cible.Chemise_Nouvelle(famille_cible, "Eléments importés", 1, nouveaux, arbre_cible, noeud_cible);
+        famille_perdue = cible.Chemise_Nouvelle(famille_cible, "Eléments importés", 1, nouveaux, arbre_cible, noeud_cible).empty();
       }
+    }
+    if (famille_perdue) {
+      // Copies outside the family that groups them would be a transfer half done: none stays.
+      std::set<double> retires;
+      for (const Element_Transfere& copie : copies) retires.insert(copie.code_cible);
+      cible.Copies_Retirer(Liens_Transfert(cible, n), table, retires, arbre_cible);
+      return false;
     }
     if (arrete) return false;
     Progression("");

@@ -87,9 +87,8 @@ void CLS_Bib_ouverture::Copies_Retirer(const std::vector<Lien_Transfert>& liens,
   }
 }
 
-bool CLS_Bib_ouverture::Details_Transferer(CLS_Bib_ouverture& cible, std::int16_t table, std::int16_t n,
-                                           std::vector<Element_Transfere>& copies, TreeView* arbre_cible,
-                                           Node* noeud_cible) {
+std::vector<CLS_Bib_ouverture::Lien_Transfert> CLS_Bib_ouverture::Liens_Transfert(CLS_Bib_ouverture& cible,
+                                                                                  std::int16_t n) {
   std::vector<Lien_Transfert> liens;
   for (std::int16_t p = 2; p <= n; ++p) {
     const std::int32_t type = Propriete_type(p);
@@ -107,6 +106,13 @@ bool CLS_Bib_ouverture::Details_Transferer(CLS_Bib_ouverture& cible, std::int16_
       liens.push_back({0, Type_Lien_Detail, lignes.proprietaire, lignes.table, lignes.table, true});
     }
   }
+  return liens;
+}
+
+bool CLS_Bib_ouverture::Details_Transferer(CLS_Bib_ouverture& cible, std::int16_t table, std::int16_t n,
+                                           std::vector<Element_Transfere>& copies, TreeView* arbre_cible,
+                                           Node* noeud_cible) {
+  const std::vector<Lien_Transfert> liens = Liens_Transfert(cible, n);
   if (liens.empty() || copies.empty()) return true;
   GESTWIN::Barre_Etat_Message(nullptr, GESTWIN::Progression, "90");
   // The numbers of each element and of its copy, while both stores are on the element table:
@@ -115,10 +121,12 @@ bool CLS_Bib_ouverture::Details_Transferer(CLS_Bib_ouverture& cible, std::int16_
   std::vector<std::string> numeros_cible;
   if (std::any_of(liens.begin(), liens.end(), [](const Lien_Transfert& lien) { return lien.par_numero; })) {
     for (const Element_Transfere& copie : copies) {
-      std::int32_t n = 0;
-      numeros_source.push_back(valeurs::Texte(Element_Charge(Numero_Element_Lie, Variant(copie.code_source), n)));
-      n = 0;
-      numeros_cible.push_back(valeurs::Texte(cible.Element_Charge(Numero_Element_Lie, Variant(copie.code_cible), n)));
+      std::int32_t enregistrement = 0;
+      numeros_source.push_back(
+          valeurs::Texte(Element_Charge(Numero_Element_Lie, Variant(copie.code_source), enregistrement)));
+      enregistrement = 0;
+      numeros_cible.push_back(
+          valeurs::Texte(cible.Element_Charge(Numero_Element_Lie, Variant(copie.code_cible), enregistrement)));
     }
   }
 

@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -26,9 +25,6 @@ namespace {
 
 using platform::vb::Variant;
 using test_support::CatalogueBuilder;
-
-// TEMPORARY, until its fix lands: a families file whose rewrite fails leaves its copy behind.
-constexpr bool kFailedFamilyWriteLeavesItsCopy = true;
 
 constexpr int kSequences = 24;
 constexpr int kSteps = 40;
@@ -357,12 +353,10 @@ class Sequence {
 
 class StoreOperations : public StoreTest {
  protected:
-  // What the released stores of a sequence leave in the temporary folder but the clipboard
-  // (and, while `copies` is false, the copy of a families file whose rewrite failed).
-  std::vector<std::string> Left(bool copies = true) const {
+  // What the released stores of a sequence leave in the temporary folder but the clipboard.
+  std::vector<std::string> Left() const {
     std::vector<std::string> left = TempFiles();
     std::erase(left, "~DEPARTEMENTS.CPY");
-    if (!copies) std::erase_if(left, [](const std::string& name) { return name.ends_with("CHE.000"); });
     return left;
   }
 };
@@ -422,18 +416,14 @@ TEST_F(StoreOperations, EveryWriteAgreesWithTheModelAndAFailedWriteLeavesTheCata
           whole = sequence.RunWithFault(*step, fault, models[static_cast<std::size_t>(*step)]);
           log = sequence.Log();
         }
-        if (!whole || !Left(!kFailedFamilyWriteLeavesItsCopy).empty()) {
+        if (!whole || !Left().empty()) {
           ADD_FAILURE() << "replay with CATALOGUE_FUZZ_SEED=" << seed << " (step " << *step << ", write point " << fault
                          << ")\n" << log << "left in the temporary folder: " << testing::PrintToString(Left());
           return;
         }
-        // A copy left by a fault would be taken up by the next store of that prefix.
-        for (const std::string& name : TempFiles()) {
-          if (kFailedFamilyWriteLeavesItsCopy && name.ends_with("CHE.000")) std::filesystem::remove(folder.host() / "TMP" / name);
-        }
       }
     }
-    EXPECT_EQ(Left(!kFailedFamilyWriteLeavesItsCopy), std::vector<std::string>{}) << "seed " << seed;
+    EXPECT_EQ(Left(), std::vector<std::string>{}) << "seed " << seed;
   }
 }
 

@@ -30,19 +30,10 @@ void Forget(std::vector<std::int16_t>& codes, const std::vector<std::int16_t>& g
   std::erase_if(codes, [&](std::int16_t code) { return std::find(gone.begin(), gone.end(), code) != gone.end(); });
 }
 
-// TEMPORARY while the fixes of the store's known faults are under way: the model follows the
-// store's present behaviour there. Each goes when its fix lands.
-constexpr bool kFamilyDeletionKeepsCodes = true;  // a deleted automatic family or complete list
-constexpr bool kLineDeletionEditsFamilies = true; // a detail line's code taken out of user families
-constexpr bool kDeletionFaultsTorn = true;        // a deletion whose families file cannot be written
-constexpr bool kTransferFamilyFaultsHidden = true; // a transfer whose family cannot be written
-constexpr bool kFamilyDeletionLeavesNodes = true;  // the nodes of an automatic family's elements in user families
-
 // The definitive deletion of elements of table 1: their records, and their codes in every
 // user family. Their detail lines stay, as the départements catalogue has no cascade.
-void DeleteDefinitively(Catalogue& catalogue, const std::vector<std::int16_t>& codes, bool mend = true) {
+void DeleteDefinitively(Catalogue& catalogue, const std::vector<std::int16_t>& codes) {
   std::erase_if(catalogue.elements, [&](const Record& r) { return std::find(codes.begin(), codes.end(), r.code) != codes.end(); });
-  if (!mend) return;
   for (Family& family : catalogue.families) Forget(family.codes, codes);
 }
 
@@ -157,7 +148,6 @@ bool Sequence::RunWithFault(int step, std::int64_t fault, const World& after) {
   platform::files::SetFaultPointFailure(0);
   log_ << step << ": " << result.done << " with write point " << fault << " failing: "
        << (result.changed ? "done" : "not done") << "\n";
-  if (result.awaits_fix) return true;
   world_ = result.halfway ? *result.halfway : result.changed ? after : before;
   const Catalogue main = Read(*main_);
   const Catalogue other = Read(*other_);
@@ -207,8 +197,6 @@ Step_Result Sequence::Step() {
     case 18: result = Save(); break;
     default: result = SaveAndReopen(); break;
   }
-  const bool deletes = kind == 4 || kind == 5 || kind == 8 || kind == 10 || kind == 12;
-  result.awaits_fix = (kDeletionFaultsTorn && deletes) || (kTransferFamilyFaultsHidden && (kind == 14 || kind == 15));
   if (result.write_points < 0) result.write_points = platform::files::FaultPointCalls() - start;
   return result;
 }
@@ -389,7 +377,7 @@ Step_Result Sequence::RenameFamily() {
 }
 
 Step_Result Sequence::DeleteFamily() {
-  const int kind = kFamilyDeletionKeepsCodes ? 0 : Pick(0, 5);
+  const int kind = Pick(0, 5);
   if (kind <= 2 && !world_.main.families.empty()) {
     const auto index = static_cast<std::size_t>(Pick(0, static_cast<int>(world_.main.families.size()) - 1));
     std::string name = world_.main.families[index].name;
@@ -398,7 +386,6 @@ Step_Result Sequence::DeleteFamily() {
     world_.main.families.erase(world_.main.families.begin() + static_cast<std::ptrdiff_t>(index));
     return {"delete family " + name, done};
   }
-  if (kFamilyDeletionKeepsCodes) return {"no family to delete"};
   if (kind <= 4) {
     const int zone = Pick(0, kZones - 1);
     std::string tag = "##F" + std::to_string(zone) + "##";
@@ -408,8 +395,7 @@ Step_Result Sequence::DeleteFamily() {
     for (const Record& element : world_.main.elements) {
       if (element.values[kZone - 2] == std::to_string(zone)) codes.push_back(element.code);
     }
-    DeleteDefinitively(world_.main, codes, !kFamilyDeletionKeepsCodes);
-    if (kFamilyDeletionLeavesNodes) window_->Fill();
+    DeleteDefinitively(world_.main, codes);
     return {"delete automatic family " + std::to_string(zone) + ":" + Codes(codes), done};
   }
   std::string tag = "##1##";
@@ -417,7 +403,7 @@ Step_Result Sequence::DeleteFamily() {
   const bool done = main_->Chemise_Supprime(tag, 1, nullptr, nullptr);
   std::vector<std::int16_t> codes;
   for (const Record& element : world_.main.elements) codes.push_back(element.code);
-  DeleteDefinitively(world_.main, codes, !kFamilyDeletionKeepsCodes);
+  DeleteDefinitively(world_.main, codes);
   world_.main.details.clear();
   window_->Fill();
   return {"delete the complete list", done};
@@ -473,10 +459,6 @@ Step_Result Sequence::DeleteDetail() {
   // As the record sheet does: the line's nodes leave the tree.
   if (done) RemoveLineNodes(window_->TreeView1, line.code);
   std::erase(world_.main.details, line);
-  if (kLineDeletionEditsFamilies) {
-    for (Family& family : world_.main.families) Forget(family.codes, {line.code});
-    window_->Fill();
-  }
   return {"delete detail line " + std::to_string(line.code), done};
 }
 

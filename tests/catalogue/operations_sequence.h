@@ -53,7 +53,6 @@ struct Step_Result {
   std::string done;               // what the step did, for the log
   bool changed = false;           // the operation's own result: it took place
   std::int64_t write_points = -1;  // writes, renames and fsyncs it made (-1: all of the step's)
-  bool awaits_fix = false;  // TEMPORARY: a failed write here is a known fault under repair
   // A step of two operations whose second failed: the model after the first.
   std::shared_ptr<const World> halfway;
 };

@@ -502,6 +502,8 @@ class CLS_Bib_ouverture {
   std::string Famille_Libre(const std::string& base);
   bool Tables_Compatibles(const CLS_Bib_ouverture& cible, std::int16_t& n) const;
   platform::vb::Variant Valeur_Transferable(std::int32_t n, std::int16_t p);
+  // The detail tables whose lines travel with the elements of the current table.
+  std::vector<Lien_Transfert> Liens_Transfert(CLS_Bib_ouverture& cible, std::int16_t n);
   // False when an element had to go because its detail records could not all be written;
   // the elements from it on leave `copies` and the target.
   bool Details_Transferer(CLS_Bib_ouverture& cible, std::int16_t table, std::int16_t n,
