@@ -3,6 +3,7 @@
 #include "mainwindow/principale.h"
 #include "framework/numero_texte.h"
 
+#include "catalogue/parametre_catalogue.h"
 #include "framework/cls_programme.h"
 #include "framework/drapeaux_programme.h"
 #include "framework/gestdde_dde.h"
@@ -13,8 +14,6 @@
 #include "platform/vb/strings.h"
 
 namespace {
-
-constexpr std::int16_t Parametre_Titre = 15;
 
 // The element shown in pane 0 is no longer in its catalogue.
 bool Element_Disparu(CLS_Bib_ouverture& magasin, const std::string& element) {
@@ -83,10 +82,16 @@ void principale::Annuler_Retablir(bool annuler) {
   // What the status bar said of the change undone or redone no longer holds.
   GESTWIN::Barre_Etat_Message(*this, GESTWIN::Information, "");
   for (std::int16_t pane = 0; pane <= derniere; ++pane) {
-    affiche_bibli(pane);
     // An undone copy or a redone deletion took the shown element away: the record sheet
-    // would go on showing it. The catalogue as restored remembers the element to show.
-    if (pane == 0 && Bib_Ouverte[0] != nullptr && Element_Disparu(*Bib_Ouverte[0], Element_Courant[0])) {
+    // would go on showing it. The catalogue as restored remembers the element to show, and
+    // the tree filled again selects that one.
+    const bool disparu = pane == 0 && Bib_Ouverte[0] != nullptr && Element_Disparu(*Bib_Ouverte[0], Element_Courant[0]);
+    if (disparu) {
+      Famille_Courante[0] = platform::vb::CStr(Bib_Ouverte[0]->Parametrage_get(Parametre_Famille_Courante, 0));
+      Element_Courant[0] = platform::vb::CStr(Bib_Ouverte[0]->Parametrage_get(Parametre_Element_Courant, 0));
+    }
+    affiche_bibli(pane);
+    if (disparu) {
       Element_Memorise_Afficher();
       continue;
     }

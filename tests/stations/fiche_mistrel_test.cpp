@@ -123,7 +123,8 @@ TEST_F(FicheMistrelTest, ANameCommittedWhileTmpIsFullReachesTheCatalogueOnceTher
   Montrer_7020();
   {
     const test_support::FileSizeLimit plein(64);
-    boxes.ExpectBox("Disque plein");
+    // The undo snapshot before the save finds no room: it says so, and the value is still written.
+    boxes.ExpectBox("La mémorisation du catalogue est impossible : la prochaine action ne pourra pas être annulée.");
     Saisir(Champ(kNom), "LA HAGUE NORD");
     user::PressKey(Champ(kNom), platform::ui::vbKeyReturn);
     EXPECT_EQ(Texte(Valeur(k7020, 3)), "LA HAGUE NORD");

@@ -62,7 +62,8 @@ Outcome Conversation::Open(const std::string& link_topic) {
     const Outcome opened = Ask(*client, {kOpen, topic});
     if (opened == Outcome::kAcknowledged) {
       impl_->links.push_back(std::move(client));
-    } else {
+    } else if (opened != Outcome::kBroken) {
+      // A copy that lets the link go before it answers is ending: it serves nothing.
       outcome = Worst(outcome, opened);
     }
   }
