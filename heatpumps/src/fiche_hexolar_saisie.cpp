@@ -55,11 +55,6 @@ bool Fiche_Hexolar::Saisie_enregistre(CLS_Bib_ouverture& bib, platform::ui::Cont
 }
 
 bool Fiche_Hexolar::Saisie_Refusee(CLS_Bib_ouverture& bib, std::int16_t propriete, const std::string& texte) {
-  if (propriete != Propriete_Code) return false;
-  const std::string codes =
-      bib.Element_Liste_Retourne(Propriete_Code, ";", 1, Variant(std::int16_t{0}), 1, 0, Variant(), 0);
-  if (GESTDDE::Champ_Position(codes, platform::vb::Trim(texte), ";") <= 0) return false;
-  GESTWIN::Barre_Etat_Message(c_.fenetre, GESTWIN::Alerte,
+  return Valeur_Tenue_Refusee(bib, Propriete_Code, propriete, texte,
                               "Le code saisi est déjà utilisé ! Modifiez le afin qu'il puisse être pris en compte...");
-  return true;
 }

@@ -26,15 +26,20 @@ bool Fiche::Enregistrer(CLS_Bib_ouverture& bib, std::int16_t element, std::int16
   return bib.Element_Sauve(Variant(element), propriete, ecrite, avec_arbre ? &c_.TreeView1(0) : nullptr, 0);
 }
 
+bool Fiche::Valeur_Tenue_Refusee(CLS_Bib_ouverture& bib, std::int16_t propriete_unique, std::int16_t propriete,
+                                 const std::string& texte, const std::string& message) {
+  if (propriete != propriete_unique) return false;
+  const std::string tenues =
+      bib.Element_Liste_Retourne(propriete_unique, ";", 1, Variant(std::int16_t{0}), 1, 0, Variant(), 0);
+  if (GESTDDE::Champ_Position(tenues, platform::vb::Trim(texte), ";") <= 0) return false;
+  GESTWIN::Barre_Etat_Message(c_.fenetre, GESTWIN::Alerte, message);
+  return true;
+}
+
 bool Fiche::Saisie_Refusee(CLS_Bib_ouverture& bib, std::int16_t propriete, const std::string& texte) {
-  if (propriete != Propriete_Numero_Departement) return false;
-  const std::string numeros =
-      bib.Element_Liste_Retourne(Propriete_Numero_Departement, ";", 1, Variant(std::int16_t{0}), 1, 0, Variant(), 0);
-  if (GESTDDE::Champ_Position(numeros, platform::vb::Trim(texte), ";") <= 0) return false;
-  GESTWIN::Barre_Etat_Message(c_.fenetre, GESTWIN::Alerte,
+  return Valeur_Tenue_Refusee(bib, Propriete_Numero_Departement, propriete, texte,
                               "Le numéro de département saisi est déjà utilisé ! Modifiez le afin qu'il puisse "
                               "être pris en compte...");
-  return true;
 }
 
 bool Fiche::Saisie_enregistre(CLS_Bib_ouverture& bib, platform::ui::Control& controle, std::int16_t& element) {

@@ -88,6 +88,10 @@ class Fiche {
   std::string Entete_Detail;
 
  protected:
+  // Refuses, said in the status bar with `message`, a text of `propriete` that another element
+  // holds when `propriete` is the catalogue's one property of values in use once.
+  bool Valeur_Tenue_Refusee(CLS_Bib_ouverture& bib, std::int16_t propriete_unique, std::int16_t propriete,
+                            const std::string& texte, const std::string& message);
   // Hides the intro panel and fills the fields and the text box with the element's values;
   // the element's record number, 0 for none.
   std::int32_t Champs_Afficher(CLS_Bib_ouverture& bib, std::int16_t element);
