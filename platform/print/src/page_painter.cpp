@@ -57,6 +57,14 @@ Qt::Alignment QtAlignment(Alignment alignment) {
   return Qt::AlignLeft;
 }
 
+// Prints are set in the project's fonts, whatever fonts the machine holds: a page reads the
+// same everywhere. A layout's serif and fixed-pitch fonts keep their kind and their widths.
+QString Family(const std::string& family) {
+  if (family == "Times New Roman" || family == "Liberation Serif") return QStringLiteral("Liberation Serif");
+  if (family == "Courier New" || family == "Liberation Mono") return QStringLiteral("Liberation Mono");
+  return QStringLiteral("Liberation Sans");
+}
+
 int Sixteenths(double radians) {
   return static_cast<int>(std::lround(radians * 180.0 / std::numbers::pi * kSixteenthsPerDegree));
 }
@@ -102,7 +110,7 @@ const QFont& QtFont(const Font& font) {
   auto [place, nouveau] = made.try_emplace(KeyOf(font));
   if (nouveau) {
     QFont& qt = place->second;
-    if (!font.family.empty()) qt.setFamily(QString::fromStdString(font.family));
+    qt.setFamily(Family(font.family));
     qt.setPixelSize(std::max(1, static_cast<int>(std::lround(font.points * kTwipsPerPoint))));
     qt.setBold(font.bold);
     qt.setItalic(font.italic);
