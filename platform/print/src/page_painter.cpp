@@ -1,6 +1,9 @@
 #include "page_painter.h"
 
+#include "platform/print/measure.h"
+
 #include <QBrush>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -72,11 +75,18 @@ int Sixteenths(double radians) {
 struct Painting {
   QPainter& painter;
 
+  // A text wider than its box ends in an ellipsis: cut off at the box's edge, a code would
+  // read as another one.
   void operator()(const Text& text) const {
-    painter.setFont(QtFont(text.font));
+    const QFont& font = QtFont(text.font);
+    painter.setFont(font);
     painter.setPen(QtColour(text.colour));
+    QString shown = QString::fromStdString(text.text);
+    if (!FitsWidth(text.font, text.text, text.box.width)) {
+      shown = QFontMetricsF(font).elidedText(shown, Qt::ElideRight, text.box.width, Qt::TextSingleLine);
+    }
     painter.drawText(QtBox(text.box), static_cast<int>(QtAlignment(text.alignment) | Qt::AlignTop) | Qt::TextSingleLine,
-                     QString::fromStdString(text.text));
+                     shown);
   }
 
   void operator()(const Line& line) const {
