@@ -5,7 +5,8 @@
 
 #include <algorithm>
 #include <numeric>
-#include <sstream>
+#include <string_view>
+#include <unordered_map>
 
 namespace spooler::detail {
 namespace {
@@ -29,14 +30,6 @@ struct Rangee {
   bool titre = false;
   std::vector<Enregistrement_Impression> cellules;
 };
-
-// The widest word of a cell's text in that font.
-double Mot_Le_Plus_Long(const print::Font& police, const std::string& texte) {
-  std::istringstream mots(texte);
-  double largeur = 0;
-  for (std::string mot; mots >> mot;) largeur = std::max(largeur, print::TextWidth(police, mot));
-  return largeur;
-}
 
 // The inner margin a cell asks for: a title cell's X is its column's width, a data cell's
 // its inner margin.
@@ -68,18 +61,39 @@ struct Releve {
   bool rangees = false;
 
   void Mesurer(const Enregistrement_Impression& c, bool titre) {
-    const std::string texte = platform::vb::Trim(c.Texte);
-    if (texte.empty()) return;
+    constexpr const char* kBlancs = " \t\n\v\f\r";
+    const std::string_view texte = c.Texte;
+    std::size_t debut = texte.find_first_not_of(kBlancs);
+    if (debut == std::string_view::npos) return;
     if (besoins.size() < static_cast<std::size_t>(c.Sous_Nature)) besoins.resize(static_cast<std::size_t>(c.Sous_Nature));
     Besoin& besoin = besoins[static_cast<std::size_t>(c.Sous_Nature - 1)];
     besoin.texte = true;
-    // A text that fits the width needed so far holds no wider word: most cells are not split.
     const double marges = 2 * Marge_Voulue(c, titre);
     const print::Font police = Police(c);
-    if (!print::FitsWidth(police, texte, besoin.largeur - marges)) {
-      besoin.largeur = std::max(besoin.largeur, Mot_Le_Plus_Long(police, texte) + marges);
+    for (; debut != std::string_view::npos; debut = texte.find_first_not_of(kBlancs, debut)) {
+      const std::size_t fin = std::min(texte.find_first_of(kBlancs, debut), texte.size());
+      const std::string mot(texte.substr(debut, fin - debut));
+      if (!Tient(police, mot, besoin.largeur - marges)) besoin.largeur = std::max(besoin.largeur, Largeur(police, mot) + marges);
+      debut = fin;
     }
   }
+
+ private:
+  // Most words of a long table fit the width found so far, and many come back: a word of
+  // printable ASCII characters is told without being measured, any other is measured once.
+  bool Tient(const print::Font& police, const std::string& mot, double largeur) {
+    const bool ascii = std::all_of(mot.begin(), mot.end(), [](char c) { return c >= ' ' && c <= '~'; });
+    return ascii ? print::FitsWidth(police, mot, largeur) : Largeur(police, mot) <= largeur;
+  }
+  double Largeur(const print::Font& police, const std::string& mot) {
+    const std::string cle = police.family + '|' + std::to_string(police.points) + (police.bold ? "b" : "") +
+                            (police.italic ? "i" : "") + '|' + mot;
+    const auto [place, nouveau] = mesures_.try_emplace(cle, 0.0);
+    if (nouveau) place->second = print::TextWidth(police, mot);
+    return place->second;
+  }
+
+  std::unordered_map<std::string, double> mesures_;
 };
 
 // Cells of one row follow each other with the same kind and line number.
@@ -183,18 +197,18 @@ class Tableau {
   // words need; a column that no title gives a width and no cell writes in takes none.
   void Largeurs_Donner(const Releve& releve) {
     largeurs_.assign(static_cast<std::size_t>(releve.colonnes), kLargeur_Defaut);
-    std::vector<bool> donnee(largeurs_.size(), false);
+    std::vector<bool> titree(largeurs_.size(), false);
     if (!releve.titres.empty()) {
       for (const Enregistrement_Impression& c : releve.titres.front().cellules) {
         if (c.X <= 0) continue;
         const auto colonne = static_cast<std::size_t>(c.Sous_Nature - 1);
         largeurs_[colonne] = Coordonnee(c.X);
-        donnee[colonne] = true;
+        titree[colonne] = true;
       }
     }
     for (std::size_t colonne = 0; colonne < largeurs_.size(); ++colonne) {
       const Besoin& besoin = releve.besoins[colonne];
-      if (!besoin.texte && !donnee[colonne]) largeurs_[colonne] = 0;
+      if (!besoin.texte && !titree[colonne]) largeurs_[colonne] = 0;
       largeurs_[colonne] = std::max(largeurs_[colonne], besoin.largeur);
     }
   }
