@@ -6,37 +6,61 @@
 #include <QFontMetricsF>
 #include <QString>
 
-#include <algorithm>
+#include <array>
+#include <functional>
 #include <map>
+#include <tuple>
 
 namespace platform::print {
 namespace {
 
-// The metrics of each font a job uses, made once.
-const QFontMetricsF& Metrics(const Font& font) {
+constexpr char kFirstPrintable = ' ';
+constexpr char kLastPrintable = '~';
+
+// The metrics of a font, and the advance of each printable ASCII character.
+struct Measures {
+  explicit Measures(const QFont& font) : metrics(font) {
+    for (char c = kFirstPrintable; c <= kLastPrintable; ++c) {
+      advances[static_cast<std::size_t>(c - kFirstPrintable)] = metrics.horizontalAdvance(QChar(c));
+    }
+  }
+  QFontMetricsF metrics;
+  std::array<double, kLastPrintable - kFirstPrintable + 1> advances{};
+};
+
+// The measures of each font a job uses, made once.
+const Measures& Measured(const Font& font) {
   ui::EnsureApplication();
-  static std::map<detail::FontKey, QFontMetricsF> made;
-  const detail::FontKey key = detail::KeyOf(font);
-  auto place = made.find(key);
-  if (place == made.end()) place = made.emplace(key, QFontMetricsF(detail::QtFont(font))).first;
+  // Looked up without copying the family's name: a long table asks for each of its words.
+  static std::map<detail::FontKey, Measures, std::less<>> made;
+  auto place = made.find(std::tie(font.family, font.points, font.bold, font.italic));
+  if (place == made.end()) place = made.emplace(detail::KeyOf(font), Measures(detail::QtFont(font))).first;
   return place->second;
 }
 
 }  // namespace
 
 double TextWidth(const Font& font, const std::string& text) {
-  return Metrics(font).horizontalAdvance(QString::fromStdString(text));
+  return Measured(font).metrics.horizontalAdvance(QString::fromStdString(text));
 }
 
 bool FitsWidth(const Font& font, const std::string& text, double width) {
-  const QFontMetricsF& metrics = Metrics(font);
-  // Other characters than printable ASCII may come from another font, whose widest is not
-  // this one's.
-  const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return c >= ' ' && c <= '~'; });
-  if (ascii && metrics.maxWidth() > 0 && static_cast<double>(text.size()) * metrics.maxWidth() <= width) return true;
-  return metrics.horizontalAdvance(QString::fromStdString(text)) <= width;
+  const Measures& measures = Measured(font);
+  // The prints' fonts bring no pair of printable ASCII characters closer apart than their
+  // advances: their sum is the most such a text takes. Other characters may come from
+  // another font.
+  double most = 0;
+  for (const char c : text) {
+    if (c < kFirstPrintable || c > kLastPrintable) {
+      most = width + 1;
+      break;
+    }
+    most += measures.advances[static_cast<std::size_t>(c - kFirstPrintable)];
+  }
+  if (most <= width) return true;
+  return measures.metrics.horizontalAdvance(QString::fromStdString(text)) <= width;
 }
 
-double LineHeight(const Font& font) { return Metrics(font).lineSpacing(); }
+double LineHeight(const Font& font) { return Measured(font).metrics.lineSpacing(); }
 
 }  // namespace platform::print

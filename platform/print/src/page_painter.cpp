@@ -1,6 +1,9 @@
 #include "page_painter.h"
 
+#include "platform/print/measure.h"
+
 #include <QBrush>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -57,6 +60,14 @@ Qt::Alignment QtAlignment(Alignment alignment) {
   return Qt::AlignLeft;
 }
 
+// Prints are set in the project's fonts, whatever fonts the machine holds: a page reads the
+// same everywhere. A layout's serif and fixed-pitch fonts keep their kind and their widths.
+QString Family(const std::string& family) {
+  if (family == "Times New Roman" || family == "Liberation Serif") return QStringLiteral("Liberation Serif");
+  if (family == "Courier New" || family == "Liberation Mono") return QStringLiteral("Liberation Mono");
+  return QStringLiteral("Liberation Sans");
+}
+
 int Sixteenths(double radians) {
   return static_cast<int>(std::lround(radians * 180.0 / std::numbers::pi * kSixteenthsPerDegree));
 }
@@ -64,11 +75,18 @@ int Sixteenths(double radians) {
 struct Painting {
   QPainter& painter;
 
+  // A text wider than its box ends in an ellipsis: cut off at the box's edge, a code would
+  // read as another one.
   void operator()(const Text& text) const {
-    painter.setFont(QtFont(text.font));
+    const QFont& font = QtFont(text.font);
+    painter.setFont(font);
     painter.setPen(QtColour(text.colour));
+    QString shown = QString::fromStdString(text.text);
+    if (!FitsWidth(text.font, text.text, text.box.width)) {
+      shown = QFontMetricsF(font).elidedText(shown, Qt::ElideRight, text.box.width, Qt::TextSingleLine);
+    }
     painter.drawText(QtBox(text.box), static_cast<int>(QtAlignment(text.alignment) | Qt::AlignTop) | Qt::TextSingleLine,
-                     QString::fromStdString(text.text));
+                     shown);
   }
 
   void operator()(const Line& line) const {
@@ -102,7 +120,7 @@ const QFont& QtFont(const Font& font) {
   auto [place, nouveau] = made.try_emplace(KeyOf(font));
   if (nouveau) {
     QFont& qt = place->second;
-    if (!font.family.empty()) qt.setFamily(QString::fromStdString(font.family));
+    qt.setFamily(Family(font.family));
     qt.setPixelSize(std::max(1, static_cast<int>(std::lround(font.points * kTwipsPerPoint))));
     qt.setBold(font.bold);
     qt.setItalic(font.italic);

@@ -238,6 +238,121 @@ TEST(Tables, CarriedOntoANewPageRepeatTheirTitlesThere) {
   }
 }
 
+// A cell as the print document writes it: its column, its text, and for a title of the first
+// row the width of its column, for a data cell its inner margin (0 for none).
+struct Cellule_Ecrite {
+  std::int16_t colonne;
+  std::string texte;
+  std::int32_t x = 0;
+};
+using Rangee_Ecrite = std::vector<Cellule_Ecrite>;
+
+Enregistrements Tableau_Ecrit(const std::vector<Rangee_Ecrite>& titres, const std::vector<Rangee_Ecrite>& donnees) {
+  Enregistrements t = {E(Nature_Titre, 0)};
+  std::int32_t y = 5;
+  for (const auto& [rangees, nature] : {std::pair{&titres, Nature_Titre}, std::pair{&donnees, Nature_Donnee}}) {
+    for (const Rangee_Ecrite& rangee : *rangees) {
+      for (const Cellule_Ecrite& c : rangee) {
+        Enregistrement_Impression cellule = E(nature, c.colonne, c.texte, c.x, y);
+        cellule.Taille = 9;
+        cellule.Attributs = nature == Nature_Titre ? 1 : 0;
+        cellule.Mode = 2;
+        t.push_back(cellule);
+      }
+      ++y;
+    }
+  }
+  return t;
+}
+
+// The columns from `premiere`, each written with no width and no text, as the print
+// document fills the columns a row leaves out.
+Rangee_Ecrite Colonnes_Vides(std::int16_t premiere, std::int16_t derniere) {
+  Rangee_Ecrite vides;
+  for (std::int16_t c = premiere; c <= derniere; ++c) vides.push_back({c, ""});
+  return vides;
+}
+
+Rangee_Ecrite Avec(Rangee_Ecrite debut, const Rangee_Ecrite& suite) {
+  debut.insert(debut.end(), suite.begin(), suite.end());
+  return debut;
+}
+
+// The values "<de>,5" to "<a>,5" from column `premiere` on, each with that X.
+Rangee_Ecrite Valeurs(std::int16_t premiere, int de, int a, std::int32_t largeur) {
+  Rangee_Ecrite rangee;
+  for (int t = de; t <= a; ++t) rangee.push_back({static_cast<std::int16_t>(premiere + t - de), std::to_string(t) + ",5", largeur});
+  return rangee;
+}
+
+struct Cas_Cellules {
+  std::string nom;
+  std::vector<Rangee_Ecrite> titres;
+  std::vector<Rangee_Ecrite> donnees;
+};
+
+class WholeCellsTest : public ::testing::TestWithParam<Cas_Cellules> {};
+
+// The table's texts are drawn in their order with no word lost or cut, each line in a box as
+// wide as it, inside the margins, and no two cells of a row share any width.
+TEST_P(WholeCellsTest, EveryTextPrintsWholeInsideItsOwnCell) {
+  const Cas_Cellules& cas = GetParam();
+  const auto pages = spooler::Pages_Composer(Travail(Tableau_Ecrit(cas.titres, cas.donnees)), kA4);
+  ASSERT_EQ(pages.size(), 1u);
+  std::string ecrit;
+  for (const auto* rangees : {&cas.titres, &cas.donnees}) {
+    for (const Rangee_Ecrite& rangee : *rangees) {
+      for (const Cellule_Ecrite& c : rangee) {
+        if (!c.texte.empty()) ecrit += " " + c.texte;
+      }
+    }
+  }
+  std::vector<print::Text> cellules;
+  std::string dessine;
+  for (const print::Text& t : Textes(pages[0])) {
+    if (t.text == "Haut de page" || t.text == "Bas de page") continue;
+    SCOPED_TRACE(t.text);
+    EXPECT_LE(print::TextWidth(t.font, t.text), t.box.width);
+    EXPECT_GE(t.box.left, kMarge);
+    EXPECT_LE(t.box.left + t.box.width, kA4.width - kMarge);
+    cellules.push_back(t);
+    dessine += " " + t.text;
+  }
+  EXPECT_EQ(dessine, ecrit);
+  for (const print::Text& a : cellules) {
+    for (const print::Text& b : cellules) {
+      if (&a == &b || a.box.top != b.box.top || a.box.left > b.box.left) continue;
+      EXPECT_LE(a.box.left + a.box.width, b.box.left) << "\"" << a.text << "\" runs into \"" << b.text << "\"";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, WholeCellsTest,
+    ::testing::Values(
+        Cas_Cellules{"CodesWiderThanTheirColumn",
+                     {{{1, "Code", 500}, {2, "Désignation", 3000}}},
+                     {{{1, "ZE02501", 100}, {2, "Zéphyr mural 2.5 kW", 100}},
+                      {{1, "ZE025001", 100}, {2, "Zéphyr mural 3.5 kW", 100}}}},
+        Cas_Cellules{"ColumnsThatNoCellWritesIn",
+                     {Avec(Avec({{1, "Temp. ext", 1150}}, Colonnes_Vides(2, 12)), Valeurs(13, -7, 5, 550))},
+                     {Avec(Avec({{1, "Nb jour"}}, Colonnes_Vides(2, 12)), Valeurs(13, 10, 22, 0))}},
+        Cas_Cellules{"MoreColumnsThanThePageHoldsAtTheirSize",
+                     {Avec({{1, "Temp. ext", 1150}}, Valeurs(2, -25, -4, 550))},
+                     {Avec({{1, "Nb jour"}}, Valeurs(2, 100, 121, 0))}}),
+    [](const ::testing::TestParamInfo<Cas_Cellules>& cas) { return cas.param.nom; });
+
+// Columns that no title gives a width and no cell writes in take no room: the values follow
+// the first column.
+TEST(Tables, ColumnsThatNoCellWritesInTakeNoRoom) {
+  const auto pages = spooler::Pages_Composer(
+      Travail(Tableau_Ecrit({Avec(Avec({{1, "Temp. ext", 1150}}, Colonnes_Vides(2, 12)), Valeurs(13, -7, 5, 550))},
+                            {Avec(Avec({{1, "Nb jour"}}, Colonnes_Vides(2, 12)), Valeurs(13, 10, 22, 0))})),
+      kA4);
+  EXPECT_DOUBLE_EQ(Texte(pages, "-7,5").box.left - Texte(pages, "Temp. ext").box.left, 1150);
+  EXPECT_DOUBLE_EQ(Texte(pages, "5,5").box.left - Texte(pages, "-7,5").box.left, 12 * 550);
+}
+
 // A pie slice as the print document writes it: centre, radius, end angle in `Police`,
 // start angle in `Valeur2`, both negative.
 Enregistrement_Impression Secteur(float debut, const std::string& fin) {

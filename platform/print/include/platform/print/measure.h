@@ -8,8 +8,8 @@
 namespace platform::print {
 
 double TextWidth(const Font& font, const std::string& text);
-// Whether the text, on one line, is no wider than `width`; a short text that would fit even
-// if each of its characters were the font's widest is told without being measured.
+// Whether the text, on one line, is no wider than `width`; a text of printable ASCII
+// characters whose advances add up to no more is told without being measured.
 bool FitsWidth(const Font& font, const std::string& text, double width);
 // The distance from one line of the font to the next.
 double LineHeight(const Font& font);

@@ -14,7 +14,7 @@ namespace platform::print {
 using Colour = std::int32_t;
 
 struct Font {
-  std::string family;  // "" for the system's default
+  std::string family;  // the layout's name; printed in the project's font of its kind
   double points = 10;
   bool bold = false;
   bool italic = false;
