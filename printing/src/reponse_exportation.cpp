@@ -1,6 +1,7 @@
 #include "printing/reponse_exportation.h"
 
 #include "framework/gestfich.h"
+#include "platform/app/procedure.h"
 #include "platform/dde/conversation.h"
 #include "platform/dde/source.h"
 #include "platform/process/shell.h"
@@ -72,7 +73,9 @@ bool Exportation_Ecouter() {
   if (etat.source) return true;
   auto source = std::make_unique<platform::dde::Source>();
   platform::dde::Source::Handlers handlers;
-  handlers.link_execute = Reponse_Prendre;
+  handlers.link_execute = [](const std::string& commande) {
+    return platform::app::Procedure(false, [&] { return Reponse_Prendre(commande); });
+  };
   if (!source->Listen(kApplication, kSujet, std::move(handlers))) return false;
   etat.source = std::move(source);
   return true;
