@@ -1,8 +1,9 @@
 // bench_print: the store prints the table of its elements (CATALOGUE_BENCH_ELEMENTS, 32000
 // by default) of 15 columns into a print data file, against writing as many 341-byte records
 // with one buffered write each; the two in turn a few times, the medians and their ratio.
-// Then the spooler's part: the preview of that table until its first page is shown, and a
-// list of as many stations made a PDF file against Qt painting the same pages.
+// Then the spooler's part: the preview of that table until its first page is shown, the
+// preview of the record sheets of as many départements until their first page is shown, and
+// a list of as many stations made a PDF file against Qt painting the same pages.
 
 #include "bench_common/catalogue_banc.h"
 #include "bench_common/mesure.h"
@@ -10,6 +11,7 @@
 #include "platform/files/paths.h"
 #include "printing/cls_imprime.h"
 #include "printing/enregistrement_impression.h"
+#include "fiches_row.h"
 #include "spooler_rows.h"
 
 #include <bit>
@@ -160,8 +162,10 @@ int main() {
     if (!document.Document_Debut("")) return 1;
     bool resultat = false;
     store.Imprime_tableau(document, liste, resultat);
-    bench_print::Print_Preview_Row(document, racine / "PARAMETR" / "IMP_STD.DAT", elements);
+    bench_print::Print_Preview_Row(document, racine / "PARAMETR" / "IMP_STD.DAT", elements,
+                                   "print preview first page", "a list");
   }
+  bench_print::Print_Sheets_Preview_Row(racine, racine / "PARAMETR" / "IMP_STD.DAT", elements);
   bench_print::Print_Pdf_Row(racine, racine / "PARAMETR" / "IMP_STD.DAT", elements);
   fs::remove_all(racine);
   return 0;

@@ -70,7 +70,8 @@ void Ouvrir(const std::string& file, spooler::File_Impression& document, spooler
 
 }  // namespace
 
-void Print_Preview_Row(const CLS_Imprime& document, const fs::path& mise_en_forme, int elements) {
+void Print_Preview_Row(const CLS_Imprime& document, const fs::path& mise_en_forme, int elements,
+                       const std::string& figure, const std::string& quoi) {
   const std::string file = Queue_Ecrire(mise_en_forme, document.Fichier_Impression());
   const print::PageSize taille = print::PrinterPage();
   const std::size_t pages = spooler::Pages_Composer(Travail(file), taille).size();
@@ -90,8 +91,8 @@ void Print_Preview_Row(const CLS_Imprime& document, const fs::path& mise_en_form
     return montree;
   };
   const bench::Mesure mesure = bench::Entrelacer_Durees(kRuns, premiere_page, [] { return kFirstPageMs; });
-  std::printf("preview of a list of %zu pages: first page shown in %.0f ms\n", pages, mesure.notre);
-  bench::Figure("print preview first page", elements, mesure, "1 s", 1);
+  std::printf("preview of %s, %zu pages: first page shown in %.0f ms\n", quoi.c_str(), pages, mesure.notre);
+  bench::Figure(figure, elements, mesure, "1 s", 1);
 }
 
 void Print_Pdf_Row(const fs::path& racine, const fs::path& mise_en_forme, int elements) {

@@ -14,9 +14,12 @@
 #include "platform/process/shell.h"
 #include "platform/vb/events.h"
 #include "platform/vb/strings.h"
+#include "printing/reponse_exportation.h"
 #include "printing/utilitaires_impression.h"
 
 namespace {
+
+constexpr std::int16_t kMode_Exportation = 2;
 
 struct Mode_Envoi {
   const char* lettre;
@@ -93,9 +96,20 @@ bool CLS_Imprime::Document_Envoi(std::int16_t mode, bool sections, std::int16_t 
     if (mode < 0 || mode > 2) return false;
     const Mode_Envoi& envoi = kModes[mode];
     const std::string titre_job = titre.empty() ? "du Rapport " + programme.title : titre;
+    // An export is done once the spooler has written the file the user chose: it tells so
+    // later, and only then is the export said done.
+    const bool exportation = mode == kMode_Exportation;
+    const bool entendue = exportation && impression::Exportation_Ecouter();
     const std::int32_t tache =
         Appel_Utilitaire_Spooler(programme.main_folder, 1, travail, "", 1, envoi.lettre, 3, titre_job, numero2);
-    GESTWIN::Barre_Etat_Message(nullptr, GESTWIN::Information, tache != 0 ? envoi.effectue : envoi.annule);
+    if (entendue) {
+      impression::Exportation_Attendre(tache, [envoi](bool ecrit) {
+        GESTWIN::Barre_Etat_Message(nullptr, GESTWIN::Information, ecrit ? envoi.effectue : envoi.annule);
+      });
+    }
+    if (!exportation || tache == 0) {
+      GESTWIN::Barre_Etat_Message(nullptr, GESTWIN::Information, tache != 0 ? envoi.effectue : envoi.annule);
+    }
     impression::Fichier_Supprimer(travail);
     platform::vb::DoEvents();
     if (tache != 0) platform::process::AppActivate(tache);

@@ -1,6 +1,8 @@
 #include "printing/preparation_suivie.h"
 
+#include "framework/cls_programme.h"
 #include "framework/gestwin_barre_etat.h"
+#include "platform/ui/form.h"
 
 #include <string>
 
@@ -12,7 +14,12 @@ constexpr int kDernier = 99;
 
 }  // namespace
 
-Preparation_Suivie::Preparation_Suivie(std::size_t parties) : parties_(parties) { Avancer(0); }
+Preparation_Suivie::Preparation_Suivie(std::size_t parties) : parties_(parties) {
+  Avancer(0);
+  // The window does not yield while the document is prepared: it is painted now, so that
+  // the dialog that asked for the print is gone and the gauge shows from the start.
+  if (platform::ui::Form* principale = Feuille_Principale_Existante()) principale->Refresh();
+}
 
 Preparation_Suivie::~Preparation_Suivie() { GESTWIN::Barre_Etat_Message(nullptr, GESTWIN::Progression, "0"); }
 

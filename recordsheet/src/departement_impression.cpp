@@ -8,6 +8,7 @@
 #include "platform/app/procedure.h"
 #include "platform/vb/conversion.h"
 #include "printing/cls_imprime.h"
+#include "printing/preparation_suivie.h"
 
 namespace Base_Departement {
 namespace {
@@ -96,7 +97,9 @@ bool Departement_Imprime(CLS_Imprime& document, const std::string& liste, CLS_Bi
   platform::app::Procedure([&] {
     Entete_Ecrire(document, magasin);
     const std::int16_t nombre = GESTDDE::Champ_Nombre(liste, ";");
+    Preparation_Suivie suivi(static_cast<std::size_t>(nombre));
     for (std::int16_t k = 1; k <= nombre; ++k) {
+      suivi.Avancer(static_cast<std::size_t>(k - 1));
       Bloc_Ecrire(document, magasin, platform::vb::CInt(Variant(GESTDDE::Champ_Extrait(liste, k, ";"))));
     }
   });

@@ -12,11 +12,13 @@
 #include "platform/vb/conversion.h"
 #include "principale_fixture.h"
 #include "suite_fixture.h"
+#include "test_support/progress_seen.h"
 #include "test_support/standin.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -205,6 +207,22 @@ INSTANTIATE_TEST_SUITE_P(
         Cas_Demande{"AFamilyWithTheElementChosenPrintsTheFamilyAllTheSame", "Bretagne", "", 0, "visu", "V",
                     kBretagne}),
     [](const auto& cas) { return std::string(cas.param.nom); });
+
+// The window does not yield while the sheets are prepared: the gauge and the status bar are
+// seen as they are painted.
+TEST_F(ImpressionDemande, TheSheetsOfAFamilyShowTheirPreparationOnTheGaugeFromTheStart) {
+  Ouvrir_Demo();
+  const test_support::ProgressSeen progres(fenetre->gauge, fenetre->StatusBar1);
+  Imprimer(&Famille("Bretagne"), [&] { Repondre(1, 0, "visu"); });
+  ASSERT_TRUE(spooler.WaitForCommandLines(1));
+  EXPECT_EQ(Titres(Document_Recu()), kBretagne);
+  const std::vector<float> valeurs = progres.Values();
+  ASSERT_GE(valeurs.size(), kBretagne.size() - 1) << "a step a département";
+  EXPECT_TRUE(std::is_sorted(valeurs.begin(), valeurs.end()));
+  EXPECT_GT(valeurs.back(), 70.0f) << "three of the four sheets are done before the last";
+  EXPECT_EQ(progres.Seen().front().text, "Préparation du document...");
+  EXPECT_FALSE(fenetre->gauge.Visible()) << "the gauge goes once the sheets are sent";
+}
 
 TEST_F(ImpressionDemande, AFamilyAsATableIsPrintedByTheStoreAndSentAsTheSheetsAre) {
   Ouvrir_Demo();

@@ -181,4 +181,38 @@ TEST_F(Sending, CloseGoesOnlyToTheWindowOfTheSpoolerStartedForTheJob) {
   EXPECT_EQ(std::count(evenements.begin(), evenements.end(), "close Visualisation T"), 0);
 }
 
+// The spooler of an export answers once it is done; the status bar tells the export done
+// only when the file it names is there.
+struct Reponse_Spooler {
+  const char* nom;
+  const char* fichier;  // the file the spooler names, "" for none
+  bool ecrit;           // whether that file is there
+  const char* barre;
+};
+
+class ExportAnswer : public Sending, public ::testing::WithParamInterface<Reponse_Spooler> {};
+
+TEST_P(ExportAnswer, TellsTheExportDoneOnlyOnceItsFileIsThere) {
+  const Reponse_Spooler& cas = GetParam();
+  const std::string fichier = *cas.fichier == '\0' ? "" : suite.principal + cas.fichier;
+  if (cas.ecrit) suite.Ecrire(cas.fichier, "%PDF");
+  spooler = std::make_unique<test_support::StandIn>(suite.Hote(), "ZOLT_SPL.EXE");
+  // As a user choosing where to save takes a while.
+  spooler->Instruct({"sleep\t300", "dde\tZOLT_SPL|EXPORTATION\t{pid};" + fichier});
+  CLS_Imprime document;
+  ASSERT_TRUE(document.Document_Debut(""));
+  document.Ligne_Texte("x", 1);
+  EXPECT_TRUE(document.Document_Envoi(2, false, 1, "T", true, 0));
+  EXPECT_EQ(Texte_Barre(), "Exécution de la visualisation du Rapport.") << "nothing is said done yet";
+  ASSERT_TRUE(spooler->WaitForEvent("dde acknowledged")) << ::testing::PrintToString(spooler->Events());
+  EXPECT_EQ(Texte_Barre(), cas.barre);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ExportAnswer,
+    ::testing::Values(Reponse_Spooler{"TheFileWritten", "rapport.pdf", true, "Exportation du Rapport effectuée."},
+                      Reponse_Spooler{"NoFileChosen", "", false, "Exportation du Rapport annulée."},
+                      Reponse_Spooler{"AFileThatIsNotThere", "rapport.pdf", false, "Exportation du Rapport annulée."}),
+    [](const auto& cas) { return std::string(cas.param.nom); });
+
 }  // namespace

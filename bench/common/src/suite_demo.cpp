@@ -16,10 +16,11 @@ fs::path Catalogues_Demo_Copier(const fs::path& racine) {
   return catalogues;
 }
 
-bool Suite_Demo(const fs::path& dossier, const fs::path& catalogues) {
+bool Suite_Demo(const fs::path& dossier, const fs::path& catalogues, std::int32_t departements) {
   demo::Options_Suite options;
   options.dossier = dossier;
   options.sources.catalogues = catalogues;
+  options.sources.departements = departements;
   options.sources.icones = DEMO_ICONES_DIR;
   options.parametrage_suite = fs::path(DEMO_SOURCES_DIR) / "suite" / "zoltwin.par";
   options.mise_en_forme = fs::path(DEMO_SOURCES_DIR) / "suite" / "imp_std.csv";

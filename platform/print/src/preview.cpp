@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
@@ -69,7 +70,8 @@ class PreviewFeed {
   void Slice() {
     const Clock::time_point end = Clock::now() + kSlice;
     while (more_ && Clock::now() < end) more_ = pages_.MakeMore();
-    gauge_->setValue(static_cast<int>(pages_.Progress() * 100));
+    // 100 % once the last pages are shown, not merely made.
+    gauge_->setValue(std::min(99, static_cast<int>(pages_.Progress() * 100)));
     if (!more_) {
       Finish();
     } else if (pages_.Made() >= 2 * shown_) {
@@ -79,8 +81,9 @@ class PreviewFeed {
 
   void Finish() {
     timer_.stop();
-    gauge_->hide();
     if (pages_.Made() != shown_) Refresh();
+    gauge_->setValue(100);
+    gauge_->hide();
   }
 
   void Refresh() {

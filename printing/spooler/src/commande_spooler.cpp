@@ -3,6 +3,7 @@
 #include "platform/app/procedure.h"
 #include "platform/files/paths.h"
 #include "platform/vb/strings.h"
+#include "printing/reponse_exportation.h"
 #include "spooler/commandes.h"
 #include "spooler/composition.h"
 #include "spooler/file_impression.h"
@@ -78,7 +79,13 @@ std::string Fichier_Export(const std::string& titre) {
   return platform::app::CurrentInteraction().SaveFileName(demande);
 }
 
-int Executer(const std::string& ligne, const std::string& principal, Sorties& sorties) {
+// What the program that sent an export waits to hear: the file written, "" for none.
+struct Reponse {
+  bool attendue = false;
+  std::string fichier;
+};
+
+int Executer(const std::string& ligne, const std::string& principal, Sorties& sorties, Reponse& reponse) {
   if (Mise_A_Jour(ligne)) {
     File_Rafraichir(principal);
     return 0;
@@ -88,6 +95,7 @@ int Executer(const std::string& ligne, const std::string& principal, Sorties& so
     Message("Le gestionnaire d'impression ne comprend pas sa ligne de commande : \"" + ligne + "\".");
     return 2;
   }
+  reponse.attendue = demande->mode == "E";
   const std::string file = principal + "TMP\\~~IMP" + demande->lettre + demande->instance + ".TMP";
   File_Impression document;
   Travail_Impression travail;
@@ -114,7 +122,11 @@ int Executer(const std::string& ligne, const std::string& principal, Sorties& so
   }
   const std::string fichier = Fichier_Export(demande->titre);
   if (fichier.empty()) return 0;
-  if (sorties.Exporter(pages, taille, fichier, demande->titre, erreur) || erreur.empty()) return 0;
+  if (sorties.Exporter(pages, taille, fichier, demande->titre, erreur)) {
+    reponse.fichier = fichier;
+    return 0;
+  }
+  if (erreur.empty()) return 0;
   Message("L'exportation de \"" + demande->titre + "\" est impossible : " + erreur + ".");
   return 1;
 }
@@ -122,7 +134,10 @@ int Executer(const std::string& ligne, const std::string& principal, Sorties& so
 }  // namespace
 
 int Spooler_Executer(const std::string& ligne, const std::string& principal, Sorties& sorties) {
-  return platform::app::Procedure(1, [&] { return Executer(ligne, principal, sorties); });
+  Reponse reponse;
+  const int fin = platform::app::Procedure(1, [&] { return Executer(ligne, principal, sorties, reponse); });
+  if (reponse.attendue) platform::app::Procedure([&] { impression::Exportation_Repondre(reponse.fichier); });
+  return fin;
 }
 
 }  // namespace spooler

@@ -2,6 +2,9 @@
 // pages go, and the lines and files they refuse, each with its box.
 
 #include "impression_essai.h"
+#include "platform/files/paths.h"
+#include "platform/process/shell.h"
+#include "printing/reponse_exportation.h"
 #include "spooler/commandes.h"
 #include "test_support/scripted_interaction.h"
 #include "test_support/temp_folder.h"
@@ -9,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <optional>
 
 namespace {
 
@@ -36,13 +41,19 @@ class Sorties_Relevees : public spooler::Sorties {
     return imprimante;
   }
   bool Exporter(spooler::Pages& pages, const print::PageSize&, const std::string& fichier,
-                const std::string& titre, std::string&) override {
+                const std::string& titre, std::string& erreur) override {
     Relever("exporter", pages, titre, fichier);
+    if (!disque) {
+      erreur = "le disque est plein";
+      return false;
+    }
+    std::ofstream(platform::files::HostPath(fichier)) << "%PDF";
     return true;
   }
 
   std::vector<Appel> appels;
   bool imprimante = true;
+  bool disque = true;
 
  private:
   void Relever(const std::string& sortie, spooler::Pages& pages, const std::string& titre,
@@ -187,5 +198,36 @@ TEST_F(UtilityCommands, TheLayoutUtilityShowsTheStandardLayoutOrTheOneItIsGiven)
   EXPECT_EQ(sorties.appels[1].titre, "Gestionnaire de Rapports :  Personaliser le rapport");
   EXPECT_EQ(sorties.appels[1].textes.front(), "Etude");
 }
+
+// The program that handed over an export hears how it ended: here this very program, which
+// runs the spooler's command.
+struct Fin_Export {
+  const char* nom;
+  const char* choisi;  // the file chosen, "" for none
+  bool disque;         // whether the file can be written
+  bool ecrit;          // what the program hears
+};
+
+class ExportEnd : public UtilityCommands, public ::testing::WithParamInterface<Fin_Export> {};
+
+TEST_P(ExportEnd, IsToldToTheProgramThatHandedItOver) {
+  const Fin_Export& cas = GetParam();
+  principal.Write(File(), Travail_Octets());
+  sorties.disque = cas.disque;
+  boxes.ExpectSaveFile(*cas.choisi == '\0' ? "" : principal.windows(cas.choisi));
+  if (!cas.disque) boxes.ExpectBox("L'exportation de \"Essai\" est impossible : le disque est plein.");
+  std::optional<bool> entendu;
+  ASSERT_TRUE(impression::Exportation_Ecouter());
+  impression::Exportation_Attendre(platform::process::CurrentTask(), [&](bool ecrit) { entendu = ecrit; });
+  Spooler("A;1;E;3;Essai; 1;1.223;");
+  ASSERT_TRUE(entendu.has_value());
+  EXPECT_EQ(*entendu, cas.ecrit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, ExportEnd,
+                         ::testing::Values(Fin_Export{"Written", "rapport.pdf", true, true},
+                                           Fin_Export{"NoFileChosen", "", true, false},
+                                           Fin_Export{"NotWritten", "rapport.pdf", false, false}),
+                         [](const auto& cas) { return std::string(cas.param.nom); });
 
 }  // namespace

@@ -22,7 +22,8 @@
 //       serve <application> <topic> accept|refuse
 //                                    serves DDE; events "link <topic>", "execute <command>"
 //       dde <application|topic> <command>
-//                                    sends a DDE execute; event "dde <outcome>"
+//                                    sends a DDE execute, "{pid}" in the command made
+//                                    its process id; event "dde <outcome>"
 //   - ends when it has no window left and serves nothing.
 
 #include "platform/app/program_identity.h"
@@ -65,6 +66,14 @@ std::string OutcomeText(Outcome outcome) {
       return "broken";
   }
   return "";
+}
+
+std::string WithPid(std::string text) {
+  const std::string mark = "{pid}";
+  for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at)) {
+    text.replace(at, mark.size(), std::to_string(getpid()));
+  }
+  return text;
 }
 
 std::vector<std::string> SplitFields(const std::string& line, char separator) {
@@ -113,7 +122,7 @@ class StandIn {
     } else if (verb == "dde" && fields.size() == 3) {
       platform::dde::Conversation conversation;
       auto outcome = conversation.Open(fields[1]);
-      if (outcome == Outcome::kAcknowledged) outcome = conversation.Execute(fields[2]);
+      if (outcome == Outcome::kAcknowledged) outcome = conversation.Execute(WithPid(fields[2]));
       Event("dde " + OutcomeText(outcome));
     } else {
       Event("unknown instruction " + verb);
