@@ -179,7 +179,10 @@ bool CLS_Bib_ouverture::Transfert(const std::string& famille, std::string liste,
             arrete = true;
             break;
           }
-          if (reponse == Answer::No) continue;
+          if (reponse == Answer::No) {
+            if (regles.suivi != nullptr && regles.suivi->refuses != nullptr) ++*regles.suivi->refuses;
+            continue;
+          }
           v = w;
         }
       }

@@ -97,6 +97,8 @@ void principale::Annuler_Retablir(bool annuler) {
     }
     Affiche_donnee(pane);
   }
+  // The stations panel lists the links the restored catalogue holds.
+  Stations_Departement_affiche();
 }
 
 void principale::Selection_Retourner() {

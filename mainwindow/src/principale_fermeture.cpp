@@ -87,25 +87,27 @@ bool principale::Copie_Travail_Tenue() const {
 
 bool principale::Fermeture_Annulee(CLS_Bib_ouverture& magasin) {
   const std::string titre = platform::vb::CStr(magasin.Parametrage_get(Parametre_Titre, 0));
-  // The disk is asked why, where the store saves and where its catalogue lies.
-  std::string cause = GESTFICH::Ecriture_Impossible_Cause(magasin.fichier_stockage());
-  if (cause.empty() && Bibliotheque_Courante != nullptr) {
-    const std::shared_ptr<CLS_Fichier> catalogue = Bibliotheque_Courante->Fichier_Etude(1);
-    cause = GESTFICH::Ecriture_Impossible_Cause(catalogue->chemin_stockage() + catalogue->Nom_Stockage());
-  }
   const bool garder = Enregistrement_Echoue_Garder(
-      "L'enregistrement du catalogue '" + titre + "' a échoué : vos modifications ne sont pas enregistrées.\r" +
-          (cause.empty() ? "" : cause + "\r") +
-          "Voulez-vous laisser le programme ouvert afin d'enregistrer une copie du catalogue à un autre emplacement ?",
+      magasin, "L'enregistrement du catalogue '" + titre + "' a échoué : vos modifications ne sont pas enregistrées.",
+      "Voulez-vous laisser le programme ouvert afin d'enregistrer une copie du catalogue à un autre emplacement ?",
       platform::app::Identity().title + " : Fermeture du programme");
   // A later request to close is heard again.
   if (garder) fermeture_demandee_ = false;
   return garder;
 }
 
-bool principale::Enregistrement_Echoue_Garder(const std::string& texte, const std::string& titre) {
-  return platform::app::MsgBox(texte, platform::app::Buttons::YesNo, platform::app::Icon::Exclamation, titre) ==
-         platform::app::Answer::Yes;
+bool principale::Enregistrement_Echoue_Garder(const CLS_Bib_ouverture& magasin, const std::string& echec,
+                                              const std::string& question, const std::string& titre) {
+  // The disk is asked why, where the store saves and, for the edited catalogue, where its
+  // catalogue lies.
+  std::string cause = GESTFICH::Ecriture_Impossible_Cause(magasin.fichier_stockage());
+  if (cause.empty() && &magasin == Bib_Ouverte[0].get() && Bibliotheque_Courante != nullptr) {
+    const std::shared_ptr<CLS_Fichier> catalogue = Bibliotheque_Courante->Fichier_Etude(1);
+    cause = GESTFICH::Ecriture_Impossible_Cause(catalogue->chemin_stockage() + catalogue->Nom_Stockage());
+  }
+  return platform::app::MsgBox(echec + "\r" + (cause.empty() ? "" : cause + "\r") + question,
+                               platform::app::Buttons::YesNo, platform::app::Icon::Exclamation,
+                               titre) == platform::app::Answer::Yes;
 }
 
 // Every link is accepted at once: a box here would hold the caller past its timeout.

@@ -94,9 +94,10 @@ bool principale::Seconde_Enregistrer_Liberer() {
                               platform::app::Identity().title + " : Mise à jour");
     // Its store holds the only copy of the changes: it stays while the user wants them.
     if (reponse == platform::app::Answer::Yes && !seconde->Fichier_base_enregistre("") &&
-        Enregistrement_Echoue_Garder("L'enregistrement de la bibliothèque '" + titre +
-                                         "' a échoué : ses modifications ne sont pas enregistrées.\r"
-                                         "Voulez-vous rester en mode transfert afin de les conserver ?",
+        Enregistrement_Echoue_Garder(*seconde,
+                                     "L'enregistrement de la bibliothèque '" + titre +
+                                         "' a échoué : ses modifications ne sont pas enregistrées.",
+                                     "Voulez-vous rester en mode transfert afin de les conserver ?",
                                      platform::app::Identity().title + " : Mise à jour")) {
       return false;
     }

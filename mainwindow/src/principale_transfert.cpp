@@ -27,7 +27,8 @@ struct Sens_Transfert {
 const Sens_Transfert kSens[2] = {
     {1, 0, "Importation d'un élément",
      "Les éléments sélectionnés de la bibliothéque ont été copiés dans le catalogue de l'étude."},
-    {0, 1, "Exportation d'un élément", "Les éléments sélectionnés du catalogue ont été copiés dans la bibliothéque."},
+    {0, 1, "Exportation d'un élément",
+     "Les éléments sélectionnés du catalogue ont été copiés dans le catalogue de l'étude."},
 };
 
 std::string Titre(CLS_Bib_ouverture& magasin) { return platform::vb::CStr(magasin.Parametrage_get(Parametre_Titre, 0)); }
@@ -64,16 +65,16 @@ void principale::c_transfert_Click(std::int16_t Index) {
     return;
   }
 
-  // The snapshots wait for the first write: a copy that the questions stop before it
-  // leaves the last change undoable.
+  // The snapshot waits for the first write: a copy that the questions stop before it
+  // leaves the last change undoable. Only the receiving store changes, so it alone is
+  // snapshotted: the other keeps the undo of its own last change (the catalogue's, once
+  // TRANSFERT is left after an export).
   CLS_Bib_ouverture::Transfert_Suivi suivi{};
   std::int32_t copies = 0;
+  std::int32_t refuses = 0;
   suivi.copies = &copies;
-  suivi.avant = [this, &sens] {
-    Memo_Prendre(0, sens.libelle);
-    Bib_Ouverte[1]->Fichier_Memo("", nullptr, nullptr);
-    panes_modifies_ = {true, true};
-  };
+  suivi.refuses = &refuses;
+  suivi.avant = [this, &sens] { Memo_Prendre(sens.destination, sens.libelle); };
   bool controle = true;
   bool questions = true;
   std::string valeur_unique;
@@ -83,10 +84,11 @@ void principale::c_transfert_Click(std::int16_t Index) {
                                                      valeur_unique, suivi);
   std::int16_t destination = sens.destination;
   Affiche_donnee(destination);
-  // The store has shown why a copy stopped; the elements copied until then stay.
+  // The store has shown why a copy stopped or left an element out; the elements copied
+  // until then stay.
   if (copies == 0) {
     GESTWIN::Barre_Etat_Message(*this, GESTWIN::Alerte, "Aucun élément n'a été copié.");
-  } else if (copie) {
+  } else if (copie && refuses == 0) {
     GESTWIN::Barre_Etat_Message(*this, GESTWIN::Information, sens.reussite);
   } else {
     GESTWIN::Barre_Etat_Message(*this, GESTWIN::Alerte, "Les éléments sélectionnés n'ont pas tous été copiés.");

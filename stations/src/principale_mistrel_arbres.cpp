@@ -1,5 +1,6 @@
 // Mistrel's family-tree clicks: the template's (whose display refills the station page on
-// show), and the detail-line nodes, which show their station's frequency page.
+// show, principale_mistrel_onglets.cpp), and the detail-line nodes, which show their
+// station's frequency page.
 #include "stations/principale_mistrel.h"
 
 #include "framework/numero_texte.h"
@@ -54,11 +55,6 @@ void principale_mistrel::Ligne_Detail_Click(std::int16_t Index, platform::ui::No
   Selection_Memoriser(Index);
   if (Mode_Courant == Mode_Transfert) c_transfert(Index == 0 ? 1 : 0).Enabled(true);
   if (Index == 0 && Numero(Programme().Parametre_Get(1)) != 0) Onglet_Cle_Choisir("FREQUENCE");
-}
-
-void principale_mistrel::Page_Propre_Remplir() {
-  if (DETAIL(1).Visible()) affiche_frequence();
-  if (DETAIL(2).Visible()) affiche_Donnee_mensuelle();
 }
 
 // On a detail line the frequency page is the one to show; elsewhere the template's.

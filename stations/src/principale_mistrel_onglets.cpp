@@ -7,6 +7,12 @@
 #include "platform/app/interaction.h"
 #include "platform/vb/events.h"
 
+namespace {
+
+constexpr const char* kEtat_Frequence = "Détail des propriétés de l'élément... ";
+
+}  // namespace
+
 const std::vector<Onglet_Page>& principale_mistrel::Onglets_Pages() const {
   static const std::vector<Onglet_Page> pages = {{"Techniques", 0}, {"FREQUENCE", -1}, {"DM", -2},
                                                  {"Graphique", 1},  {"Devis", 2},      {"rechercher", 3, true},
@@ -43,10 +49,23 @@ void principale_mistrel::Onglet_Afficher(std::int16_t position, std::int16_t& el
     affiche_frequence();
     ::Focus_Donner(vaSpread2(0));
     platform::vb::DoEvents();
-    message("Détail des propriétés de l'élément... ");
+    message(kEtat_Frequence);
   } else if (cle == "Techniques") {
     Fiche_Services->Element_Affiche(0, element, Famille_Courante[0], 0, bib);
     message("Propriétés générales de l'élément...");
     Fiche_Services->Champ_Principal_Focus(bib, Famille_Courante[0]);
+  }
+}
+
+// The station page on show is filled with the station the tree names; the status bar then
+// speaks of it, not of the family page shown before.
+void principale_mistrel::Page_Propre_Remplir() {
+  if (DETAIL(1).Visible()) {
+    affiche_frequence();
+    GESTWIN::Barre_Etat_Message(*this, GESTWIN::Information, kEtat_Frequence);
+  }
+  if (DETAIL(2).Visible()) {
+    affiche_Donnee_mensuelle();
+    GESTWIN::Barre_Etat_Message(*this, GESTWIN::Information, "");
   }
 }

@@ -132,6 +132,47 @@ INSTANTIATE_TEST_SUITE_P(Familles, LienHorsFamilles, testing::Values(std::int16_
                            return cas.param == 0 ? std::string("Zero") : std::string("ThirtyTwoThousand");
                          });
 
+// Once the dialog has closed, the main window's status bar says again what it said before:
+// nothing the dialog's fields said, whichever page of the sheet is shown and however the dialog
+// was left.
+struct Cas_Etat {
+  const char* nom;
+  const char* onglet;
+  bool validee;       // the value typed committed with Enter
+  const char* geste;  // "ok" or "annuler"
+};
+
+class EtatApresFamilles : public LanceursFamilles, public testing::WithParamInterface<Cas_Etat> {};
+
+TEST_P(EtatApresFamilles, TheStatusBarNoLongerSpeaksOfTheDialog) {
+  const Cas_Etat& cas = GetParam();
+  Demarrer_Familles();
+  Fiche_Montrer("Collectif", 34);
+  simulated_user::ClickTab(*fenetre->onglet, fenetre->onglet->Tabs()(cas.onglet));
+  const std::string avant = Etat();
+  std::string dans_le_dialogue;
+  Dans_Le_Dialogue([&] {
+    if (cas.validee) {
+      Saisir(2, "Nouvelle désignation");
+    } else {
+      Taper(2, "Nouvelle désignation");
+    }
+    dans_le_dialogue = Etat();
+    Presser(cas.geste);
+  });
+  Cliquer_Reseau(0, "famille");
+  ASSERT_NE(dans_le_dialogue, avant) << "the dialog's field said nothing on the status bar";
+  EXPECT_EQ(Etat(), avant);
+  EXPECT_EQ(fenetre->onglet->SelectedItem()->Key(), cas.onglet);
+  test_support::CheckWindow(*fenetre, std::string("hexolar_etat_apres_familles_") + cas.nom, kPages);
+}
+
+INSTANTIATE_TEST_SUITE_P(Familles, EtatApresFamilles,
+                         testing::Values(Cas_Etat{"AnnulerApresUneSaisie", "Techniques", true, "annuler"},
+                                         Cas_Etat{"AnnulerPendantUneSaisie", "Techniques", false, "annuler"},
+                                         Cas_Etat{"OkSurLaRecherche", "rechercher", true, "ok"}),
+                         [](const testing::TestParamInfo<Cas_Etat>& cas) { return std::string(cas.param.nom); });
+
 }  // namespace
 
 namespace {

@@ -1,9 +1,12 @@
-// Leaving TRANSFERT after a change of the second library: the main toolbar offers pane 0's
-// own last change again, and undoes it.
+// Leaving TRANSFERT after a change of the second library (a cut there, or an export into it):
+// the main toolbar offers pane 0's own last change again, and undoes it.
 #include "arbre_verifie.h"
 #include "arbres_fixture.h"
 
 #include "platform/ui/simulated_user.h"
+#include "test_support/window_check.h"
+
+#include <functional>
 
 namespace {
 
@@ -20,9 +23,20 @@ class AnnulationTransfertTest : public ArbresTest {
   }
 };
 
+const platform::ui::layout::Rules kPages{{{"fiche", "onglet"}, {"Fiche_intro", "onglet"}, {"Fiche_intro", "fiche"}}};
+
+// What changes the second library in TRANSFERT, from Bretagne's 29 of the pane given.
+struct Changement_Cas {
+  std::string nom;
+  std::int16_t pane;
+  std::function<void(Arbre_Verifie&, principale&, test_support::ScriptedInteraction&)> changer;
+};
+
+class AnnulationTransfertCasTest : public AnnulationTransfertTest, public testing::WithParamInterface<Changement_Cas> {};
+
 }  // namespace
 
-TEST_F(AnnulationTransfertTest, LeavingTransfertGivesBackTheUndoOfTheCataloguesOwnLastChange) {
+TEST_P(AnnulationTransfertCasTest, LeavingTransfertGivesBackTheUndoOfTheCataloguesOwnLastChange) {
   Demarrer_Demo(Etude() + ";;DEMO;;SAISIE");
   Arbre_Verifie arbre(*fenetre, 0, Dialecte_Dovrane());
   arbre.Cliquer_Element("Bretagne", 22);
@@ -33,9 +47,10 @@ TEST_F(AnnulationTransfertTest, LeavingTransfertGivesBackTheUndoOfTheCataloguesO
 
   Principal("maj");
   ASSERT_EQ(fenetre->Mode_Courant, Mode_Transfert);
-  arbre.Cliquer_Element("Bretagne", 29, 1);
-  arbre.Presser("couper", 1);
-  ASSERT_EQ(Famille_Stockee("Bretagne", 1), "22;35;56;");
+  arbre.Cliquer_Element("Bretagne", 29, GetParam().pane);
+  GetParam().changer(arbre, *fenetre, boxes);
+  boxes.VerifyAndClear();
+  ASSERT_NE(Famille_Stockee("Bretagne", 1), kBretagne);
   boxes.ExpectBox("Voulez-vous conserver les modifications apportées au fichier 'Liste des Départements' ?",
                   Answer::No);
   Principal("saisie");
@@ -50,4 +65,24 @@ TEST_F(AnnulationTransfertTest, LeavingTransfertGivesBackTheUndoOfTheCataloguesO
   EXPECT_FALSE(Bouton_Principal("annule").Enabled());
   EXPECT_TRUE(Bouton_Principal("retablie").Enabled());
   EXPECT_EQ(arbre.Montre(), arbre.Relu());
+  const std::optional<Famille_Lue> relue = Famille_Sauvee("Bretagne");
+  ASSERT_TRUE(relue.has_value());
+  EXPECT_EQ(relue->liste, kBretagne);
+  test_support::CheckWindow(*fenetre, "annulation_transfert_" + GetParam().nom, kPages);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Changements, AnnulationTransfertCasTest,
+    testing::Values(Changement_Cas{"CoupeDansLaBibliotheque", 1,
+                                   [](Arbre_Verifie& arbre, principale&, test_support::ScriptedInteraction&) {
+                                     arbre.Presser("couper", 1);
+                                   }},
+                    Changement_Cas{"ExportationDansLaBibliotheque", 0,
+                                   [](Arbre_Verifie& arbre, principale& fenetre, test_support::ScriptedInteraction& boites) {
+                                     arbre.Cliquer_Famille("Bretagne", 1);
+                                     boites.ExpectBoxStartingWith(
+                                         "Attention, l'élément 29 existe déjà dans la base de destination !",
+                                         Answer::Yes);
+                                     user::Click(fenetre.c_transfert(1));
+                                   }}),
+    [](const testing::TestParamInfo<Changement_Cas>& cas) { return cas.param.nom; });

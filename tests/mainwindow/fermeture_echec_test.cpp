@@ -4,6 +4,7 @@
 
 #include "platform/ui/simulated_user.h"
 #include "test_support/file_size_limit.h"
+#include "test_support/window_check.h"
 
 #include <filesystem>
 #include <functional>
@@ -36,6 +37,11 @@ struct Echec_Cas {
   bool disque_plein;        // else the catalogue is write-protected
 };
 
+// The cause the box names when the fault keeps `fichier` from being written.
+std::string Cause(const Echec_Cas& cas, const std::string& fichier) {
+  return cas.disque_plein ? "Le disque est plein." : "L'emplacement '" + fichier + "' est protégé en écriture.";
+}
+
 class FermetureEchecTest : public PrincipaleTest, public testing::WithParamInterface<Echec_Cas> {
  protected:
   void Quitter() { user::ClickButton(fenetre->Toolbar_principale, fenetre->Toolbar_principale.Buttons()("quitter")); }
@@ -45,10 +51,7 @@ class FermetureEchecTest : public PrincipaleTest, public testing::WithParamInter
     boxes.ExpectBox(kConserver, Answer::Yes);
     if (GetParam().boite_bibliotheque) boxes.ExpectBoxStartingWith("L'enregistrement du fichier ");
     const std::shared_ptr<CLS_Fichier> catalogue = fenetre->Bibliotheque_Courante->Fichier_Etude(1);
-    boxes.ExpectBox(Garder(GetParam().disque_plein ? "Le disque est plein."
-                                                   : "L'emplacement '" + catalogue->chemin_stockage() +
-                                                         catalogue->Nom_Stockage() + "' est protégé en écriture."),
-                    garder);
+    boxes.ExpectBox(Garder(Cause(GetParam(), catalogue->chemin_stockage() + catalogue->Nom_Stockage())), garder);
     // Given up, the working copy is still copied back, which a full disk refuses too.
     if (garder == Answer::No && !GetParam().boite_bibliotheque) {
       boxes.ExpectBoxStartingWith("L'enregistrement du fichier ");
@@ -98,8 +101,11 @@ INSTANTIATE_TEST_SUITE_P(Pannes, FermetureEchecTest,
                                          Echec_Cas{"CatalogueEnLectureSeule", Lecture_Seule, true, false}),
                          [](const testing::TestParamInfo<Echec_Cas>& cas) { return cas.param.nom; });
 
-// Leaving TRANSFERT saves the second library; when that fails, the mode and its library stay.
-TEST_F(PrincipaleTest, LeavingTransfertKeepsTheSecondLibraryWhenItsSaveFails) {
+class TransfertEchecTest : public PrincipaleTest, public testing::WithParamInterface<Echec_Cas> {};
+
+// Leaving TRANSFERT saves the second library; when that fails, the box says why, and the mode
+// and its library stay.
+TEST_P(TransfertEchecTest, LeavingTransfertKeepsTheSecondLibraryWhenItsSaveFails) {
   Demarrer(Etude() + ";;DEMO;;TRANSFERT");
   ASSERT_EQ(fenetre->Mode_Courant, Mode_Transfert);
   platform::vb::Variant nom("BOURGOGNE");
@@ -109,10 +115,12 @@ TEST_F(PrincipaleTest, LeavingTransfertKeepsTheSecondLibraryWhenItsSaveFails) {
     user::ClickButton(fenetre->Toolbar_principale, fenetre->Toolbar_principale.Buttons()("saisie"));
   };
   {
-    const test_support::FileSizeLimit plein(64);
+    const std::shared_ptr<void> panne = GetParam().panne(suite_->Hote("PARAMETR/DEPARTEMENTS_STD.CAT"));
     boxes.ExpectBox(kConserver, Answer::Yes);
     boxes.ExpectBox("L'enregistrement de la bibliothèque 'Liste des Départements' a échoué : ses modifications ne "
-                    "sont pas enregistrées.\rVoulez-vous rester en mode transfert afin de les conserver ?",
+                    "sont pas enregistrées.\r" +
+                        Cause(GetParam(), fenetre->Bib_Ouverte[1]->fichier_stockage()) +
+                        "\rVoulez-vous rester en mode transfert afin de les conserver ?",
                     Answer::Yes);
     saisie();
     EXPECT_EQ(fenetre->Mode_Courant, Mode_Transfert);
@@ -120,11 +128,17 @@ TEST_F(PrincipaleTest, LeavingTransfertKeepsTheSecondLibraryWhenItsSaveFails) {
     EXPECT_TRUE(fenetre->fond(1).Visible());
     EXPECT_EQ(Lire(Standard()), avant);
   }
+  test_support::CheckWindow(*fenetre, std::string("transfert_echec_") + GetParam().nom);
   boxes.ExpectBox(kConserver, Answer::Yes);
   saisie();
   EXPECT_EQ(fenetre->Mode_Courant, Mode_Saisie);
   EXPECT_EQ(fenetre->Bib_Ouverte[1], nullptr);
   EXPECT_NE(Lire(Standard()), avant);
 }
+
+INSTANTIATE_TEST_SUITE_P(Pannes, TransfertEchecTest,
+                         testing::Values(Echec_Cas{"DisquePlein", Disque_Plein, false, true},
+                                         Echec_Cas{"BibliothequeEnLectureSeule", Lecture_Seule, false, false}),
+                         [](const testing::TestParamInfo<Echec_Cas>& cas) { return cas.param.nom; });
 
 }  // namespace

@@ -3,7 +3,9 @@
 // before is found as it always was.
 #include "stations_fenetre.h"
 
+#include "platform/ui/simulated_user.h"
 #include "platform/vb/conversion.h"
+#include "test_support/window_check.h"
 
 #include <algorithm>
 #include <map>
@@ -18,6 +20,10 @@ constexpr std::int16_t kCorseDuSud = 201;
 constexpr std::int16_t kHauteCorse = 202;
 constexpr std::int16_t kAisne = 2;
 constexpr std::int16_t kFinistere = 29;
+
+// The stations panel lies over the pane it is shown on, and the pages over the tab strip.
+const platform::ui::layout::Rules kPanneau{
+    {{"SSPanel1", "fond"}, {"fiche", "onglet"}, {"Fiche_intro", "onglet"}, {"Fiche_intro", "fiche"}}};
 
 struct Cas_Departement {
   std::string nom;
@@ -86,5 +92,54 @@ INSTANTIATE_TEST_SUITE_P(
                     Cas_Departement{"AisneTypedWithoutItsZero", kAisne, "2", "2"},
                     Cas_Departement{"Finistere29", kFinistere, "", "29"}),
     [](const testing::TestParamInfo<Cas_Departement>& cas) { return cas.param.nom; });
+
+// A station unlinked from a département, then the unlink undone and redone from the main
+// toolbar: the panel lists what the catalogue holds after each, as the saved catalogue does.
+struct Cas_Annulation {
+  std::string nom;
+  std::int16_t code;
+  std::string cle;
+  std::string ajoutee;  // the station linked first, "" for the département's own link
+  std::string station;  // as the panel lists it, "name|code"
+};
+
+class AnnulationLienTest : public StationsFenetreTest, public testing::WithParamInterface<Cas_Annulation> {
+ protected:
+  void Principal(const std::string& cle) {
+    platform::ui::simulated_user::ClickButton(fenetre->Toolbar_principale, fenetre->Toolbar_principale.Buttons()(cle));
+  }
+};
+
+TEST_P(AnnulationLienTest, ThePanelListsTheLinksTheUndoAndTheRedoGiveBack) {
+  const Cas_Annulation& cas = GetParam();
+  Demarrer_Stations();
+  Departement_Cliquer(cas.code);
+  Panneau_Montrer();
+  if (!cas.ajoutee.empty()) Station_Ajouter(cas.ajoutee);
+  ASSERT_EQ(Affichees(), std::vector<std::string>{cas.station});
+  platform::ui::simulated_user::ClickListItem(*fenetre->ListView2, fenetre->ListView2->ListItems()(1));
+  platform::ui::simulated_user::Click(*fenetre->C_enlever);
+  ASSERT_TRUE(Affichees().empty());
+
+  Principal("annule");
+  EXPECT_EQ(Affichees(), std::vector<std::string>{cas.station}) << "after Annuler";
+  const std::string code = cas.station.substr(cas.station.find('|') + 1);
+  const auto enregistres = [&] {
+    const std::map<std::string, std::vector<std::string>> liens = Liens_Enregistres();
+    const auto trouves = liens.find(cas.cle);
+    return trouves == liens.end() ? 0 : std::count_if(trouves->second.begin(), trouves->second.end(),
+                                                      [&](const std::string& lien) { return lien.rfind(code + "|", 0) == 0; });
+  };
+  EXPECT_EQ(enregistres(), 1);
+  test_support::CheckWindow(*fenetre, "stations_annulation_lien_" + cas.nom, kPanneau);
+  Principal("retablie");
+  EXPECT_TRUE(Affichees().empty()) << "after Rétablir";
+  EXPECT_EQ(enregistres(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Liens, AnnulationLienTest,
+                         testing::Values(Cas_Annulation{"HauteCorse2B", kHauteCorse, "2B", "7790", "BASTIA|7790"},
+                                         Cas_Annulation{"Finistere29", kFinistere, "29", "", "BREST-GUIPAVAS|7110"}),
+                         [](const testing::TestParamInfo<Cas_Annulation>& cas) { return cas.param.nom; });
 
 }  // namespace

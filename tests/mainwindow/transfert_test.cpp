@@ -5,6 +5,9 @@
 
 #include "platform/ui/simulated_user.h"
 #include "platform/vb/conversion.h"
+#include "test_support/window_check.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -80,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "Les éléments sélectionnés de la bibliothéque ont été copiés dans le catalogue de l'étude.",
                  "Importation d'un élément"},
         Sens_Cas{"Exportation", 1, 0, 1, "Déplace une copie de l'élément sélectionné  à gauche vers la liste de droite",
-                 "Les éléments sélectionnés du catalogue ont été copiés dans la bibliothéque.",
+                 "Les éléments sélectionnés du catalogue ont été copiés dans le catalogue de l'étude.",
                  "Exportation d'un élément"}),
     [](const testing::TestParamInfo<Sens_Cas>& cas) { return cas.param.nom; });
 
@@ -150,6 +153,55 @@ TEST_F(TransfertTest, ACopyRefusedByItsQuestionSaysSoAndLeavesTheEarlierCopyUndo
   ASSERT_TRUE(relue.has_value());
   EXPECT_EQ(relue->liste, kBretagne);
 }
+
+namespace {
+
+// Bretagne's four départements copied from the library into the catalogue's Bretagne, each
+// agreed to or refused at its code question.
+struct Reponses_Cas {
+  std::string nom;
+  std::vector<Answer> reponses;  // for 22, 29, 35 and 56
+  std::string etat;
+};
+
+class TransfertReponsesTest : public TransfertTest, public testing::WithParamInterface<Reponses_Cas> {};
+
+}  // namespace
+
+TEST_P(TransfertReponsesTest, TheStatusBarSaysWhatWasCopied) {
+  const Reponses_Cas& cas = GetParam();
+  Entrer();
+  platform::ui::simulated_user::ClickNode(Arbre(1), Noeud("Bretagne", 1));
+  platform::ui::simulated_user::ClickNode(Arbre(0), Noeud("Bretagne", 0));
+  const std::vector<std::string> numeros = {"22", "29", "35", "56"};
+  std::size_t acceptes = 0;
+  for (std::size_t k = 0; k < numeros.size(); ++k) {
+    boxes.ExpectBoxStartingWith("Attention, l'élément " + numeros[k] + " existe déjà dans la base de destination !",
+                                cas.reponses[k]);
+    if (cas.reponses[k] == Answer::Yes) ++acceptes;
+  }
+  platform::ui::simulated_user::Click(fenetre->c_transfert(0));
+  boxes.VerifyAndClear();
+  EXPECT_EQ(Codes(0).size(), kElements + acceptes);
+  EXPECT_EQ(Etat(), cas.etat);
+  const std::optional<Famille_Lue> relue = Famille_Sauvee("Bretagne");
+  ASSERT_TRUE(relue.has_value());
+  EXPECT_EQ(std::count(relue->liste.begin(), relue->liste.end(), ';'), 4 + static_cast<std::ptrdiff_t>(acceptes));
+  test_support::CheckWindow(*fenetre, "transfert_reponses_" + cas.nom);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reponses, TransfertReponsesTest,
+    testing::Values(Reponses_Cas{"TousAcceptes",
+                                 {Answer::Yes, Answer::Yes, Answer::Yes, Answer::Yes},
+                                 "Les éléments sélectionnés de la bibliothéque ont été copiés dans le catalogue de l'étude."},
+                    Reponses_Cas{"UnRefuse",
+                                 {Answer::Yes, Answer::No, Answer::Yes, Answer::Yes},
+                                 "Les éléments sélectionnés n'ont pas tous été copiés."},
+                    Reponses_Cas{"TousRefuses",
+                                 {Answer::No, Answer::No, Answer::No, Answer::No},
+                                 "Aucun élément n'a été copié."}),
+    [](const testing::TestParamInfo<Reponses_Cas>& cas) { return cas.param.nom; });
 
 TEST_F(TransfertTest, WithoutAFamilyInTheDestinationTheElementGoesIntoTheAutomaticFamilyOfItsValue) {
   Entrer();

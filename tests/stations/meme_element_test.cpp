@@ -263,6 +263,38 @@ TEST_F(MemeElementTest, MistrelsImportedStationsAppearInTheirUnfoldedFamily) {
   test_support::CheckWindow(*fenetre, "meme_element_import_Mistrel", kPages);
 }
 
+// A station clicked from the family page, with a station page's tab selected: the page shows
+// the station, and the status bar no longer speaks of the family page.
+struct Page_Station_Cas {
+  std::string nom;
+  std::string onglet;
+  std::string etat;  // what the status bar says once the station is shown, trimmed
+};
+
+class PageStationEtatTest : public FicheDemoTest, public testing::WithParamInterface<Page_Station_Cas> {};
+
+TEST_P(PageStationEtatTest, AStationClickedFromTheFamilyPageIsWhatTheStatusBarSpeaksOf) {
+  const Page_Station_Cas& cas = GetParam();
+  Demarrer(kMistrel);
+  Fiche_Afficher();
+  user::ClickNode(fenetre->TreeView1(0), Noeud("Littoral"));
+  Onglet_Cliquer("FREQUENCE");
+  Onglet_Cliquer(cas.onglet);
+  ASSERT_TRUE(fenetre->Fiche_intro->Visible());
+  ASSERT_EQ(Etat(), "Aucun élément n'est sélectionné... Les noms des familles peuvent être modifiés...");
+  Meme_Element(*fenetre, "the " + cas.onglet + " tab on a family");
+  user::ClickNode(fenetre->TreeView1(0), Premier_Element("Littoral"));
+  EXPECT_FALSE(fenetre->Fiche_intro->Visible());
+  EXPECT_EQ(Etat(), cas.etat);
+  EXPECT_GT(Meme_Element(*fenetre, "a click on a station"), 0);
+  test_support::CheckWindow(*fenetre, "meme_element_page_station_" + cas.nom, kPages);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, PageStationEtatTest,
+                         testing::Values(Page_Station_Cas{"Frequence", "FREQUENCE", "Détail des propriétés de l'élément..."},
+                                         Page_Station_Cas{"Mensuelle", "DM", ""}),
+                         [](const testing::TestParamInfo<Page_Station_Cas>& cas) { return cas.param.nom; });
+
 INSTANTIATE_TEST_SUITE_P(Editeurs, MemeElementTest, testing::ValuesIn(kEditeurs),
                          [](const testing::TestParamInfo<Editeur>& cas) { return cas.param.nom; });
 

@@ -36,6 +36,15 @@ class Node;
 class TreeView;
 }  // namespace platform::ui
 
+// What a caller follows of a transfer: `avant` runs once before the first write into either
+// store (none when the questions leave nothing to copy), `copies` counts the elements copied,
+// `refuses` those the user's answers left out.
+struct Suivi_Transfert {
+  std::function<void()> avant;
+  std::int32_t* copies;
+  std::int32_t* refuses = nullptr;
+};
+
 class CLS_Bib_ouverture {
  public:
   explicit CLS_Bib_ouverture(Dialecte_Catalogue dialecte = Dialecte_Dovrane());
@@ -245,13 +254,7 @@ class CLS_Bib_ouverture {
   // The source tree and node are accepted and not used. `noeud_cible` may be set to the
   // target's first top-level node when a new family needs a parent. False when the transfer
   // did not run to its end; the elements copied until then stay, each whole.
-  // What a caller follows of a transfer: `avant` runs once before the first write into
-  // either store (none when the questions leave nothing to copy), `copies` counts the
-  // elements copied.
-  struct Transfert_Suivi {
-    std::function<void()> avant;
-    std::int32_t* copies;
-  };
+  using Transfert_Suivi = Suivi_Transfert;
   bool Element_deplace(const std::string& famille, std::string liste, CLS_Bib_ouverture& cible,
                        std::string famille_cible, platform::ui::TreeView* arbre_source, platform::ui::Node* noeud_source,
                        platform::ui::TreeView* arbre_cible, platform::ui::Node*& noeud_cible, bool& controle,

@@ -125,4 +125,7 @@ class Feuil_Famille : public platform::ui::Form {
   bool confirme_ = false;
   // The field whose text was typed and is not yet saved; -1 for none.
   std::int16_t saisie_modifiee_ = -1;
+  // The main window's status text when the dialog opened: the dialog writes its own there,
+  // and gives it back when it closes.
+  std::string etat_principal_;
 };

@@ -6,6 +6,7 @@
 
 #include "framework/cls_programme.h"
 #include "framework/gestdde.h"
+#include "framework/gestwin_barre_etat.h"
 #include "heatpumps/commande_multiple.h"
 #include "heatpumps/principale_hexolar.h"
 #include "platform/app/interaction.h"
@@ -46,6 +47,7 @@ void Feuil_Famille::Form_Load() {
   instantane_pris_ = false;
   confirme_ = false;
   saisie_modifiee_ = -1;
+  etat_principal_ = fenetre.StatusBar1.Panels()(3).Text();
 }
 
 void Feuil_Famille::Form_Activate() {
@@ -107,5 +109,7 @@ void Feuil_Famille::Form_Unload(std::int16_t&) {
                                       &fenetre.Toolbar_principale.Buttons()("retablie"));
   }
   instantane_pris_ = false;
+  // What the fields of the dialog said is of no use to the main window any more.
+  GESTWIN::Barre_Etat_Message(nullptr, GESTWIN::Information, etat_principal_);
   Entree().chargee(false);
 }

@@ -569,9 +569,11 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   // False when the second library's changes were to be kept and could not be saved, and
   // the user stays in TRANSFERT to keep them.
   bool Transfert_Quitter();
-  // After a failed save of changes to keep: true when the user keeps the program (or the
-  // run mode) open with them, false when the user gives them up.
-  bool Enregistrement_Echoue_Garder(const std::string& texte, const std::string& titre);
+  // After a failed save of the store's changes to keep: says what failed (`echec`), why when
+  // the disk tells it, and asks `question`; true when the user keeps the program (or the run
+  // mode) open with them, false when the user gives them up.
+  bool Enregistrement_Echoue_Garder(const CLS_Bib_ouverture& magasin, const std::string& echec,
+                                    const std::string& question, const std::string& titre);
   bool Fermeture_Annulee(CLS_Bib_ouverture& magasin);
   void Saisie_Quitter();
   void Transfert_Entrer(std::int32_t& resultat);
