@@ -27,8 +27,8 @@ struct Sens_Transfert {
 const Sens_Transfert kSens[2] = {
     {1, 0, "Importation d'un élément",
      "Les éléments sélectionnés de la bibliothéque ont été copiés dans le catalogue de l'étude."},
-    {0, 1, "Exportation d'un élément",
-     "Les éléments sélectionnés du catalogue ont été copiés dans le catalogue de l'étude."},
+    // An export goes into the library, and the message says so.
+    {0, 1, "Exportation d'un élément", "Les éléments sélectionnés du catalogue ont été copiés dans la bibliothéque."},
 };
 
 std::string Titre(CLS_Bib_ouverture& magasin) { return platform::vb::CStr(magasin.Parametrage_get(Parametre_Titre, 0)); }

@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "Les éléments sélectionnés de la bibliothéque ont été copiés dans le catalogue de l'étude.",
                  "Importation d'un élément"},
         Sens_Cas{"Exportation", 1, 0, 1, "Déplace une copie de l'élément sélectionné  à gauche vers la liste de droite",
-                 "Les éléments sélectionnés du catalogue ont été copiés dans le catalogue de l'étude.",
+                 "Les éléments sélectionnés du catalogue ont été copiés dans la bibliothéque.",
                  "Exportation d'un élément"}),
     [](const testing::TestParamInfo<Sens_Cas>& cas) { return cas.param.nom; });
 
