@@ -46,6 +46,16 @@ class StoreTree : public StoreTest {
         .Parameter(7, "0");
     return catalogue;
   }
+  // Départements with no "STANDARD" property and no record: the complete list alone.
+  static CatalogueBuilder Sans_Standard() {
+    CatalogueBuilder catalogue("DEPARTEMENTS");
+    catalogue.Table(1, "DEPARTEMENT")
+        .Property({.number = 1, .type = 1, .width = 2})
+        .Property({.number = 2, .type = 8, .width = 10})
+        .Parameter(16, "Département")
+        .Parameter(6, "2");
+    return catalogue;
+  }
   CLS_Bib_ouverture store;
 };
 
@@ -60,12 +70,7 @@ TEST_F(StoreTree, ACatalogueWithoutStandardShowsTheCompleteListFromOneElementOn)
           "    N0C1F1D0 | ... | ##...##\n"},
   };
   for (const Case& c : cases) {
-    CatalogueBuilder catalogue("DEPARTEMENTS");
-    catalogue.Table(1, "DEPARTEMENT")
-        .Property({.number = 1, .type = 1, .width = 2})
-        .Property({.number = 2, .type = 8, .width = 10})
-        .Parameter(16, "Département")
-        .Parameter(6, "2");
+    CatalogueBuilder catalogue = Sans_Standard();
     for (int i = 1; i <= c.records; ++i) catalogue.Record(1, {std::int16_t(i), "UN"});
     CLS_Bib_ouverture one;
     Open(one, catalogue, "C" + std::to_string(c.records) + ".CAT");
@@ -176,12 +181,7 @@ TEST_F(StoreTree, ActiveLineSelectsTheRememberedElementAndStoresIt) {
 // A family is handed to the tree as one list: selecting its last element makes that node
 // alone, and a code held twice is reported as the key already used, the rest shown.
 TEST_F(StoreTree, SelectingTheLastElementOfABigFamilyMakesOnlyItsNode) {
-  CatalogueBuilder catalogue("DEPARTEMENTS");
-  catalogue.Table(1, "DEPARTEMENT")
-      .Property({.number = 1, .type = 1, .width = 2})
-      .Property({.number = 2, .type = 8, .width = 10})
-      .Parameter(16, "Département")
-      .Parameter(6, "2");
+  CatalogueBuilder catalogue = Sans_Standard();
   for (int i = 1; i <= 3000; ++i) catalogue.Record(1, {std::int16_t(i), "N" + std::to_string(i)});
   catalogue.Record(1, {std::int16_t{7}, "DOUBLE"});
   Open(store, catalogue);

@@ -237,10 +237,12 @@ Node& NodeCollection::Member(detail::ListRun& run, std::int32_t member, int row)
       const detail::Row& candidate = siblings.nodes[static_cast<std::size_t>(at)];
       return candidate.node == nullptr && candidate.run == &run && candidate.member == member;
     };
-    for (long distance = 0; row < 0; ++distance) {
+    const auto rows = static_cast<long>(siblings.nodes.size());
+    for (long distance = 0; row < 0 && distance <= rows + hint; ++distance) {
       if (holds(hint - distance)) row = static_cast<int>(hint - distance);
       else if (holds(hint + distance)) row = static_cast<int>(hint + distance);
     }
+    if (row < 0) detail::RaiseInvalidCall();
   }
   Node& node = nodes_->Make(tree_, run, member);
   node.parent_ = parent;
