@@ -1,7 +1,8 @@
 // bench_startup: from starting each editor (DOVRANE.EXE, HEXOLAR.EXE, MISTREL.EXE) on the
 // demo suite to its window shown with the family tree filled, against starting a minimal
 // program of ours that shows one empty window, the two in turn; then the same with its
-// catalogue of CATALOGUE_BENCH_ELEMENTS elements (31999 at most, the default).
+// catalogue of CATALOGUE_BENCH_ELEMENTS elements (31999 at most, the default), and that
+// start-up against the one on the demo suite.
 //
 // Both programs are taken as ready when they acknowledge a DDE execute: an editor accepts
 // "RAPPEL;<its catalogue>" only once its first activation has filled the tree, the minimal
@@ -114,15 +115,19 @@ int main() {
     std::string principal;
   };
   for (const Editeur& editeur : kEditeurs) {
+    const auto editeur_sur = [&](const std::string& principal) {
+      const std::string standard = principal + "PARAMETR\\" + editeur.catalogue + "_STD.CAT";
+      return demarrer(principal + editeur.nom + ".EXE " + standard, editeur.nom + "|PRINCIPALE", "RAPPEL;" + standard,
+                      "FERMER;" + standard);
+    };
     for (const Cas& cas : {Cas{"demo suite (fixed)", demo_suite}, Cas{"grown catalogue", grande_suite}}) {
-      const std::string standard = cas.principal + "PARAMETR\\" + editeur.catalogue + "_STD.CAT";
-      const bench::Mesure mesure = bench::Entrelacer_Durees(
-          kRuns,
-          demarrer(cas.principal + editeur.nom + ".EXE " + standard, editeur.nom + "|PRINCIPALE",
-                   "RAPPEL;" + standard, "FERMER;" + standard),
-          demarrer(minimal, "MINIMAL|PRINCIPALE", "PRET", ""));
-      bench::Figure(editeur.nom + " start-up, " + cas.nom, elements, mesure, "minimal", 3);
+      const bench::Mesure mesure =
+          bench::Entrelacer_Durees(kRuns, editeur_sur(cas.principal), demarrer(minimal, "MINIMAL|PRINCIPALE", "PRET", ""));
+      bench::Figure(editeur.nom + " start-up, " + cas.nom, elements, mesure, "minimal", 2.5);
     }
+    // A big catalogue starts as a small one does.
+    bench::Figure(editeur.nom + " start-up, grown / demo", elements,
+                  bench::Entrelacer_Durees(kRuns, editeur_sur(grande_suite), editeur_sur(demo_suite)), "demo suite", 1.2);
   }
   fs::remove_all(racine);
   return 0;

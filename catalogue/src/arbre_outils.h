@@ -9,7 +9,9 @@
 #include "platform/vb/strings.h"
 #include "platform/vb/whole_part.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace arbre_outils {
 
@@ -32,6 +34,22 @@ inline std::string Chiffres(double valeur) {
   const auto entier = platform::vb::WholePart<std::int64_t>(valeur);
   if (entier.has_value() && static_cast<double>(*entier) == valeur) return std::to_string(*entier);
   return platform::vb::Trim(platform::vb::CStr(platform::vb::Variant(valeur)));
+}
+
+// The nodes whose tag reads as `code`, in index order. A node of a list not made yet has
+// its code written out as its tag: it is found by that tag and only it is made.
+inline std::vector<platform::ui::Node*> Noeuds_Du_Code(platform::ui::TreeView& arbre, double code) {
+  std::vector<platform::ui::Node*> noeuds = arbre.Nodes().Tagged(Chiffres(code));
+  for (platform::ui::Node* noeud : arbre.Nodes().Made()) {
+    if (Nombre(noeud->Tag()) == code && std::find(noeuds.begin(), noeuds.end(), noeud) == noeuds.end()) {
+      noeuds.push_back(noeud);
+    }
+  }
+  std::vector<std::pair<std::int32_t, platform::ui::Node*>> ranges;
+  for (platform::ui::Node* noeud : noeuds) ranges.emplace_back(noeud->Index(), noeud);
+  std::sort(ranges.begin(), ranges.end());
+  for (std::size_t i = 0; i < ranges.size(); ++i) noeuds[i] = ranges[i].second;
+  return noeuds;
 }
 
 // The placeholder child standing for children not yet loaded.

@@ -11,6 +11,7 @@
 #include "framework/gestdde.h"
 #include "champ_stockage.h"
 #include "libelles_differes.h"
+#include "liste_noeuds_elements.h"
 #include "catalogue/liste_codes.h"
 #include "platform/app/interaction.h"
 #include "platform/app/procedure.h"
@@ -142,19 +143,39 @@ void CLS_Bib_ouverture::Arbre_Elements_Remplir(platform::ui::TreeView& arbre, pl
   // Labels are made as their nodes are painted, from a copy of the labelled fields.
   const std::shared_ptr<Libelles_Differes> differes = Libelles_Preparer(p1, p2, libelles);
   const std::int16_t image = Image_Element();
+  const std::string prefixe = famille.Key() + "D";
+  // Keys already in the tree can only be met where the family has children.
+  bool deja = famille.Children() > 0;
+  // The elements go to the tree as one list, each with its placeholder; an element whose
+  // key is taken ends the list there and is added alone, which reports the taken key.
+  std::shared_ptr<Liste_Noeuds_Elements> liste;
+  const auto donner = [&] {
+    if (liste != nullptr && liste->Count() > 0) {
+      pas([&] { arbre.Nodes().Add(famille, liste, image, platform::ui::NodeListChild{"T0", "...", arbre_outils::kAttente}); });
+    }
+    liste = std::make_shared<Liste_Noeuds_Elements>(prefixe, differes);
+  };
+  donner();
   const std::int32_t nombre = Nombre_Enregistrements();
   bool stocke = false;
   for (std::int32_t n = 1; n <= nombre; ++n) {
     const double code = valeurs::Nombre(Champ_Lire(n, 1, stocke));
     if (!tenu(n, code)) continue;
+    if (liste->Tient(code) || (deja && arbre.Nodes().Find(prefixe + arbre_outils::Chiffres(code)) != nullptr)) {
+      donner();
+      deja = true;
+      pas([&] { Arbre_Noeud_Element(arbre, famille, code, Texte_Element(n, p1, p2, &libelles), image, true); });
+      continue;
+    }
     pas([&] {
       if (differes == nullptr) {
-        Arbre_Noeud_Element(arbre, famille, code, Texte_Element(n, p1, p2, &libelles), image, true);
-        return;
+        liste->Ajouter(code, Texte_Element(n, p1, p2, &libelles));
+      } else {
+        liste->Ajouter(code, Libelle_Garder(*differes, n, p1, p2));
       }
-      Arbre_Noeud_Element(arbre, famille, code, {}, image, true).Text(differes, Libelle_Garder(*differes, n, p1, p2));
     });
   }
+  donner();
 }
 
 void CLS_Bib_ouverture::Arbre_Element_affiche(platform::ui::TreeView& arbre, std::string& liste,

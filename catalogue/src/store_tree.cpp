@@ -46,10 +46,10 @@ class Remplissage {
   int& compteur_;
 };
 
-Node* Premier(TreeView& arbre, const std::function<bool(const Node&)>& tenu) {
-  auto& noeuds = arbre.Nodes();
-  for (std::int32_t i = 1; i <= noeuds.Count(); ++i) {
-    if (tenu(noeuds(i))) return &noeuds(i);
+// The first node (by index) whose tag reads as `code` and that the test accepts.
+Node* Premier_Du_Code(TreeView& arbre, double code, const std::function<bool(const Node&)>& tenu) {
+  for (Node* noeud : arbre_outils::Noeuds_Du_Code(arbre, code)) {
+    if (tenu(*noeud)) return noeud;
   }
   return nullptr;
 }
@@ -85,9 +85,9 @@ std::int16_t CLS_Bib_ouverture::Chemise_Numero_libre(TreeView& arbre, Node* noeu
   if (noeud == nullptr) return 1;
   const std::string debut = noeud->Key() + prefixe;
   std::set<double> pris;
-  auto& noeuds = arbre.Nodes();
-  for (std::int32_t i = 1; i <= noeuds.Count(); ++i) {
-    const Node& candidat = noeuds(i);
+  // A node of a list not made is an element or its placeholder, whose key holds a "D".
+  for (const Node* fait : arbre.Nodes().Made()) {
+    const Node& candidat = *fait;
     if (candidat.Parent() == nullptr || candidat.Parent()->Text() != noeud->Text()) continue;
     if (candidat.Key().size() <= debut.size() || candidat.Key().compare(0, debut.size(), debut) != 0) continue;
     const std::string reste = candidat.Key().substr(debut.size());
@@ -136,7 +136,7 @@ void CLS_Bib_ouverture::Arbre_Catalogue_affiche(TreeView& arbre, Node*& catalogu
                                                 bool en_une_fois, const std::string& etiquette_catalogue) {
   auto& noeuds = arbre.Nodes();
   // A further catalogue under the root is numbered among the root's children.
-  Node* racine = sans_racine ? nullptr : Premier(arbre, [](const Node& n) { return n.Key() == "N0"; });
+  Node* racine = sans_racine ? nullptr : noeuds.Find("N0");
   const std::int16_t n = Chemise_Numero_libre(arbre, parent == nullptr ? nullptr : racine, "C");
   if (n == 0) return;
   std::string texte = platform::vb::Trim(valeurs::Texte(Parametrage_get(Parametre_Nature, 0)));
@@ -209,7 +209,7 @@ void CLS_Bib_ouverture::Arbre_Familles_affiche(TreeView& arbre, const std::strin
   std::string liste;
   for (std::string lu = Chemise_suivante(position, titre, liste, nom, niveau); !lu.empty();
        lu = Chemise_suivante(position, titre, liste, "", niveau)) {
-    Node* catalogue = Premier(arbre, [&](const Node& n) { return n.Key() == cle_catalogue; });
+    Node* catalogue = arbre.Nodes().Find(cle_catalogue);
     if (catalogue == nullptr) return;
     const std::int16_t m = Chemise_Numero_libre(arbre, catalogue, "F");
     if (m == 0) return;
@@ -270,7 +270,8 @@ std::int16_t CLS_Bib_ouverture::Arbre_active_ligne(TreeView& arbre, std::int16_t
       return static_cast<std::int16_t>(noeud.Index());
     };
     if (!etiquette_famille.empty()) {
-      if (Node* famille = Premier(arbre, [&](const Node& n) { return n.Tag() == etiquette_famille; })) {
+      const std::vector<Node*> familles = arbre.Nodes().Tagged(etiquette_famille);
+      if (Node* famille = familles.empty() ? nullptr : familles.front()) {
         famille->Expanded(true);
         famille->Selected(true);
         famille->EnsureVisible();
@@ -283,11 +284,11 @@ std::int16_t CLS_Bib_ouverture::Arbre_active_ligne(TreeView& arbre, std::int16_t
       const auto sous_famille = [&](const Node& n) {
         return n.Parent() != nullptr && n.Parent()->Tag() == etiquette_famille && n.Tag() != arbre_outils::kAttente;
       };
-      if (Node* element = Premier(arbre, [&](const Node& n) { return sous_famille(n) && arbre_outils::Nombre(n.Tag()) == code; })) {
+      if (Node* element = Premier_Du_Code(arbre, code, sous_famille)) {
         return choisir(*element, etiquette_famille, code);
       }
-      if (Node* noeud = Premier(arbre, [&](const Node& n) { return n.Parent() != nullptr && n.Tag() == etiquette_famille; })) {
-        return choisir(*noeud, etiquette_famille, 0);
+      for (Node* noeud : arbre.Nodes().Tagged(etiquette_famille)) {
+        if (noeud->Parent() != nullptr) return choisir(*noeud, etiquette_famille, 0);
       }
       return 0;
     }
@@ -295,7 +296,7 @@ std::int16_t CLS_Bib_ouverture::Arbre_active_ligne(TreeView& arbre, std::int16_t
       arbre.SelectedItem(nullptr);
       return 0;
     }
-    Node* element = Premier(arbre, [&](const Node& n) { return Contient(n.Key(), "D") && arbre_outils::Nombre(n.Tag()) == code; });
+    Node* element = Premier_Du_Code(arbre, code, [&](const Node& n) { return Contient(n.Key(), "D"); });
     if (element == nullptr) return 0;
     const Chargement_Fiche_Garde chargement;
     return choisir(*element, "", code);

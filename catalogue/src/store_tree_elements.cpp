@@ -115,10 +115,11 @@ void CLS_Bib_ouverture::Arbre_Element_Deplace(TreeView& arbre, std::int32_t n, s
   {
     const Chargement_Fiche_Garde chargement;
     Node* ancien = nullptr;
+    const std::vector<Node*> du_code = arbre_outils::Noeuds_Du_Code(arbre, code);
     for (Node* famille = premier.Child(); famille != nullptr && ancien == nullptr; famille = famille->Next()) {
       if (famille->Tag().rfind("##F", 0) != 0) continue;
-      for (Node* element = famille->Child(); element != nullptr && ancien == nullptr; element = element->Next()) {
-        if (arbre_outils::Nombre(element->Tag()) == code) ancien = element;
+      for (Node* element : du_code) {
+        if (element->Parent() == famille && ancien == nullptr) ancien = element;
       }
     }
     if (ancien != nullptr) {
@@ -149,20 +150,16 @@ void CLS_Bib_ouverture::Arbre_Textes_Rafraichir(TreeView& arbre, std::int32_t n,
     const std::int16_t a = Parametre_Entier(*this, Parametre_Libelle_Detail);
     if (p != a || quel_numero_table() != 2) return;
     const std::string texte = Texte_Element(n, a, 0, nullptr);
-    auto& noeuds = arbre.Nodes();
-    for (std::int32_t i = 1; i <= noeuds.Count(); ++i) {
-      Node& noeud = noeuds(i);
-      if (arbre_outils::Nombre(noeud.Tag()) == code && Contient(noeud.Key(), "T")) noeud.Text(texte);
+    for (Node* noeud : arbre_outils::Noeuds_Du_Code(arbre, code)) {
+      if (Contient(noeud->Key(), "T")) noeud->Text(texte);
     }
     return;
   }
   const auto montree = [&](std::int16_t numero) { return Parametre_Entier(*this, numero) == p; };
   if (!montree(Parametre_Libelle_1) && !montree(Parametre_Libelle_2) && !montree(Parametre_Libelle_Liste)) return;
   // Each node gets the label the fill gives it under its family.
-  auto& noeuds = arbre.Nodes();
-  for (std::int32_t i = 1; i <= noeuds.Count(); ++i) {
-    Node& noeud = noeuds(i);
-    if (arbre_outils::Nombre(noeud.Tag()) != code || !Contient(noeud.Key(), "D") || Contient(noeud.Key(), "T")) continue;
-    noeud.Text(Libelle_Element(n, noeud.Parent() != nullptr ? noeud.Parent()->Tag() : ""));
+  for (Node* noeud : arbre_outils::Noeuds_Du_Code(arbre, code)) {
+    if (!Contient(noeud->Key(), "D") || Contient(noeud->Key(), "T")) continue;
+    noeud->Text(Libelle_Element(n, noeud->Parent() != nullptr ? noeud->Parent()->Tag() : ""));
   }
 }

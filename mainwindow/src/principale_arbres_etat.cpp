@@ -38,13 +38,12 @@ void Parcourir(Node* premier, const Visite& visite) {
 
 Node* Premier(platform::ui::TreeView& arbre) { return arbre.Nodes().Count() > 0 ? &arbre.Nodes()(1) : nullptr; }
 
-// The element's node among the family's children, the family filled first.
+// The element's node among the family's children, the family filled first; found by its
+// key, so that the family's other element nodes need not be made.
 Node* Element_Sous(Node& famille, std::int16_t code) {
   famille.Expanded(true);
-  for (Node* noeud = famille.Child(); noeud != nullptr; noeud = noeud->Next()) {
-    if (Est_Element(*noeud) && Numero(noeud->Tag()) == code) return noeud;
-  }
-  return nullptr;
+  Node* noeud = famille.Tree().Nodes().Find(famille.Key() + "D" + std::to_string(code));
+  return noeud != nullptr && noeud->Parent() == &famille ? noeud : nullptr;
 }
 
 }  // namespace

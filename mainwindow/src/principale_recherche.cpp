@@ -14,6 +14,7 @@
 #include "recordsheet/types_fiche.h"
 
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -196,12 +197,9 @@ void principale::fiche_rech_c_Click(std::int16_t i) {
   CLS_Bib_ouverture& bib = *Bib_Ouverte[0];
   platform::ui::TreeView& arbre = TreeView1(0);
   Memo_Prendre(0, "Recherche d'une famille");
-  for (std::int32_t k = 1; k <= arbre.Nodes().Count(); ++k) {
-    if (arbre.Nodes()(k).Tag() == "Recherche") {
-      std::string nom = "Recherche";
-      bib.Chemise_Supprime(nom, 1, &arbre, &arbre.Nodes()(k));
-      break;
-    }
+  if (const std::vector<platform::ui::Node*> anciennes = arbre.Nodes().Tagged("Recherche"); !anciennes.empty()) {
+    std::string nom = "Recherche";
+    bib.Chemise_Supprime(nom, 1, &arbre, anciennes.front());
   }
   const std::int16_t p = Tag_Numero(rech_Combo(0).Tag());
   const std::int32_t type = Propriete_Existe(bib, p) ? bib.Propriete_type(p) : 0;

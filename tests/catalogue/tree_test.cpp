@@ -46,6 +46,16 @@ class StoreTree : public StoreTest {
         .Parameter(7, "0");
     return catalogue;
   }
+  // Départements with no "STANDARD" property and no record: the complete list alone.
+  static CatalogueBuilder Sans_Standard() {
+    CatalogueBuilder catalogue("DEPARTEMENTS");
+    catalogue.Table(1, "DEPARTEMENT")
+        .Property({.number = 1, .type = 1, .width = 2})
+        .Property({.number = 2, .type = 8, .width = 10})
+        .Parameter(16, "Département")
+        .Parameter(6, "2");
+    return catalogue;
+  }
   CLS_Bib_ouverture store;
 };
 
@@ -60,12 +70,7 @@ TEST_F(StoreTree, ACatalogueWithoutStandardShowsTheCompleteListFromOneElementOn)
           "    N0C1F1D0 | ... | ##...##\n"},
   };
   for (const Case& c : cases) {
-    CatalogueBuilder catalogue("DEPARTEMENTS");
-    catalogue.Table(1, "DEPARTEMENT")
-        .Property({.number = 1, .type = 1, .width = 2})
-        .Property({.number = 2, .type = 8, .width = 10})
-        .Parameter(16, "Département")
-        .Parameter(6, "2");
+    CatalogueBuilder catalogue = Sans_Standard();
     for (int i = 1; i <= c.records; ++i) catalogue.Record(1, {std::int16_t(i), "UN"});
     CLS_Bib_ouverture one;
     Open(one, catalogue, "C" + std::to_string(c.records) + ".CAT");
@@ -171,6 +176,32 @@ TEST_F(StoreTree, ActiveLineSelectsTheRememberedElementAndStoresIt) {
   code = 5;
   EXPECT_EQ(window.TreeView1.Nodes()(store.Arbre_active_ligne(window.TreeView1, code, family)).Key(), "N0C1F2D5");
   EXPECT_EQ(store.Parametrage_get(17, 0), Variant(""));
+}
+
+// A family is handed to the tree as one list: selecting its last element makes that node
+// alone, and a code held twice is reported as the key already used, the rest shown.
+TEST_F(StoreTree, SelectingTheLastElementOfABigFamilyMakesOnlyItsNode) {
+  CatalogueBuilder catalogue = Sans_Standard();
+  for (int i = 1; i <= 3000; ++i) catalogue.Record(1, {std::int16_t(i), "N" + std::to_string(i)});
+  catalogue.Record(1, {std::int16_t{7}, "DOUBLE"});
+  Open(store, catalogue);
+  Window window(store);
+  window.Fill();
+  test_support::ScriptedInteraction script;
+  script.ExpectBox("La clé n'est pas unique dans la collection");
+  std::int16_t code = 3000;
+  std::string family = "##1##";
+  const std::int16_t index = store.Arbre_active_ligne(window.TreeView1, code, family);
+  auto& nodes = window.TreeView1.Nodes();
+  ASSERT_GT(index, 0);
+  EXPECT_EQ(nodes(index).Key(), "N0C1F1D3000");
+  EXPECT_EQ(nodes(index).Text(), "N3000");
+  EXPECT_EQ(window.TreeView1.SelectedItem(), &nodes(index));
+  EXPECT_EQ(nodes.Count(), 2 + 2 * 3000);
+  // The catalogue, the family, its first child (looked at for a placeholder) and the element.
+  EXPECT_EQ(nodes.Made().size(), 4u);
+  EXPECT_EQ(nodes("N0C1F1D7").Text(), "N7");
+  EXPECT_EQ(store.Parametrage_get(23, 0), Variant(std::int32_t{3000}));
 }
 
 TEST_F(StoreTree, AChangedStandardValueMovesTheElementToItsNewFamily) {

@@ -4,6 +4,7 @@
 #include "platform/ui/tree_view.h"
 
 #include <string>
+#include <vector>
 
 // The first node that the test accepts; nullptr when none does.
 template <class Test>
@@ -16,9 +17,8 @@ platform::ui::Node* Premier_Noeud(platform::ui::TreeView& arbre, Test test) {
 }
 
 inline platform::ui::Node* Noeud_Etiquette(platform::ui::TreeView& arbre, const std::string& etiquette) {
-  return Premier_Noeud(arbre, [&](const platform::ui::Node& n) { return n.Tag() == etiquette; });
+  const std::vector<platform::ui::Node*> noeuds = arbre.Nodes().Tagged(etiquette);
+  return noeuds.empty() ? nullptr : noeuds.front();
 }
 
-inline platform::ui::Node* Noeud_Cle(platform::ui::TreeView& arbre, const std::string& cle) {
-  return Premier_Noeud(arbre, [&](const platform::ui::Node& n) { return n.Key() == cle; });
-}
+inline platform::ui::Node* Noeud_Cle(platform::ui::TreeView& arbre, const std::string& cle) { return arbre.Nodes().Find(cle); }

@@ -1,5 +1,6 @@
 #include "tree_model.h"
 
+#include "node_store.h"
 #include "picture_data.h"
 #include "text.h"
 #include "platform/ui/image_list.h"
@@ -12,40 +13,53 @@ detail::Siblings& TreeModel::SiblingsOf(Node* parent) const {
   return parent != nullptr ? parent->children_ : tree_.Nodes().top_;
 }
 
-Node* TreeModel::NodeAt(const QModelIndex& index) {
-  return index.isValid() ? static_cast<Node*>(index.internalPointer()) : nullptr;
+detail::Row& TreeModel::RowAt(const QModelIndex& index) {
+  return static_cast<detail::Siblings*>(index.internalPointer())->nodes[static_cast<std::size_t>(index.row())];
 }
 
-QModelIndex TreeModel::IndexOf(const Node& node) const {
-  return createIndex(node.row_, 0, const_cast<Node*>(&node));
+Node* TreeModel::NodeAt(const QModelIndex& index) const {
+  if (!index.isValid()) return nullptr;
+  return &tree_.Nodes().NodeOf(*static_cast<detail::Siblings*>(index.internalPointer()), index.row());
 }
+
+detail::Siblings& TreeModel::ChildrenOf(const QModelIndex& parent) const {
+  return parent.isValid() ? NodeAt(parent)->children_ : tree_.Nodes().top_;
+}
+
+QModelIndex TreeModel::IndexOf(const Node& node) const { return createIndex(node.row_, 0, &node.Brothers()); }
 
 QModelIndex TreeModel::index(int row, int column, const QModelIndex& parent) const {
   if (column != 0 || row < 0 || parent.column() > 0) return {};
-  const detail::Siblings& siblings = SiblingsOf(NodeAt(parent));
+  detail::Siblings& siblings = ChildrenOf(parent);
   if (row >= siblings.shown) return {};
-  return createIndex(row, 0, siblings.nodes[static_cast<std::size_t>(row)]);
+  return createIndex(row, 0, &siblings);
 }
 
 QModelIndex TreeModel::parent(const QModelIndex& child) const {
-  const Node* node = NodeAt(child);
-  if (node == nullptr || node->parent_ == nullptr) return {};
-  return IndexOf(*node->parent_);
+  if (!child.isValid()) return {};
+  const Node* owner = static_cast<detail::Siblings*>(child.internalPointer())->owner;
+  return owner != nullptr ? IndexOf(*owner) : QModelIndex();
 }
 
 int TreeModel::rowCount(const QModelIndex& parent) const {
   if (parent.column() > 0) return 0;
-  return SiblingsOf(NodeAt(parent)).shown;
+  if (!parent.isValid()) return tree_.Nodes().top_.shown;
+  const detail::Row& row = RowAt(parent);
+  if (row.node != nullptr) return row.node->children_.shown;
+  // A row not made yet has its child, shown with it.
+  return row.run->IsChild(row.member) || !row.run->child ? 0 : 1;
 }
 
 int TreeModel::columnCount(const QModelIndex&) const { return 1; }
 
 QVariant TreeModel::data(const QModelIndex& index, int role) const {
-  const Node* node = NodeAt(index);
-  if (node == nullptr) return {};
-  if (role == Qt::DisplayRole || role == Qt::EditRole) return detail::ToQt(node->Text());
+  if (!index.isValid()) return {};
+  const detail::Row& row = RowAt(index);
+  if (role == Qt::DisplayRole || role == Qt::EditRole) {
+    return detail::ToQt(row.node != nullptr ? row.node->Text() : row.run->Text(row.member));
+  }
   if (role == Qt::DecorationRole) {
-    const QIcon& icon = IconOf(node->image_);
+    const QIcon& icon = IconOf(row.node != nullptr ? row.node->image_ : row.run->Image(row.member));
     if (!icon.isNull()) return icon;
   }
   return {};
@@ -78,11 +92,11 @@ bool TreeModel::Shown(const Node& node) const {
   return true;
 }
 
-void TreeModel::Appended(Node& node) {
-  detail::Siblings& siblings = SiblingsOf(node.parent_);
+void TreeModel::Appended(Node* parent) {
+  detail::Siblings& siblings = SiblingsOf(parent);
   if (!siblings.queued) {
     siblings.queued = true;
-    queued_.push_back(node.parent_);
+    queued_.push_back(parent);
   }
   if (!scheduled_) {
     scheduled_ = true;
@@ -94,7 +108,9 @@ void TreeModel::ShowSubtree(Node& node, std::vector<Node*>& expanded) {
   if (node.expanded_) expanded.push_back(&node);
   node.children_.queued = false;
   node.children_.shown = static_cast<int>(node.children_.nodes.size());
-  for (Node* child : node.children_.nodes) ShowSubtree(*child, expanded);
+  for (const detail::Row& child : node.children_.nodes) {
+    if (child.node != nullptr) ShowSubtree(*child.node, expanded);
+  }
 }
 
 void TreeModel::Publish() {
@@ -111,7 +127,9 @@ void TreeModel::Publish() {
     if (first > last) continue;  // shown with one of its parents
     beginInsertRows(parent != nullptr ? IndexOf(*parent) : QModelIndex(), first, last);
     siblings.shown = last + 1;
-    for (int row = first; row <= last; ++row) ShowSubtree(*siblings.nodes[static_cast<std::size_t>(row)], expanded);
+    for (int row = first; row <= last; ++row) {
+      if (Node* node = siblings.nodes[static_cast<std::size_t>(row)].node) ShowSubtree(*node, expanded);
+    }
     endInsertRows();
     if (parent != nullptr && parent->expanded_) expanded.push_back(parent);
   }

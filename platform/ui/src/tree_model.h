@@ -3,6 +3,10 @@
 // publication stay unknown to the view; Publish() makes them known with one insertion per
 // parent (a subtree added in one go is announced by its top alone). Every other change is
 // announced at once, after publishing what was pending.
+//
+// An index names a row of its parent's children (its internal pointer is their Siblings),
+// so that a row of a list is shown without its node: the text and image are read from the
+// list, and the node is made only when a row's own children are asked for.
 
 #include "platform/ui/tree_view.h"
 
@@ -25,12 +29,13 @@ class TreeModel final : public QAbstractItemModel {
   int columnCount(const QModelIndex& parent) const override;
   QVariant data(const QModelIndex& index, int role) const override;
 
-  static Node* NodeAt(const QModelIndex& index);
+  // The node of the row, made when it was not; nullptr for no row.
+  Node* NodeAt(const QModelIndex& index) const;
   // The node's index for the view; the node must be published.
   QModelIndex IndexOf(const Node& node) const;
 
-  // `node` was appended last among its siblings.
-  void Appended(Node& node);
+  // Rows were appended to the children of `parent` (nullptr: the top level).
+  void Appended(Node* parent);
   void Publish();
   // Around a change of the siblings of `parent` (nullptr: top level) at `row`.
   void BeginInsert(Node* parent, int row);
@@ -48,6 +53,9 @@ class TreeModel final : public QAbstractItemModel {
  private:
   detail::Siblings& SiblingsOf(Node* parent) const;
   bool Shown(const Node& node) const;
+  static detail::Row& RowAt(const QModelIndex& index);
+  // The children of the index's row (the top level for no row), its node made for them.
+  detail::Siblings& ChildrenOf(const QModelIndex& parent) const;
   // Marks the subtree's children shown; the expanded nodes met go to `expanded`.
   void ShowSubtree(Node& node, std::vector<Node*>& expanded);
   void Changed(const Node& node, int role);

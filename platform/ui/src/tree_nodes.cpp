@@ -26,13 +26,15 @@ TreeWidget& TreeOf(const TreeView& view) { return detail::WidgetOf<TreeWidget>(v
 }  // namespace
 
 Node::Node(TreeView& tree, std::string key, std::string text, std::int16_t image)
-    : tree_(tree), key_(std::move(key)), text_(std::move(text)), image_(image) {}
+    : tree_(tree), key_(std::move(key)), text_(std::move(text)), image_(image) {
+  children_.owner = this;
+}
 
 Node::~Node() = default;
 
 std::int32_t Node::Index() const { return tree_.Nodes().nodes_->IndexOf(*this); }
 
-const detail::Siblings& Node::Brothers() const { return parent_ != nullptr ? parent_->children_ : tree_.Nodes().top_; }
+detail::Siblings& Node::Brothers() const { return parent_ != nullptr ? parent_->children_ : tree_.Nodes().top_; }
 
 const std::string& Node::Text() const {
   if (texts_ != nullptr) {
@@ -60,16 +62,19 @@ void Node::Image(std::int16_t image) {
   tree_.Model().ImageChanged(*this);
 }
 
-Node* Node::Child() const { return children_.nodes.empty() ? nullptr : children_.nodes.front(); }
+Node* Node::Child() const { return children_.nodes.empty() ? nullptr : &tree_.Nodes().NodeOf(children_, 0); }
 
 Node* Node::Next() const {
-  const auto& brothers = Brothers().nodes;
-  return static_cast<std::size_t>(row_ + 1) < brothers.size() ? brothers[static_cast<std::size_t>(row_ + 1)] : nullptr;
+  detail::Siblings& brothers = Brothers();
+  return static_cast<std::size_t>(row_ + 1) < brothers.nodes.size() ? &tree_.Nodes().NodeOf(brothers, row_ + 1) : nullptr;
 }
 
-Node* Node::Previous() const { return row_ > 0 ? Brothers().nodes[static_cast<std::size_t>(row_ - 1)] : nullptr; }
-Node* Node::FirstSibling() const { return Brothers().nodes.front(); }
-Node* Node::LastSibling() const { return Brothers().nodes.back(); }
+Node* Node::Previous() const { return row_ > 0 ? &tree_.Nodes().NodeOf(Brothers(), row_ - 1) : nullptr; }
+Node* Node::FirstSibling() const { return &tree_.Nodes().NodeOf(Brothers(), 0); }
+Node* Node::LastSibling() const {
+  detail::Siblings& brothers = Brothers();
+  return &tree_.Nodes().NodeOf(brothers, static_cast<int>(brothers.nodes.size()) - 1);
+}
 
 Node* Node::Root() const {
   const Node* node = this;
@@ -129,7 +134,7 @@ Node& NodeCollection::Add(Node* relative, std::int16_t relationship, const std::
   if (!key.empty()) by_key_.Prefetch(hash);
   Node& added = nodes_->Make(tree_, key, text, image);
   if (!key.empty()) {
-    if (by_key_.Find(key, hash) != nullptr) {
+    if (Used(key, hash)) {
       nodes_->Destroy(added);
       detail::RaiseKeyNotUnique();
     }
@@ -163,16 +168,93 @@ void NodeCollection::Place(Node& node, Node* relative, std::int16_t relationship
   node.parent_ = parent;
   if (at == siblings->nodes.size()) {
     node.row_ = static_cast<int>(at);
-    siblings->nodes.push_back(&node);
-    tree_.Model().Appended(node);
+    siblings->nodes.push_back({&node});
+    tree_.Model().Appended(parent);
     return;
   }
   TreeModel& model = tree_.Model();
   model.BeginInsert(parent, static_cast<int>(at));
-  siblings->nodes.insert(siblings->nodes.begin() + static_cast<std::ptrdiff_t>(at), &node);
-  for (std::size_t i = at; i < siblings->nodes.size(); ++i) siblings->nodes[i]->row_ = static_cast<int>(i);
+  siblings->nodes.insert(siblings->nodes.begin() + static_cast<std::ptrdiff_t>(at), detail::Row{&node});
+  Renumber(*siblings, at);
   ++siblings->shown;
   model.EndInsert();
+}
+
+void NodeCollection::Add(Node& parent, std::shared_ptr<const NodeList> list, std::int16_t image,
+                         const std::optional<NodeListChild>& child) {
+  const std::int32_t items = list->Count();
+  if (items <= 0) return;
+  auto run = std::make_unique<detail::ListRun>();
+  run->list = std::move(list);
+  run->parent = &parent;
+  run->image = image;
+  run->child = child;
+  run->members = items * run->PerItem();
+  // Its keys against those of the nodes made and of the lists they may meet.
+  const std::string& prefix = run->list->Prefix();
+  bool used = false;
+  by_key_.ForEach([&](const Node& node) { used = used || (node.Key().starts_with(prefix) && run->Find(node.Key()) >= 0); });
+  for (const detail::ListRun* other : nodes_->Lists(prefix)) {
+    for (std::int32_t member = 0; member < other->members && !used; ++member) {
+      used = !other->Gone(member) && run->Find(other->Key(member)) >= 0;
+    }
+  }
+  if (used) detail::RaiseKeyNotUnique();
+  detail::Siblings& siblings = parent.children_;
+  run->first_row = static_cast<int>(siblings.nodes.size());
+  detail::ListRun& added = nodes_->Add(std::move(run));
+  siblings.nodes.reserve(siblings.nodes.size() + static_cast<std::size_t>(items));
+  for (std::int32_t item = 0; item < items; ++item) siblings.nodes.push_back({nullptr, &added, item * added.PerItem()});
+  tree_.Model().Appended(&parent);
+}
+
+void NodeCollection::Renumber(detail::Siblings& siblings, std::size_t from) {
+  for (std::size_t i = from; i < siblings.nodes.size(); ++i) {
+    if (Node* node = siblings.nodes[i].node) node->row_ = static_cast<int>(i);
+  }
+}
+
+bool NodeCollection::Used(const std::string& key, std::size_t hash) const {
+  return by_key_.Find(key, hash) != nullptr || nodes_->Find(key).run != nullptr;
+}
+
+Node& NodeCollection::NodeOf(detail::Siblings& siblings, int row) const {
+  detail::Row& at = siblings.nodes[static_cast<std::size_t>(row)];
+  if (at.node != nullptr) return *at.node;
+  return Member(*at.run, at.member, row);
+}
+
+Node& NodeCollection::Member(detail::ListRun& run, std::int32_t member, int row) const {
+  if (Node* made = run.Made(member)) return *made;
+  const bool child = run.IsChild(member);
+  Node* parent = child ? &Member(run, member - 1, -1) : run.parent;
+  detail::Siblings& siblings = parent->children_;
+  if (row < 0) {
+    // Rows move only as nodes come and go before them: look outwards from where it began.
+    const int hint = child ? 0 : run.first_row + run.Item(member);
+    const auto holds = [&](long at) {
+      if (at < 0 || at >= static_cast<long>(siblings.nodes.size())) return false;
+      const detail::Row& candidate = siblings.nodes[static_cast<std::size_t>(at)];
+      return candidate.node == nullptr && candidate.run == &run && candidate.member == member;
+    };
+    const auto rows = static_cast<long>(siblings.nodes.size());
+    for (long distance = 0; row < 0 && distance <= rows + hint; ++distance) {
+      if (holds(hint - distance)) row = static_cast<int>(hint - distance);
+      else if (holds(hint + distance)) row = static_cast<int>(hint + distance);
+    }
+    if (row < 0) detail::RaiseInvalidCall();
+  }
+  Node& node = nodes_->Make(tree_, run, member);
+  node.parent_ = parent;
+  node.row_ = row;
+  siblings.nodes[static_cast<std::size_t>(row)].node = &node;
+  by_key_.Insert(&node, detail::KeyIndex<Node>::Hash(node.Key()));
+  if (!child && run.child && !run.Gone(member + 1)) {
+    node.children_.nodes.push_back({nullptr, &run, member + 1});
+    // The view counted the child with the row.
+    node.children_.shown = row < siblings.shown ? 1 : 0;
+  }
+  return node;
 }
 
 void NodeCollection::Remove(std::int32_t index) { Remove((*this)(index)); }
@@ -186,7 +268,7 @@ void NodeCollection::Remove(Node& node) {
     detail::Siblings& siblings = node.parent_ != nullptr ? node.parent_->children_ : top_;
     const auto row = static_cast<std::size_t>(node.row_);
     siblings.nodes.erase(siblings.nodes.begin() + static_cast<std::ptrdiff_t>(row));
-    for (std::size_t i = row; i < siblings.nodes.size(); ++i) siblings.nodes[i]->row_ = static_cast<int>(i);
+    Renumber(siblings, row);
     --siblings.shown;
     model.EndRemove();
   }
@@ -195,8 +277,17 @@ void NodeCollection::Remove(Node& node) {
   while (!pending.empty()) {
     Node* removed = pending.back();
     if (!removed->children_.nodes.empty()) {
-      pending.insert(pending.end(), removed->children_.nodes.begin(), removed->children_.nodes.end());
-      removed->children_.nodes.clear();
+      std::vector<detail::Row> rows;
+      rows.swap(removed->children_.nodes);
+      for (const detail::Row& row : rows) {
+        if (row.node != nullptr) {
+          pending.push_back(row.node);
+          continue;
+        }
+        // A member never made: its child was not made either.
+        if (!row.run->IsChild(row.member) && row.run->child) nodes_->Remove(*row.run, row.member + 1);
+        nodes_->Remove(*row.run, row.member);
+      }
       continue;
     }
     pending.pop_back();
@@ -217,13 +308,61 @@ void NodeCollection::Clear() {
 
 Node& NodeCollection::operator()(std::int32_t index) const {
   if (index < 1 || index > Count()) detail::RaiseIndexOutOfBounds();
-  return nodes_->At(index);
+  const detail::NodeStore::Place place = nodes_->At(index);
+  return place.node != nullptr ? *place.node : Member(*place.run, place.member, -1);
 }
 
 Node& NodeCollection::operator()(const std::string& key) const {
-  Node* found = by_key_.Find(key);
+  Node* found = Find(key);
   if (found == nullptr) detail::RaiseElementNotFound();
   return *found;
+}
+
+Node* NodeCollection::Find(const std::string& key) const {
+  if (Node* made = by_key_.Find(key)) return made;
+  const detail::NodeStore::Place place = nodes_->Find(key);
+  return place.run == nullptr ? nullptr : &Member(*place.run, place.member, -1);
+}
+
+std::vector<Node*> NodeCollection::Tagged(const std::string& tag) const {
+  // The members are made once the order has been read through.
+  std::vector<detail::NodeStore::Place> found;
+  nodes_->ForEach([&](Node* node, detail::ListRun* run) {
+    if (node != nullptr) {
+      if (node->Tag() == tag) found.push_back({node});
+      return;
+    }
+    const std::int32_t item = run->list->FindTag(tag);
+    const bool children = run->child && run->child->tag == tag;
+    if (item < 0 && !children && run->made.empty()) return;
+    for (std::int32_t member = 0; member < run->members; ++member) {
+      if (run->Gone(member)) continue;
+      const Node* made = run->Made(member);
+      const bool hit = made != nullptr ? made->Tag() == tag
+                                       : (run->IsChild(member) ? children : run->Item(member) == item);
+      if (hit) found.push_back({nullptr, run, member});
+    }
+  });
+  std::vector<Node*> nodes;
+  nodes.reserve(found.size());
+  for (const detail::NodeStore::Place& place : found) {
+    nodes.push_back(place.node != nullptr ? place.node : &Member(*place.run, place.member, -1));
+  }
+  return nodes;
+}
+
+std::vector<Node*> NodeCollection::Made() const {
+  std::vector<Node*> made;
+  nodes_->ForEach([&](Node* node, const detail::ListRun* run) {
+    if (node != nullptr) {
+      made.push_back(node);
+      return;
+    }
+    for (Node* member : run->made) {
+      if (member != nullptr) made.push_back(member);
+    }
+  });
+  return made;
 }
 
 std::int32_t NodeCollection::IndexOf(const Node* node) const { return nodes_->Find(node); }

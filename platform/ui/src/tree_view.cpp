@@ -41,14 +41,14 @@ TreeView::TreeView(Container& parent, std::string name, std::int16_t index)
   model_ = new TreeModel(*this, tree);
   tree.setModel(model_);
   QObject::connect(&tree, &QTreeView::expanded, &Handle().context, [this](const QModelIndex& shown) {
-    if (Node* node = TreeModel::NodeAt(shown); node != nullptr && !Quiet()) UserExpanded(*node, true);
+    if (Node* node = model_->NodeAt(shown); node != nullptr && !Quiet()) UserExpanded(*node, true);
   });
   QObject::connect(&tree, &QTreeView::collapsed, &Handle().context, [this](const QModelIndex& shown) {
-    if (Node* node = TreeModel::NodeAt(shown); node != nullptr && !Quiet()) UserExpanded(*node, false);
+    if (Node* node = model_->NodeAt(shown); node != nullptr && !Quiet()) UserExpanded(*node, false);
   });
   QObject::connect(tree.selectionModel(), &QItemSelectionModel::currentChanged, &Handle().context,
                    [this, &tree](const QModelIndex& now, const QModelIndex&) {
-                     if (Quiet() || tree.Clicking() || TreeModel::NodeAt(now) == nullptr) return;
+                     if (Quiet() || tree.Clicking() || !now.isValid()) return;
                      if (OnSelectionMove) OnSelectionMove();
                    });
 }
@@ -61,7 +61,7 @@ TreeView::~TreeView() {
 Node* TreeView::SelectedItem() const {
   model_->Publish();
   const QModelIndexList selected = TreeOf(*this).selectionModel()->selectedIndexes();
-  return selected.isEmpty() ? nullptr : TreeModel::NodeAt(selected.first());
+  return selected.isEmpty() ? nullptr : model_->NodeAt(selected.first());
 }
 
 void TreeView::SelectedItem(Node* node) {
@@ -133,7 +133,7 @@ void TreeView::MouseAction(int kind, std::int16_t button, float x, float y) {
   TreeWidget& tree = TreeOf(*this);
   const QPoint at = tree.viewport()->mapFrom(&tree, QPoint(detail::PixelsX(x), detail::PixelsY(y)));
   model_->Publish();
-  if (Node* node = TreeModel::NodeAt(tree.indexAt(at)); node != nullptr && OnNodeClick) OnNodeClick(*node);
+  if (Node* node = model_->NodeAt(tree.indexAt(at)); node != nullptr && OnNodeClick) OnNodeClick(*node);
   if (OnClick) OnClick();
 }
 

@@ -67,6 +67,13 @@ class KeyIndex {
 
   std::size_t Count() const { return count_; }
 
+  template <typename Visit>
+  void ForEach(Visit&& visit) const {
+    for (const Entry& entry : entries_) {
+      if (entry.item != nullptr) visit(*entry.item);
+    }
+  }
+
  private:
   struct Entry {
     std::size_t hash = 0;

@@ -11,13 +11,17 @@
 //
 // The nodes are plain objects of ours, shown through an item model: nodes appended in a
 // row reach the view together, at the next event-loop turn or the next call that needs
-// the view, so that a fill of many nodes raises no signal per node.
+// the view, so that a fill of many nodes raises no signal per node. Children given as one
+// list (NodeList) are rows that the view paints from the list: the node of a row is made
+// only when code asks for it (by index, by key, by tag, or from a node next to it), and it
+// then stays.
 
 #include "platform/ui/control.h"
 #include "platform/ui/deferred_texts.h"
 #include "platform/ui/key_index.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,15 +34,46 @@ class TreeView;
 class Node;
 class TreeModel;
 
+// Children given in one go: item i of the list is a row of the parent, with its key, text
+// and tag. No two items share a key or a tag, and every key begins with Prefix().
+class NodeList {
+ public:
+  virtual ~NodeList() = default;
+  virtual std::int32_t Count() const = 0;
+  virtual const std::string& Prefix() const = 0;
+  virtual std::string Key(std::int32_t item) const = 0;
+  virtual std::string Text(std::int32_t item) const = 0;
+  virtual std::string Tag(std::int32_t item) const = 0;
+  // The item of that key, or of that tag; -1 when none.
+  virtual std::int32_t FindKey(std::string_view key) const = 0;
+  virtual std::int32_t FindTag(std::string_view tag) const = 0;
+};
+
+// The one child that every item of a list has: its key is the item's key and `suffix`.
+struct NodeListChild {
+  std::string suffix;
+  std::string text;
+  std::string tag;
+};
+
 namespace detail {
 class NodeStore;
+struct ListRun;
+
+// A row among a node's children: its node, or the member of a list whose node is not made.
+struct Row {
+  Node* node = nullptr;
+  ListRun* run = nullptr;
+  std::int32_t member = 0;
+};
 
 // Children of a node (or the top-level nodes) in order; the first `shown` are known to
 // the view.
 struct Siblings {
-  std::vector<Node*> nodes;
+  std::vector<Row> nodes;
   int shown = 0;
   bool queued = false;
+  Node* owner = nullptr;  // nullptr: the top level
 };
 }  // namespace detail
 
@@ -95,7 +130,7 @@ class Node {
   friend class NodeCollection;
   friend class TreeModel;
   friend class detail::NodeStore;
-  const detail::Siblings& Brothers() const;
+  detail::Siblings& Brothers() const;
   TreeView& tree_;
   std::string key_;
   mutable std::string text_;
@@ -108,7 +143,9 @@ class Node {
   Node* parent_ = nullptr;
   int row_ = 0;     // place among its siblings
   int slot_ = 0;    // place in the store's order of creation
-  detail::Siblings children_;
+  detail::ListRun* run_ = nullptr;  // the list the node was made from, if any
+  std::int32_t member_ = -1;        // its place in that list
+  mutable detail::Siblings children_;
 };
 
 class NodeCollection {
@@ -124,6 +161,11 @@ class NodeCollection {
             const std::string& text, std::int16_t image = 0);
   Node& Add(const std::string& relative_key, std::int16_t relationship, const std::string& key,
             const std::string& text, std::int16_t image = 0);
+  // The items of `list` as the last children of `parent`, each with `image` and, when
+  // `child` is given, a child of its own without image. Error 35602, and nothing added,
+  // when a key of the list is already used.
+  void Add(Node& parent, std::shared_ptr<const NodeList> list, std::int16_t image,
+           const std::optional<NodeListChild>& child);
 
   // Removes the node and its children.
   void Remove(std::int32_t index);
@@ -133,19 +175,31 @@ class NodeCollection {
   // Error 35600 outside 1 .. Count, 35601 for an unknown key.
   Node& operator()(std::int32_t index) const;
   Node& operator()(const std::string& key) const;
+  // The node of that key, nullptr when there is none.
+  Node* Find(const std::string& key) const;
+  // The nodes whose tag is `tag`, in index order.
+  std::vector<Node*> Tagged(const std::string& tag) const;
+  // The nodes made so far, in index order: those of a list that no code has asked for are
+  // not among them.
+  std::vector<Node*> Made() const;
 
   // For the layer's own sources: the node's index, 0 when it is not (or no longer) here.
   std::int32_t IndexOf(const Node* node) const;
+  // The node of a row, made when it was not.
+  Node& NodeOf(detail::Siblings& siblings, int row) const;
 
  private:
   friend class TreeModel;
   friend class Node;
   void Remove(Node& node);
   void Place(Node& node, Node* relative, std::int16_t relationship);
+  void Renumber(detail::Siblings& siblings, std::size_t from);
+  bool Used(const std::string& key, std::size_t hash) const;
+  Node& Member(detail::ListRun& run, std::int32_t member, int row) const;
 
   TreeView& tree_;
   std::unique_ptr<detail::NodeStore> nodes_;
-  detail::KeyIndex<Node> by_key_;  // the nodes by their own keys
+  mutable detail::KeyIndex<Node> by_key_;  // the nodes made, by their own keys
   detail::Siblings top_;
 };
 
