@@ -55,8 +55,7 @@ void CLS_Bib_ouverture::Arbre_Element_Nouveau(TreeView& arbre, Node*& famille, s
   const bool table_1 = quel_numero_table() == 1;
   const std::string chiffres = std::to_string(code);
   const bool ancien = dialecte_.arbre_ancien;
-  const auto ajouter = [&](Node& parent, const std::string& lettre, const std::string& texte, std::int16_t genre,
-                           bool copie) {
+  const auto ajouter = [&](Node& parent, const std::string& lettre, const std::string& texte, std::int16_t genre) {
     // A node not yet filled is filled first: a node added before its filling would come a
     // second time then. The filling may already show the element.
     const std::string cle = parent.Key() + lettre + chiffres;
@@ -66,17 +65,17 @@ void CLS_Bib_ouverture::Arbre_Element_Nouveau(TreeView& arbre, Node*& famille, s
         if (enfant->Key() == cle) return;
       }
     }
-    Node& noeud = noeuds.Add(&parent, tvwChild, cle, texte,
-                             ancien && !copie ? std::int16_t{0} : Icone_Num_image(genre));
+    // Every node of a kind shows its kind's image, the new element's too.
+    Node& noeud = noeuds.Add(&parent, tvwChild, cle, texte, Icone_Num_image(genre));
     // A copy names its element too, or a click on it would show none.
     noeud.Tag(chiffres);
     // An element node looks as the fill makes it: its label and its expand arrow.
     if (lettre == "D") arbre_outils::Attente_Ajouter(arbre, noeud, "T");
   };
   if (table_1) {
-    ajouter(*famille, "D", Libelle_Element(n, famille->Tag()), 3, false);
+    ajouter(*famille, "D", Libelle_Element(n, famille->Tag()), 3);
   } else {
-    ajouter(*famille, "T", libelle, 4, false);
+    ajouter(*famille, "T", libelle, 4);
   }
   if (famille->Parent() == nullptr) return;
   if (table_1 && !Integree(famille->Tag())) {
@@ -87,7 +86,7 @@ void CLS_Bib_ouverture::Arbre_Element_Nouveau(TreeView& arbre, Node*& famille, s
       if (noeuds(i).Tag().rfind("##CAT", 0) != 0) continue;
       for (Node* enfant = noeuds(i).Child(); enfant != nullptr; enfant = enfant->Next()) {
         if (enfant->Tag() != tag) continue;
-        ajouter(*enfant, "D", Libelle_Element(n, enfant->Tag()), 3, true);
+        ajouter(*enfant, "D", Libelle_Element(n, enfant->Tag()), 3);
         return;
       }
     }
@@ -97,7 +96,7 @@ void CLS_Bib_ouverture::Arbre_Element_Nouveau(TreeView& arbre, Node*& famille, s
       if (!Integree(noeuds(i).Tag())) continue;
       for (Node* enfant = noeuds(i).Child(); enfant != nullptr; enfant = ancien ? nullptr : enfant->Next()) {
         if (enfant->Tag() != famille->Tag()) continue;
-        ajouter(*enfant, "T", libelle + " / ", 4, true);
+        ajouter(*enfant, "T", libelle + " / ", 4);
         return;
       }
     }

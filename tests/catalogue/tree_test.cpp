@@ -314,4 +314,28 @@ TEST_F(StoreTree, ADetailLineAddedUnderAFoldedElementKeepsItsOtherLines) {
   }
 }
 
+// A new element's node shows its kind's image, as the nodes the fill made beside it do, in
+// the older lineage's tree too.
+class StoreTreeImages : public StoreTree, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(StoreTreeImages, ANewElementsNodeShowsTheImageOfTheNodesBesideIt) {
+  const std::string dialect = GetParam();
+  CLS_Bib_ouverture store_of(dialect == "Hexolar" ? Dialecte_Hexolar() : Dialecte_Dovrane());
+  Open(store_of, Zones());
+  Window window(store_of);
+  window.Fill();
+  auto& nodes = window.TreeView1.Nodes();
+  nodes("N0C1F0").Expanded(true);
+  Node* family = &nodes("N0C1F0");
+  std::int32_t record = 0;
+  const Variant code = store_of.Element_nouveau(std::int16_t{0}, &window.TreeView1, family, record);
+  ASSERT_GT(code.NumberValue(), 0);
+  const Node& made = nodes("N0C1F0D" + std::to_string(static_cast<int>(code.NumberValue())));
+  EXPECT_EQ(made.Image(), nodes("N0C1F0D1").Image());
+  EXPECT_NE(made.Image(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialects, StoreTreeImages, ::testing::Values("Dovrane", "Hexolar"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
 }  // namespace
