@@ -5,6 +5,7 @@
 
 #include "catalogue/type_propriete.h"
 #include "framework/drapeaux_programme.h"
+#include "framework/focus_controle.h"
 #include "framework/gestdde.h"
 #include "framework/gestwin.h"
 #include "platform/ui/z_order.h"
@@ -18,10 +19,6 @@ namespace {
 using platform::vb::Variant;
 
 constexpr std::size_t Longueur_Libelle = 30;
-
-void Focus_Si_Possible(platform::ui::Control& controle) {
-  if (controle.CanTakeFocus()) controle.SetFocus();
-}
 
 }  // namespace
 
@@ -104,9 +101,9 @@ void principale::saisie_titre_Click() {
   if (Chargement_Fiche != 0) return;
   saisie_titre_Change();
   if (Saisie_texte.Visible()) {
-    Focus_Si_Possible(Saisie_texte);
+    ::Focus_Donner(Saisie_texte);
   } else if (Saisie_List.Visible()) {
-    Focus_Si_Possible(Saisie_List);
+    ::Focus_Donner(Saisie_List);
   }
 }
 
@@ -146,7 +143,7 @@ void principale::saisie_titre_Change() {
     Saisie_texte.ToolTipText(magasin->Propriete_designation_longue(p));
     saisie_ouverte_ = colonne == 1 ? rangee.Text() : rangee.SubItems(static_cast<std::int16_t>(colonne - 1));
     Saisie_texte.Text(saisie_ouverte_);
-    Focus_Si_Possible(Saisie_texte);
+    ::Focus_Donner(Saisie_texte);
     // What is typed replaces the value.
     Saisie_texte.SelStart(0);
     Saisie_texte.SelLength(static_cast<std::int32_t>(platform::vb::Len(Saisie_texte.Text())));
@@ -167,5 +164,5 @@ void principale::saisie_titre_Change() {
   Saisie_texte.Visible(false);
   fond_saisie.Visible(true);
   platform::vb::DoEvents();
-  Focus_Si_Possible(Saisie_List);
+  ::Focus_Donner(Saisie_List);
 }

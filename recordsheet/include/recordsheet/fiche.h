@@ -8,6 +8,7 @@
 // detail grid and the element exchange read them.
 
 #include "catalogue/cls_bib_ouverture.h"
+#include "framework/focus_controle.h"
 #include "recordsheet/fiche_controles.h"
 
 #include <cstdint>
@@ -120,7 +121,5 @@ class Fiche {
 
 // A control's Tag read as a number: its leading number, 0 when none.
 std::int16_t Tag_Numero(const std::string& tag);
-// Gives the control the focus when it can take it (a page not shown cannot).
-void Focus_Donner(platform::ui::Control& controle);
 // Whether the number names a property of the current table.
 bool Propriete_Existe(CLS_Bib_ouverture& bib, std::int16_t n);
