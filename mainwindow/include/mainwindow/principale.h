@@ -528,10 +528,20 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   // family; false, after its box, when no family may take a new element.
   bool Ajout_Famille_Choisir(std::int16_t pane);
   void Ajout_Memo_Prendre(std::int16_t pane);
+  // Puts the pane's new element in its family node once it is made: at the head of a user
+  // family's list; Hexolar gives it the values of its family too.
+  virtual void Element_Nouveau_Placer(std::int16_t pane, std::int16_t code, platform::ui::Node& famille);
+  // Puts the text in front of the list of the pane's user family.
+  void Famille_Tete_Ajouter(std::int16_t pane, platform::ui::Node& famille, const std::string& tete);
   // False, after its box, when the study uses the pane's element.
   bool Coupe_Permise(std::int16_t pane);
   // The cut's deletion of the pane's element, once it is in the clipboard.
   void Coupe_Supprimer(std::int16_t pane);
+  // Hexolar's cut takes its undo snapshot once the copy has succeeded, so that a failed
+  // copy leaves the last change undoable; the template's takes it first.
+  virtual bool Coupe_Instantane_Apres_Copie() const { return false; }
+  // The question before a paste makes a second record of an element its family already shows.
+  virtual std::string Collage_Doublon_Question() const;
   // While a new element is shown after its adding: the field that the display gives the focus
   // takes no snapshot of its own, so that the undo takes the adding back.
   bool element_ajoute_affiche_ = false;
