@@ -146,8 +146,7 @@ void Fiche::Saisie_Champs_init(Fiche_Controles::Tableau<platform::ui::Saisie>& c
     }
     champ->Intitule(bib.Propriete_designation(n));
     champ->ToolTipText(bib.Propriete_designation_longue(n));
-    const std::int16_t unite = bib.Propriete_unite(n);
-    champ->unite(unite == Unite_Euro ? "Euro" : GESTWIN::Unite_lbl(unite));
+    champ->unite(Unite_Texte(bib.Propriete_unite(n)));
     if (!champ->style_titre()) {
       champ->Format(bib.Propriete_saisie(n));
       champ->Format_affichage(bib.Propriete_affichage_format(n));
@@ -155,6 +154,10 @@ void Fiche::Saisie_Champs_init(Fiche_Controles::Tableau<platform::ui::Saisie>& c
     if (bib.Propriete_type(n) == Type_Texte) champ->MaxLength(bib.Propriete_position_largeur(n));
     champ->Visible(true);
   }
+}
+
+std::string Fiche::Unite_Texte(std::int16_t unite) const {
+  return unite == Unite_Euro ? "Euro" : GESTWIN::Unite_lbl(unite);
 }
 
 void Fiche::Fiche_Combo_init(Fiche_Controles::Tableau<platform::ui::ComboBox>& controles, CLS_Bib_ouverture& bib) {

@@ -25,7 +25,8 @@ class Fiche_Hexolar_Mistrel : public Fiche {
   Fiche_Hexolar_Mistrel(Fiche_Controles controles, Menus_Detail menus, Programme_Fiche programme);
 
   void Fiche_init(CLS_Bib_ouverture& bib) override;
-  void Saisie_Champs_init(Fiche_Controles::Tableau<platform::ui::Saisie>& controles, CLS_Bib_ouverture& bib) override;
+  // The unit table of these programs alone.
+  std::string Unite_Texte(std::int16_t unite) const override;
   // Leaves the store on the table it found current.
   void Fiche_Combo_init(Fiche_Controles::Tableau<platform::ui::ComboBox>& controles, CLS_Bib_ouverture& bib) override;
   void Fiche_Combo_Affiche(platform::ui::ComboBox& combo, CLS_Bib_ouverture& bib, std::int16_t element,

@@ -25,7 +25,9 @@ class Fiche {
 
   // Build.
   virtual void Fiche_init(CLS_Bib_ouverture& bib);
-  virtual void Saisie_Champs_init(Fiche_Controles::Tableau<platform::ui::Saisie>& controles, CLS_Bib_ouverture& bib);
+  void Saisie_Champs_init(Fiche_Controles::Tableau<platform::ui::Saisie>& controles, CLS_Bib_ouverture& bib);
+  // The unit a field shows for a property's unit code: the template writes "Euro" for 300.
+  virtual std::string Unite_Texte(std::int16_t unite) const;
   virtual void Fiche_Combo_init(Fiche_Controles::Tableau<platform::ui::ComboBox>& controles, CLS_Bib_ouverture& bib);
   virtual void Fiche_Check_init(Fiche_Controles::Tableau<platform::ui::CheckBox>& controles, CLS_Bib_ouverture& bib);
 
