@@ -557,7 +557,7 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   // any); its page display of a tab (the template's is the sheet's); its tree click on a
   // detail line stores the selection as any click does.
   virtual bool Disposition_Permise(CLS_Fenetre& /*entree*/) { return true; }
-  virtual void Onglet_Afficher(std::int16_t position, std::int16_t& element);
+  virtual void Onglet_Affiche(std::int16_t position, std::int16_t& element);
   void Selection_Memoriser(std::int16_t pane);
   // Runs `remplir`, which fills the pane's tree again: the families keep their unfolded
   // state and the pane's element, or family, is selected again (principale_arbres_etat.cpp).

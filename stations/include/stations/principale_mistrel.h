@@ -65,7 +65,7 @@ class principale_mistrel : public principale_hexolar_mistrel {
   bool Disposition_Permise(CLS_Fenetre& entree) override;
   const std::vector<Onglet_Page>& Onglets_Pages() const override;
   platform::ui::Frame* Cadre_Page(std::int16_t page) override;
-  void Onglet_Afficher(std::int16_t position, std::int16_t& element) override;
+  void Onglet_Affiche(std::int16_t position, std::int16_t& element) override;
   // Refills the station page on show with pane 0's current station.
   void Page_Propre_Remplir() override;
   // A cell being edited in the frequency or monthly grid is saved as its editing's end does.
