@@ -2,16 +2,11 @@
 // node, and each one clicks the matching button of that pane's element toolbar once the
 // entry in progress is committed.
 #include "mainwindow/principale.h"
+#include "catalogue/parametre_catalogue.h"
 #include "framework/numero_texte.h"
 
 #include "framework/gestwin_barre_etat.h"
 #include "platform/vb/conversion.h"
-
-namespace {
-
-constexpr std::int16_t Parametre_Titre = 15;
-
-}  // namespace
 
 void principale::Menu_Contextuel_Affiche(std::int16_t pane, std::int32_t X, std::int32_t Y, CLS_Bib_ouverture& magasin) {
   Menu_rien0.Tag(platform::vb::Str(platform::vb::Variant(pane)));

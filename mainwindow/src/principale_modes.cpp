@@ -1,6 +1,7 @@
 // Run modes (SAISIE, SELECTION, TRANSFERT) and the display mode of each pane.
 #include "mainwindow/principale.h"
 
+#include "catalogue/parametre_catalogue.h"
 #include "framework/cls_programme.h"
 #include "framework/drapeaux_programme.h"
 #include "platform/app/interaction.h"
@@ -10,9 +11,6 @@
 #include "platform/vb/strings.h"
 
 namespace {
-
-constexpr std::int16_t Parametre_Etude = 14;
-constexpr std::int16_t Parametre_Titre = 15;
 
 std::string Texte(std::int16_t nombre) { return std::to_string(nombre); }
 
