@@ -4,7 +4,7 @@
 
 #include "framework/gestdde.h"
 #include "framework/numero_texte.h"
-#include "heatpumps/pompes_sans_famille.h"
+#include "heatpumps/propriete_famille.h"
 #include "catalogue/liste_codes.h"
 #include "mainwindow/familles_commandes.h"
 #include "platform/vb/conversion.h"
