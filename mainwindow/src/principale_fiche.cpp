@@ -114,9 +114,6 @@ void principale::Fiche_Relier() {
     if (Chargement_Fiche == 0 && Bib_Ouverte[0] != nullptr) Fiche_Services->Parametre_Liste_Affiche(i, *Bib_Ouverte[0]);
   });
   param_ss.On(&Saisie::OnChange, [this](std::int16_t) { Fiche_Services->Parametre_Saisie_Change(); });
-  divers1_combo.On(&ComboBox::OnClick, [this](std::int16_t i) {
-    if (Bib_Ouverte[0] != nullptr) Fiche_Services->Divers_Combo_Change(i, *Bib_Ouverte[0]);
-  });
 }
 
 // A field's text is saved when its entry is committed: a change only marks the field typed in.

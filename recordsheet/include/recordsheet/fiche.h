@@ -72,7 +72,6 @@ class Fiche {
   bool Fiche_Saisie_Enregistre(CLS_Bib_ouverture& bib, platform::ui::ComboBox& combo, std::int16_t& element);
   bool Fiche_Check_Enregistre(CLS_Bib_ouverture& bib, platform::ui::CheckBox& case_, std::int16_t& element);
   void Parametre_Saisie_Change() {}
-  void Divers_Combo_Change(std::int16_t /*index*/, CLS_Bib_ouverture& /*bib*/) {}
 
   // Keyboard moves between the fields; the result goes to Touche_Acceptee. Hexolar's and
   // Mistrel's follow their own field orders.
