@@ -66,10 +66,9 @@ class principale_hexolar : public principale_hexolar_mistrel {
   // The value-list page: its buttons run QCM_liste_gestion, its combos show the chosen list
   // and row.
   void param_c_Click(std::int16_t Index);
-  void param_Combo_Change(std::int16_t Index);
-  void param_Combo_Click(std::int16_t Index) { param_Combo_Change(Index); }
+  void param_Combo_Change(std::int16_t Index) override;
   // A text typed in a value field of the row being edited, which "Confirmer" saves.
-  void param_ss_Change(std::int16_t Index);
+  void param_ss_Change(std::int16_t Index) override;
   // Leaving the in-place editor's value box unchecks its enabled check box.
   void Saisie_texte_LostFocus();
 

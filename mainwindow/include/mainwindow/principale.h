@@ -264,6 +264,7 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   void Saisie1_GotFocus(std::int16_t i);
   void Saisie1_KeyDown(std::int16_t Index, std::int16_t& KeyCode, std::int16_t Shift);
   void Saisie1_KeyPress(std::int16_t Index, std::int16_t& KeyAscii);
+  void Saisie1_LostFocus(std::int16_t Index);
   // False when the saver refused the value.
   bool Saisie1_Valider(std::int16_t i);
   void fiche_combo_Change(std::int16_t i);
@@ -271,6 +272,8 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   void fiche_combo_Click(std::int16_t Index);
   void fiche_combo_KeyDown(std::int16_t Index, std::int16_t& KeyCode, std::int16_t Shift);
   void fiche_combo_KeyPress(std::int16_t Index, std::int16_t& KeyAscii);
+  void fiche_combo_GotFocus(std::int16_t Index);
+  void fiche_combo_LostFocus(std::int16_t Index);
   void Fiche_Check_Click(std::int16_t i);
   // Hexolar's tells which property the check box sets; the template's says nothing.
   virtual void Fiche_Check_GotFocus(std::int16_t /*Index*/) {}
@@ -279,11 +282,23 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   void fiche_text_KeyDown(std::int16_t& KeyCode, std::int16_t Shift);
   void fiche_text_KeyPress(std::int16_t& KeyAscii);
   void fiche_text_Valider();
+  void fiche_text_Change();
+  void fiche_text_GotFocus();
+  void fiche_text_LostFocus();
   // Hexolar's and Mistrel's tab clicks replace it; the template's works over Onglets_Pages.
   virtual void onglet_Click();
   void Toolbar_dessin_ButtonClick(Button& bouton);
   void aide_ss_Change(std::int16_t Index);
   void aide_ss_Valider();
+  void aide_ss_GotFocus(std::int16_t Index);
+  void aide_ss_LostFocus(std::int16_t Index);
+  void aide_ss_KeyDown(std::int16_t Index, std::int16_t& KeyCode, std::int16_t Shift);
+  void aide_ss_KeyPress(std::int16_t Index, std::int16_t& KeyAscii);
+  // The value-list page: the template shows the chosen list; Hexolar's row being edited
+  // starts again too.
+  virtual void param_Combo_Change(std::int16_t Index);
+  void param_Combo_Click(std::int16_t Index) { param_Combo_Change(Index); }
+  virtual void param_ss_Change(std::int16_t Index);
   void rech_Combo_Change(std::int16_t i);
   void rech_Combo_Click(std::int16_t Index);
   void rech_Combo_KeyPress(std::int16_t Index, std::int16_t& KeyAscii);
