@@ -611,8 +611,21 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   // Family trees and the element and family commands.
   void Arbres_Relier();
   void Menus_Relier();
+  void Menu_ajouter_Click();
+  void Menu_supprimer_Click();
+  void Menu_Copier_Click();
+  void Menu_Couper_Click();
+  void Menu_Coller_Click();
+  void Menu_dossier_Click();
+  void Menu_dossier_supprimer_Click();
+  void Menu_renommer_Click();
+  void Menu_ajouter_detail_Click();
+  void Menu_supprimer_detail_Click();
   std::int16_t Menu_Pane() const;
+  // The pane's element-toolbar button at that position, as the menu's items click it.
   void Menu_Bouton_Cliquer(std::int16_t position);
+  // The detail toolbar's button at that position, on the sheet's details page; pane 0 only.
+  void Menu_Detail_Cliquer(std::int16_t position);
   bool Catalogue_Changer(std::int16_t pane, const std::string& code);
   std::string Element_Nom(std::int16_t pane, std::int16_t code);
   void Element_Ajouter(std::int16_t pane, Button& bouton);
