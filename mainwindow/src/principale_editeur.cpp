@@ -31,36 +31,58 @@ void principale::Editeur_Relier() {
   Check1.OnClick = [this] { Check1_Click(); };
   saisie_titre.OnClick = [this] { saisie_titre_Click(); };
   Saisie_texte.OnChange = [this] { Saisie_texte_Change(); };
-  // A number column takes the keys that a number field of the sheet takes.
-  Saisie_texte.OnKeyPress = [this](std::int16_t& caractere) {
-    const std::int16_t colonne = Numero(saisie_titre.Tag());
-    platform::ui::ColumnHeaderCollection& colonnes = ListView1(0).ColumnHeaders();
-    if (Bib_Ouverte[0] == nullptr || colonne < 1 || colonne > colonnes.Count()) return;
-    Saisie_Nombre_Filtre(*Bib_Ouverte[0], Numero(colonnes(colonne).Tag()), Saisie_texte, caractere);
-  };
-  const auto ligne_quittee = [this] {
-    platform::vb::DoEvents();
-    ListView1(0).Tag("");
-  };
-  Saisie_texte.OnGotFocus = ligne_quittee;
-  Saisie_List.OnGotFocus = ligne_quittee;
-  Saisie_List.OnDblClick = [this] { Check1_Click(); };
+  Saisie_texte.OnKeyPress = [this](std::int16_t& caractere) { Saisie_texte_KeyPress(caractere); };
+  Saisie_texte.OnGotFocus = [this] { Saisie_texte_GotFocus(); };
+  Saisie_List.OnGotFocus = [this] { Saisie_List_GotFocus(); };
+  Saisie_List.OnDblClick = [this] { Saisie_List_DblClick(); };
   c_saisie.On(&platform::ui::Button3D::OnClick, [this](std::int16_t i) { c_saisie_Click(i); });
-  // A press on a button or on the panel is no commit.
-  const auto bloquer = [this](std::int16_t) { Check1.Enabled(false); };
-  c_saisie.On(&Control::OnGotFocus, bloquer);
-  c_saisie.On(&Control::OnMouseDown, [this](std::int16_t, std::int16_t, std::int16_t, float, float) {
-    Check1.Enabled(false);
+  c_saisie.On(&Control::OnGotFocus, [this](std::int16_t i) { c_saisie_GotFocus(i); });
+  c_saisie.On(&Control::OnMouseDown, [this](std::int16_t i, std::int16_t bouton, std::int16_t shift, float x, float y) {
+    c_saisie_MouseDown(i, bouton, shift, x, y);
   });
-  c_saisie.On(&Control::OnMouseUp, [this](std::int16_t, std::int16_t, std::int16_t, float, float) {
-    Check1.Enabled(true);
+  c_saisie.On(&Control::OnMouseUp, [this](std::int16_t i, std::int16_t bouton, std::int16_t shift, float x, float y) {
+    c_saisie_MouseUp(i, bouton, shift, x, y);
   });
-  fond_saisie.OnMouseDown = [this](std::int16_t, std::int16_t, float, float) { Check1.Enabled(false); };
-  fond_saisie.OnMouseUp = [this](std::int16_t, std::int16_t, float, float) { Check1.Enabled(true); };
+  fond_saisie.OnMouseDown = [this](std::int16_t bouton, std::int16_t shift, float x, float y) {
+    fond_saisie_MouseDown(bouton, shift, x, y);
+  };
+  fond_saisie.OnMouseUp = [this](std::int16_t bouton, std::int16_t shift, float x, float y) {
+    fond_saisie_MouseUp(bouton, shift, x, y);
+  };
   fond_saisie.OnMouseMove = [this](std::int16_t bouton, std::int16_t shift, float x, float y) {
     fond_saisie_MouseMove(bouton, shift, x, y);
   };
 }
+
+// A number column takes the keys that a number field of the sheet takes.
+void principale::Saisie_texte_KeyPress(std::int16_t& KeyAscii) {
+  const std::int16_t colonne = Numero(saisie_titre.Tag());
+  platform::ui::ColumnHeaderCollection& colonnes = ListView1(0).ColumnHeaders();
+  if (Bib_Ouverte[0] == nullptr || colonne < 1 || colonne > colonnes.Count()) return;
+  Saisie_Nombre_Filtre(*Bib_Ouverte[0], Numero(colonnes(colonne).Tag()), Saisie_texte, KeyAscii);
+}
+
+void principale::Saisie_texte_GotFocus() { Editeur_Ligne_Quittee(); }
+
+void principale::Saisie_List_GotFocus() { Editeur_Ligne_Quittee(); }
+
+void principale::Editeur_Ligne_Quittee() {
+  platform::vb::DoEvents();
+  ListView1(0).Tag("");
+}
+
+void principale::Saisie_List_DblClick() { Check1_Click(); }
+
+// A press on a button or on the panel is no commit.
+void principale::c_saisie_GotFocus(std::int16_t) { Check1.Enabled(false); }
+
+void principale::c_saisie_MouseDown(std::int16_t, std::int16_t, std::int16_t, float, float) { Check1.Enabled(false); }
+
+void principale::c_saisie_MouseUp(std::int16_t, std::int16_t, std::int16_t, float, float) { Check1.Enabled(true); }
+
+void principale::fond_saisie_MouseDown(std::int16_t, std::int16_t, float, float) { Check1.Enabled(false); }
+
+void principale::fond_saisie_MouseUp(std::int16_t, std::int16_t, float, float) { Check1.Enabled(true); }
 
 void principale::Saisie_init(std::int16_t, std::int16_t colonne, std::int16_t ligne) {
   CLS_Bib_ouverture* magasin = Bib_Ouverte[0].get();

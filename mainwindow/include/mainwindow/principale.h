@@ -338,8 +338,17 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   void saisie_titre_Change();
   void saisie_titre_Click();
   void Saisie_texte_Change();
+  void Saisie_texte_KeyPress(std::int16_t& KeyAscii);
+  void Saisie_texte_GotFocus();
+  void Saisie_List_GotFocus();
+  void Saisie_List_DblClick();
   void Check1_Click();
   void c_saisie_Click(std::int16_t Index);
+  void c_saisie_GotFocus(std::int16_t Index);
+  void c_saisie_MouseDown(std::int16_t Index, std::int16_t Button, std::int16_t Shift, float x, float y);
+  void c_saisie_MouseUp(std::int16_t Index, std::int16_t Button, std::int16_t Shift, float x, float y);
+  void fond_saisie_MouseDown(std::int16_t Button, std::int16_t Shift, float x, float y);
+  void fond_saisie_MouseUp(std::int16_t Button, std::int16_t Shift, float x, float y);
   void fond_saisie_MouseMove(std::int16_t Button, std::int16_t Shift, float x, float y);
 
   // Transfer between the catalogue and the second library (principale_transfert.cpp).
@@ -645,6 +654,9 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   void Tableau_Relier();
   void Tableau_Menu_Relier();
   void Editeur_Relier();
+  // The editor's value or list took the focus: pending messages are served, then the
+  // table's Tag is emptied.
+  void Editeur_Ligne_Quittee();
   // The menu opens at the anchor (window coordinates), on the column found at the anchor's
   // distance from the table's left edge.
   void Menu_Tableau_prepare(std::int16_t pane, std::int32_t X, std::int32_t Y);
