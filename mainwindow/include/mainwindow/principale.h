@@ -303,7 +303,13 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   void rech_Combo_Click(std::int16_t Index);
   void rech_Combo_KeyPress(std::int16_t Index, std::int16_t& KeyAscii);
   void rech_ss_KeyPress(std::int16_t Index, std::int16_t& KeyAscii);
-  void rech_Touche(std::int16_t i, std::int16_t& KeyCode);
+  void rech_Combo_KeyDown(std::int16_t Index, std::int16_t& KeyCode, std::int16_t Shift);
+  void rech_ss_KeyDown(std::int16_t Index, std::int16_t& KeyCode, std::int16_t Shift);
+  // The search keys' first step: the key is noted as accepted, and Enter runs the search
+  // (true, the key consumed).
+  bool Recherche_Touche_Entree(std::int16_t& KeyCode);
+  // Consumes the key and moves the focus there, when there is a control to move to.
+  void Recherche_Focus_Vers(platform::ui::Control* vers, std::int16_t& KeyCode);
   void fiche_rech_c_Click(std::int16_t i);
 
   // Family tree handlers, context menu, element and family commands, clipboard
