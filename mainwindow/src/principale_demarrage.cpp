@@ -51,7 +51,7 @@ void principale::Form_Load() {
     Images_Placer();
     Famille_Courante = {"", ""};
     Element_Courant = {"", ""};
-    Stations_Liste_charge();
+    Stations_Liste_preparer();
   }
   // The first use of the program object, which runs the program's own start.
   if (CLS_Fenetre* entree = Programme().fenetre(1)) entree->chargee(true);

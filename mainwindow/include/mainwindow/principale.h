@@ -678,10 +678,11 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
 
   // Weather-station panel, built only by a design that has it (Dovrane's).
   void Stations_Relier();
-  void Stations_Liste_charge();
+  // At the load: the lists sized to the panel, the panel hidden, the complete list empty.
+  void Stations_Liste_preparer();
   // The complete list of the stations, read from the stations catalogue the first time the
   // panel is shown rather than at the load, when the panel is hidden.
-  void Stations_Liste_remplir();
+  void Stations_Liste_charge();
   bool stations_listees_ = false;
   void Stations_Departement_affiche();
   // The stations catalogue of the settings folder on its station table; nullptr when it
