@@ -615,7 +615,8 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   bool Fermeture_Annulee(CLS_Bib_ouverture& magasin);
   void Saisie_Quitter();
   void Transfert_Entrer(std::int32_t& resultat);
-  bool Bibliotheque_Seconde_Ouvrir();
+  // `montree`: the library was picked by the user, and the pick has shown it in pane 1.
+  bool Bibliotheque_Seconde_Ouvrir(bool& montree);
   void Affichage_Cacher(std::int16_t pane, std::int16_t ancien);
   void Affichage_Montrer(std::int16_t pane, std::int16_t mode);
 
