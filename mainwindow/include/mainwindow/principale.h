@@ -6,12 +6,8 @@
 // The controls are public: the record-sheet services and the other windows address them
 // by name and index. The window builds them from the design it is given
 // (principale_dessin.h; Dovrane's in principale_dessin_dovrane.cpp). It is split by concern
-// over several sources: principale_controles.cpp (controls), principale_barres.cpp
-// (toolbars, menus), principale_images.cpp (pictures), principale_demarrage.cpp (load, activation, display),
-// principale_modes.cpp (run and display modes), principale_fermeture.cpp (closing, DDE
-// server), principale_touches.cpp (shortcuts), principale_disposition.cpp (layout),
-// principale_barre_principale.cpp (main toolbar, selection reply),
-// principale_barre_reseau.cpp (element toolbars), principale_arbres.cpp (family trees).
+// over the sources principale_*.cpp of mainwindow/src; each group of procedures below names
+// the sources that hold it.
 
 #include "bibliotheque/cls_bibliotheque.h"
 #include "catalogue/cls_bib_ouverture.h"
