@@ -2,6 +2,7 @@
 #include "dialogs/feuil_catalogue_select.h"
 
 #include "dialogs/boutons_dessin.h"
+#include "dialogs/panneau_saisie.h"
 #include "dessin_fenetre.h"
 
 #include "catalogue/cls_bib_ouverture.h"
@@ -113,23 +114,7 @@ void feuil_catalogue_select::Evenements_Relier() {
   };
 
   Check1.OnClick = [this] { Check1_Click(); };
-  c_saisie.On(&platform::ui::Button3D::OnClick, [this](std::int16_t i) { c_saisie_Click(i); });
-  c_saisie.On(&Control::OnGotFocus, [this](std::int16_t i) { c_saisie_GotFocus(i); });
-  c_saisie.On(&Control::OnMouseDown, [this](std::int16_t i, std::int16_t bouton, std::int16_t shift, float x, float y) {
-    c_saisie_MouseDown(i, bouton, shift, x, y);
-  });
-  c_saisie.On(&Control::OnMouseUp, [this](std::int16_t i, std::int16_t bouton, std::int16_t shift, float x, float y) {
-    c_saisie_MouseUp(i, bouton, shift, x, y);
-  });
-  fond_saisie.OnMouseDown = [this](std::int16_t bouton, std::int16_t shift, float x, float y) {
-    fond_saisie_MouseDown(bouton, shift, x, y);
-  };
-  fond_saisie.OnMouseUp = [this](std::int16_t bouton, std::int16_t shift, float x, float y) {
-    fond_saisie_MouseUp(bouton, shift, x, y);
-  };
-  fond_saisie.OnMouseMove = [this](std::int16_t bouton, std::int16_t shift, float x, float y) {
-    fond_saisie_MouseMove(bouton, shift, x, y);
-  };
+  Panneau_Saisie_Relier(*this);
   Saisie2.On(&platform::ui::Saisie::OnChange, [this](std::int16_t i) { Saisie2_Change(i); });
   Saisie2.On(&Control::OnLostFocus, [this](std::int16_t i) { Saisie2_LostFocus(i); });
   Saisie2.On(&Control::OnGotFocus, [this](std::int16_t i) { Saisie2_GotFocus(i); });

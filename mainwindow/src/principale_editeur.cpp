@@ -2,6 +2,7 @@
 // and its preparation for the chosen property (a value box, or the choices of a list).
 #include "mainwindow/principale.h"
 #include "framework/numero_texte.h"
+#include "dialogs/panneau_saisie.h"
 
 #include "catalogue/type_propriete.h"
 #include "framework/drapeaux_programme.h"
@@ -23,7 +24,6 @@ constexpr std::size_t Longueur_Libelle = 30;
 }  // namespace
 
 void principale::Editeur_Relier() {
-  using platform::ui::Control;
   {
     const Chargement_Fiche_Garde chargement;
     Check1.Value(platform::ui::vbChecked);
@@ -35,23 +35,7 @@ void principale::Editeur_Relier() {
   Saisie_texte.OnGotFocus = [this] { Saisie_texte_GotFocus(); };
   Saisie_List.OnGotFocus = [this] { Saisie_List_GotFocus(); };
   Saisie_List.OnDblClick = [this] { Saisie_List_DblClick(); };
-  c_saisie.On(&platform::ui::Button3D::OnClick, [this](std::int16_t i) { c_saisie_Click(i); });
-  c_saisie.On(&Control::OnGotFocus, [this](std::int16_t i) { c_saisie_GotFocus(i); });
-  c_saisie.On(&Control::OnMouseDown, [this](std::int16_t i, std::int16_t bouton, std::int16_t shift, float x, float y) {
-    c_saisie_MouseDown(i, bouton, shift, x, y);
-  });
-  c_saisie.On(&Control::OnMouseUp, [this](std::int16_t i, std::int16_t bouton, std::int16_t shift, float x, float y) {
-    c_saisie_MouseUp(i, bouton, shift, x, y);
-  });
-  fond_saisie.OnMouseDown = [this](std::int16_t bouton, std::int16_t shift, float x, float y) {
-    fond_saisie_MouseDown(bouton, shift, x, y);
-  };
-  fond_saisie.OnMouseUp = [this](std::int16_t bouton, std::int16_t shift, float x, float y) {
-    fond_saisie_MouseUp(bouton, shift, x, y);
-  };
-  fond_saisie.OnMouseMove = [this](std::int16_t bouton, std::int16_t shift, float x, float y) {
-    fond_saisie_MouseMove(bouton, shift, x, y);
-  };
+  Panneau_Saisie_Relier(*this);
 }
 
 // A number column takes the keys that a number field of the sheet takes.
