@@ -12,6 +12,7 @@
 #include "platform/ui/screen.h"
 #include "platform/vb/conversion.h"
 #include "platform/vb/strings.h"
+#include "recordsheet/champs_fiche_relier.h"
 #include "recordsheet/dessin_fiche.h"
 #include "recordsheet/saisie_nombre.h"
 
@@ -45,19 +46,7 @@ void principale::Fiche_Relier() {
   using platform::ui::Control;
   using platform::ui::Saisie;
   using platform::ui::TextBox;
-  Saisie1.On(&Saisie::OnChange, [this](std::int16_t i) { Saisie1_Change(i); });
-  Saisie1.On(&Control::OnGotFocus, [this](std::int16_t i) { Saisie1_GotFocus(i); });
-  Saisie1.On(&Control::OnLostFocus, [this](std::int16_t i) { Saisie1_LostFocus(i); });
-  Saisie1.On(&Control::OnKeyDown,
-             [this](std::int16_t i, std::int16_t& code, std::int16_t shift) { Saisie1_KeyDown(i, code, shift); });
-  Saisie1.On(&Control::OnKeyPress, [this](std::int16_t i, std::int16_t& c) { Saisie1_KeyPress(i, c); });
-
-  fiche_combo.On(&ComboBox::OnClick, [this](std::int16_t i) { fiche_combo_Click(i); });
-  fiche_combo.On(&Control::OnGotFocus, [this](std::int16_t i) { fiche_combo_GotFocus(i); });
-  fiche_combo.On(&Control::OnLostFocus, [this](std::int16_t i) { fiche_combo_LostFocus(i); });
-  fiche_combo.On(&Control::OnKeyDown,
-                 [this](std::int16_t i, std::int16_t& code, std::int16_t shift) { fiche_combo_KeyDown(i, code, shift); });
-  fiche_combo.On(&Control::OnKeyPress, [this](std::int16_t i, std::int16_t& c) { fiche_combo_KeyPress(i, c); });
+  Champs_Fiche_Relier(*this);
 
   Fiche_Check.On(&CheckBox::OnClick, [this](std::int16_t i) { Fiche_Check_Click(i); });
   Fiche_Check.On(&Control::OnGotFocus, [this](std::int16_t i) { Fiche_Check_GotFocus(i); });
