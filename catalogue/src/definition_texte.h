@@ -1,6 +1,6 @@
 #pragma once
-// Reading the lines of the definition file "DEF.CNC": sections, numeric lines, and the
-// whole file read or rewritten through the temporary copy "DEF.000".
+// Reading the lines of the definition file "DEF.CNC" and of the families file "CHE.CNC":
+// sections, numeric lines, and a whole file read or rewritten through a temporary copy.
 
 #include <cstdint>
 #include <memory>

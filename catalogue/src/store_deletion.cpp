@@ -112,8 +112,8 @@ bool CLS_Bib_ouverture::Table_Des_Familles() {
   return lignes && definition_texte::Premiere_Table(*lignes) == nom_table_courante_;
 }
 
-// An element deleted from the file leaves every family list, or a later element given its
-// code would join the families it was in.
+// Every user family's list loses the fields that `retire` takes: the elements deleted from
+// the file leave their families, or a later element given one of their codes would join them.
 bool CLS_Bib_ouverture::Familles_Retirer(const std::function<bool(const std::string&)>& retire) {
   if (GESTFICH::Fichier_Existe(Familles_Chemin()).empty()) return true;
   const std::optional<std::vector<std::string>> lignes = definition_texte::Lire(Familles_Chemin());
@@ -279,7 +279,7 @@ bool CLS_Bib_ouverture::Table_Reecrire_Sans(const std::string& liste, const std:
     platform::app::MsgBox("Err : cls_bib_ouverture / element_supprime / CP 1");
     return false;
   }
-  // The table file changes only once its whole new content is safely on disk.
+  // The table file is replaced only once its whole new content stands in the temporary file.
   if (GESTFICH::Fichier_Existe(temporaire).empty() ||
       platform::files::FileLen(temporaire) != static_cast<std::int64_t>(contenu.size())) {
     platform::app::MsgBox("Err : Feuil_Principale / Element_supprime / CP 1");

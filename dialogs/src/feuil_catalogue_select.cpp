@@ -2,10 +2,10 @@
 #include "dialogs/feuil_catalogue_select.h"
 
 #include "dialogs/boutons_dessin.h"
+#include "dialogs/panneau_saisie.h"
 #include "dessin_fenetre.h"
 
 #include "catalogue/cls_bib_ouverture.h"
-#include "platform/vb/events.h"
 
 namespace {
 
@@ -114,19 +114,8 @@ void feuil_catalogue_select::Evenements_Relier() {
   };
 
   Check1.OnClick = [this] { Check1_Click(); };
-  c_saisie.On(&platform::ui::Button3D::OnClick, [this](std::int16_t i) { c_saisie_Click(i); });
-  // Stepping with the panel's buttons or dragging the panel does not close it.
-  c_saisie.On(&Control::OnGotFocus, [this](std::int16_t) { Check1.Enabled(false); });
-  c_saisie.On(&Control::OnMouseDown,
-              [this](std::int16_t, std::int16_t, std::int16_t, float, float) { Check1.Enabled(false); });
-  c_saisie.On(&Control::OnMouseUp,
-              [this](std::int16_t, std::int16_t, std::int16_t, float, float) { Check1.Enabled(true); });
-  fond_saisie.OnMouseDown = [this](std::int16_t, std::int16_t, float, float) { Check1.Enabled(false); };
-  fond_saisie.OnMouseUp = [this](std::int16_t, std::int16_t, float, float) { Check1.Enabled(true); };
-  fond_saisie.OnMouseMove = [this](std::int16_t bouton, std::int16_t shift, float x, float y) {
-    fond_saisie_MouseMove(bouton, shift, x, y);
-  };
+  Panneau_Saisie_Relier(*this);
   Saisie2.On(&platform::ui::Saisie::OnChange, [this](std::int16_t i) { Saisie2_Change(i); });
   Saisie2.On(&Control::OnLostFocus, [this](std::int16_t i) { Saisie2_LostFocus(i); });
-  Saisie2.On(&Control::OnGotFocus, [](std::int16_t) { platform::vb::DoEvents(); });
+  Saisie2.On(&Control::OnGotFocus, [this](std::int16_t i) { Saisie2_GotFocus(i); });
 }

@@ -6,6 +6,7 @@
 #include "catalogue/cls_bib_ouverture.h"
 #include "catalogue/parametre_catalogue.h"
 #include "framework/drapeaux_programme.h"
+#include "framework/focus_controle.h"
 #include "framework/gestwin_barre_etat.h"
 #include "platform/app/interaction.h"
 #include "platform/ui/keys.h"
@@ -20,10 +21,6 @@ using catalogue_select::Entree;
 using platform::ui::Node;
 
 constexpr std::int16_t kTouche_F4 = platform::ui::vbKeyF1 + 3;
-
-void Focus_Si_Possible(platform::ui::Control& controle) {
-  if (controle.CanTakeFocus()) controle.SetFocus();
-}
 
 }  // namespace
 
@@ -127,7 +124,7 @@ void feuil_catalogue_select::Form_Activate() {
   Commande_Reste = GESTDDE::Champ_Suite(recue, 3, ";");
 
   platform::vb::DoEvents();
-  if (TreeView1.Visible()) Focus_Si_Possible(TreeView1);
+  if (TreeView1.Visible()) Focus_Donner(TreeView1);
 }
 
 void feuil_catalogue_select::Form_KeyDown(std::int16_t& KeyCode, std::int16_t) {

@@ -6,6 +6,7 @@
 
 #include "catalogue/cls_bib_ouverture.h"
 #include "framework/drapeaux_programme.h"
+#include "framework/focus_controle.h"
 #include "platform/app/interaction.h"
 #include "platform/app/procedure.h"
 #include "platform/ui/screen.h"
@@ -40,10 +41,6 @@ void Images_Poser(platform::ui::Toolbar& barre, platform::ui::ImageList& images,
   for (const Image_Bouton& dessin : dessins) images.ListImages().Add(LoadResPicture(dessin.ressource, vbResIcon));
   barre.ImageList(&images);
   for (std::int16_t k = 0; k < static_cast<std::int16_t>(N); ++k) barre.Buttons()(dessins[k].bouton).Image(k + 1);
-}
-
-void Focus_Si_Possible(platform::ui::Control& controle) {
-  if (controle.CanTakeFocus()) controle.SetFocus();
 }
 
 }  // namespace
@@ -117,7 +114,7 @@ void feuil_catalogue_select::Liste_Actualise(std::int16_t mode) {
   if (mode == 0) {
     Form_Resize();
     tableau.Value(platform::ui::tbrUnpressed);
-    Focus_Si_Possible(TreeView1);
+    Focus_Donner(TreeView1);
     return;
   }
   if (Bib_Catalogue != nullptr) {
@@ -130,7 +127,7 @@ void feuil_catalogue_select::Liste_Actualise(std::int16_t mode) {
   ListView1.Visible(true);
   Form_Resize();
   tableau.Value(platform::ui::tbrPressed);
-  Focus_Si_Possible(ListView1);
+  Focus_Donner(ListView1);
 }
 
 void feuil_catalogue_select::Toolbar_affichage_ButtonClick(platform::ui::Button& Button) {

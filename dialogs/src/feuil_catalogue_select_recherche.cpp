@@ -70,6 +70,22 @@ void feuil_catalogue_select::Saisie2_LostFocus(std::int16_t) {
   if (Check1.Enabled() && Check1.Value() == platform::ui::vbChecked) Check1.Value(platform::ui::vbUnchecked);
 }
 
+void feuil_catalogue_select::Saisie2_GotFocus(std::int16_t) { platform::vb::DoEvents(); }
+
+void feuil_catalogue_select::c_saisie_GotFocus(std::int16_t) { Check1.Enabled(false); }
+
+void feuil_catalogue_select::c_saisie_MouseDown(std::int16_t, std::int16_t, std::int16_t, float, float) {
+  Check1.Enabled(false);
+}
+
+void feuil_catalogue_select::c_saisie_MouseUp(std::int16_t, std::int16_t, std::int16_t, float, float) {
+  Check1.Enabled(true);
+}
+
+void feuil_catalogue_select::fond_saisie_MouseDown(std::int16_t, std::int16_t, float, float) { Check1.Enabled(false); }
+
+void feuil_catalogue_select::fond_saisie_MouseUp(std::int16_t, std::int16_t, float, float) { Check1.Enabled(true); }
+
 void feuil_catalogue_select::fond_saisie_MouseMove(std::int16_t Button, std::int16_t, float x, float y) {
   if (Button != 0) {
     fond_saisie.Left(fond_saisie.Left() + static_cast<std::int32_t>(x - Position_Souris[0]));

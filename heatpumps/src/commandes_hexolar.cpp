@@ -11,7 +11,8 @@
 namespace {
 
 const std::set<std::string>& Commandes_Du_Modele() {
-  static const std::set<std::string> cles{"suppression", "copie", "plus", "plus2", "fiche", "tableau", "disquette"};
+  static const std::set<std::string> cles{"ajout", "suppression", "copie", "couper",  "coller",
+                                          "plus",  "plus2",       "fiche", "tableau", "disquette"};
   return cles;
 }
 
@@ -22,14 +23,8 @@ void principale_hexolar::Toolbar_reseau_ButtonClick(std::int16_t Index, Button& 
   // Unticking the box closes the table's in-place editor.
   if (fond_saisie.Visible()) Check1.Value(0);
   const std::string cle = bouton.Key();
-  if (cle == "ajout") {
-    Ajout_Executer(Index);
-  } else if (cle == "famille") {
+  if (cle == "famille") {
     Famille_Dialogue_Ouvrir_Depuis_Racine("");
-  } else if (cle == "coller") {
-    Coller_Executer(Index);
-  } else if (cle == "couper") {
-    Couper_Executer(Index);
   } else if (Commandes_Du_Modele().count(cle) != 0) {
     principale::Toolbar_reseau_ButtonClick(Index, bouton);
   } else {

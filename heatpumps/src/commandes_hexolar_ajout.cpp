@@ -1,16 +1,12 @@
-// Hexolar's new element: in a user family it heads the family's list; in an automatic family
-// it takes the "STANDARD" values of the family, so that it lands in it; in either it takes a
-// family of the family table. A refused command leaves the last change undoable: the
-// snapshot comes once the element is to be made.
+// What Hexolar's new element takes beside the template's: the values of its automatic family
+// and a family of the family table.
 #include "heatpumps/principale_hexolar.h"
 
-#include "framework/drapeaux_programme.h"
 #include "framework/gestdde.h"
 #include "framework/numero_texte.h"
-#include "heatpumps/pompes_sans_famille.h"
+#include "heatpumps/propriete_famille.h"
 #include "catalogue/liste_codes.h"
 #include "mainwindow/familles_commandes.h"
-#include "platform/ui/screen.h"
 #include "platform/vb/conversion.h"
 #include "platform/vb/strings.h"
 
@@ -43,53 +39,19 @@ std::int32_t Famille_De_Reference(CLS_Bib_ouverture& magasin, const std::string&
 
 }  // namespace
 
-void principale_hexolar::Ajout_Executer(std::int16_t pane) {
+// A new heat pump heads a user family's list (its code without the leading blank), or takes
+// the "STANDARD" values of its automatic family; in either it takes a family of the family
+// table, or the family check would delete it.
+void principale_hexolar::Element_Nouveau_Placer(std::int16_t pane, std::int16_t code, platform::ui::Node& famille) {
   const auto i = static_cast<std::size_t>(pane);
   CLS_Bib_ouverture& magasin = *Bib_Ouverte[i];
-  platform::ui::TreeView& arbre = TreeView1(pane);
-  std::string& famille = Famille_Courante[i];
-  Mode_Affichage_Change(pane, Affichage_Fiche);
-  if (!Ajout_Famille_Choisir(pane)) return;
-  platform::ui::Node* noeud = Famille_Rederiver(pane);
-  if (noeud == nullptr) return;
-  // A family not yet filled is filled first, or its later filling would add the new node twice.
-  if (!noeud->Expanded()) noeud->Expanded(true);
-  Ajout_Memo_Prendre(pane);
-  const platform::ui::Screen::HourglassPointer sablier;
-  famille = noeud->Tag();
-  std::int32_t enregistrement = 0;
-  const std::int16_t code =
-      Numero(platform::vb::CStr(magasin.Element_nouveau(Variant(std::int16_t{0}), &arbre, noeud, enregistrement)));
-  if (code > 0) {
-    Element_Courant[i] = platform::vb::Str(Variant(code));
-    if (Famille_Utilisateur(famille)) {
-      std::int16_t position = 0;
-      std::string titre;
-      std::string liste;
-      magasin.Chemise_suivante(position, titre, liste, famille, 1);
-      magasin.Chemise_Modifie(famille, "EXISTANT", 0, "EXISTANT", platform::vb::CStr(Variant(code)) + ";" + liste, &arbre,
-                              noeud);
-    } else {
-      Standard_Recopier(pane, code);
-    }
-    // A heat pump in no family would be deleted by the family check.
-    Variant lien(Famille_De_Reference(magasin, famille, code));
-    if (lien.NumberValue() > 0) magasin.Element_Sauve(Variant(code), kPropriete_Famille, lien, &arbre, 0);
-  }
-  std::int16_t numero = code;
-  magasin.Arbre_active_ligne(arbre, numero, famille);
-  const std::string ligne = platform::vb::Str(Variant(numero));
-  Element_Courant[i] = ligne;
-  const Drapeau_Garde affichage(element_ajoute_affiche_);
-  onglet->Tabs()(1).Selected(true);
-  Affiche_donnee(pane);
-  Element_Courant[i] = ligne;
-  if (code <= 0) return;
-  if (Mode_Affichage_Lu(pane) == Affichage_Fiche) {
-    onglet->Tabs()(1).Selected(true);
+  if (Famille_Utilisateur(Famille_Courante[i])) {
+    Famille_Tete_Ajouter(pane, famille, platform::vb::CStr(Variant(code)) + ";");
   } else {
-    Focus_Donner(pane, ListView1(pane));
+    Standard_Recopier(pane, code);
   }
+  Variant lien(Famille_De_Reference(magasin, Famille_Courante[i], code));
+  if (lien.NumberValue() > 0) magasin.Element_Sauve(Variant(code), kPropriete_Famille, lien, &TreeView1(pane), 0);
 }
 
 // The family's own value, read from its tag "##F<v>##", goes into the property that makes

@@ -1,4 +1,5 @@
 // The combos of the older lineage's sheet: value lists, detail-table and family-table links.
+#include "catalogue/parametre_catalogue.h"
 #include "fiche_table_courante.h"
 #include "heatpumps/fiche_hexolar_mistrel.h"
 
@@ -12,8 +13,6 @@
 namespace {
 
 using platform::vb::Variant;
-
-constexpr std::int16_t Parametre_Propriete_Nom = 8;
 
 // The items of a ";"-terminated list, in order.
 void Remplir(platform::ui::ComboBox& combo, const std::string& liste) {
@@ -38,7 +37,7 @@ std::string Nom_Liste(const std::string& tag, std::int16_t numero) {
 // otherwise be offered, and written into the link.
 void Lien_Detail_Remplir(platform::ui::ComboBox& combo, CLS_Bib_ouverture& bib, const std::string& table) {
   const std::int16_t nommee =
-      platform::vb::WholePart<std::int16_t>(platform::vb::Val(platform::vb::CStr(bib.Parametrage_get(Parametre_Propriete_Nom, 0))))
+      platform::vb::WholePart<std::int16_t>(platform::vb::Val(platform::vb::CStr(bib.Parametrage_get(Parametre_Libelle_Detail, 0))))
           .value_or(0);
   combo.Clear();
   const Table_Courante_Gardee retour(bib);

@@ -2,6 +2,7 @@
 // the code stays unique, the family combo stores the chosen family's code, a list combo its
 // chosen value's code, any other control its text. Each write is confirmed in the status bar.
 #include "heatpumps/fiche_hexolar.h"
+#include "heatpumps/propriete_famille.h"
 
 #include "framework/gestdde.h"
 #include "framework/gestwin_barre_etat.h"
@@ -13,7 +14,6 @@ namespace {
 using platform::vb::Variant;
 
 constexpr std::int16_t Propriete_Code = 2;
-constexpr std::int16_t Propriete_Famille = 11;
 
 }  // namespace
 
@@ -38,7 +38,7 @@ bool Fiche_Hexolar::Saisie_enregistre(CLS_Bib_ouverture& bib, platform::ui::Cont
     message("Le code de l'élément sélectionné a été modifié !");
     return true;
   }
-  if (n == Propriete_Famille) {
+  if (n == kPropriete_Famille) {
     // The title field of the family row takes no entry: only the combo chooses a family.
     if (combo == nullptr || combo->ListIndex() < 0) return false;
     const std::string codes = GESTDDE::Champ_Suite(combo->Tag(), 2, ";");

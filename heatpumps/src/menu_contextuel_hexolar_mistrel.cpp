@@ -1,4 +1,5 @@
 // The family tree's context menu of Hexolar and Mistrel.
+#include "catalogue/parametre_catalogue.h"
 #include "heatpumps/menu_contextuel_hexolar_mistrel.h"
 
 #include "platform/vb/conversion.h"
@@ -8,8 +9,6 @@
 namespace Hexolar_Mistrel {
 
 namespace {
-
-constexpr std::int16_t Parametre_Titre = 15;
 
 void Items_Saisie(principale& f, const platform::ui::Node* choisi) {
   f.Menu_ajouter.Enabled(true);

@@ -1,4 +1,5 @@
 #include "heatpumps/pompes_sans_famille.h"
+#include "heatpumps/propriete_famille.h"
 
 #include "catalogue/liste_codes.h"
 #include "platform/vb/conversion.h"

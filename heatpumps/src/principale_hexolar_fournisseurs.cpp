@@ -1,5 +1,6 @@
 // Hexolar's supplier chooser: the chosen catalogue, the personal library or a supplier's,
 // replaces pane 0's once pane 0's changes are kept or dropped.
+#include "catalogue/parametre_catalogue.h"
 #include "heatpumps/principale_hexolar.h"
 
 #include "framework/drapeaux_programme.h"
@@ -11,12 +12,6 @@
 
 #include <memory>
 #include <utility>
-
-namespace {
-
-constexpr std::int16_t Parametre_Titre = 15;
-
-}  // namespace
 
 void principale_hexolar::Fournisseurs_Relier() {
   Combo1->OnClick = [this] { Combo1_Click(); };

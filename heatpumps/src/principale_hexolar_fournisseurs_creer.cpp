@@ -1,6 +1,7 @@
 // Hexolar's supplier catalogues made and deleted: an empty one from the personal library, a
 // copy of the chosen catalogue, the chosen one deleted. A supplier's name goes into a file
 // name: one that would name another folder or a pattern is refused.
+#include "catalogue/parametre_catalogue.h"
 #include "heatpumps/principale_hexolar.h"
 
 #include "framework/gestfich.h"
@@ -21,7 +22,6 @@ using platform::app::Buttons;
 using platform::app::Icon;
 using platform::app::MsgBox;
 
-constexpr std::int16_t Parametre_Designation = 16;
 constexpr const char* kCreation_Impossible = "Impossible de créer un nouveau Fournisseur";
 constexpr const char* kSuppression_Impossible = "Impossible de supprimer ce Fournisseur";
 
@@ -89,7 +89,7 @@ bool principale_hexolar::Fournisseur_Preparer(const std::string& nom, bool vider
   std::string fichier = Fournisseur_Chemin(nom);
   std::unique_ptr<CLS_Bib_ouverture> magasin = Magasin_Nouveau();
   if (!magasin->Fichier_base_ouvre(fichier, "", true)) return false;
-  magasin->Parametrage_Set(Parametre_Designation, platform::vb::Variant("Radiateurs " + platform::vb::Trim(nom)), 0);
+  magasin->Parametrage_Set(Parametre_Nature, platform::vb::Variant("Radiateurs " + platform::vb::Trim(nom)), 0);
   if (vider) {
     const std::string travail = Bibliotheque_Courante->Fichier_Etude(1)->Chemin_Travail() + magasin->Fichier_Nom_temporaire();
     const auto supprimer = [&travail](const char* donnees) {

@@ -13,6 +13,7 @@
 #include "framework/numero_texte.h"
 #include "heatpumps/commande_multiple.h"
 #include "heatpumps/feuil_multiple.h"
+#include "heatpumps/propriete_famille.h"
 #include "platform/app/interaction.h"
 #include "platform/vb/conversion.h"
 #include "platform/vb/events.h"
@@ -24,7 +25,6 @@ namespace {
 
 using platform::vb::Variant;
 
-constexpr std::int16_t kPropriete_Famille = 11;
 constexpr std::int16_t kFamille_Limite = 32000;
 constexpr std::int16_t kChamp_Temperature = 10;
 constexpr std::int16_t kFenetre_Multiple = 8;

@@ -23,9 +23,6 @@ void principale_hexolar::Panneaux_Relier() {
   divers1_combo.On(&ComboBox::OnChange, [this](std::int16_t i) { divers1_combo_Change(i); });
   divers1_c->OnClick = [this] { divers1_c_Click(); };
   param_c.On(&platform::ui::CommandButton::OnClick, [this](std::int16_t i) { param_c_Click(i); });
-  param_Combo.On(&ComboBox::OnClick, [this](std::int16_t i) { param_Combo_Click(i); });
-  param_Combo.On(&ComboBox::OnChange, [this](std::int16_t i) { param_Combo_Change(i); });
-  param_ss.On(&platform::ui::Saisie::OnChange, [this](std::int16_t i) { param_ss_Change(i); });
   Saisie_texte.OnLostFocus = [this] { Saisie_texte_LostFocus(); };
 }
 
@@ -60,7 +57,7 @@ void principale_hexolar::param_c_Click(std::int16_t Index) {
 
 void principale_hexolar::param_Combo_Change(std::int16_t Index) {
   rangee_modifiee_ = false;
-  if (Chargement_Fiche == 0 && Bib_Ouverte[0] != nullptr) Fiche_Services->Parametre_Liste_Affiche(Index, *Bib_Ouverte[0]);
+  principale::param_Combo_Change(Index);
 }
 
 void principale_hexolar::param_ss_Change(std::int16_t Index) {

@@ -2,6 +2,7 @@
 // and element the pane's current ones and shows them, whenever the pane shows another; an
 // expansion fills a family.
 #include "mainwindow/principale.h"
+#include "catalogue/parametre_catalogue.h"
 #include "framework/numero_texte.h"
 
 #include "framework/cls_programme.h"
@@ -14,9 +15,6 @@
 namespace {
 
 using platform::vb::Variant;
-
-constexpr std::int16_t Parametre_Famille = 17;
-constexpr std::int16_t Parametre_Element = 23;
 
 enum class Genre_Noeud { Detail, Element, Famille, Catalogue, Autre };
 
@@ -70,8 +68,8 @@ void principale::Selection_Memoriser(std::int16_t pane) {
   const auto i = static_cast<std::size_t>(pane);
   CLS_Bib_ouverture* magasin = Bib_Ouverte[i].get();
   if (magasin == nullptr) return;
-  magasin->Parametrage_Set(Parametre_Famille, Variant(Famille_Courante[i]), 0);
-  magasin->Parametrage_Set(Parametre_Element, Variant(Numero(Element_Courant[i])), 0);
+  magasin->Parametrage_Set(Parametre_Famille_Courante, Variant(Famille_Courante[i]), 0);
+  magasin->Parametrage_Set(Parametre_Element_Courant, Variant(Numero(Element_Courant[i])), 0);
 }
 
 void principale::TreeView1_Click(std::int16_t Index) {

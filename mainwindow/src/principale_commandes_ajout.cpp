@@ -41,16 +41,10 @@ void principale::Element_Ajouter(std::int16_t pane, Button& bouton) {
   std::int32_t enregistrement = 0;
   const auto code = static_cast<std::int16_t>(platform::vb::Val(platform::vb::CStr(
       magasin.Element_nouveau(Variant(std::int16_t{0}), &arbre, noeud, enregistrement))));
-  // Without a new element there is nothing to put at the head of the family.
+  // Without a new element there is nothing to put in the family.
   if (code > 0) {
     Element_Courant[i] = platform::vb::Str(Variant(code)) + ";";
-    if (Famille_Utilisateur(famille)) {
-      std::int16_t position = 0;
-      std::string titre;
-      std::string liste;
-      magasin.Chemise_suivante(position, titre, liste, famille, 1);
-      magasin.Chemise_Modifie(famille, "EXISTANT", 0, "EXISTANT", Element_Courant[i] + liste, &arbre, noeud);
-    }
+    Element_Nouveau_Placer(pane, code, *noeud);
   }
   std::int16_t numero = Numero(Element_Courant[i]);
   magasin.Arbre_active_ligne(arbre, numero, famille);
@@ -68,6 +62,21 @@ void principale::Element_Ajouter(std::int16_t pane, Button& bouton) {
     }
   }
   bouton.Enabled(true);
+}
+
+void principale::Element_Nouveau_Placer(std::int16_t pane, std::int16_t, platform::ui::Node& famille) {
+  const auto i = static_cast<std::size_t>(pane);
+  if (Famille_Utilisateur(Famille_Courante[i])) Famille_Tete_Ajouter(pane, famille, Element_Courant[i]);
+}
+
+void principale::Famille_Tete_Ajouter(std::int16_t pane, platform::ui::Node& famille, const std::string& tete) {
+  const auto i = static_cast<std::size_t>(pane);
+  CLS_Bib_ouverture& magasin = *Bib_Ouverte[i];
+  std::int16_t position = 0;
+  std::string titre;
+  std::string liste;
+  magasin.Chemise_suivante(position, titre, liste, Famille_Courante[i], 1);
+  magasin.Chemise_Modifie(Famille_Courante[i], "EXISTANT", 0, "EXISTANT", tete + liste, &TreeView1(pane), &famille);
 }
 
 // A table with no code left adds nothing (the store's box says why): a snapshot then would

@@ -1,6 +1,7 @@
 // Load, activation, the first activation on the command line, and the display services
 // that redraw a pane.
 #include "mainwindow/principale.h"
+#include "catalogue/parametre_catalogue.h"
 #include "framework/numero_texte.h"
 #include "mainwindow/familles_commandes.h"
 #include "mainwindow/ligne_commande.h"
@@ -23,13 +24,6 @@ namespace {
 
 using platform::vb::Trim;
 using platform::vb::Variant;
-
-// Catalogue parameters read or written here.
-constexpr std::int16_t Parametre_Version_Base = 9;
-constexpr std::int16_t Parametre_Etude = 14;
-constexpr std::int16_t Parametre_Titre = 15;
-constexpr std::int16_t Parametre_Famille = 17;
-constexpr std::int16_t Parametre_Element = 23;
 
 std::string Texte_Parametre(CLS_Bib_ouverture& magasin, std::int16_t numero) {
   return platform::vb::CStr(magasin.Parametrage_get(numero, 0));
@@ -57,7 +51,7 @@ void principale::Form_Load() {
     Images_Placer();
     Famille_Courante = {"", ""};
     Element_Courant = {"", ""};
-    Stations_Liste_charge();
+    Stations_Liste_preparer();
   }
   // The first use of the program object, which runs the program's own start.
   if (CLS_Fenetre* entree = Programme().fenetre(1)) entree->chargee(true);
@@ -131,8 +125,8 @@ bool principale::Premiere_Activation() {
 void principale::Element_Memorise_Afficher() {
   CLS_Bib_ouverture& magasin = *Bib_Ouverte[0];
   platform::ui::TreeView& arbre = TreeView1(0);
-  Famille_Courante[0] = Texte_Parametre(magasin, Parametre_Famille);
-  Element_Courant[0] = Texte_Parametre(magasin, Parametre_Element);
+  Famille_Courante[0] = Texte_Parametre(magasin, Parametre_Famille_Courante);
+  Element_Courant[0] = Texte_Parametre(magasin, Parametre_Element_Courant);
   std::int16_t element = Numero(Element_Courant[0]);
   magasin.Arbre_active_ligne(arbre, element, Famille_Courante[0]);
   const auto nomme = [&] {

@@ -2,9 +2,11 @@
 // and its preparation for the chosen property (a value box, or the choices of a list).
 #include "mainwindow/principale.h"
 #include "framework/numero_texte.h"
+#include "dialogs/panneau_saisie.h"
 
 #include "catalogue/type_propriete.h"
 #include "framework/drapeaux_programme.h"
+#include "framework/focus_controle.h"
 #include "framework/gestdde.h"
 #include "framework/gestwin.h"
 #include "platform/ui/z_order.h"
@@ -19,14 +21,9 @@ using platform::vb::Variant;
 
 constexpr std::size_t Longueur_Libelle = 30;
 
-void Focus_Si_Possible(platform::ui::Control& controle) {
-  if (controle.CanTakeFocus()) controle.SetFocus();
-}
-
 }  // namespace
 
 void principale::Editeur_Relier() {
-  using platform::ui::Control;
   {
     const Chargement_Fiche_Garde chargement;
     Check1.Value(platform::ui::vbChecked);
@@ -34,36 +31,42 @@ void principale::Editeur_Relier() {
   Check1.OnClick = [this] { Check1_Click(); };
   saisie_titre.OnClick = [this] { saisie_titre_Click(); };
   Saisie_texte.OnChange = [this] { Saisie_texte_Change(); };
-  // A number column takes the keys that a number field of the sheet takes.
-  Saisie_texte.OnKeyPress = [this](std::int16_t& caractere) {
-    const std::int16_t colonne = Numero(saisie_titre.Tag());
-    platform::ui::ColumnHeaderCollection& colonnes = ListView1(0).ColumnHeaders();
-    if (Bib_Ouverte[0] == nullptr || colonne < 1 || colonne > colonnes.Count()) return;
-    Saisie_Nombre_Filtre(*Bib_Ouverte[0], Numero(colonnes(colonne).Tag()), Saisie_texte, caractere);
-  };
-  const auto ligne_quittee = [this] {
-    platform::vb::DoEvents();
-    ListView1(0).Tag("");
-  };
-  Saisie_texte.OnGotFocus = ligne_quittee;
-  Saisie_List.OnGotFocus = ligne_quittee;
-  Saisie_List.OnDblClick = [this] { Check1_Click(); };
-  c_saisie.On(&platform::ui::Button3D::OnClick, [this](std::int16_t i) { c_saisie_Click(i); });
-  // A press on a button or on the panel is no commit.
-  const auto bloquer = [this](std::int16_t) { Check1.Enabled(false); };
-  c_saisie.On(&Control::OnGotFocus, bloquer);
-  c_saisie.On(&Control::OnMouseDown, [this](std::int16_t, std::int16_t, std::int16_t, float, float) {
-    Check1.Enabled(false);
-  });
-  c_saisie.On(&Control::OnMouseUp, [this](std::int16_t, std::int16_t, std::int16_t, float, float) {
-    Check1.Enabled(true);
-  });
-  fond_saisie.OnMouseDown = [this](std::int16_t, std::int16_t, float, float) { Check1.Enabled(false); };
-  fond_saisie.OnMouseUp = [this](std::int16_t, std::int16_t, float, float) { Check1.Enabled(true); };
-  fond_saisie.OnMouseMove = [this](std::int16_t bouton, std::int16_t shift, float x, float y) {
-    fond_saisie_MouseMove(bouton, shift, x, y);
-  };
+  Saisie_texte.OnKeyPress = [this](std::int16_t& caractere) { Saisie_texte_KeyPress(caractere); };
+  Saisie_texte.OnGotFocus = [this] { Saisie_texte_GotFocus(); };
+  Saisie_List.OnGotFocus = [this] { Saisie_List_GotFocus(); };
+  Saisie_List.OnDblClick = [this] { Saisie_List_DblClick(); };
+  Panneau_Saisie_Relier(*this);
 }
+
+// A number column takes the keys that a number field of the sheet takes.
+void principale::Saisie_texte_KeyPress(std::int16_t& KeyAscii) {
+  const std::int16_t colonne = Numero(saisie_titre.Tag());
+  platform::ui::ColumnHeaderCollection& colonnes = ListView1(0).ColumnHeaders();
+  if (Bib_Ouverte[0] == nullptr || colonne < 1 || colonne > colonnes.Count()) return;
+  Saisie_Nombre_Filtre(*Bib_Ouverte[0], Numero(colonnes(colonne).Tag()), Saisie_texte, KeyAscii);
+}
+
+void principale::Saisie_texte_GotFocus() { Editeur_Ligne_Quittee(); }
+
+void principale::Saisie_List_GotFocus() { Editeur_Ligne_Quittee(); }
+
+void principale::Editeur_Ligne_Quittee() {
+  platform::vb::DoEvents();
+  ListView1(0).Tag("");
+}
+
+void principale::Saisie_List_DblClick() { Check1_Click(); }
+
+// A press on a button or on the panel is no commit.
+void principale::c_saisie_GotFocus(std::int16_t) { Check1.Enabled(false); }
+
+void principale::c_saisie_MouseDown(std::int16_t, std::int16_t, std::int16_t, float, float) { Check1.Enabled(false); }
+
+void principale::c_saisie_MouseUp(std::int16_t, std::int16_t, std::int16_t, float, float) { Check1.Enabled(true); }
+
+void principale::fond_saisie_MouseDown(std::int16_t, std::int16_t, float, float) { Check1.Enabled(false); }
+
+void principale::fond_saisie_MouseUp(std::int16_t, std::int16_t, float, float) { Check1.Enabled(true); }
 
 void principale::Saisie_init(std::int16_t, std::int16_t colonne, std::int16_t ligne) {
   CLS_Bib_ouverture* magasin = Bib_Ouverte[0].get();
@@ -104,9 +107,9 @@ void principale::saisie_titre_Click() {
   if (Chargement_Fiche != 0) return;
   saisie_titre_Change();
   if (Saisie_texte.Visible()) {
-    Focus_Si_Possible(Saisie_texte);
+    ::Focus_Donner(Saisie_texte);
   } else if (Saisie_List.Visible()) {
-    Focus_Si_Possible(Saisie_List);
+    ::Focus_Donner(Saisie_List);
   }
 }
 
@@ -146,7 +149,7 @@ void principale::saisie_titre_Change() {
     Saisie_texte.ToolTipText(magasin->Propriete_designation_longue(p));
     saisie_ouverte_ = colonne == 1 ? rangee.Text() : rangee.SubItems(static_cast<std::int16_t>(colonne - 1));
     Saisie_texte.Text(saisie_ouverte_);
-    Focus_Si_Possible(Saisie_texte);
+    ::Focus_Donner(Saisie_texte);
     // What is typed replaces the value.
     Saisie_texte.SelStart(0);
     Saisie_texte.SelLength(static_cast<std::int32_t>(platform::vb::Len(Saisie_texte.Text())));
@@ -167,5 +170,5 @@ void principale::saisie_titre_Change() {
   Saisie_texte.Visible(false);
   fond_saisie.Visible(true);
   platform::vb::DoEvents();
-  Focus_Si_Possible(Saisie_List);
+  ::Focus_Donner(Saisie_List);
 }

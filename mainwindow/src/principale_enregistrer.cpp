@@ -1,6 +1,7 @@
 // The context-menu command `Menu_enregistrer_Click`: on pane 0 it saves a copy of the
 // catalogue under a name the user picks, on pane 1 it picks the source library.
 #include "mainwindow/principale.h"
+#include "catalogue/parametre_catalogue.h"
 #include "framework/numero_texte.h"
 
 #include "framework/cls_programme.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr std::int16_t Parametre_Titre = 15;
 constexpr int Erreur_Annulation = 32755;
 
 }  // namespace

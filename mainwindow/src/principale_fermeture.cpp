@@ -2,6 +2,7 @@
 // it through.
 #include "mainwindow/principale.h"
 
+#include "catalogue/parametre_catalogue.h"
 #include "framework/cls_programme.h"
 #include "framework/drapeaux_programme.h"
 #include "framework/gestdde.h"
@@ -12,13 +13,6 @@
 #include "platform/ui/idle.h"
 #include "platform/vb/conversion.h"
 #include "platform/vb/strings.h"
-
-namespace {
-
-constexpr std::int16_t Parametre_Etude = 14;
-constexpr std::int16_t Parametre_Titre = 15;
-
-}  // namespace
 
 std::string principale::Entete_Retour() const {
   return "CATALOGUE;" + Bibliotheque_Courante->Code_bibli() + ";" + platform::vb::Trim(Bibliotheque_Courante->titre()) +

@@ -12,6 +12,7 @@
 #include "platform/ui/screen.h"
 #include "platform/vb/conversion.h"
 #include "platform/vb/strings.h"
+#include "recordsheet/champs_fiche_relier.h"
 #include "recordsheet/dessin_fiche.h"
 #include "recordsheet/saisie_nombre.h"
 
@@ -45,33 +46,7 @@ void principale::Fiche_Relier() {
   using platform::ui::Control;
   using platform::ui::Saisie;
   using platform::ui::TextBox;
-  Saisie1.On(&Saisie::OnChange, [this](std::int16_t i) { Saisie1_Change(i); });
-  Saisie1.On(&Control::OnGotFocus, [this](std::int16_t i) { Saisie1_GotFocus(i); });
-  Saisie1.On(&Control::OnLostFocus, [this](std::int16_t i) {
-    Saisie1(i).BackColor(Couleur_Blanc);
-    Saisie1_Valider(i);
-  });
-  Saisie1.On(&Control::OnKeyDown,
-             [this](std::int16_t i, std::int16_t& code, std::int16_t shift) { Saisie1_KeyDown(i, code, shift); });
-  Saisie1.On(&Control::OnKeyPress, [this](std::int16_t i, std::int16_t& c) { Saisie1_KeyPress(i, c); });
-
-  fiche_combo.On(&ComboBox::OnClick, [this](std::int16_t i) { fiche_combo_Click(i); });
-  fiche_combo.On(&Control::OnGotFocus, [this](std::int16_t i) {
-    ComboBox& combo = fiche_combo(i);
-    if (combo.BackColor() != Couleur_Verrou) combo.BackColor(Couleur_Saisie);
-    const std::int16_t n = Tag_Numero(combo.Tag());
-    if (n > 0 && Bib_Ouverte[0] != nullptr && Propriete_Existe(*Bib_Ouverte[0], n)) {
-      GESTWIN::Barre_Etat_Message(*this, GESTWIN::Information,
-                                  "Sélectionnez une nouvelle valeur pour la propriété '" +
-                                      Bib_Ouverte[0]->Propriete_designation(n) + "' de l'élément sélectionné...");
-    }
-  });
-  fiche_combo.On(&Control::OnLostFocus, [this](std::int16_t i) {
-    if (fiche_combo(i).BackColor() != Couleur_Verrou) fiche_combo(i).BackColor(Couleur_Blanc);
-  });
-  fiche_combo.On(&Control::OnKeyDown,
-                 [this](std::int16_t i, std::int16_t& code, std::int16_t shift) { fiche_combo_KeyDown(i, code, shift); });
-  fiche_combo.On(&Control::OnKeyPress, [this](std::int16_t i, std::int16_t& c) { fiche_combo_KeyPress(i, c); });
+  Champs_Fiche_Relier(*this);
 
   Fiche_Check.On(&CheckBox::OnClick, [this](std::int16_t i) { Fiche_Check_Click(i); });
   Fiche_Check.On(&Control::OnGotFocus, [this](std::int16_t i) { Fiche_Check_GotFocus(i); });
@@ -79,14 +54,9 @@ void principale::Fiche_Relier() {
                  [this](std::int16_t i, std::int16_t& code, std::int16_t shift) { Fiche_Check_KeyDown(i, code, shift); });
   Fiche_Check.On(&Control::OnKeyPress, [this](std::int16_t i, std::int16_t& c) { Fiche_Check_KeyPress(i, c); });
 
-  fiche_text->OnChange = [this] {
-    if (Chargement_Fiche == 0) texte_modifie_ = true;
-  };
-  fiche_text->OnGotFocus = [this] { fiche_text->BackColor(Couleur_Saisie); };
-  fiche_text->OnLostFocus = [this] {
-    fiche_text->BackColor(Couleur_Blanc);
-    fiche_text_Valider();
-  };
+  fiche_text->OnChange = [this] { fiche_text_Change(); };
+  fiche_text->OnGotFocus = [this] { fiche_text_GotFocus(); };
+  fiche_text->OnLostFocus = [this] { fiche_text_LostFocus(); };
   fiche_text->OnKeyDown = [this](std::int16_t& code, std::int16_t shift) { fiche_text_KeyDown(code, shift); };
   fiche_text->OnKeyPress = [this](std::int16_t& c) { fiche_text_KeyPress(c); };
 
@@ -98,26 +68,68 @@ void principale::Fiche_Relier() {
   Toolbar_dessin->OnButtonClick = Apres_Saisie([this](Button& bouton) { Toolbar_dessin_ButtonClick(bouton); });
 
   aide_ss.On(&TextBox::OnChange, [this](std::int16_t i) { aide_ss_Change(i); });
-  aide_ss.On(&Control::OnGotFocus, [this](std::int16_t i) { aide_ss(i).BackColor(Couleur_Saisie); });
-  aide_ss.On(&Control::OnLostFocus, [this](std::int16_t i) {
-    aide_ss(i).BackColor(Couleur_Blanc);
-    aide_ss_Valider();
-  });
-  aide_ss.On(&Control::OnKeyDown, [this](std::int16_t i, std::int16_t& code, std::int16_t) {
-    if (code == platform::ui::vbKeyReturn && !aide_ss(i).MultiLine()) aide_ss_Valider();
-  });
-  aide_ss.On(&Control::OnKeyPress, [](std::int16_t, std::int16_t& c) {
-    if (c == '#') c = 0;
-  });
+  aide_ss.On(&Control::OnGotFocus, [this](std::int16_t i) { aide_ss_GotFocus(i); });
+  aide_ss.On(&Control::OnLostFocus, [this](std::int16_t i) { aide_ss_LostFocus(i); });
+  aide_ss.On(&Control::OnKeyDown,
+             [this](std::int16_t i, std::int16_t& code, std::int16_t shift) { aide_ss_KeyDown(i, code, shift); });
+  aide_ss.On(&Control::OnKeyPress, [this](std::int16_t i, std::int16_t& c) { aide_ss_KeyPress(i, c); });
   c_aide.On(&platform::ui::CommandButton::OnClick, Apres_Saisie([this](std::int16_t i) { c_aide_Click(i); }));
-  param_Combo.On(&ComboBox::OnClick, [this](std::int16_t i) {
-    if (Chargement_Fiche == 0 && Bib_Ouverte[0] != nullptr) Fiche_Services->Parametre_Liste_Affiche(i, *Bib_Ouverte[0]);
-  });
-  param_ss.On(&Saisie::OnChange, [this](std::int16_t) { Fiche_Services->Parametre_Saisie_Change(); });
-  divers1_combo.On(&ComboBox::OnClick, [this](std::int16_t i) {
-    if (Bib_Ouverte[0] != nullptr) Fiche_Services->Divers_Combo_Change(i, *Bib_Ouverte[0]);
-  });
+  param_Combo.On(&ComboBox::OnClick, [this](std::int16_t i) { param_Combo_Click(i); });
+  param_Combo.On(&ComboBox::OnChange, [this](std::int16_t i) { param_Combo_Change(i); });
+  param_ss.On(&Saisie::OnChange, [this](std::int16_t i) { param_ss_Change(i); });
 }
+
+void principale::Saisie1_LostFocus(std::int16_t Index) {
+  Saisie1(Index).BackColor(Couleur_Blanc);
+  Saisie1_Valider(Index);
+}
+
+void principale::fiche_combo_GotFocus(std::int16_t Index) {
+  platform::ui::ComboBox& combo = fiche_combo(Index);
+  if (combo.BackColor() != Couleur_Verrou) combo.BackColor(Couleur_Saisie);
+  const std::int16_t n = Tag_Numero(combo.Tag());
+  if (n > 0 && Bib_Ouverte[0] != nullptr && Propriete_Existe(*Bib_Ouverte[0], n)) {
+    GESTWIN::Barre_Etat_Message(*this, GESTWIN::Information,
+                                "Sélectionnez une nouvelle valeur pour la propriété '" +
+                                    Bib_Ouverte[0]->Propriete_designation(n) + "' de l'élément sélectionné...");
+  }
+}
+
+void principale::fiche_combo_LostFocus(std::int16_t Index) {
+  if (fiche_combo(Index).BackColor() != Couleur_Verrou) fiche_combo(Index).BackColor(Couleur_Blanc);
+}
+
+void principale::fiche_text_Change() {
+  if (Chargement_Fiche == 0) texte_modifie_ = true;
+}
+
+void principale::fiche_text_GotFocus() { fiche_text->BackColor(Couleur_Saisie); }
+
+void principale::fiche_text_LostFocus() {
+  fiche_text->BackColor(Couleur_Blanc);
+  fiche_text_Valider();
+}
+
+void principale::aide_ss_GotFocus(std::int16_t Index) { aide_ss(Index).BackColor(Couleur_Saisie); }
+
+void principale::aide_ss_LostFocus(std::int16_t Index) {
+  aide_ss(Index).BackColor(Couleur_Blanc);
+  aide_ss_Valider();
+}
+
+void principale::aide_ss_KeyDown(std::int16_t Index, std::int16_t& KeyCode, std::int16_t /*Shift*/) {
+  if (KeyCode == platform::ui::vbKeyReturn && !aide_ss(Index).MultiLine()) aide_ss_Valider();
+}
+
+void principale::aide_ss_KeyPress(std::int16_t /*Index*/, std::int16_t& KeyAscii) {
+  if (KeyAscii == '#') KeyAscii = 0;
+}
+
+void principale::param_Combo_Change(std::int16_t Index) {
+  if (Chargement_Fiche == 0 && Bib_Ouverte[0] != nullptr) Fiche_Services->Parametre_Liste_Affiche(Index, *Bib_Ouverte[0]);
+}
+
+void principale::param_ss_Change(std::int16_t /*Index*/) { Fiche_Services->Parametre_Saisie_Change(); }
 
 // A field's text is saved when its entry is committed: a change only marks the field typed in.
 void principale::Saisie1_Change(std::int16_t Index) {

@@ -3,6 +3,7 @@
 #include "framework/cls_programme.h"
 #include "framework/commande_impression.h"
 #include "framework/gestwin_barre_etat.h"
+#include "framework/noeuds_arbre.h"
 #include "mainwindow/principale.h"
 #include "platform/app/procedure.h"
 #include "platform/app/program_identity.h"
@@ -17,16 +18,14 @@ using platform::ui::Node;
 
 constexpr std::int16_t kFenetre_Impression = 2;
 
-bool Contient(const std::string& cle, char lettre) { return cle.find(lettre) != std::string::npos; }
-
 // The family or element node to print: a detail line stands for its element; the root and
 // the catalogue node print nothing.
 Node* Noeud_Imprimable(Node* noeud) {
   if (noeud == nullptr) return nullptr;
   const std::string& cle = noeud->Key();
-  if (Contient(cle, 'F') && !Contient(cle, 'D')) return noeud;
-  if (Contient(cle, 'T')) return noeud->Parent();
-  return Contient(cle, 'D') ? noeud : nullptr;
+  if (Cle_Contient(cle, 'F') && !Cle_Contient(cle, 'D')) return noeud;
+  if (Cle_Contient(cle, 'T')) return noeud->Parent();
+  return Cle_Contient(cle, 'D') ? noeud : nullptr;
 }
 
 std::int16_t Mode_Envoi(const std::string& action) {
@@ -91,8 +90,8 @@ void principale::Impression_demande() {
     GESTWIN::Barre_Etat_Message(nullptr, GESTWIN::Information, "Préparation du document...");
 
     std::string liste;
-    if (Commande_Impression::Lire(reponse).portee == "CHEMISE" || !Contient(noeud->Key(), 'D')) {
-      if (Contient(noeud->Key(), 'D')) noeud = noeud->Parent();
+    if (Commande_Impression::Lire(reponse).portee == "CHEMISE" || !Cle_Contient(noeud->Key(), 'D')) {
+      if (Cle_Contient(noeud->Key(), 'D')) noeud = noeud->Parent();
       std::int16_t position = 0;
       std::string titre;
       magasin.Chemise_suivante(position, titre, liste, noeud->Tag(), 0);

@@ -1,6 +1,7 @@
 // Run modes (SAISIE, SELECTION, TRANSFERT) and the display mode of each pane.
 #include "mainwindow/principale.h"
 
+#include "catalogue/parametre_catalogue.h"
 #include "framework/cls_programme.h"
 #include "framework/drapeaux_programme.h"
 #include "platform/app/interaction.h"
@@ -10,9 +11,6 @@
 #include "platform/vb/strings.h"
 
 namespace {
-
-constexpr std::int16_t Parametre_Etude = 14;
-constexpr std::int16_t Parametre_Titre = 15;
 
 std::string Texte(std::int16_t nombre) { return std::to_string(nombre); }
 
@@ -128,7 +126,8 @@ void principale::Transfert_Entrer(std::int32_t& resultat) {
   Boutons_Montrer(Toolbar_reseau(0), {"copie", "couper", "coller"}, true);
   Bouton_Suivant(Toolbar_reseau(0), "coller").Visible(true);
   Form_Resize();
-  if (!Bibliotheque_Seconde_Ouvrir()) {
+  bool montree = false;
+  if (!Bibliotheque_Seconde_Ouvrir(montree)) {
     // A pick that failed has gone back to SAISIE already.
     if (Mode_Courant == Mode_Transfert) Mode_Change(Mode_Saisie, Mode_Courant);
     resultat = Mode_Courant;
@@ -139,22 +138,22 @@ void principale::Transfert_Entrer(std::int32_t& resultat) {
     resultat = Mode_Transfert;
     return;
   }
-  std::int16_t seconde = 1;
   std::int16_t premiere = 0;
-  Affiche_icone(seconde);
   Mode_Affichage_Change(premiere, Mode_Affichage_Lu(0));
-  Mode_Affichage_Change(seconde, Mode_Affichage_Lu(1));
-  platform::vb::DoEvents();
-  affiche_bibli(seconde);
+  if (!montree) Seconde_Afficher();
   resultat = Mode_Transfert;
 }
 
 // The standard library beside a study's catalogue. Another catalogue has its second
 // library picked by the user (the Tag of Menu_rien0 names pane 1 for that choice).
-bool principale::Bibliotheque_Seconde_Ouvrir() {
+bool principale::Bibliotheque_Seconde_Ouvrir(bool& montree) {
+  montree = false;
   if (platform::vb::CStr(Bib_Ouverte[0]->Parametrage_get(Parametre_Etude, 0)).empty()) {
+    const CLS_Bib_ouverture* avant = Bib_Ouverte[1].get();
     Menu_rien0.Tag(" 1");
     Menu_enregistrer_Click();
+    // A library the user picked has been shown in pane 1 by the pick.
+    montree = Bib_Ouverte[1] != nullptr && Bib_Ouverte[1].get() != avant;
     return Bib_Ouverte[1] != nullptr;
   }
   const std::shared_ptr<CLS_Fichier> etude = Bibliotheque_Courante->Fichier_Etude(1);

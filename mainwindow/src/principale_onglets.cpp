@@ -47,10 +47,10 @@ void principale::onglet_Click() {
   Fiche_Services->fiche_resize(Page_Fiche);
   if (Chargement_Fiche == 0 && Bib_Ouverte[0] != nullptr) {
     std::int16_t element = Element_Numero();
-    Onglet_Afficher(choisi->Index(), element);
+    Onglet_Affiche(choisi->Index(), element);
   }
 }
 
-void principale::Onglet_Afficher(std::int16_t position, std::int16_t& element) {
+void principale::Onglet_Affiche(std::int16_t position, std::int16_t& element) {
   Fiche_Services->Onglet_Affiche(position, *Bib_Ouverte[0], element, Famille_Courante[0]);
 }

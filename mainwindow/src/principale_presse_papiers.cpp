@@ -32,10 +32,13 @@ void principale::Elements_Couper(std::int16_t pane) {
   if (!Coupe_Permise(pane)) return;
   const platform::ui::Screen::HourglassPointer sablier;
   Element_Memorise = {0, 0};
-  Memo_Prendre(pane, "Couper les éléments sélectionnés");
+  const bool apres_copie = Coupe_Instantane_Apres_Copie();
+  if (!apres_copie) Memo_Prendre(pane, "Couper les éléments sélectionnés");
   std::string famille = Famille_Courante[i];
   std::string liste = Element_Courant[i];
-  if (Bib_Ouverte[i]->Element_Copie(famille, liste)) Coupe_Supprimer(pane);
+  if (!Bib_Ouverte[i]->Element_Copie(famille, liste)) return;
+  if (apres_copie) Memo_Prendre(pane, "Couper les éléments sélectionnés");
+  Coupe_Supprimer(pane);
 }
 
 bool principale::Coupe_Permise(std::int16_t pane) {
@@ -58,6 +61,11 @@ void principale::Coupe_Supprimer(std::int16_t pane) {
     Affiche_donnee(pane);
   }
   Noeud_Dernier_Active(noeud);
+}
+
+std::string principale::Collage_Doublon_Question() const {
+  return std::string("L'élément à coller est déjà visible par cette fammille.") + "\r" +
+         "Demander de l'ajouter à nouveau créera un nouvel élément dans le fichier..." + "\r" + "Voulez-vous l'ajouter ?";
 }
 
 void principale::Elements_Coller(std::int16_t pane) {
@@ -83,10 +91,9 @@ void principale::Elements_Coller(std::int16_t pane) {
     std::string liste;
     if (magasin.Chemise_suivante(position, titre, liste, famille, 0).empty()) return;
     if (GESTDDE::Champ_Position(liste, platform::vb::CStr(Variant(memorise)), ";") >= 1) {
-      const platform::app::Answer reponse = platform::app::MsgBox(
-          std::string("L'élément à coller est déjà visible par cette fammille.") + "\r" +
-              "Demander de l'ajouter à nouveau créera un nouvel élément dans le fichier..." + "\r" + "Voulez-vous l'ajouter ?",
-          platform::app::Buttons::YesNo, platform::app::Icon::Information, platform::app::Identity().title);
+      const platform::app::Answer reponse =
+          platform::app::MsgBox(Collage_Doublon_Question(), platform::app::Buttons::YesNo, platform::app::Icon::Information,
+                                platform::app::Identity().title);
       if (reponse != platform::app::Answer::Yes) return;
       nouvelle = true;
     } else {

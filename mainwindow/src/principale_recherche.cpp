@@ -38,17 +38,15 @@ constexpr std::int16_t Operateur_Contient = 7;
 
 std::string Texte_Nombre(std::int32_t n) { return platform::vb::Str(Variant(n)); }
 
-
 }  // namespace
 
 void principale::Recherche_Relier() {
   rech_Combo.On(&platform::ui::ComboBox::OnClick, [this](std::int16_t i) { rech_Combo_Click(i); });
   rech_Combo.On(&platform::ui::Control::OnKeyDown,
-                [this](std::int16_t i, std::int16_t& code, std::int16_t) { rech_Touche(i, code); });
+                [this](std::int16_t i, std::int16_t& code, std::int16_t shift) { rech_Combo_KeyDown(i, code, shift); });
   rech_Combo.On(&platform::ui::Control::OnKeyPress, [this](std::int16_t i, std::int16_t& c) { rech_Combo_KeyPress(i, c); });
-  rech_ss.On(&platform::ui::Control::OnKeyDown, [this](std::int16_t i, std::int16_t& code, std::int16_t) {
-    if (i >= 2) rech_Touche(static_cast<std::int16_t>(i + 0x100), code);
-  });
+  rech_ss.On(&platform::ui::Control::OnKeyDown,
+             [this](std::int16_t i, std::int16_t& code, std::int16_t shift) { rech_ss_KeyDown(i, code, shift); });
   rech_ss.On(&platform::ui::Control::OnKeyPress, [this](std::int16_t i, std::int16_t& c) { rech_ss_KeyPress(i, c); });
   fiche_rech_c.On(&platform::ui::CommandButton::OnClick, [this](std::int16_t i) { fiche_rech_c_Click(i); });
 }
@@ -138,50 +136,58 @@ void principale::rech_Combo_Change(std::int16_t i) {
   ::Focus_Donner(rech_ss(2));
 }
 
-// i: the combo's index, or 0x100 + the index of a value field.
-void principale::rech_Touche(std::int16_t i, std::int16_t& KeyCode) {
-  Touche_Acceptee = KeyCode;
-  platform::ui::Control* vers = nullptr;
-  const bool fin_visible = rech_ss(3).Visible();
-  const bool debut_visible = rech_ss(2).Visible();
-  const std::int16_t touche = KeyCode;
-  if (touche == platform::ui::vbKeyReturn) {
-    Touche_Acceptee = 0;
-    KeyCode = 0;
-    fiche_rech_c_Click(0);
-    return;
-  }
-  const bool avant = touche == 39 || touche == 40;
-  const bool arriere = touche == 37 || touche == 38;
-  switch (i) {
-    case 0:
-      if (avant) vers = &rech_Combo(1);
-      if (arriere) vers = fin_visible ? static_cast<platform::ui::Control*>(&rech_ss(3))
-                          : debut_visible ? static_cast<platform::ui::Control*>(&rech_ss(2))
-                                          : &rech_Combo(1);
-      break;
-    case 1:
-      if (avant) vers = debut_visible ? static_cast<platform::ui::Control*>(&rech_ss(2)) : &rech_Combo(0);
-      if (arriere) vers = &rech_Combo(0);
-      break;
-    case 0x102:
-      if (avant) vers = fin_visible ? static_cast<platform::ui::Control*>(&rech_ss(3)) : &rech_Combo(0);
-      if (arriere) vers = &rech_Combo(1);
-      break;
-    case 0x103:
-      if (avant) vers = &rech_Combo(0);
-      if (arriere) vers = rech_Combo(1).Visible() ? &rech_Combo(1) : &rech_Combo(0);
-      break;
-    default:
-      break;
-  }
-  if (touche == platform::ui::vbKeySpace && i <= 1) {
-    platform::ui::ComboBox& combo = rech_Combo(i);
+void principale::rech_Combo_KeyDown(std::int16_t Index, std::int16_t& KeyCode, std::int16_t /*Shift*/) {
+  if (Recherche_Touche_Entree(KeyCode)) return;
+  if (KeyCode == platform::ui::vbKeySpace) {
+    platform::ui::ComboBox& combo = rech_Combo(Index);
     if (combo.ListCount() > 0) combo.ListIndex(static_cast<std::int16_t>((combo.ListIndex() + 1) % combo.ListCount()));
     Touche_Acceptee = 0;
     KeyCode = 0;
     return;
   }
+  const bool avant = KeyCode == 39 || KeyCode == 40;
+  const bool arriere = KeyCode == 37 || KeyCode == 38;
+  const bool fin_visible = rech_ss(3).Visible();
+  const bool debut_visible = rech_ss(2).Visible();
+  platform::ui::Control* vers = nullptr;
+  if (Index == 0) {
+    if (avant) vers = &rech_Combo(1);
+    if (arriere) vers = fin_visible ? static_cast<platform::ui::Control*>(&rech_ss(3))
+                        : debut_visible ? static_cast<platform::ui::Control*>(&rech_ss(2))
+                                        : &rech_Combo(1);
+  } else if (Index == 1) {
+    if (avant) vers = debut_visible ? static_cast<platform::ui::Control*>(&rech_ss(2)) : &rech_Combo(0);
+    if (arriere) vers = &rech_Combo(0);
+  }
+  Recherche_Focus_Vers(vers, KeyCode);
+}
+
+// The title fields 0 and 1 take no keys of their own.
+void principale::rech_ss_KeyDown(std::int16_t Index, std::int16_t& KeyCode, std::int16_t /*Shift*/) {
+  if (Index < 2 || Recherche_Touche_Entree(KeyCode)) return;
+  const bool avant = KeyCode == 39 || KeyCode == 40;
+  const bool arriere = KeyCode == 37 || KeyCode == 38;
+  platform::ui::Control* vers = nullptr;
+  if (Index == 2) {
+    if (avant) vers = rech_ss(3).Visible() ? static_cast<platform::ui::Control*>(&rech_ss(3)) : &rech_Combo(0);
+    if (arriere) vers = &rech_Combo(1);
+  } else if (Index == 3) {
+    if (avant) vers = &rech_Combo(0);
+    if (arriere) vers = rech_Combo(1).Visible() ? &rech_Combo(1) : &rech_Combo(0);
+  }
+  Recherche_Focus_Vers(vers, KeyCode);
+}
+
+bool principale::Recherche_Touche_Entree(std::int16_t& KeyCode) {
+  Touche_Acceptee = KeyCode;
+  if (KeyCode != platform::ui::vbKeyReturn) return false;
+  Touche_Acceptee = 0;
+  KeyCode = 0;
+  fiche_rech_c_Click(0);
+  return true;
+}
+
+void principale::Recherche_Focus_Vers(platform::ui::Control* vers, std::int16_t& KeyCode) {
   if (vers == nullptr) return;
   Touche_Acceptee = 0;
   KeyCode = 0;

@@ -60,7 +60,7 @@ std::string principale::Departement_Cle() {
   return Cle_Departement(platform::vb::CStr(numero));
 }
 
-void principale::Stations_Liste_charge() {
+void principale::Stations_Liste_preparer() {
   if (SSPanel1 == nullptr) return;
   const auto bouton = static_cast<float>(C_ajouter->Width());
   ListView3->Width(Taille(static_cast<float>(SSPanel1->Width()) / 2 - bouton / 1.5F));
@@ -73,7 +73,7 @@ void principale::Stations_Liste_charge() {
   stations_listees_ = false;
 }
 
-void principale::Stations_Liste_remplir() {
+void principale::Stations_Liste_charge() {
   if (stations_listees_) return;
   stations_listees_ = true;
   platform::app::Procedure([&] {
@@ -154,7 +154,7 @@ void principale::saisie_cx_Click() {
     SSPanel1->Visible(false);
     return;
   }
-  Stations_Liste_remplir();
+  Stations_Liste_charge();
   SSPanel1->Visible(true);
   Form_Resize();
   TreeView1_Click(0);

@@ -2,6 +2,7 @@
 // selected family of the other, c_transfert(0) from the library (pane 1) into the
 // catalogue (pane 0), c_transfert(1) the other way.
 #include "mainwindow/principale.h"
+#include "catalogue/parametre_catalogue.h"
 #include "framework/noeuds_arbre.h"
 #include "mainwindow/familles_commandes.h"
 #include "framework/numero_texte.h"
@@ -14,8 +15,6 @@
 namespace {
 
 using platform::ui::Node;
-
-constexpr std::int16_t Parametre_Titre = 15;
 
 struct Sens_Transfert {
   std::int16_t source;

@@ -112,7 +112,7 @@ void Details_Dovrane::Details_Cellule_Entre(Grid& grille, std::int32_t col, std:
                                             std::int32_t& new_row, bool& cancel) {
   if (new_col < 1 || new_row < 1) return;
   Cellule(grille, 1, new_row);
-  if (new_col != 1 && platform::vb::Trim(grille.Text()).empty()) {
+  if (Ligne_Remplie_Depuis_Premiere_Colonne() && new_col != 1 && platform::vb::Trim(grille.Text()).empty()) {
     cancel = true;
     Deplacer(new_col, new_row, 1, new_row);
     return;
@@ -120,12 +120,10 @@ void Details_Dovrane::Details_Cellule_Entre(Grid& grille, std::int32_t col, std:
   if (Cellule_Verrouillee(grille, new_col, new_row)) {
     cancel = true;
     const std::int32_t suivante = col >= new_col ? new_col - 1 : new_col + 1;
+    const bool au_bord = suivante < 1 || suivante > grille.MaxCols();
+    if (au_bord && Bord_Curseur_Reste()) return;
     // Past the last column there is no cell to land on: the move goes back where it started.
-    if (suivante > grille.MaxCols()) {
-      Deplacer(new_col, new_row, col, new_row);
-    } else {
-      Deplacer(new_col, new_row, suivante, new_row);
-    }
+    Deplacer(new_col, new_row, suivante > grille.MaxCols() ? col : suivante, new_row);
     return;
   }
   Cellule_Entree(new_col, new_row);

@@ -17,12 +17,6 @@ using platform::ui::Grid;
 // The last column that Right moves within before it goes to the next row.
 constexpr std::int32_t Derniere_Colonne_Droite = 5;
 
-bool Gris(Grid& grille, std::int32_t col, std::int32_t ligne) {
-  grille.Col(col);
-  grille.Row(ligne);
-  return grille.BackColor() == Detail_Gris;
-}
-
 }  // namespace
 
 void Details_Dovrane::Consommer(std::int16_t& KeyCode) {
@@ -71,9 +65,9 @@ void Details_Dovrane::Details_Touche(Grid& grille, std::int16_t& KeyCode, std::i
         Sauter(KeyCode, col, row, col, lignes);
         return;
       }
-      if (row < 1 || !Gris(grille, col, row - 1)) break;
+      if (row < 1 || !Cellule_Verrouillee(grille, col, row - 1)) break;
       std::int32_t cible = row - 2;
-      while (cible >= 1 && Gris(grille, col, cible)) --cible;
+      while (cible >= 1 && Cellule_Verrouillee(grille, col, cible)) --cible;
       if (cible < 1) break;
       if (Appui_Confirme) {
         Sauter(KeyCode, col, row, col, cible);

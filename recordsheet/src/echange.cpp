@@ -1,5 +1,6 @@
 // The exchange of the displayed element with the element of the standard library that the
 // catalogue chooser replied with.
+#include "catalogue/parametre_catalogue.h"
 #include "recordsheet/echange.h"
 
 #include "framework/cls_programme.h"
@@ -25,7 +26,6 @@ using platform::ui::Node;
 using platform::ui::TreeView;
 using platform::vb::Variant;
 
-constexpr std::int16_t Parametre_Libelle = 6;
 constexpr const char* kLibelle = "Remplacer des Caractéristiques";
 
 // A code written in a text; 0 when the text holds none that an element can have.
@@ -49,7 +49,7 @@ Node* Noeud_Famille(TreeView& arbre, const std::string& famille) {
 
 // The chosen element as the user knows it: its value of the standard library's label property.
 std::string Nom_Element(CLS_Bib_ouverture& standard, std::int32_t enregistrement) {
-  const auto p = Numero(platform::vb::CStr(standard.Parametrage_get(Parametre_Libelle, 0)));
+  const auto p = Numero(platform::vb::CStr(standard.Parametrage_get(Parametre_Libelle_1, 0)));
   if (p < 1 || p > standard.Propriete_Nombre()) return "";
   return platform::vb::Trim(platform::vb::CStr(standard.Element_Charge(p, Variant(std::int16_t{0}), enregistrement)));
 }

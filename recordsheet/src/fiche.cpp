@@ -13,6 +13,3 @@ std::int16_t Tag_Numero(const std::string& tag) { return Numero(tag); }
 
 bool Propriete_Existe(CLS_Bib_ouverture& bib, std::int16_t n) { return n >= 1 && n <= bib.Propriete_Nombre(); }
 
-void Focus_Donner(platform::ui::Control& controle) {
-  if (controle.CanTakeFocus()) controle.SetFocus();
-}

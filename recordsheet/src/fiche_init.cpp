@@ -1,4 +1,5 @@
 // The build of the record sheet from the definitions of the catalogue's first table.
+#include "catalogue/parametre_catalogue.h"
 #include "codes_table.h"
 #include "recordsheet/fiche.h"
 #include "recordsheet/types_fiche.h"
@@ -16,7 +17,6 @@ namespace {
 using platform::vb::Variant;
 
 constexpr std::int16_t Unite_Euro = 300;
-constexpr std::int16_t Parametre_Propriete_Detail = 8;
 
 // A slot takes the first property found; a surplus one shows its box.
 void Ranger(std::int16_t i, std::int16_t& premier, std::int16_t* second, const char* boite) {
@@ -146,8 +146,7 @@ void Fiche::Saisie_Champs_init(Fiche_Controles::Tableau<platform::ui::Saisie>& c
     }
     champ->Intitule(bib.Propriete_designation(n));
     champ->ToolTipText(bib.Propriete_designation_longue(n));
-    const std::int16_t unite = bib.Propriete_unite(n);
-    champ->unite(unite == Unite_Euro ? "Euro" : GESTWIN::Unite_lbl(unite));
+    champ->unite(Unite_Texte(bib.Propriete_unite(n)));
     if (!champ->style_titre()) {
       champ->Format(bib.Propriete_saisie(n));
       champ->Format_affichage(bib.Propriete_affichage_format(n));
@@ -155,6 +154,10 @@ void Fiche::Saisie_Champs_init(Fiche_Controles::Tableau<platform::ui::Saisie>& c
     if (bib.Propriete_type(n) == Type_Texte) champ->MaxLength(bib.Propriete_position_largeur(n));
     champ->Visible(true);
   }
+}
+
+std::string Fiche::Unite_Texte(std::int16_t unite) const {
+  return unite == Unite_Euro ? "Euro" : GESTWIN::Unite_lbl(unite);
 }
 
 void Fiche::Fiche_Combo_init(Fiche_Controles::Tableau<platform::ui::ComboBox>& controles, CLS_Bib_ouverture& bib) {
@@ -184,7 +187,7 @@ void Fiche::Fiche_Combo_init(Fiche_Controles::Tableau<platform::ui::ComboBox>& c
         break;
       case Genre_Controle::Lien_Detail: {
         const auto montree = static_cast<std::int16_t>(
-            platform::vb::Val(platform::vb::CStr(bib.Parametrage_get(Parametre_Propriete_Detail, 0))));
+            platform::vb::Val(platform::vb::CStr(bib.Parametrage_get(Parametre_Libelle_Detail, 0))));
         std::int16_t table = 0;
         combo->Clear();
         if (bib.Fichier_Propriete_charge(format, table)) {

@@ -14,13 +14,6 @@
 #include <algorithm>
 #include <vector>
 
-namespace {
-
-using platform::vb::Variant;
-
-
-}  // namespace
-
 void Fiche::Intro_Affiche(std::int16_t pane, CLS_Bib_ouverture& bib) {
   c_.Fiche_intro.Visible(true);
   const Chargement_Fiche_Garde chargement;

@@ -67,19 +67,9 @@ void Details_Mistrel::Details_Cellule_Clic(Grid& grille, std::int32_t col, std::
   grille.EditMode(true);
 }
 
-void Details_Mistrel::Details_Cellule_Entre(Grid& grille, std::int32_t col, std::int32_t /*row*/,
-                                            std::int32_t& new_col, std::int32_t& new_row, bool& cancel) {
-  if (new_col < 1 || new_row < 1) return;
-  if (Cellule_Verrouillee(grille, new_col, new_row)) {
-    // A grey cell is passed over in the direction of the move; at the grid's edge the
-    // cursor stays where it was.
-    cancel = true;
-    const std::int32_t suivante = col >= new_col ? new_col - 1 : new_col + 1;
-    if (suivante >= 1 && suivante <= grille.MaxCols()) Deplacer(new_col, new_row, suivante, new_row);
-    return;
-  }
+void Details_Mistrel::Cellule_Entree(std::int32_t col, std::int32_t /*row*/) {
   GESTWIN::Barre_Etat_Message(fiche().Controles().fenetre, GESTWIN::Information,
-                              "Appuyez sur la barre d'espace pour modifier le champ " + Designation_Colonne(new_col));
+                              "Appuyez sur la barre d'espace pour modifier le champ " + Designation_Colonne(col));
 }
 
 void Details_Mistrel::Details_Colonne_Aide(std::int32_t col, std::int32_t /*row*/, std::int16_t /*mode*/,

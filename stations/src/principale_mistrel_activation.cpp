@@ -1,5 +1,4 @@
-// Mistrel's first activation heads its station grids; its family tree opens a study's
-// catalogue folded.
+// Mistrel's first activation heads its station grids.
 #include "stations/principale_mistrel.h"
 
 void principale_mistrel::Activation_Programme() {

@@ -5,20 +5,15 @@
 
 #include "framework/numero_texte.h"
 #include "framework/cls_programme.h"
+#include "framework/noeuds_arbre.h"
 #include "platform/vb/conversion.h"
-
-namespace {
-
-bool Contient(const std::string& cle, char lettre) { return cle.find(lettre) != std::string::npos; }
-
-}  // namespace
 
 void principale_mistrel::TreeView1_Click(std::int16_t Index) {
   const auto i = static_cast<std::size_t>(Index);
   platform::ui::Node* noeud = TreeView1(Index).SelectedItem();
   if (noeud == nullptr || Bib_Ouverte[i] == nullptr) return;
   const std::string cle = noeud->Key();
-  if (Contient(cle, 'T')) {
+  if (Cle_Contient(cle, 'T')) {
     Ligne_Detail_Click(Index, *noeud);
     return;
   }
@@ -60,7 +55,7 @@ void principale_mistrel::Ligne_Detail_Click(std::int16_t Index, platform::ui::No
 // On a detail line the frequency page is the one to show; elsewhere the template's.
 void principale_mistrel::TreeView1_DblClick(std::int16_t Index) {
   const platform::ui::Node* noeud = TreeView1(Index).SelectedItem();
-  if (noeud == nullptr || !Contient(noeud->Key(), 'T')) {
+  if (noeud == nullptr || !Cle_Contient(noeud->Key(), 'T')) {
     principale::TreeView1_DblClick(Index);
     return;
   }

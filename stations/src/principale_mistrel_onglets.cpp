@@ -26,7 +26,7 @@ platform::ui::Frame* principale_mistrel::Cadre_Page(std::int16_t page) {
   return DETAIL.Exists(station) ? &DETAIL(station) : nullptr;
 }
 
-void principale_mistrel::Onglet_Afficher(std::int16_t position, std::int16_t& element) {
+void principale_mistrel::Onglet_Affiche(std::int16_t position, std::int16_t& element) {
   const auto message = [this](const std::string& texte) {
     GESTWIN::Barre_Etat_Message(*this, GESTWIN::Information, texte);
   };

@@ -391,4 +391,4 @@ INSTANTIATE_TEST_SUITE_P(
                                "AISNE"},
                     TableReach{"ASave", [](CLS_Bib_ouverture& store) { ASSERT_TRUE(store.Fichier_base_enregistre("")); },
                                "AISNE"}),
-    [](const testing::TestParamInfo<TableReach>& info) { return std::string(info.param.label); });
+    [](const testing::TestParamInfo<TableReach>& reach) { return std::string(reach.param.label); });

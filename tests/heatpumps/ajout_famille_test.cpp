@@ -3,6 +3,7 @@
 #include "hexolar_fixture.h"
 
 #include "heatpumps/pompes_sans_famille.h"
+#include "heatpumps/propriete_famille.h"
 #include "platform/ui/simulated_user.h"
 #include "platform/vb/conversion.h"
 

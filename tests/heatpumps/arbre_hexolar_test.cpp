@@ -39,7 +39,7 @@ void Supprimer_CA025(ArbreHexolarTest& t, Arbre_Verifie& a) {
 const std::vector<Cas_Arbre_Hexolar>& Cas() {
   static const std::vector<Cas_Arbre_Hexolar> cas = {
       {"CutThenPasteIntoAFoldedUserFamily",
-       [](ArbreHexolarTest& t, Arbre_Verifie& a) {
+       [](ArbreHexolarTest& /*t*/, Arbre_Verifie& a) {
          a.Cliquer_Famille("Résidentiel");
          a.Presser("ajout");
          a.Presser("couper");

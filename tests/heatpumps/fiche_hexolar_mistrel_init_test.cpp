@@ -95,7 +95,7 @@ TEST_F(FicheAncienneTest, WithoutPropertiesSevenAndEightATabOtherThanTheMonthlyO
       .Record(1, {std::int16_t{1}});
   auto bib = Ouvrir(catalogue);
   sheet->Fiche_init(*bib);
-  EXPECT_EQ(sheet->Prop_Prix, 2);
+  EXPECT_EQ(sheet->Propriete_Prix, 2);
   EXPECT_EQ(Onglets(), (std::vector<std::string>{"Techniques", "rechercher", "Devis"}));
 }
 
@@ -145,10 +145,10 @@ TEST_F(FicheAncienneTest, TheDemoHeatPumpsKeepTheirFamilyLink) {
   Programme(Programme_Fiche::Hexolar);
   auto bib = Ouvrir_Demo("PAC");
   sheet->Fiche_init(*bib);
-  EXPECT_EQ(sheet->Prop_Famille_1, 11);
-  EXPECT_EQ(sheet->Prop_Famille_2, 0);
+  EXPECT_EQ(sheet->Liaison_Famille, 11);
+  EXPECT_EQ(sheet->Liaison_Famille2, 0);
   EXPECT_EQ(sheet->Prop_Image, 0);
-  EXPECT_EQ(sheet->Prop_Prix, 0);
+  EXPECT_EQ(sheet->Propriete_Prix, 0);
 }
 
 struct Cas_Details {
@@ -256,10 +256,10 @@ TEST_P(LiaisonsTest, ASurplusPropertyShowsItsBoxAndTakesNoSlot) {
   sheet->Fiche_init(*bib);
   EXPECT_EQ(sheet->Prop_Image, slots.image);
   EXPECT_EQ(sheet->Prop_Detail_1, slots.detail_1);
-  EXPECT_EQ(sheet->Prop_Detail_2, slots.detail_2);
-  EXPECT_EQ(sheet->Prop_Famille_1, slots.famille_1);
-  EXPECT_EQ(sheet->Prop_Famille_2, slots.famille_2);
-  EXPECT_EQ(sheet->Prop_Prix, slots.prix);
+  EXPECT_EQ(sheet->Liaison_Detail2, slots.detail_2);
+  EXPECT_EQ(sheet->Liaison_Famille, slots.famille_1);
+  EXPECT_EQ(sheet->Liaison_Famille2, slots.famille_2);
+  EXPECT_EQ(sheet->Propriete_Prix, slots.prix);
 }
 
 const char* const kBoite_Images = "Err : Gestion_commune / Fiche_init / CP 02 / 2 liaisons !";

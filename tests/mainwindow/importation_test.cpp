@@ -4,6 +4,7 @@
 
 #include "framework/cls_programme.h"
 #include "framework/gestdde.h"
+#include "platform/ui/model_watch.h"
 #include "platform/vb/conversion.h"
 #include "test_support/standin.h"
 
@@ -80,6 +81,22 @@ TEST_F(ImportationTest, ACatalogueInLowerCaseIsOpenedDirectlyBesideTheCatalogue)
   EXPECT_EQ(Nom_Element(1), "SAVOIE");
   EXPECT_EQ(fenetre->Tache_Importation, 0);
   EXPECT_TRUE(zepharin.CommandLines().empty());
+}
+
+TEST_F(ImportationTest, EnteringTransfertByPickingACatalogueFillsPaneOneOnce) {
+  Bibliotheque_Ecrire("ANCIENNE.CAT", "SAVOIE");
+  Demarrer(Standard() + ";;;;SAISIE");
+  const platform::ui::ModelWatch entree(fenetre->TreeView1(1), false);
+  boxes.ExpectOpenFile(Source("ANCIENNE.CAT"));
+  Cliquer("maj");
+  ASSERT_EQ(fenetre->Mode_Courant, Mode_Transfert);
+  const int a_l_entree = entree.RowsInserted();
+  ASSERT_GT(a_l_entree, 0);
+  // What one fill of pane 1 announces, measured by a fill of its own.
+  const platform::ui::ModelWatch une_fois(fenetre->TreeView1(1), false);
+  std::int16_t seconde = 1;
+  fenetre->affiche_bibli(seconde);
+  EXPECT_EQ(a_l_entree, une_fois.RowsInserted());
 }
 
 struct Ancienne {

@@ -93,7 +93,14 @@ class feuil_catalogue_select : public platform::ui::Form, public Feuille_Initial
   void c_saisie_Click(std::int16_t Index);
   void Check1_Click();
   void Saisie2_Change(std::int16_t Index);
+  void Saisie2_GotFocus(std::int16_t Index);
   void Saisie2_LostFocus(std::int16_t Index);
+  // Stepping with the panel's buttons or dragging the panel does not close it.
+  void c_saisie_GotFocus(std::int16_t Index);
+  void c_saisie_MouseDown(std::int16_t Index, std::int16_t Button, std::int16_t Shift, float x, float y);
+  void c_saisie_MouseUp(std::int16_t Index, std::int16_t Button, std::int16_t Shift, float x, float y);
+  void fond_saisie_MouseDown(std::int16_t Button, std::int16_t Shift, float x, float y);
+  void fond_saisie_MouseUp(std::int16_t Button, std::int16_t Shift, float x, float y);
   void fond_saisie_MouseMove(std::int16_t Button, std::int16_t Shift, float x, float y);
 
   // Main toolbar and reply (feuil_catalogue_select_reponse.cpp).

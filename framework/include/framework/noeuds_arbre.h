@@ -22,3 +22,6 @@ inline platform::ui::Node* Noeud_Etiquette(platform::ui::TreeView& arbre, const 
 }
 
 inline platform::ui::Node* Noeud_Cle(platform::ui::TreeView& arbre, const std::string& cle) { return arbre.Nodes().Find(cle); }
+
+// Whether a node key holds a kind's letter: "F" a family, "D" an element, "T" a detail line.
+inline bool Cle_Contient(const std::string& cle, char lettre) { return cle.find(lettre) != std::string::npos; }

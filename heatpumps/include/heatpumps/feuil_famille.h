@@ -66,6 +66,7 @@ class Feuil_Famille : public platform::ui::Form {
   void Saisie1_KeyDown(std::int16_t Index, std::int16_t& KeyCode, std::int16_t Shift);
   void Saisie1_KeyPress(std::int16_t Index, std::int16_t& KeyAscii);
   void Saisie1_Valider(std::int16_t Index);
+  void Saisie1_LostFocus(std::int16_t Index) { Saisie1_Valider(Index); }
   void fiche_combo_Change(std::int16_t Index);
   void fiche_combo_Click(std::int16_t Index);
   void fiche_combo_GotFocus(std::int16_t Index);

@@ -25,7 +25,8 @@ class Fiche_Hexolar_Mistrel : public Fiche {
   Fiche_Hexolar_Mistrel(Fiche_Controles controles, Menus_Detail menus, Programme_Fiche programme);
 
   void Fiche_init(CLS_Bib_ouverture& bib) override;
-  void Saisie_Champs_init(Fiche_Controles::Tableau<platform::ui::Saisie>& controles, CLS_Bib_ouverture& bib) override;
+  // The unit table of these programs alone.
+  std::string Unite_Texte(std::int16_t unite) const override;
   // Leaves the store on the table it found current.
   void Fiche_Combo_init(Fiche_Controles::Tableau<platform::ui::ComboBox>& controles, CLS_Bib_ouverture& bib) override;
   void Fiche_Combo_Affiche(platform::ui::ComboBox& combo, CLS_Bib_ouverture& bib, std::int16_t element,
@@ -39,11 +40,7 @@ class Fiche_Hexolar_Mistrel : public Fiche {
   // The lineage's names for what the set-up keeps, on the template's slots that the detail
   // grid and the exchange read.
   std::int16_t& Prop_Detail_1 = Liaison_Detail;
-  std::int16_t& Prop_Detail_2 = Liaison_Detail2;
-  std::int16_t& Prop_Famille_1 = Liaison_Famille;
-  std::int16_t& Prop_Famille_2 = Liaison_Famille2;
   std::int16_t& Prop_Image = Propriete_Image;
-  std::int16_t& Prop_Prix = Propriete_Prix;
   std::string& Colonnes_Detail = Entete_Detail;
 
  protected:

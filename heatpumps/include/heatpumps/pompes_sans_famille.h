@@ -9,9 +9,6 @@
 #include <cstdint>
 #include <string>
 
-// The heat pump's family number.
-constexpr std::int16_t kPropriete_Famille = 11;
-
 struct Pompes_Sans_Famille {
   std::string codes;  // each followed by ";", in record order
   std::int32_t nombre = 0;

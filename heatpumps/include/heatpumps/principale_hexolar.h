@@ -66,10 +66,9 @@ class principale_hexolar : public principale_hexolar_mistrel {
   // The value-list page: its buttons run QCM_liste_gestion, its combos show the chosen list
   // and row.
   void param_c_Click(std::int16_t Index);
-  void param_Combo_Change(std::int16_t Index);
-  void param_Combo_Click(std::int16_t Index) { param_Combo_Change(Index); }
+  void param_Combo_Change(std::int16_t Index) override;
   // A text typed in a value field of the row being edited, which "Confirmer" saves.
-  void param_ss_Change(std::int16_t Index);
+  void param_ss_Change(std::int16_t Index) override;
   // Leaving the in-place editor's value box unchecks its enabled check box.
   void Saisie_texte_LostFocus();
 
@@ -99,6 +98,9 @@ class principale_hexolar : public principale_hexolar_mistrel {
   void Activation_Mode_Suivre(const std::string& mode) override;
 
   Textes_Suppression Suppression_Textes() const override;
+  void Element_Nouveau_Placer(std::int16_t pane, std::int16_t code, platform::ui::Node& famille) override;
+  bool Coupe_Instantane_Apres_Copie() const override { return true; }
+  std::string Collage_Doublon_Question() const override;
   std::string Fiche_Check_Sans_Tag() const override;
   // A value-list row typed and not yet confirmed is confirmed.
   bool Saisie_Programme_Valider() override;
@@ -139,11 +141,8 @@ class principale_hexolar : public principale_hexolar_mistrel {
   // The entry of the catalogue that pane 0 holds, -1 when none.
   std::int16_t fournisseur_ouvert_ = 0;
 
-  void Ajout_Executer(std::int16_t pane);
   // Gives the new element of an automatic family the "STANDARD" values that put it there.
   void Standard_Recopier(std::int16_t pane, std::int16_t code);
-  void Couper_Executer(std::int16_t pane);
-  void Coller_Executer(std::int16_t pane);
   // Opens the family dialog modally on the request and, once it is closed, takes the element
   // table back, rebuilds the record sheet and refills pane 0's tree.
   void Famille_Dialogue_Ouvrir(const std::string& demande);

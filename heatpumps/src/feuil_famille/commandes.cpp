@@ -7,6 +7,7 @@
 #include "framework/gestdde.h"
 #include "framework/gestwin_barre_etat.h"
 #include "framework/numero_texte.h"
+#include "heatpumps/propriete_famille.h"
 #include "platform/app/interaction.h"
 #include "platform/vb/conversion.h"
 #include "platform/vb/dates.h"
@@ -64,7 +65,7 @@ void Feuil_Famille::Famille_Supprimer() {
   std::int16_t table = 0;
   bib.Fichier_Propriete_charge("", table);
   const std::string utilisateurs =
-      bib.Element_Liste_Retourne(1, ";", Familles::Propriete_Lien, Variant(famille_), 0, 0, Variant(), 0);
+      bib.Element_Liste_Retourne(1, ";", kPropriete_Famille, Variant(famille_), 0, 0, Variant(), 0);
   table = 0;
   bib.Fichier_Propriete_charge("FAMILLE", table);
   if (GESTDDE::Champ_Nombre(utilisateurs, ";") >= 1) {
@@ -92,7 +93,7 @@ void Feuil_Famille::Confirmer() {
     bib.Fichier_Propriete_charge("", table);
     Avant_Modification();
     Variant famille(famille_);
-    bib.Element_Sauve(Variant(element_), Familles::Propriete_Lien, famille, nullptr, 0);
+    bib.Element_Sauve(Variant(element_), kPropriete_Famille, famille, nullptr, 0);
     table = 0;
     bib.Fichier_Propriete_charge("FAMILLE", table);
   }

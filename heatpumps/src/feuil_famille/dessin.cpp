@@ -7,6 +7,7 @@
 #include "dialogs/boutons_dessin.h"
 #include "framework/drapeaux_programme.h"
 #include "platform/ui/keys.h"
+#include "recordsheet/champs_fiche_relier.h"
 
 namespace {
 
@@ -136,27 +137,12 @@ void Feuil_Famille::Controles_Creer() {
 }
 
 void Feuil_Famille::Evenements_Relier() {
-  using platform::ui::ComboBox;
-  using platform::ui::Control;
-  using platform::ui::Saisie;
   OnLoad = [this] { Form_Load(); };
   OnActivate = [this] { Form_Activate(); };
   OnResize = [this] { Form_Resize(); };
   OnUnload = [this](std::int16_t& cancel) { Form_Unload(cancel); };
 
-  Saisie1.On(&Saisie::OnChange, [this](std::int16_t i) { Saisie1_Change(i); });
-  Saisie1.On(&Control::OnGotFocus, [this](std::int16_t i) { Saisie1_GotFocus(i); });
-  Saisie1.On(&Control::OnLostFocus, [this](std::int16_t i) { Saisie1_Valider(i); });
-  Saisie1.On(&Control::OnKeyDown,
-             [this](std::int16_t i, std::int16_t& code, std::int16_t shift) { Saisie1_KeyDown(i, code, shift); });
-  Saisie1.On(&Control::OnKeyPress, [this](std::int16_t i, std::int16_t& c) { Saisie1_KeyPress(i, c); });
-
-  fiche_combo.On(&ComboBox::OnClick, [this](std::int16_t i) { fiche_combo_Click(i); });
-  fiche_combo.On(&Control::OnGotFocus, [this](std::int16_t i) { fiche_combo_GotFocus(i); });
-  fiche_combo.On(&Control::OnLostFocus, [this](std::int16_t i) { fiche_combo_LostFocus(i); });
-  fiche_combo.On(&Control::OnKeyDown,
-                 [this](std::int16_t i, std::int16_t& code, std::int16_t shift) { fiche_combo_KeyDown(i, code, shift); });
-  fiche_combo.On(&Control::OnKeyPress, [this](std::int16_t i, std::int16_t& c) { fiche_combo_KeyPress(i, c); });
+  Champs_Fiche_Relier(*this);
 
   DTPicker1->OnChange = [this] { DTPicker1_Change(); };
   DTPicker1->OnKeyDown = [this](std::int16_t& code, std::int16_t shift) { DTPicker1_KeyDown(code, shift); };

@@ -11,8 +11,6 @@ namespace Familles {
 constexpr std::int16_t Fenetre = 9;
 constexpr std::int16_t Propriete_Code = 2;
 constexpr std::int16_t Propriete_Date = 4;
-// The family link of a heat pump.
-constexpr std::int16_t Propriete_Lien = 11;
 
 inline CLS_Fenetre& Entree() { return *Programme().fenetre(Fenetre); }
 

@@ -6,12 +6,8 @@
 // The controls are public: the record-sheet services and the other windows address them
 // by name and index. The window builds them from the design it is given
 // (principale_dessin.h; Dovrane's in principale_dessin_dovrane.cpp). It is split by concern
-// over several sources: principale_controles.cpp (controls), principale_barres.cpp
-// (toolbars, menus), principale_images.cpp (pictures), principale_demarrage.cpp (load, activation, display),
-// principale_modes.cpp (run and display modes), principale_fermeture.cpp (closing, DDE
-// server), principale_touches.cpp (shortcuts), principale_disposition.cpp (layout),
-// principale_barre_principale.cpp (main toolbar, selection reply),
-// principale_barre_reseau.cpp (element toolbars), principale_arbres.cpp (family trees).
+// over the sources principale_*.cpp of mainwindow/src; each group of procedures below names
+// the sources that hold it.
 
 #include "bibliotheque/cls_bibliotheque.h"
 #include "catalogue/cls_bib_ouverture.h"
@@ -264,6 +260,7 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   void Saisie1_GotFocus(std::int16_t i);
   void Saisie1_KeyDown(std::int16_t Index, std::int16_t& KeyCode, std::int16_t Shift);
   void Saisie1_KeyPress(std::int16_t Index, std::int16_t& KeyAscii);
+  void Saisie1_LostFocus(std::int16_t Index);
   // False when the saver refused the value.
   bool Saisie1_Valider(std::int16_t i);
   void fiche_combo_Change(std::int16_t i);
@@ -271,6 +268,8 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   void fiche_combo_Click(std::int16_t Index);
   void fiche_combo_KeyDown(std::int16_t Index, std::int16_t& KeyCode, std::int16_t Shift);
   void fiche_combo_KeyPress(std::int16_t Index, std::int16_t& KeyAscii);
+  void fiche_combo_GotFocus(std::int16_t Index);
+  void fiche_combo_LostFocus(std::int16_t Index);
   void Fiche_Check_Click(std::int16_t i);
   // Hexolar's tells which property the check box sets; the template's says nothing.
   virtual void Fiche_Check_GotFocus(std::int16_t /*Index*/) {}
@@ -279,16 +278,34 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   void fiche_text_KeyDown(std::int16_t& KeyCode, std::int16_t Shift);
   void fiche_text_KeyPress(std::int16_t& KeyAscii);
   void fiche_text_Valider();
+  void fiche_text_Change();
+  void fiche_text_GotFocus();
+  void fiche_text_LostFocus();
   // Hexolar's and Mistrel's tab clicks replace it; the template's works over Onglets_Pages.
   virtual void onglet_Click();
   void Toolbar_dessin_ButtonClick(Button& bouton);
   void aide_ss_Change(std::int16_t Index);
   void aide_ss_Valider();
+  void aide_ss_GotFocus(std::int16_t Index);
+  void aide_ss_LostFocus(std::int16_t Index);
+  void aide_ss_KeyDown(std::int16_t Index, std::int16_t& KeyCode, std::int16_t Shift);
+  void aide_ss_KeyPress(std::int16_t Index, std::int16_t& KeyAscii);
+  // The value-list page: the template shows the chosen list; Hexolar's row being edited
+  // starts again too.
+  virtual void param_Combo_Change(std::int16_t Index);
+  void param_Combo_Click(std::int16_t Index) { param_Combo_Change(Index); }
+  virtual void param_ss_Change(std::int16_t Index);
   void rech_Combo_Change(std::int16_t i);
   void rech_Combo_Click(std::int16_t Index);
   void rech_Combo_KeyPress(std::int16_t Index, std::int16_t& KeyAscii);
   void rech_ss_KeyPress(std::int16_t Index, std::int16_t& KeyAscii);
-  void rech_Touche(std::int16_t i, std::int16_t& KeyCode);
+  void rech_Combo_KeyDown(std::int16_t Index, std::int16_t& KeyCode, std::int16_t Shift);
+  void rech_ss_KeyDown(std::int16_t Index, std::int16_t& KeyCode, std::int16_t Shift);
+  // The search keys' first step: the key is noted as accepted, and Enter runs the search
+  // (true, the key consumed).
+  bool Recherche_Touche_Entree(std::int16_t& KeyCode);
+  // Consumes the key and moves the focus there, when there is a control to move to.
+  void Recherche_Focus_Vers(platform::ui::Control* vers, std::int16_t& KeyCode);
   void fiche_rech_c_Click(std::int16_t i);
 
   // Family tree handlers, context menu, element and family commands, clipboard
@@ -323,8 +340,17 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   void saisie_titre_Change();
   void saisie_titre_Click();
   void Saisie_texte_Change();
+  void Saisie_texte_KeyPress(std::int16_t& KeyAscii);
+  void Saisie_texte_GotFocus();
+  void Saisie_List_GotFocus();
+  void Saisie_List_DblClick();
   void Check1_Click();
   void c_saisie_Click(std::int16_t Index);
+  void c_saisie_GotFocus(std::int16_t Index);
+  void c_saisie_MouseDown(std::int16_t Index, std::int16_t Button, std::int16_t Shift, float x, float y);
+  void c_saisie_MouseUp(std::int16_t Index, std::int16_t Button, std::int16_t Shift, float x, float y);
+  void fond_saisie_MouseDown(std::int16_t Button, std::int16_t Shift, float x, float y);
+  void fond_saisie_MouseUp(std::int16_t Button, std::int16_t Shift, float x, float y);
   void fond_saisie_MouseMove(std::int16_t Button, std::int16_t Shift, float x, float y);
 
   // Transfer between the catalogue and the second library (principale_transfert.cpp).
@@ -528,10 +554,20 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   // family; false, after its box, when no family may take a new element.
   bool Ajout_Famille_Choisir(std::int16_t pane);
   void Ajout_Memo_Prendre(std::int16_t pane);
+  // Puts the pane's new element in its family node once it is made: at the head of a user
+  // family's list; Hexolar gives it the values of its family too.
+  virtual void Element_Nouveau_Placer(std::int16_t pane, std::int16_t code, platform::ui::Node& famille);
+  // Puts the text in front of the list of the pane's user family.
+  void Famille_Tete_Ajouter(std::int16_t pane, platform::ui::Node& famille, const std::string& tete);
   // False, after its box, when the study uses the pane's element.
   bool Coupe_Permise(std::int16_t pane);
   // The cut's deletion of the pane's element, once it is in the clipboard.
   void Coupe_Supprimer(std::int16_t pane);
+  // Hexolar's cut takes its undo snapshot once the copy has succeeded, so that a failed
+  // copy leaves the last change undoable; the template's takes it first.
+  virtual bool Coupe_Instantane_Apres_Copie() const { return false; }
+  // The question before a paste makes a second record of an element its family already shows.
+  virtual std::string Collage_Doublon_Question() const;
   // While a new element is shown after its adding: the field that the display gives the focus
   // takes no snapshot of its own, so that the undo takes the adding back.
   bool element_ajoute_affiche_ = false;
@@ -547,7 +583,7 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   // any); its page display of a tab (the template's is the sheet's); its tree click on a
   // detail line stores the selection as any click does.
   virtual bool Disposition_Permise(CLS_Fenetre& /*entree*/) { return true; }
-  virtual void Onglet_Afficher(std::int16_t position, std::int16_t& element);
+  virtual void Onglet_Affiche(std::int16_t position, std::int16_t& element);
   void Selection_Memoriser(std::int16_t pane);
   // Runs `remplir`, which fills the pane's tree again: the families keep their unfolded
   // state and the pane's element, or family, is selected again (principale_arbres_etat.cpp).
@@ -577,7 +613,8 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   bool Fermeture_Annulee(CLS_Bib_ouverture& magasin);
   void Saisie_Quitter();
   void Transfert_Entrer(std::int32_t& resultat);
-  bool Bibliotheque_Seconde_Ouvrir();
+  // `montree`: the library was picked by the user, and the pick has shown it in pane 1.
+  bool Bibliotheque_Seconde_Ouvrir(bool& montree);
   void Affichage_Cacher(std::int16_t pane, std::int16_t ancien);
   void Affichage_Montrer(std::int16_t pane, std::int16_t mode);
 
@@ -588,8 +625,21 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   // Family trees and the element and family commands.
   void Arbres_Relier();
   void Menus_Relier();
+  void Menu_ajouter_Click();
+  void Menu_supprimer_Click();
+  void Menu_Copier_Click();
+  void Menu_Couper_Click();
+  void Menu_Coller_Click();
+  void Menu_dossier_Click();
+  void Menu_dossier_supprimer_Click();
+  void Menu_renommer_Click();
+  void Menu_ajouter_detail_Click();
+  void Menu_supprimer_detail_Click();
   std::int16_t Menu_Pane() const;
+  // The pane's element-toolbar button at that position, as the menu's items click it.
   void Menu_Bouton_Cliquer(std::int16_t position);
+  // The detail toolbar's button at that position, on the sheet's details page; pane 0 only.
+  void Menu_Detail_Cliquer(std::int16_t position);
   bool Catalogue_Changer(std::int16_t pane, const std::string& code);
   std::string Element_Nom(std::int16_t pane, std::int16_t code);
   void Element_Ajouter(std::int16_t pane, Button& bouton);
@@ -609,6 +659,9 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   void Tableau_Relier();
   void Tableau_Menu_Relier();
   void Editeur_Relier();
+  // The editor's value or list took the focus: pending messages are served, then the
+  // table's Tag is emptied.
+  void Editeur_Ligne_Quittee();
   // The menu opens at the anchor (window coordinates), on the column found at the anchor's
   // distance from the table's left edge.
   void Menu_Tableau_prepare(std::int16_t pane, std::int32_t X, std::int32_t Y);
@@ -624,10 +677,11 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
 
   // Weather-station panel, built only by a design that has it (Dovrane's).
   void Stations_Relier();
-  void Stations_Liste_charge();
+  // At the load: the lists sized to the panel, the panel hidden, the complete list empty.
+  void Stations_Liste_preparer();
   // The complete list of the stations, read from the stations catalogue the first time the
   // panel is shown rather than at the load, when the panel is hidden.
-  void Stations_Liste_remplir();
+  void Stations_Liste_charge();
   bool stations_listees_ = false;
   void Stations_Departement_affiche();
   // The stations catalogue of the settings folder on its station table; nullptr when it

@@ -54,6 +54,12 @@ class Details_Dovrane : public Details {
   bool Ligne_Effacer(CLS_Bib_ouverture& bib, std::int16_t ligne, platform::ui::TreeView* arbre);
   // The cell (col, row) that the cursor has entered: the template tells how to choose a line.
   virtual void Cellule_Entree(std::int32_t col, std::int32_t row);
+  // Whether a row whose first column is empty is entered at that column: a line is chosen
+  // there before its other cells are typed.
+  virtual bool Ligne_Remplie_Depuis_Premiere_Colonne() const { return true; }
+  // Whether a locked cell with no cell beyond it in the move's direction leaves the cursor
+  // where it was, rather than moving it back.
+  virtual bool Bord_Curseur_Reste() const { return false; }
 
   // A key that jumps or wraps at an edge: the first press only arms it.
   bool Sauter(std::int16_t& KeyCode, std::int32_t col, std::int32_t row, std::int32_t new_col, std::int32_t new_row);

@@ -8,6 +8,7 @@
 // detail grid and the element exchange read them.
 
 #include "catalogue/cls_bib_ouverture.h"
+#include "framework/focus_controle.h"
 #include "recordsheet/fiche_controles.h"
 
 #include <cstdint>
@@ -24,7 +25,9 @@ class Fiche {
 
   // Build.
   virtual void Fiche_init(CLS_Bib_ouverture& bib);
-  virtual void Saisie_Champs_init(Fiche_Controles::Tableau<platform::ui::Saisie>& controles, CLS_Bib_ouverture& bib);
+  void Saisie_Champs_init(Fiche_Controles::Tableau<platform::ui::Saisie>& controles, CLS_Bib_ouverture& bib);
+  // The unit a field shows for a property's unit code: the template writes "Euro" for 300.
+  virtual std::string Unite_Texte(std::int16_t unite) const;
   virtual void Fiche_Combo_init(Fiche_Controles::Tableau<platform::ui::ComboBox>& controles, CLS_Bib_ouverture& bib);
   virtual void Fiche_Check_init(Fiche_Controles::Tableau<platform::ui::CheckBox>& controles, CLS_Bib_ouverture& bib);
 
@@ -69,7 +72,6 @@ class Fiche {
   bool Fiche_Saisie_Enregistre(CLS_Bib_ouverture& bib, platform::ui::ComboBox& combo, std::int16_t& element);
   bool Fiche_Check_Enregistre(CLS_Bib_ouverture& bib, platform::ui::CheckBox& case_, std::int16_t& element);
   void Parametre_Saisie_Change() {}
-  void Divers_Combo_Change(std::int16_t /*index*/, CLS_Bib_ouverture& /*bib*/) {}
 
   // Keyboard moves between the fields; the result goes to Touche_Acceptee. Hexolar's and
   // Mistrel's follow their own field orders.
@@ -120,7 +122,5 @@ class Fiche {
 
 // A control's Tag read as a number: its leading number, 0 when none.
 std::int16_t Tag_Numero(const std::string& tag);
-// Gives the control the focus when it can take it (a page not shown cannot).
-void Focus_Donner(platform::ui::Control& controle);
 // Whether the number names a property of the current table.
 bool Propriete_Existe(CLS_Bib_ouverture& bib, std::int16_t n);

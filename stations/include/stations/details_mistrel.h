@@ -24,8 +24,6 @@ class Details_Mistrel : public Details_Dovrane {
                       std::int16_t element) override;
   void Details_Cellule_Clic(platform::ui::Grid& grille, std::int32_t col, std::int32_t row, CLS_Bib_ouverture& bib,
                             std::int16_t element) override;
-  void Details_Cellule_Entre(platform::ui::Grid& grille, std::int32_t col, std::int32_t row, std::int32_t& new_col,
-                             std::int32_t& new_row, bool& cancel) override;
   void Details_Touche(platform::ui::Grid& grille, std::int16_t& KeyCode, std::int16_t Shift, std::int32_t col,
                       std::int32_t row) override;
   void Details_Colonne_Aide(std::int32_t col, std::int32_t row, std::int16_t mode, bool change_made) override;
@@ -34,6 +32,12 @@ class Details_Mistrel : public Details_Dovrane {
   // then shows what the record holds.
   void Ligne_liee_sauve(CLS_Bib_ouverture& bib, std::int32_t col, std::int32_t row, std::int16_t element,
                         std::int16_t lie);
+
+ protected:
+  void Cellule_Entree(std::int32_t col, std::int32_t row) override;
+  // Each row edits its own linked record: any cell may be typed first.
+  bool Ligne_Remplie_Depuis_Premiere_Colonne() const override { return false; }
+  bool Bord_Curseur_Reste() const override { return true; }
 
  private:
   // The long designation of a column's property, its help text.

@@ -12,10 +12,8 @@
 class CLS_Bib_ouverture;
 
 enum Type_donnee_station : std::int16_t {
-  Donnee_Frequence = 1,    // days per whole outside temperature
-  Donnee_Isolation = 2,    // monthly series, "Isolation"
-  Donnee_Journaliere = 3,  // monthly series, "Donnée Journalière"
-  Donnee_Temperature = 4,  // monthly series, "Température"
+  Donnee_Frequence = 1,  // days per whole outside temperature
+  Donnee_Isolation = 2,  // monthly series, "Isolation"
 };
 
 struct Ligne_detail_station {

@@ -44,7 +44,7 @@ class principale_mistrel : public principale_hexolar_mistrel {
   // the sheet of pane 0's station, refused when none is shown.
   bool Matiere_Imprimer(CLS_Imprime& document, const std::string& forme, const std::string& liste) override;
 
-  // The station pages' grid events (pages_station*.cpp): the frequency grids vaSpread2(0..1),
+  // The station pages' grid events (page_frequence.cpp, page_mensuelle.cpp): the frequency grids vaSpread2(0..1),
   // which the keys cross from one to the other, and the monthly grid vaSpread3.
   void vaSpread2_Change(std::int16_t Index, std::int32_t Col, std::int32_t Row);
   void vaSpread2_KeyDown(std::int16_t Index, std::int16_t& KeyCode, std::int16_t Shift);
@@ -65,7 +65,7 @@ class principale_mistrel : public principale_hexolar_mistrel {
   bool Disposition_Permise(CLS_Fenetre& entree) override;
   const std::vector<Onglet_Page>& Onglets_Pages() const override;
   platform::ui::Frame* Cadre_Page(std::int16_t page) override;
-  void Onglet_Afficher(std::int16_t position, std::int16_t& element) override;
+  void Onglet_Affiche(std::int16_t position, std::int16_t& element) override;
   // Refills the station page on show with pane 0's current station.
   void Page_Propre_Remplir() override;
   // A cell being edited in the frequency or monthly grid is saved as its editing's end does.
