@@ -2,7 +2,8 @@
 // transfer panel between them, the stations panel, and inside each pane its tree, table or
 // record sheet. The record sheet's pages keep the room their fields take in the design: the
 // window is never smaller than that with the tree at its floor, and the tree gives up the
-// width it would take from them; with room to spare, the tree widens to show its texts whole.
+// width it would take from them; with room to spare, the tree beside the sheet widens to show
+// its texts whole.
 // Sizes that the rules would make negative are set to 0.
 #include "mainwindow/principale.h"
 #include "taille_controle.h"
@@ -61,9 +62,9 @@ void principale::Minimum_Fiche(CLS_Fenetre& entree) {
   entree.miniHauteur(std::max(entree.miniHauteur(), hauteur));
 }
 
-// The width the tree is shown with beside the sheet or the table: the one kept in its tag,
-// widened to its texts where the pane has room for them beside the sheet's pages; beside the
-// sheet outside TRANSFERT, also narrowed to leave the pages that room, down to the floor.
+// The width the tree is shown with beside the sheet: the one kept in its tag, widened to its
+// texts where the pane has room for them beside the pages; outside TRANSFERT, also narrowed
+// to leave the pages that room, down to the floor.
 std::int32_t principale::Largeur_Arbre_Affichee(std::int16_t pane, float W, float X, bool cede_aux_pages) {
   platform::ui::TreeView& arbre = TreeView1(pane);
   const float gardee = Largeur_Arbre(arbre);
@@ -162,9 +163,9 @@ void principale::Resize_base(std::int16_t& Index, std::int32_t& /*Left*/, std::i
     case Affichage_Tableau: {
       if (W < X + Largeur_Arbre(arbre) + 1250) Largeur_Arbre(arbre, W - X - 1250);
       if (Largeur_Arbre(arbre) < 500) arbre.Tag("500");
-      arbre.Width(Largeur_Arbre_Affichee(Index, W, X, false));
+      arbre.Width(Taille(Largeur_Arbre(arbre)));
       platform::ui::ListView& tableau = ListView1(Index);
-      tableau.Left(Twips(X + static_cast<float>(arbre.Width()) + 50));
+      tableau.Left(Twips(X + Largeur_Arbre(arbre) + 50));
       tableau.Width(Taille(W - static_cast<float>(tableau.Left()) - 200));
       tableau.Height(arbre.Height());
       break;
