@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     // Long enough for the window manager to frame the window.
     std::this_thread::sleep_for(std::chrono::seconds(1));
     if (fois == 1) {
-      const std::string deplacer = "xdotool search --onlyvisible --name '^" + nom + " : ' windowmove 300 200";
+      const std::string deplacer = "xdotool search --onlyvisible --class '" + nom + "' windowmove 300 200";
       if (std::system(deplacer.c_str()) != 0) {
         std::fprintf(stderr, "%s could not be moved\n", nom.c_str());
         return 1;
