@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev libzip-dev libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev
   xvfb xauth poppler-utils
   twm  # a window manager that frames windows after they are shown, for the window-size test
+  xdotool  # moves a window as its user does, for the window-place test
   qt6-translations-l10n libxcb-xtest0-dev
 )
 

@@ -36,6 +36,9 @@ void CLS_Fenetre::Designation(const std::string& titre) {
 }
 
 void CLS_Fenetre::chargee(bool v) {
+  // A form's unload handler marks its entry before anything closes the entry: the place the
+  // window leaves is recorded here, moves included, which raise no resize.
+  if (!v && chargee_) MaJ_Dimensions();
   chargee_ = v;
   if (v) Dimensionne();
 }

@@ -23,6 +23,13 @@ bool Hors_Ecran(std::int32_t position, std::int32_t longueur, std::int32_t ecran
   return longueur + position < kMarge || position > ecran - kMarge;
 }
 
+// A window placed is whole on the screen: no larger than it, unless its minimum is, and
+// brought in from any edge it would cross.
+void Sur_Ecran(std::int32_t& position, std::int32_t& longueur, std::int32_t minimum, std::int32_t ecran) {
+  longueur = std::max(std::min(longueur, ecran), minimum);
+  position = std::max(0, std::min(position, ecran - longueur));
+}
+
 }  // namespace
 
 void CLS_Fenetre::Dimensionne() {
@@ -45,6 +52,8 @@ void CLS_Fenetre::Dimensionne() {
   if (hauteur_ + y_ < kMarge) y_ = 0;
   if (x_ > ecran_largeur - kMarge) x_ = 0;
   if (y_ > ecran_hauteur - kMarge) y_ = 0;
+  Sur_Ecran(x_, largeur_, mini_largeur_, ecran_largeur);
+  Sur_Ecran(y_, hauteur_, mini_hauteur_, ecran_hauteur);
 
   occupee_ = true;
   if (feuille_->BorderStyle() != platform::ui::vbFixedSingle) {
@@ -94,6 +103,15 @@ bool CLS_Fenetre::MaJ_Dimensions() {
     if (corrigee) {
       Dimensionne();
       return false;
+    }
+  } else {
+    // The place it comes back to, in the normal state and at the next start.
+    const platform::ui::Form::Place normale = feuille_->NormalPlace();
+    if (normale.width > 0 && normale.height > 0) {
+      x_ = normale.left;
+      y_ = normale.top;
+      largeur_ = normale.width;
+      hauteur_ = normale.height;
     }
   }
   etat_ = feuille_->WindowState();

@@ -55,12 +55,13 @@ std::vector<Controle> Controles() {
   return c;
 }
 
-// The supplier chooser and its buttons in a row of their own between the element toolbar and
-// the tree (the layout sets their lefts and the chooser's width), and the family button
-// between the family's caption and its combo.
-constexpr std::int32_t Rangee_Fournisseurs = 810;
+// The supplier chooser and its buttons, which every layout hides: the buttons in the element
+// toolbar's row, the chooser over the tree (the layout sets their lefts and the chooser's
+// width); and the family button between the family's caption and its combo.
+constexpr std::int32_t Haut_Boutons_Fournisseurs = 390;
+constexpr std::int32_t Haut_Choix_Fournisseur = 4350;
 constexpr std::int32_t Hauteur_Fournisseurs = 390;
-constexpr std::int32_t Haut_Arbre = Rangee_Fournisseurs + Hauteur_Fournisseurs + 40;
+constexpr std::int32_t Haut_Arbre = 810;
 
 std::vector<Controle> Supplementaires() {
   const auto fournisseur = [](Controle controle) {
@@ -69,12 +70,12 @@ std::vector<Controle> Supplementaires() {
     return controle;
   };
   return {
-      fournisseur({.nom = "Combo1", .geometrie = {285, Rangee_Fournisseurs, 1825, Hauteur_Fournisseurs}}),
-      fournisseur({.nom = "Command2", .geometrie = {2150, Rangee_Fournisseurs, 345, Hauteur_Fournisseurs},
+      fournisseur({.nom = "Combo1", .geometrie = {285, Haut_Choix_Fournisseur, 1825, Hauteur_Fournisseurs}}),
+      fournisseur({.nom = "Command2", .geometrie = {2150, Haut_Boutons_Fournisseurs, 345, Hauteur_Fournisseurs},
                    .bulle = "Créer une nouvelle liste"}),
-      fournisseur({.nom = "Command3", .geometrie = {2515, Rangee_Fournisseurs, 330, Hauteur_Fournisseurs},
+      fournisseur({.nom = "Command3", .geometrie = {2515, Haut_Boutons_Fournisseurs, 330, Hauteur_Fournisseurs},
                    .bulle = "Dupliquer la liste"}),
-      fournisseur({.nom = "Command4", .geometrie = {2885, Rangee_Fournisseurs, 330, Hauteur_Fournisseurs},
+      fournisseur({.nom = "Command4", .geometrie = {2885, Haut_Boutons_Fournisseurs, 330, Hauteur_Fournisseurs},
                    .bulle = "Supprimer la liste"}),
       {.nom = "saisie_c1", .dans = "fiche", .dans_index = 0,
        .geometrie = {Ligne.gauche + Legende - Bouton_Famille, Rangee(2), Bouton_Famille, Hauteur_Champ + 15},
@@ -95,9 +96,9 @@ const Disposition kDisposition = {
                {"fond", 1, {6737, 1140, 5063, 7180}},
                {"Toolbar_reseau", 0, {255, 390, 2900, 420}},
                {"Toolbar_reseau", 1, {180, 660, 2900, 420}},
-               {"TreeView1", 0, {255, Haut_Arbre, 3000, 6170 - (Haut_Arbre - Rangee_Fournisseurs)}},
+               {"TreeView1", 0, {255, Haut_Arbre, 3000, 6170}},
                {"TreeView1", 1, {180, 1080, 3000, 5900}},
-               {"ListView1", 0, {3305, Haut_Arbre, 8115, 6170 - (Haut_Arbre - Rangee_Fournisseurs)}},
+               {"ListView1", 0, {3305, Haut_Arbre, 8115, 6170}},
                {"ListView1", 1, {3230, 1080, 1633, 5900}}},
     .largeur_arbres = "2500",
     .onglet = {3255, 420, 8165, 6560},

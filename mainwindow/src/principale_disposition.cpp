@@ -1,11 +1,15 @@
 // The layout of the window: status bar, toolbar, title, gauge, the pane frames with the
 // transfer panel between them, the stations panel, and inside each pane its tree, table or
-// record sheet.
+// record sheet. The record sheet's pages keep the room their fields take in the design: the
+// window is never smaller than that with the tree at its floor, and the tree gives up the
+// width it would take from them; with room to spare, the tree beside the sheet widens to show
+// its texts whole.
 // Sizes that the rules would make negative are set to 0.
 #include "mainwindow/principale.h"
 #include "taille_controle.h"
 
 #include "framework/cls_programme.h"
+#include "platform/ui/splitter.h"
 #include "platform/vb/conversion.h"
 #include "platform/vb/strings.h"
 
@@ -22,11 +26,58 @@ void Largeur_Arbre(platform::ui::TreeView& arbre, float largeur) {
   arbre.Tag(platform::vb::Str(platform::vb::Variant(largeur)));
 }
 
+constexpr std::int32_t Plancher_Arbre_Fiche = 3000;
+
 }  // namespace
+
+// The tab strip as large as a page or the intro panel needs to show the controls the design
+// puts in it that the window does not hide, with the 200 twips the fields keep before its
+// edges. Around a page, the tab strip keeps 200 twips in width and 600 in height; around the
+// intro panel, 150 and 450.
+principale::Etendue principale::Etendue_Onglet() const {
+  Etendue onglet;
+  for (const std::vector<Dessin_Fenetre::Controle>* liste : {&dessin_.controles, &dessin_.supplementaires}) {
+    for (const Dessin_Fenetre::Controle& controle : *liste) {
+      const bool page = controle.dans == "fiche" || controle.dans == "DETAIL";
+      if (!page && controle.dans != "Fiche_intro") continue;
+      const auto* montre = dynamic_cast<const platform::ui::Control*>(Find(controle.nom, controle.index));
+      if (montre == nullptr || !montre->Visible()) continue;
+      const Dessin_Fenetre::Geometrie& g = controle.geometrie;
+      onglet.largeur = std::max(onglet.largeur, g.gauche + g.largeur + 200 + (page ? 200 : 150));
+      onglet.hauteur = std::max(onglet.hauteur, g.haut + g.hauteur + 200 + (page ? 600 : 450));
+    }
+  }
+  return onglet;
+}
+
+// The window is at least as large as the record sheet needs, its tree at the floor, up to
+// the design's size, which shows every field.
+void principale::Minimum_Fiche(CLS_Fenetre& entree) {
+  const Etendue voulu = Etendue_Onglet();
+  const std::int32_t largeur = std::min(
+      fond(0).Left() + 200 + TreeView1(0).Left() + Plancher_Arbre_Fiche + voulu.largeur + 200, dessin_.fenetre.largeur);
+  const std::int32_t hauteur = std::min(
+      fond(0).Top() + 500 + StatusBar1.Height() + onglet->Top() + voulu.hauteur + 200, dessin_.fenetre.hauteur);
+  entree.minilargeur(std::max(entree.minilargeur(), largeur));
+  entree.miniHauteur(std::max(entree.miniHauteur(), hauteur));
+}
+
+// The width the tree is shown with beside the sheet: the one kept in its tag, widened to its
+// texts where the pane has room for them beside the pages; outside TRANSFERT, also narrowed
+// to leave the pages that room, down to the floor.
+std::int32_t principale::Largeur_Arbre_Affichee(std::int16_t pane, float W, float X, bool cede_aux_pages) {
+  platform::ui::TreeView& arbre = TreeView1(pane);
+  const float gardee = Largeur_Arbre(arbre);
+  const float place = W - X - static_cast<float>(Etendue_Onglet().largeur + 200);
+  const float voulue = std::max(gardee, std::min(static_cast<float>(platform::ui::TextsWidth(arbre)), place));
+  if (!cede_aux_pages) return Twips(voulue);
+  return Twips(std::max(std::min(voulue, place), static_cast<float>(Plancher_Arbre_Fiche)));
+}
 
 void principale::Form_Resize() {
   CLS_Programme* programme = Programme_Existant();
   CLS_Fenetre* entree = programme != nullptr ? programme->fenetre(1) : nullptr;
+  if (entree != nullptr) Minimum_Fiche(*entree);
   if (entree == nullptr || !entree->MaJ_Dimensions()) return;
   if (WindowState() != platform::ui::vbMinimized && Disposition_Permise(*entree)) {
     // The window's size as it is now: the entry keeps only the size of the normal state,
@@ -103,7 +154,9 @@ void principale::Resize_base(std::int16_t& Index, std::int32_t& /*Left*/, std::i
   platform::ui::TreeView& arbre = TreeView1(Index);
   arbre.Height(Taille(H - static_cast<float>(arbre.Top()) - 200));
   const auto X = static_cast<float>(arbre.Left());
-  switch (Mode_Affichage_Lu(Index)) {
+  const std::int16_t mode = Mode_Affichage_Lu(Index);
+  platform::ui::SplitterHandle(arbre, mode == Affichage_Tableau || mode == Affichage_Fiche);
+  switch (mode) {
     case Affichage_Arbre:
       arbre.Width(Taille(W - X - 200));
       break;
@@ -123,10 +176,10 @@ void principale::Resize_base(std::int16_t& Index, std::int32_t& /*Left*/, std::i
       }
       if (Mode_Courant == Mode_Transfert) {
         if (Largeur_Arbre(arbre) < 1000) arbre.Tag("1000");
-      } else if (Largeur_Arbre(arbre) < 3000) {
+      } else if (Largeur_Arbre(arbre) < Plancher_Arbre_Fiche) {
         arbre.Tag("3000");
       }
-      arbre.Width(Taille(Largeur_Arbre(arbre)));
+      arbre.Width(Largeur_Arbre_Affichee(Index, W, X, Mode_Courant != Mode_Transfert));
       Fiche_Disposer(Twips(W), Twips(H), Twips(X));
       Fiche_Services->fiche_resize(Page_Fiche);
       break;

@@ -82,8 +82,11 @@ void principale::Saisie_init(std::int16_t, std::int16_t colonne, std::int16_t li
   if (platform::vb::Len(libelle) > Longueur_Libelle) libelle = platform::vb::Left(libelle, Longueur_Libelle) + "...";
   Saisie_lbl.Caption(libelle);
 
-  if (fond_saisie.Left() + fond_saisie.Width() > Width()) fond_saisie.Left(Width() - fond_saisie.Width() - 200);
-  if (fond_saisie.Top() + fond_saisie.Height() > Height()) fond_saisie.Top(Height() - fond_saisie.Height() - 200);
+  // Inside the window's inner area, above the status bar.
+  const std::int32_t droite = ScaleWidth();
+  const std::int32_t bas = ScaleHeight() - StatusBar1.Height();
+  if (fond_saisie.Left() + fond_saisie.Width() > droite) fond_saisie.Left(droite - fond_saisie.Width() - 200);
+  if (fond_saisie.Top() + fond_saisie.Height() > bas) fond_saisie.Top(bas - fond_saisie.Height() - 200);
   platform::ui::ZOrder(fond_saisie);  // over the table it edits
   Saisie_texte.Tag(platform::vb::Str(Variant(ligne)));
 

@@ -1,10 +1,12 @@
-// The fields of one page of the record sheet follow the width of their frame.
+// The fields of one page of the record sheet follow the width of their frame, by the rules
+// of the sheet's lineage.
 #include "recordsheet/fiche.h"
 
 #include "platform/app/interaction.h"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -24,6 +26,9 @@ void Fiche::fiche_resize(std::int16_t& page) {
     platform::app::MsgBox("Err: Gestion_Commune / fiche_resize / CP 01");
     return;
   }
+  const Regles_Ajustement regles = Ajustement();
+  // A size below 0 is applied unless the lineage leaves the control as it is.
+  const auto applicable = [&regles](float taille) { return taille >= 0 || !regles.taille_negative_laissee; };
   const platform::ui::Frame& cadre = c_.fiche(page);
   const auto W = static_cast<float>(cadre.Width());
   const auto H = static_cast<float>(cadre.Height());
@@ -31,12 +36,13 @@ void Fiche::fiche_resize(std::int16_t& page) {
     case 0: {
       for (platform::ui::ComboBox* combo : c_.fiche_combo.Elements()) {
         const auto gauche = static_cast<float>(combo->Left());
-        if (W - gauche - 200 > 500) combo->Width(Twips(W - gauche - 450));
+        if (W - gauche - 200 > 500) combo->Width(Twips(W - gauche - regles.marge_combos));
       }
       const std::int32_t x2 = Twips(W - 200);
       for (platform::ui::Line* ligne : c_.Line1.Elements()) ligne->X2(x2);
-      for (platform::ui::Control* champ : {static_cast<platform::ui::Control*>(&c_.Saisie1(2)),
-                                           static_cast<platform::ui::Control*>(&c_.fiche_text)}) {
+      std::vector<platform::ui::Control*> champs{&c_.fiche_text};
+      if (c_.Saisie1.Exists(2)) champs.insert(champs.begin(), &c_.Saisie1(2));
+      for (platform::ui::Control* champ : champs) {
         const auto gauche = static_cast<float>(champ->Left());
         if (W - 200 - gauche > 500) champ->Width(Twips(W - 400 - gauche));
       }
@@ -44,8 +50,10 @@ void Fiche::fiche_resize(std::int16_t& page) {
     }
     case 1: {
       platform::ui::PictureBox& fond = c_.fiche_dessin_fond;
-      fond.Width(Twips(W - static_cast<float>(fond.Left()) - 100));
-      fond.Height(Twips(H - static_cast<float>(fond.Top()) - 100));
+      const float largeur = W - static_cast<float>(fond.Left()) - 100;
+      const float hauteur = H - static_cast<float>(fond.Top()) - 100;
+      if (applicable(largeur)) fond.Width(Twips(largeur));
+      if (applicable(hauteur)) fond.Height(Twips(hauteur));
       break;
     }
     case 3:
@@ -57,7 +65,8 @@ void Fiche::fiche_resize(std::int16_t& page) {
       const auto avant = static_cast<float>(grille.Width());
       const float largeur = W - static_cast<float>(grille.Left()) - 100;
       if (largeur > 0) grille.Width(Twips(largeur));
-      grille.Height(std::max(0, Twips(H - static_cast<float>(grille.Top()) - 100 - static_cast<float>(total.Height()))));
+      const float hauteur = H - static_cast<float>(grille.Top()) - 100 - static_cast<float>(total.Height());
+      if (applicable(hauteur)) grille.Height(std::max(0, Twips(hauteur)));
       if (avant > 0) {
         const float rapport = static_cast<float>(grille.Width()) / avant;
         for (std::int32_t c = 1; c <= grille.MaxCols(); ++c) {

@@ -29,6 +29,11 @@ void FenetreDemoTest::Demarrer(const Programme_Demo& programme, const std::strin
   platform::app::ProgramIdentity identite = platform::app::Identity();
   identite.command_line = mode.empty() ? "RIEN" : Etude() + ";;DEMO;;" + mode;
   platform::app::SetIdentity(identite);
+  Redemarrer(programme);
+}
+
+void FenetreDemoTest::Redemarrer(const Programme_Demo& programme) {
+  fenetre.reset();
   fenetre = programme.fenetre();
   Profil_Programme profil = programme.profil();
   for (Fenetre_Declaree& declaree : profil.fenetres) {

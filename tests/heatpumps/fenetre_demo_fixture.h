@@ -35,6 +35,8 @@ class FenetreDemoTest : public testing::Test {
   void Demarrer(const Programme_Demo& programme, const std::string& mode = "",
                 const std::function<void()>& preparer = {});
   std::string Etude() const { return suite_->principal + "ETUDE.CAT"; }
+  // Starts the program again in the same suite folder, once its window has closed.
+  void Redemarrer(const Programme_Demo& programme);
 
   // The first node of that text, its family filled; the test fails when there is none.
   platform::ui::Node& Noeud(const std::string& texte, std::int16_t pane = 0);

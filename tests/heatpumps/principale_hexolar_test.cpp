@@ -83,9 +83,10 @@ TEST_F(HexolarTest, TheStationsPanelIsNotBuilt) {
   }
 }
 
-// The supplier controls are placed in their row above the tree (their lefts and the
-// chooser's width are the layout's, the rest the design's) and kept hidden; the family button
-// ends the family's row.
+// The supplier controls are placed where they are hidden, the buttons in the element
+// toolbar's row and the chooser over the tree (their lefts and the chooser's width are the
+// layout's, the rest the design's); the tree and the table start under the element toolbar;
+// the family button ends the family's row.
 TEST_F(HexolarTest, ItsOwnControlsAreBuiltOnceFromItsDesign) {
   Demarrer(kHexolar);
   principale_hexolar& hexolar = Hexolar();
@@ -94,10 +95,10 @@ TEST_F(HexolarTest, ItsOwnControlsAreBuiltOnceFromItsDesign) {
     const char* nom;
     std::int32_t gauche, haut, largeur, hauteur;
   };
-  for (const Attendu& a : {Attendu{hexolar.Combo1.get(), "Combo1", 285, 810, -1, -1},
-                           Attendu{hexolar.Command2.get(), "Command2", -1, 810, 345, 390},
-                           Attendu{hexolar.Command3.get(), "Command3", -1, 810, 330, 390},
-                           Attendu{hexolar.Command4.get(), "Command4", -1, 810, 330, 390}}) {
+  for (const Attendu& a : {Attendu{hexolar.Combo1.get(), "Combo1", 285, 4350, -1, 390},
+                           Attendu{hexolar.Command2.get(), "Command2", -1, 390, 345, 390},
+                           Attendu{hexolar.Command3.get(), "Command3", -1, 390, 330, 390},
+                           Attendu{hexolar.Command4.get(), "Command4", -1, 390, 330, 390}}) {
     ASSERT_NE(a.controle, nullptr) << a.nom;
     EXPECT_EQ(hexolar.Find(a.nom), a.controle) << a.nom;
     EXPECT_EQ(&a.controle->ParentContainer(), &hexolar.fond(0)) << a.nom;
@@ -113,6 +114,10 @@ TEST_F(HexolarTest, ItsOwnControlsAreBuiltOnceFromItsDesign) {
       EXPECT_EQ(a.controle->Height(), a.hauteur) << a.nom;
     }
   }
+  const platform::ui::Toolbar& elements = hexolar.Toolbar_reseau(0);
+  EXPECT_EQ(hexolar.TreeView1(0).Top(), 810);
+  EXPECT_EQ(hexolar.ListView1(0).Top(), 810);
+  EXPECT_LE(elements.Top() + elements.Height(), hexolar.TreeView1(0).Top());
   EXPECT_EQ(hexolar.Command2->ToolTipText(), "Créer une nouvelle liste");
   EXPECT_EQ(hexolar.Command3->ToolTipText(), "Dupliquer la liste");
   EXPECT_EQ(hexolar.Command4->ToolTipText(), "Supprimer la liste");

@@ -41,12 +41,13 @@ INSTANTIATE_TEST_SUITE_P(
                                 "02 / Éééééééééééééééééééééééée..."}),
     [](const testing::TestParamInfo<Libelle_Cas>& cas) { return cas.param.nom; });
 
-TEST_F(TableauDemoTest, APanelOpenedNearTheEdgesEndsTwoHundredTwipsInsideTheWindow) {
+// The panel keeps clear of the status bar, which its bottom would cover otherwise.
+TEST_F(TableauDemoTest, APanelOpenedNearTheFootEndsTwoHundredTwipsAboveTheStatusBar) {
   Ouvrir();
   Cliquer_Ligne(1, 1);
   fenetre->ListView1_MouseUp(0, platform::ui::vbLeftButton, 0, Milieu(1), 20000);
   platform::ui::Panel3D& panneau = fenetre->fond_saisie;
-  EXPECT_EQ(panneau.Top() + panneau.Height(), fenetre->Height() - 200);
+  EXPECT_EQ(panneau.Top() + panneau.Height(), fenetre->StatusBar1.Top() - 200);
 }
 
 TEST_F(TableauDemoTest, HiddenColumnsAreNotOfferedAndAClickThereTakesTheOfferedOneBefore) {

@@ -1,12 +1,14 @@
 // Started under a real X server with a window manager by taille_fenetre_test.cpp: starts an
 // editor on the demo study of a suite folder three times, closing it each time as its caller
-// does, and prints after each run the main window's line of its program settings file.
+// does, and prints after each run the main window's line of its program settings file. In
+// the second run the window is moved to 300,200 as its user would, by the window manager.
 // Usage: taille_fenetre <main folder, Windows form, final "\"> <suite name> <catalogue code>
 #include "programme_pilote.h"
 #include "platform/files/paths.h"
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -43,6 +45,14 @@ int main(int argc, char** argv) {
     }
     // Long enough for the window manager to frame the window.
     std::this_thread::sleep_for(std::chrono::seconds(1));
+    if (fois == 1) {
+      const std::string deplacer = "xdotool search --onlyvisible --class '" + nom + "' windowmove 300 200";
+      if (std::system(deplacer.c_str()) != 0) {
+        std::fprintf(stderr, "%s could not be moved\n", nom.c_str());
+        return 1;
+      }
+      std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
     if (!programme.Fermer()) {
       std::fprintf(stderr, "%s did not close\n", nom.c_str());
       return 1;

@@ -211,7 +211,7 @@ TEST_P(MistrelTailleTest, TheStationPagesFitTheRecordSheet) {
   fenetre->Move(0, 0, cas.largeur, cas.hauteur);
   user::ProcessEvents();
   EXPECT_EQ(fenetre->Width(), std::max(cas.largeur, Programme().fenetre(1)->minilargeur()));
-  EXPECT_EQ(fenetre->Height(), std::max(cas.hauteur, 7000));
+  EXPECT_EQ(fenetre->Height(), std::max(cas.hauteur, Programme().fenetre(1)->miniHauteur()));
   principale_mistrel& m = Mistrel();
   for (std::int16_t n : {1, 2}) {
     EXPECT_EQ(m.DETAIL(n).Left(), m.fiche(0).Left());

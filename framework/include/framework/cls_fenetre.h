@@ -49,8 +49,9 @@ class CLS_Fenetre : public std::enable_shared_from_this<CLS_Fenetre> {
 
   // Applies the remembered geometry to the form.
   void Dimensionne();
-  // Records the form's geometry. False when the entry has no loaded form, or when the
-  // geometry had to be corrected (it is then applied back to the form).
+  // Records the form's geometry; a maximised or minimised form's is the place it takes back
+  // in the normal state. False when the entry has no loaded form, or when the geometry had
+  // to be corrected (it is then applied back to the form).
   bool MaJ_Dimensions();
   // Closes the window; a modeless one is unloaded only when forced. Always true.
   bool Fermer(bool force);
@@ -72,7 +73,7 @@ class CLS_Fenetre : public std::enable_shared_from_this<CLS_Fenetre> {
   std::int32_t minilargeur() const { return mini_largeur_; }
   void minilargeur(std::int32_t v) { mini_largeur_ = v; }
   bool chargee() const { return chargee_; }
-  // Marking the entry loaded places its window.
+  // Marking the entry loaded places its window; marking it unloaded records its place.
   void chargee(bool v);
   std::int16_t etat() const { return etat_; }
   void etat(std::int16_t v) { etat_ = v; }

@@ -44,6 +44,8 @@ class Fiche_Hexolar_Mistrel : public Fiche {
   std::string& Colonnes_Detail = Entete_Detail;
 
  protected:
+  // Page 0's combos keep 400 twips on the right; a size below 0 is not applied.
+  Regles_Ajustement Ajustement() const override;
   // The value that a control stores for the property: a list combo the list's code of the
   // chosen text, a check box 0 or 1, a field or another combo its text; none for a combo
   // without a chosen entry.

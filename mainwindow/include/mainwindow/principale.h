@@ -652,6 +652,14 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   void Elements_Coller(std::int16_t pane);
 
   void Legendes_Ajuster();
+  // The size of the record sheet's tab strip that shows the fields of its pages whole.
+  struct Etendue {
+    std::int32_t largeur = 0;
+    std::int32_t hauteur = 0;
+  };
+  Etendue Etendue_Onglet() const;
+  void Minimum_Fiche(CLS_Fenetre& entree);
+  std::int32_t Largeur_Arbre_Affichee(std::int16_t pane, float W, float X, bool cede_aux_pages);
   void Fiche_Disposer(std::int32_t W, std::int32_t H, std::int32_t X);
   void Stations_Disposer();
 

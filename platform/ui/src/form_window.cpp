@@ -52,4 +52,18 @@ void Form::Window::ApplyOuterOnceFramed() {
   ApplyOuterGeometry(window, outer);
 }
 
+Form::Place Form::NormalPlace() const {
+  const QWidget& window = window_->widget();
+  QRect outer = window.frameGeometry();
+  if (window.windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) {
+    // The frame it has now around the inner area it takes back.
+    const QRect inner = window.geometry();
+    outer = window.normalGeometry().adjusted(outer.left() - inner.left(), outer.top() - inner.top(),
+                                             outer.right() - inner.right(), outer.bottom() - inner.bottom());
+  }
+  const detail::TwipsGeometry& twips = window_->outer;
+  return {twips.Read(detail::TwipsGeometry::kLeft, outer), twips.Read(detail::TwipsGeometry::kTop, outer),
+          twips.Read(detail::TwipsGeometry::kWidth, outer), twips.Read(detail::TwipsGeometry::kHeight, outer)};
+}
+
 }  // namespace platform::ui

@@ -77,7 +77,7 @@ class Fiche {
   // Mistrel's follow their own field orders.
   virtual std::int16_t SaisieTexte_keydown(platform::ui::Control& controle, std::int16_t& KeyCode, std::int16_t Shift);
 
-  // Resizing of one page.
+  // Resizing of one page, by the lineage's rules.
   virtual void fiche_resize(std::int16_t& page);
 
   // Set by Fiche_init.
@@ -90,6 +90,14 @@ class Fiche {
   std::string Entete_Detail;
 
  protected:
+  // What the lineages' page fits differ in: the right margin of page 0's combos, and whether
+  // a size the fit would make negative leaves the control as it is (else the picture takes it
+  // and the detail grid's height stops at 0).
+  struct Regles_Ajustement {
+    float marge_combos = 450;
+    bool taille_negative_laissee = false;
+  };
+  virtual Regles_Ajustement Ajustement() const { return {}; }
   // Refuses, said in the status bar with `message`, a text of `propriete` that another element
   // holds when `propriete` is the catalogue's one property of values in use once.
   bool Valeur_Tenue_Refusee(CLS_Bib_ouverture& bib, std::int16_t propriete_unique, std::int16_t propriete,

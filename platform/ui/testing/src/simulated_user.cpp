@@ -273,6 +273,23 @@ void CloseWindow(Form& form) {
   ProcessEvents();
 }
 
+void DragWindowFrame(Form& form, int left, int top, int width, int height) {
+  ApplyOuterGeometry(form.Native().widget(), QRect(left, top, width, height));
+  ProcessEvents();
+}
+
+void MaximiseWindow(Form& form) {
+  QWidget& window = form.Native().widget();
+  window.setWindowState(window.windowState() | Qt::WindowMaximized);
+  ProcessEvents();
+}
+
+void RestoreWindow(Form& form) {
+  QWidget& window = form.Native().widget();
+  window.setWindowState(window.windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
+  ProcessEvents();
+}
+
 void ClickWindow(Form& form) {
   QWidget& window = form.Native().widget();
   QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(1, 1));

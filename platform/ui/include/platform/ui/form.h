@@ -79,6 +79,15 @@ class Form : public Container {
   void Width(std::int32_t twips);
   void Height(std::int32_t twips);
   void Move(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height);
+  // The outer geometry the window has in the normal state: its own while it is normal, the
+  // one it takes back while it is maximised or minimised.
+  struct Place {
+    std::int32_t left = 0;
+    std::int32_t top = 0;
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+  };
+  Place NormalPlace() const;
   // The inner area, where controls are placed.
   std::int32_t ScaleWidth() const;
   std::int32_t ScaleHeight() const;

@@ -63,6 +63,12 @@ void ClickFile(FileListBox& files, std::int16_t position);
 
 // The window's close box.
 void CloseWindow(Form& form);
+// What the window manager does when a person drags the window's frame: its outer rectangle
+// becomes this one (screen pixels).
+void DragWindowFrame(Form& form, int left, int top, int width, int height);
+// The window's maximise box, and its restore box.
+void MaximiseWindow(Form& form);
+void RestoreWindow(Form& form);
 // A click into the window, which makes it the active one.
 void ClickWindow(Form& form);
 
