@@ -80,21 +80,16 @@ std::string Liste_Defaut(const std::vector<std::string>& lignes, std::size_t i, 
       }
     }
   }
-  // A code beyond what a property holds is the writer's to refuse (it says so); a code listed
-  // twice names two rows at once.
+  // A row's code is a 16-bit number, as a list property stores it; a code listed twice names
+  // two rows at once.
   std::set<double> codes;
   fin = fin_entete;
   while (fin < lignes.size() && Est(lignes[fin], "[PROPRIETE]")) {
     const std::size_t debut = fin + 1;
     fin = Section_Suivante(lignes, debut);
     if (debut >= fin) continue;  // a row that has lost its lines
-    double code = 0;
-    try {
-      code = platform::vb::Val(lignes[debut]);
-    } catch (const std::exception&) {
-      continue;
-    }
-    if (!codes.insert(code).second) {
+    if (!Entier_16(lignes[debut])) return liste + " a un code incorrect : " + platform::vb::Trim(lignes[debut]) + ".";
+    if (!codes.insert(platform::vb::Val(lignes[debut])).second) {
       return liste + " a deux fois le code " + platform::vb::Trim(lignes[debut]) + ".";
     }
   }
@@ -106,6 +101,9 @@ std::string Propriete_Defaut(const std::vector<std::string>& lignes, std::size_t
   const std::string propriete = "La propriété " + platform::vb::Trim(lignes[debut]) + " de la table '" + table + "'";
   if (debut + 1 < fin && !Type_Connu(definition_texte::Entier_Long(lignes[debut + 1]))) {
     return propriete + " a un type inconnu : " + platform::vb::Trim(lignes[debut + 1]) + ".";
+  }
+  if (debut + 2 < fin && !Entier_16(lignes[debut + 2])) {
+    return propriete + " a une unité incorrecte : " + platform::vb::Trim(lignes[debut + 2]) + ".";
   }
   return "";
 }

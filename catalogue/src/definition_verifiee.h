@@ -1,6 +1,7 @@
 #pragma once
 // What a catalogue's definition holds that the store cannot use: a value list that lists a
-// code twice, a column of a list whose numbers are none, or a property of an unknown type.
+// code twice or a code beyond 16 bits, a column of a list whose numbers are none, or a
+// property of an unknown type or whose unit is beyond 16 bits.
 
 #include <string>
 #include <vector>

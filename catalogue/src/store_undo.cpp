@@ -5,6 +5,7 @@
 #include "catalogue/cls_bib_ouverture.h"
 
 #include "framework/cls_fichier_sequentiel.h"
+#include "framework/cls_propriete.h"
 #include "platform/app/interaction.h"
 #include "platform/app/procedure.h"
 #include "platform/files/file_system.h"
@@ -14,6 +15,7 @@
 #include "table_donnees.h"
 
 #include <exception>
+#include <set>
 #include <utility>
 
 namespace {
@@ -24,6 +26,30 @@ constexpr const char* kAnnulation_Impossible =
     "L'annulation de la dernière action est impossible : le catalogue est inchangé.";
 constexpr const char* kRetablissement_Impossible =
     "Le rétablissement de la dernière action annulée est impossible : le catalogue est inchangé.";
+
+// Every value of the parameters file as its lines write it.
+std::string Parametres_Texte(CLS_Fichier_Sequentiel& parametres) {
+  std::string texte;
+  for (std::int16_t n = 1; const std::shared_ptr<CLS_Propriete> parametre = parametres.Get_valeur(n); ++n) {
+    texte += parametre->Chaine_Commande_Creation(";") + "\n";
+  }
+  return texte;
+}
+
+// Whether the parameters file, read again as the store reads it, gives the values held in
+// memory: most changes leave the parameters alone, and a snapshot then need not write them.
+bool Fichier_Tient(CLS_Fichier_Sequentiel& tenus) {
+  CLS_Fichier_Sequentiel lus;
+  lus.design_fichier(tenus.design_fichier());
+  for (std::int16_t n = 1; const std::shared_ptr<CLS_Propriete> valeur = tenus.Get_valeur(n); ++n) {
+    CLS_Propriete modele;
+    modele.type_donnee(valeur->type_donnee());
+    lus.Set_valeur(n, modele);
+  }
+  lus.Initialiser();
+  lus.nom_fichier(tenus.nom_fichier());
+  return lus.Charger(false) && Parametres_Texte(lus) == Parametres_Texte(tenus);
+}
 
 void Boutons_Eteindre(platform::ui::Button* annule, platform::ui::Button* retablie) {
   for (platform::ui::Button* bouton : {annule, retablie}) {
@@ -38,18 +64,25 @@ void Boutons_Eteindre(platform::ui::Button* annule, platform::ui::Button* retabl
 std::vector<std::string> CLS_Bib_ouverture::Etat_Ecrire() {
   table_->Fermer();
   // The parameters held in memory belong to the state: undo and redo reload them.
-  if (parametres_ && !parametres_->Enregistrer("", platform::files::Durability::Working)) {
+  if (parametres_ && !Fichier_Tient(*parametres_) && !parametres_->Enregistrer("", platform::files::Durability::Working)) {
     platform::vb::Raise(platform::vb::kDeviceIoError);
   }
   return Fichiers_Catalogue();  // the tables waiting in memory are written first
 }
 
 void CLS_Bib_ouverture::Instantane_Prendre(const std::string& extension) {
-  // What an older snapshot holds beyond this state's files would come back with it.
-  Fichiers_Travail_Supprimer("*" + extension);
   const std::size_t longueur = platform::vb::Len(prefixe_);
   try {
-    for (const std::string& nom : Etat_Ecrire()) {
+    const std::vector<std::string> etat = Etat_Ecrire();
+    std::set<std::string> copies;
+    for (const std::string& nom : etat) copies.insert(platform::vb::UCase(nom + extension));
+    // What an older snapshot holds beyond this state's files would come back with it; a copy
+    // of this state's file is written only where it differs, so that a snapshot after a
+    // small change writes little.
+    for (const std::string& ancienne : Fichiers_Travail("*" + extension)) {
+      if (copies.count(platform::vb::UCase(ancienne)) == 0) platform::files::Kill(chemin_tempo_ + ancienne);
+    }
+    for (const std::string& nom : etat) {
       platform::files::FileCopyOnto(chemin_tempo_ + nom, Chemin_Travail(platform::vb::Mid(nom, longueur + 1) + extension));
     }
   } catch (const std::exception&) {

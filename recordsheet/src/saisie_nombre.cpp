@@ -35,14 +35,19 @@ Genre_Nombre Genre(CLS_Bib_ouverture& bib, std::int16_t propriete) {
   return Genre_Du_Type(bib.Propriete_type(propriete));
 }
 
-// Whether the storage of that type holds the number: a whole one once rounded, a real one
-// as a 4-byte float.
+// A 4-byte real keeps every whole number up to 2^24; past it the stored value has other digits
+// than the ones typed, and the sheet would show a number nobody entered (1e30 comes back as
+// 1000000015047466219876688855040).
+constexpr double kReel_Exact = 1 << FLT_MANT_DIG;
+
+// Whether the storage of that type holds the number as typed: a whole one once rounded, a
+// real one as a 4-byte float.
 bool Tenu_Par(std::int32_t type, double nombre) {
   switch (type) {
     case Type_Entier: case Type_Entier_Bis: case Type_Entier_Court: return Entier_16(nombre).has_value();
     case Type_Entier_Long:
       return platform::vb::WholePart<std::int32_t>(platform::vb::RoundHalfEven(nombre)).has_value();
-    default: return std::isfinite(nombre) && std::fabs(nombre) <= FLT_MAX;
+    default: return std::isfinite(nombre) && std::fabs(nombre) <= kReel_Exact;
   }
 }
 

@@ -297,6 +297,7 @@ struct Definition_Hostile {
   std::vector<std::vector<std::string>> rows;  // of the list "ZONE"
   test_support::PropertySpec property;         // property 3 of table "T"
   std::string fault;                           // "" when the catalogue opens
+  const char* unit_line = nullptr;             // the unit line of property 3 as written, if not its unit
 };
 
 class HostileDefinitionTest : public StoreTest, public testing::WithParamInterface<Definition_Hostile> {};
@@ -305,6 +306,14 @@ TEST_P(HostileDefinitionTest, IsToldOnceAtOpeningWithTheFaultNamedOrOpens) {
   const Definition_Hostile& cas = GetParam();
   CatalogueBuilder catalogue = Avec_Liste_Zone("HOSTILE", cas.rows);
   catalogue.Property(cas.property);
+  if (cas.unit_line != nullptr) {
+    std::string definition = platform::ansi::ToUtf8(catalogue.Definition());
+    const std::string bloc = "[PROPRIETE]\r\n3\r\n" + std::to_string(cas.property.type) + "\r\n";
+    const std::size_t unite = definition.find(bloc);
+    ASSERT_NE(unite, std::string::npos);
+    definition.replace(unite + bloc.size(), std::to_string(cas.property.unit).size(), cas.unit_line);
+    catalogue.DefinitionText(definition);
+  }
   catalogue.WriteContainer(Study("HOSTILE.CAT"));
   if (!cas.fault.empty()) boxes.ExpectBox(cas.fault + "\rSon chargement est annulé.");
   {
@@ -328,7 +337,21 @@ INSTANTIATE_TEST_SUITE_P(
         Definition_Hostile{"ListCodeTwice", {{"1", "H1"}, {"01", "H2"}}, {.number = 3, .type = 2, .width = 4},
                            "La liste 'ZONE' a deux fois le code 01."},
         Definition_Hostile{"UnknownType", kSoundRows, {.number = 3, .type = 999, .width = 4},
-                           "La propriété 3 de la table 'T' a un type inconnu : 999."}),
+                           "La propriété 3 de la table 'T' a un type inconnu : 999."},
+        Definition_Hostile{"ListCodeBeyondAnyInteger", {{"1", "H1"}, {"1e308", "H2"}}, {.number = 3, .type = 2, .width = 4},
+                           "La liste 'ZONE' a un code incorrect : 1e308."},
+        Definition_Hostile{"ListCodeBeyondADouble", {{"1e309", "H1"}}, {.number = 3, .type = 2, .width = 4},
+                           "La liste 'ZONE' a un code incorrect : 1e309."},
+        Definition_Hostile{"ListCodeJustAbove16Bits", {{"32768", "H1"}}, {.number = 3, .type = 2, .width = 4},
+                           "La liste 'ZONE' a un code incorrect : 32768."},
+        Definition_Hostile{"ListCodeAbove16Bits", {{"1", "H1"}, {"70000", "H2"}}, {.number = 3, .type = 2, .width = 4},
+                           "La liste 'ZONE' a un code incorrect : 70000."},
+        Definition_Hostile{"ListCodeBelow16Bits", {{"-40000", "H1"}}, {.number = 3, .type = 2, .width = 4},
+                           "La liste 'ZONE' a un code incorrect : -40000."},
+        Definition_Hostile{"UnitBeyond16Bits", kSoundRows, {.number = 3, .type = 2, .width = 4, .unit = 7},
+                           "La propriété 3 de la table 'T' a une unité incorrecte : 1e308.", "1e308"},
+        Definition_Hostile{"UnitJustAbove16Bits", kSoundRows, {.number = 3, .type = 2, .width = 4, .unit = 7},
+                           "La propriété 3 de la table 'T' a une unité incorrecte : 32768.", "32768"}),
     [](const testing::TestParamInfo<Definition_Hostile>& row) { return std::string(row.param.label); });
 
 // A row added after the highest code a list can hold would make a definition that no

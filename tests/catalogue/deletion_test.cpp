@@ -2,12 +2,12 @@
 // move of a record to another place in its table.
 
 #include "store_fixture.h"
+#include "write_fault.h"
 
 #include "platform/files/fault_point.h"
 #include "platform/ui/form.h"
 #include "platform/ui/tree_view.h"
 #include "platform/vb/conversion.h"
-#include "platform/vb/error.h"
 #include "test_support/tree_outline.h"
 
 #include <filesystem>
@@ -145,14 +145,6 @@ TEST_F(StoreDeletion, AFailedRewriteLeavesTheCatalogueAsItWas) {
 // A write refused at any point of a deletion (the table, the dependent table of the cascade,
 // the families) leaves no part of it done, and the result says so.
 TEST_F(StoreDeletion, AWriteRefusedAtAnyPointLeavesNoPartOfTheDeletion) {
-  struct Refus {
-    explicit Refus(std::int64_t call) {
-      platform::files::SetFaultPointAction([call](std::int64_t n) {
-        if (n == call) platform::vb::Raise(platform::vb::kDiskFull);
-      });
-    }
-    ~Refus() { platform::files::SetFaultPointAction(nullptr); }
-  };
   const auto deletion = [&](CLS_Bib_ouverture& store) {
     return store.Element_supprime("1;", &tree.Nodes()("N0C1F1"), &tree, "", no_filter);
   };
@@ -174,7 +166,7 @@ TEST_F(StoreDeletion, AWriteRefusedAtAnyPointLeavesNoPartOfTheDeletion) {
     boxes.ExpectBoxStartingWith("");
     bool deleted = true;
     {
-      const Refus refus(platform::files::FaultPointCalls() + k);
+      const WriteFault refus = WriteFault::AtCall(k);
       deleted = deletion(store);
     }
     boxes.VerifyAndClear();

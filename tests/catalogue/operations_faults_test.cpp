@@ -3,6 +3,7 @@
 #include "operations_boxes.h"
 #include "operations_model.h"
 #include "store_fixture.h"
+#include "write_fault.h"
 
 #include "operations_sequence.h"
 #include "operations_tree.h"
@@ -20,11 +21,9 @@ class StoreFaults : public StoreTest {};
 
 // Runs `operation` with its write point `failing` failing (0: none); the count of its write points.
 std::int64_t WithFault(std::int64_t failing, const std::function<void()>& operation) {
-  const std::int64_t start = platform::files::FaultPointCalls();
-  platform::files::SetFaultPointFailure(failing > 0 ? start + failing : 0);
-  operation();
-  platform::files::SetFaultPointFailure(0);
-  return platform::files::FaultPointCalls() - start;
+  if (failing <= 0) return WritePoints(operation);
+  const WriteFault fault = WriteFault::AtCall(failing);
+  return WritePoints(operation);
 }
 
 // A catalogue opened in a window whose tree is filled.

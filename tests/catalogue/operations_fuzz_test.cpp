@@ -2,7 +2,8 @@
 // catalogue: on random definitions, and with every writing operation on a catalogue with user
 // families, detail lines and automatic families, where steps are also run with a write fault
 // at each of their write points in turn. A failure names its seed; CATALOGUE_FUZZ_SEED=<seed>
-// replays that one sequence, CATALOGUE_FUZZ_SEQUENCES=<n> runs n sequences.
+// replays that one sequence, CATALOGUE_FUZZ_SEQUENCES=<n> runs n sequences (the writing ones
+// shared by the shards).
 
 #include "operations_sequence.h"
 #include "store_fixture.h"
@@ -28,8 +29,11 @@ using test_support::CatalogueBuilder;
 
 constexpr int kSequences = 24;
 constexpr int kSteps = 40;
-constexpr int kWriteSequences = 40;
+constexpr int kWriteSequences = 200;
 constexpr int kWriteSteps = 12;
+// The writing sequences run as that many tests of consecutive seeds, each well within the
+// time a test may take.
+constexpr int kWriteShards = 8;
 // One sequence in kFaultEvery has one of its steps run again with a fault at each of its write
 // points in turn.
 constexpr int kFaultEvery = 4;
@@ -391,10 +395,15 @@ std::optional<int> FaultStep(std::uint32_t seed, const std::vector<std::int64_t>
   return writing[std::uniform_int_distribution<std::size_t>(0, writing.size() - 1)(random)];
 }
 
-TEST_F(StoreOperations, EveryWriteAgreesWithTheModelAndAFailedWriteLeavesTheCatalogueWhole) {
+class StoreWrites : public StoreOperations, public testing::WithParamInterface<int> {};
+
+TEST_P(StoreWrites, EveryWriteAgreesWithTheModelAndAFailedWriteLeavesTheCatalogueWhole) {
   const std::int64_t replay = Environment("CATALOGUE_FUZZ_SEED", -1);
+  if (replay >= 0 && GetParam() > 0) return;  // the one sequence is the first shard's
   const std::int64_t count = Sequences();
-  for (std::int64_t s = 0; s < count; ++s) {
+  const std::int64_t first = replay >= 0 ? 0 : count * GetParam() / kWriteShards;
+  const std::int64_t last = replay >= 0 ? 1 : count * (GetParam() + 1) / kWriteShards;
+  for (std::int64_t s = first; s < last; ++s) {
     const auto seed = static_cast<std::uint32_t>(replay >= 0 ? replay : 1 + s);
     std::vector<operations_fuzz::World> models;
     {
@@ -426,5 +435,8 @@ TEST_F(StoreOperations, EveryWriteAgreesWithTheModelAndAFailedWriteLeavesTheCata
     EXPECT_EQ(Left(), std::vector<std::string>{}) << "seed " << seed;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(StoreOperations, StoreWrites, testing::Range(0, kWriteShards),
+                         [](const testing::TestParamInfo<int>& shard) { return "Shard" + std::to_string(shard.param); });
 
 }  // namespace

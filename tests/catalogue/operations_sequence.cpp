@@ -2,6 +2,7 @@
 
 #include "operations_boxes.h"
 #include "operations_tree.h"
+#include "write_fault.h"
 
 #include "platform/files/fault_point.h"
 #include "platform/files/file_system.h"
@@ -12,6 +13,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace operations_fuzz {
 
@@ -75,7 +78,6 @@ Sequence::Sequence(const test_support::TempFolder& folder, std::uint32_t seed, i
     : folder_(folder), random_(seed), steps_(steps) {}
 
 Sequence::~Sequence() {
-  platform::files::SetFaultPointFailure(0);
   window_.reset();
   main_.reset();
   other_.reset();
@@ -120,10 +122,13 @@ bool Sequence::Run(std::vector<World>& models) {
   Boxes boxes;
   if (!Start()) return false;
   for (int step = 0; step < steps_; ++step) {
+    const Catalogue saved = world_.saved;
     const Step_Result result = Step();
     models.push_back(world_);
     log_ << step << ": " << result.done << " (" << result.write_points << " write points)\n";
     if (!boxes.OnlyQuestions(log_) || !Matches()) return false;
+    // What the fault runs take for the saved file before their step.
+    if (world_.saved != saved && !SavedFileMatches(world_.saved)) return false;
   }
   return true;
 }
@@ -141,26 +146,29 @@ bool Sequence::RunWithFault(int step, std::int64_t fault, const World& after) {
   if (!Start()) return false;
   for (int s = 0; s < step; ++s) log_ << s << ": " << Step().done << "\n";
   const World before = world_;
-  platform::files::SetFaultPointFailure(platform::files::FaultPointCalls() + fault);
+  const std::string file_before = SavedFileBytes();
   faulting_ = true;
-  const Step_Result result = Step();
+  const Step_Result result = [&] {
+    const WriteFault failure = WriteFault::AtCall(fault);
+    return Step();
+  }();
   faulting_ = false;
-  platform::files::SetFaultPointFailure(0);
   log_ << step << ": " << result.done << " with write point " << fault << " failing: "
        << (result.changed ? "done" : "not done") << "\n";
   world_ = result.halfway ? *result.halfway : result.changed ? after : before;
   const Catalogue main = Read(*main_);
   const Catalogue other = Read(*other_);
   if (main == world_.main && other == world_.other) {
-    // Whole, and as the result says; so is the file saved from it.
-    if (!SavedFileMatches(world_.saved)) return false;
+    // Whole, and as the result says; so is the file saved from it, which a step that saves
+    // nothing leaves byte for byte as Run found it.
+    const bool untouched = world_.saved == before.saved && SavedFileBytes() == file_before;
+    if (!untouched && !SavedFileMatches(world_.saved)) return false;
     if (!main_->Fichier_base_enregistre("")) {
       ADD_FAILURE() << "the save after the fault failed";
       return false;
     }
     world_.saved = world_.main;
-    Reopen();
-    return Equal("catalogue reopened after the fault", Read(*main_), world_.main);
+    return SavedFileMatches(world_.saved);  // the catalogue reopened after the fault
   }
   const bool other_way = main == (result.changed ? before : after).main &&
                          other == (result.changed ? before : after).other;
@@ -602,6 +610,11 @@ Step_Result Sequence::SaveAndReopen() {
   world_.saved = world_.main;
   Reopen();
   return result;
+}
+
+std::string Sequence::SavedFileBytes() const {
+  std::ifstream file(folder_.host() / "ETUDES" / "MAISON.CAT", std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 bool Sequence::SavedFileMatches(const Catalogue& model) {

@@ -110,7 +110,9 @@ class Sequence {
   // The copy of `elements` of `from` into `to` as a transfer writes it; the new codes in order.
   void Transferred(const Catalogue& from, const std::vector<std::int16_t>& elements, Catalogue& to,
                    const std::vector<std::int16_t>& codes, const std::vector<std::int16_t>& line_codes);
+  // The saved catalogue opened by a store of its own equals the model.
   bool SavedFileMatches(const Catalogue& model);
+  std::string SavedFileBytes() const;
 
   const test_support::TempFolder& folder_;
   std::mt19937 random_;

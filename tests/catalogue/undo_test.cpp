@@ -47,6 +47,20 @@ TEST_F(StoreUndo, NothingToUndoOrRedoRightAfterOpening) {
   EXPECT_EQ(window.annule().ToolTipText(), "Annule la dernière action effectuée");
 }
 
+// A snapshot after a change of one value rewrites the copy of that table only, so that the
+// next undo still gives back the state it stands for.
+TEST_F(StoreUndo, ASnapshotAfterOneChangeWritesOnlyTheChangedFile) {
+  const std::int64_t first = WritePoints([&] { store.Fichier_Memo("un", nullptr, nullptr); });
+  Rename(1, "AINE");
+  const std::int64_t second = WritePoints([&] { store.Fichier_Memo("deux", nullptr, nullptr); });
+  EXPECT_GT(first, 4);
+  EXPECT_LE(second, 2);  // the table's copy written and cut to its length
+  Rename(2, "AISNES");
+  ASSERT_TRUE(store.fichier_undo(nullptr, nullptr));
+  EXPECT_EQ(Name(1), Variant("AINE"));
+  EXPECT_EQ(Name(2), Variant("AISNE"));
+}
+
 TEST_F(StoreUndo, UndoAndRedoExchangeTheStatesAndTellTheButtons) {
   store.Fichier_Memo("  Modification de l'élément de code '1' ", &window.annule(), &window.retablie());
   EXPECT_EQ(window.annule().Tag(), "Modification de l'élément de code '1'");

@@ -4,6 +4,7 @@
 #include "write_fault.h"
 
 #include "framework/gestfich_conteneur.h"
+#include "platform/vb/error.h"
 #include "platform/vb/variant.h"
 
 #include <unistd.h>

@@ -1,12 +1,13 @@
 #pragma once
 // A full disk at one chosen write, rename or fsync of the file layer, for as long as the
-// guard lives: the first call at which the condition holds fails, and none after it.
+// guard lives: the first call at which the condition holds fails as the file layer fails it
+// (the fsync of a folder after a rename, whose failure loses nothing, is skipped), and none
+// after it.
 //
 //   const WriteFault fault = WriteFault::AtCall(2);  // the second call from here
 //   const WriteFault fault([&] { return fs::exists(copy); });
 
 #include "platform/files/fault_point.h"
-#include "platform/vb/error.h"
 
 #include <cstdint>
 #include <functional>
@@ -16,10 +17,10 @@
 class WriteFault {
  public:
   explicit WriteFault(std::function<bool()> when) : failed_(std::make_shared<bool>(false)) {
-    platform::files::SetFaultPointAction([when = std::move(when), failed = failed_](std::int64_t) {
+    platform::files::SetFaultPointAction([when = std::move(when), failed = failed_](std::int64_t call) {
       if (*failed || !when()) return;
       *failed = true;
-      platform::vb::Raise(platform::vb::kDiskFull);
+      platform::files::SetFaultPointFailure(call);
     });
   }
   static WriteFault AtCall(std::int64_t n) {
@@ -28,7 +29,9 @@ class WriteFault {
   }
   WriteFault(WriteFault&&) = default;
   ~WriteFault() {
-    if (failed_) platform::files::SetFaultPointAction(nullptr);
+    if (!failed_) return;
+    platform::files::SetFaultPointAction(nullptr);
+    platform::files::SetFaultPointFailure(0);
   }
   // Whether the call it waited for came.
   bool Happened() const { return *failed_; }

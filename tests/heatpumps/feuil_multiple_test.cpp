@@ -121,39 +121,32 @@ INSTANTIATE_TEST_SUITE_P(
                          "Choisissez une valeur dans la liste."}),
     [](const testing::TestParamInfo<Cas_Modification>& cas) { return std::string(cas.param.nom); });
 
-// A list code of the definition that the 16-bit property cannot hold is refused before
-// anything is written; one that it can hold is given to the family.
+// A list code is given to the family as the definition writes it, up to the bounds of the
+// 16-bit property (a definition with a code beyond them does not open).
 struct Cas_Code_Liste {
   const char* nom;
   const char* code;
-  const char* attendu;  // nullptr: refused with the box
+  const char* attendu;
 };
 
 class CodeDeListe : public FeuilMultipleTest, public testing::WithParamInterface<Cas_Code_Liste> {};
 
-TEST_P(CodeDeListe, IsAppliedOnlyWhenThePropertyCanHoldIt) {
+TEST_P(CodeDeListe, IsGivenToTheFamilysHeatPumps) {
   const Cas_Code_Liste& cas = GetParam();
   Demarrer_Multiple(Catalogue_Multiple({.classes = {{cas.code, "Choisie"}}}));
   Dans_Le_Dialogue([&] {
     Choisir_Propriete("Classe");
     Choisir_Operation(0);
-    if (cas.attendu == nullptr) {
-      boxes.ExpectBox("Le code de la valeur choisie sort des limites de la propriété.\rAucune modification n'a été effectuée.");
-    }
     Presser("ok");
-    if (multiple.Loaded()) Presser("annuler");
   });
   Ouvrir_Sur("Groupe");
-  const std::string attendu = cas.attendu == nullptr ? "0" : cas.attendu;
-  EXPECT_EQ(Magasin().Fichier_modifie(), cas.attendu != nullptr);
-  EXPECT_EQ(Relu_Apres_Fermeture({9}), (std::array<std::string, 4>{attendu, attendu, attendu, "0"}));
+  EXPECT_TRUE(Magasin().Fichier_modifie());
+  EXPECT_EQ(Relu_Apres_Fermeture({9}), (std::array<std::string, 4>{cas.attendu, cas.attendu, cas.attendu, "0"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, CodeDeListe,
-                         testing::Values(Cas_Code_Liste{"Fits", "-7", "-7"}, Cas_Code_Liste{"Above", "70000", nullptr},
-                                         Cas_Code_Liste{"Below", "-40000", nullptr},
-                                         Cas_Code_Liste{"Huge", "1e10", nullptr},
-                                         Cas_Code_Liste{"BeyondAnyNumber", "1e400", nullptr}),
+                         testing::Values(Cas_Code_Liste{"Fits", "-7", "-7"}, Cas_Code_Liste{"Highest", "32767", "32767"},
+                                         Cas_Code_Liste{"Lowest", "-32768", "-32768"}),
                          [](const testing::TestParamInfo<Cas_Code_Liste>& cas) { return std::string(cas.param.nom); });
 
 // Every heat pump of the family would get the same number.

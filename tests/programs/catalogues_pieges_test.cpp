@@ -137,6 +137,15 @@ std::string Tous_Les_Octets() {
 
 constexpr const char* kTable_Manquante = "La base demandé est inexistante : une de ses table est manquante.";
 
+// The code of the heat-pump type "Air/Air" in the definition's list "TYPE" replaced.
+void Code_Air_Air(Membres& membres, const std::string& code, const std::string& nouveau) {
+  std::string& definition = membres[code + "DEF.CNC"];
+  const std::string ligne = "[PROPRIETE]\r\n2\r\nAir/Air\r\n";
+  const std::size_t position = definition.find(ligne);
+  ASSERT_NE(position, std::string::npos);
+  definition.replace(position, ligne.size(), "[PROPRIETE]\r\n" + nouveau + "\r\nAir/Air\r\n");
+}
+
 std::string Nom_Refuse(const std::string& nom) { return "Le nom du fichier '" + nom + "' contenu dans ce fichier est incorrect."; }
 
 // An archive of `nombre` notes named after the code, beside an icon of the catalogue.
@@ -152,6 +161,12 @@ INSTANTIATE_TEST_SUITE_P(
         Piege{"DefinitionIllisible", "DOVRANE",
               [](Membres& m, const std::string& code) { Definition(m, code, "n'importe quoi\r\n[rien]\r\n"); }, 1.1f,
               kTable_Manquante},
+        Piege{"CodeDeListeAuDelaDe16BitsHexolar", "HEXOLAR",
+              [](Membres& m, const std::string& code) { Code_Air_Air(m, code, "70000"); }, 1.1f,
+              "La liste 'TYPE' a un code incorrect : 70000."},
+        Piege{"CodeDeListeEnDecaDe16BitsHexolar", "HEXOLAR",
+              [](Membres& m, const std::string& code) { Code_Air_Air(m, code, "-40000"); }, 1.1f,
+              "La liste 'TYPE' a un code incorrect : -40000."},
         Piege{"DefinitionVide", "DOVRANE", [](Membres& m, const std::string& code) { Definition(m, code, ""); },
               1.1f, kTable_Manquante},
         Piege{"DefinitionBinaire", "DOVRANE",

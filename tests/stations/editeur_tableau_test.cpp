@@ -96,6 +96,9 @@ struct Nombre_Cas {
 const Nombre_Cas kNombres[] = {
     {"OneMinusAtTheHeadAndOneSeparator", "--5-,3,,4", "-5,34", -5.34},
     {"BeyondASingle", "1" + std::string(44, '0'), "1" + std::string(44, '0'), std::nullopt},
+    {"TheLargestWholeNumberASingleKeeps", "16777216", "16777216", 16777216.0},
+    // Stored, it would come back with other digits: 1000000015047466219876688855040.
+    {"BeyondWhatASingleKeepsWhole", "1" + std::string(30, '0'), "1" + std::string(30, '0'), std::nullopt},
 };
 
 class EditeurNombreTest : public EditeurTableauTest_Base,

@@ -507,5 +507,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Refus_Cas{"MayInsolationBeyondADouble", "DM", 0, 1, 5, 2, 5, "1e309", kPasUnNombre},
                     Refus_Cas{"MayInsolationBeyondASingle", "DM", 0, 1, 5, 2, 5, "1e39",
                               "La valeur saisie sort des limites de la propriété."},
+                    Refus_Cas{"MayInsolationBeyondWhatASingleKeepsWhole", "DM", 0, 1, 5, 2, 5, "1e30",
+                              "La valeur saisie sort des limites de la propriété."},
                     Refus_Cas{"FrequencyMinus5Letters", "FREQUENCE", 0, 21, 1, 1, -5, "abc", kPasUnNombre}),
     [](const testing::TestParamInfo<Refus_Cas>& cas) { return cas.param.nom; });

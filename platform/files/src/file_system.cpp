@@ -65,6 +65,21 @@ std::int64_t CopyBlocks(const PosixFile& from, const Write& write) {
   }
 }
 
+// Whether the two files hold the same bytes, read block by block.
+bool SameBytes(const PosixFile& a, const PosixFile& b) {
+  const std::int64_t size = a.Size();
+  if (size != b.Size()) return false;
+  const auto block = static_cast<std::size_t>(std::clamp<std::int64_t>(size, 1, std::int64_t{1} << 20));
+  std::string block_a(block, '\0');
+  std::string block_b(block, '\0');
+  for (std::int64_t offset = 0;; offset += static_cast<std::int64_t>(block)) {
+    const std::size_t read = a.ReadAt(offset, block_a.data(), block);
+    if (b.ReadAt(offset, block_b.data(), block) != read) return false;
+    if (read == 0) return true;
+    if (block_a.compare(0, read, block_b, 0, read) != 0) return false;
+  }
+}
+
 }  // namespace
 
 void FileCopy(const std::string& source, const std::string& target, Durability durability) {
@@ -74,16 +89,19 @@ void FileCopy(const std::string& source, const std::string& target, Durability d
   to.Commit();
 }
 
+// A target that already holds the source's bytes is left as it is: a snapshot taken again after
+// a small change writes only what changed.
 void FileCopyOnto(const std::string& source, const std::string& target) {
   const fs::path host = HostPath(target);
   struct stat existing {};
   const bool missing = ::lstat(host.c_str(), &existing) != 0 && errno == ENOENT;
   const bool plain = !missing && S_ISREG(existing.st_mode) && existing.st_nlink == 1 &&
-                     (existing.st_mode & 0222) != 0 && ::access(host.c_str(), W_OK) == 0;
+                     (existing.st_mode & 0222) != 0 && ::access(host.c_str(), R_OK | W_OK) == 0;
   if (!missing && !plain) return FileCopy(source, target, Durability::Working);
   const PosixFile from = OpenSource(source);
   // A missing target is made under its own name: nothing else can stand there meanwhile.
-  const PosixFile to(host, missing ? O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW : O_WRONLY | O_NOFOLLOW);
+  const PosixFile to(host, missing ? O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW : O_RDWR | O_NOFOLLOW);
+  if (!missing && SameBytes(from, to)) return;  // nothing to write
   to.Truncate(CopyBlocks(from, [&](std::int64_t offset, const std::string& chunk) { to.WriteAt(offset, chunk); }));
 }
 

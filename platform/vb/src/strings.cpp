@@ -36,6 +36,11 @@ char32_t LowerOf(char32_t ch) {
 
 template <typename Mapping>
 std::string MapCharacters(const std::string& text, Mapping mapping) {
+  if (ansi::IsAscii(text)) {  // most names and keys: one byte is one character
+    std::string mapped = text;
+    for (char& ch : mapped) ch = static_cast<char>(mapping(static_cast<unsigned char>(ch)));
+    return mapped;
+  }
   std::u32string characters = DecodeUtf8(text);
   std::transform(characters.begin(), characters.end(), characters.begin(), mapping);
   return EncodeUtf8(characters);

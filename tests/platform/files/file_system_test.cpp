@@ -2,6 +2,7 @@
 
 #include "test_support/expect_error.h"
 #include "files_fixture.h"
+#include "platform/files/fault_point.h"
 #include "platform/files/listing.h"
 #include "platform/vb/dates.h"
 
@@ -87,6 +88,20 @@ INSTANTIATE_TEST_SUITE_P(Targets, FileCopyOntoTest,
                                          CopyOntoCase{"HardLink", "hard link", false},
                                          CopyOntoCase{"SymbolicLink", "symbolic link", false}),
                          [](const testing::TestParamInfo<CopyOntoCase>& c) { return std::string(c.param.name); });
+
+// A snapshot taken again copies only the files that changed since.
+TEST_F(FileSystemTest, ACopyOntoATargetThatHoldsTheSourcesBytesWritesNothing) {
+  const std::string bytes(70 * 1024, 's');
+  MakeFile("source.cnc", bytes);
+  MakeFile("TARGET.UNDO", bytes);
+  const std::int64_t before = FaultPointCalls();
+  FileCopyOnto(folder_.windows("source.cnc"), folder_.windows("TARGET.UNDO"));
+  EXPECT_EQ(FaultPointCalls(), before);
+  EXPECT_EQ(folder_.Read("TARGET.UNDO"), bytes);
+  MakeFile("source.cnc", std::string(70 * 1024 - 1, 's') + "t");
+  FileCopyOnto(folder_.windows("source.cnc"), folder_.windows("TARGET.UNDO"));
+  EXPECT_EQ(folder_.Read("TARGET.UNDO"), folder_.Read("source.cnc"));
+}
 
 TEST_F(FileSystemTest, AWholeFileWriterReplacesOnlyOnCommit) {
   MakeFile("settings.par", "old");
