@@ -8,6 +8,7 @@ packages=(
   xvfb xauth poppler-utils
   twm  # a window manager that frames windows after they are shown, for the window-size test
   qt6-translations-l10n libxcb-xtest0-dev
+  fonts-liberation2  # the font the windows draw with, the same on every machine
 )
 
 missing=()
