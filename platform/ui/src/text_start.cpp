@@ -15,7 +15,10 @@ class CursorToTheEndOnEntry final : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == &field_ && event->type() == QEvent::FocusIn && waiting_) {
       waiting_ = false;
-      field_.setCursorPosition(static_cast<int>(field_.text().size()));
+      // A selection or a cursor the program placed since stays as it is.
+      if (!field_.hasSelectedText() && field_.cursorPosition() == 0) {
+        field_.setCursorPosition(static_cast<int>(field_.text().size()));
+      }
     }
     return false;
   }
