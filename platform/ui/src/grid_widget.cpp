@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QMetaObject>
 #include <QPainter>
@@ -11,6 +12,7 @@
 #include <QStyleOptionHeader>
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform::ui {
 
@@ -81,10 +83,13 @@ int GridWidget::Needed(int column) const {
   const int heading_margins = 2 * heading.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &heading);
   int needed = heading.fontMetrics().horizontalAdvance(cells.headerData(column, Qt::Horizontal).toString()) +
                heading_margins;
-  const int cell_margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+  // The text's margins on either side, the grid line the cell gives up and a pixel to spare.
+  const int cell_margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
+  const QFontMetricsF metrics(font());
   for (int row = 0; row < cells.rowCount(); ++row) {
     const QString text = cells.data(cells.index(row, column), Qt::DisplayRole).toString();
-    if (!text.isEmpty()) needed = std::max(needed, fontMetrics().horizontalAdvance(text) + cell_margins);
+    if (text.isEmpty()) continue;
+    needed = std::max(needed, static_cast<int>(std::ceil(metrics.horizontalAdvance(text))) + cell_margins);
   }
   return needed;
 }

@@ -9,6 +9,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QStyleOptionComboBox>
 #include <QLineEdit>
 #include <QComboBox>
@@ -26,6 +27,7 @@
 #include <QTreeView>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace platform::ui::layout {
@@ -275,8 +277,11 @@ class Checker {
     if (columns == nullptr || !columns->isVisibleTo(root_) || view->model() == nullptr) return;
     CheckHeader(view, columns);
     const QAbstractItemModel& model = *view->model();
-    const QFontMetrics metrics = view->fontMetrics();
-    const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+    const QFontMetricsF metrics(view->font());
+    // A table's cell gives a pixel up to its grid line.
+    const auto* table = qobject_cast<QTableView*>(view);
+    const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1) +
+                        (table != nullptr && table->showGrid() ? 1 : 0);
     const QRect shown = view->viewport()->rect();
     for (int row = 0; row < model.rowCount(); ++row) {
       const QRect first = view->visualRect(model.index(row, 0));
@@ -287,7 +292,9 @@ class Checker {
         const QRect rect = view->visualRect(cell);
         if (rect.width() <= 0 || rect.left() > shown.right()) continue;
         const QString text = model.data(cell, Qt::DisplayRole).toString();
-        if (!ReadWhole(text, metrics.horizontalAdvance(text) + margins, rect.width())) {
+        // A cell's text is elided at the first pixel it lacks: no rounding slack here.
+        if (!ReadWhole(text, static_cast<int>(std::ceil(metrics.horizontalAdvance(text))) + margins + kSlack,
+                       rect.width())) {
           Report(view, "cell \"" + text.toStdString() + "\" clipped");
         }
       }
