@@ -244,7 +244,7 @@ TEST_P(PagesSaisieTest, TypingMakesOneLineThenUpdatesIt) {
   EXPECT_TRUE(Magasin().Fichier_modifie());
 
   Page_Montrer(cas.page);
-  EXPECT_EQ(Cellule(Grille(), cas.col, cas.row), "8.5");
+  EXPECT_EQ(Cellule(Grille(), cas.col, cas.row), "8,5");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cellules, PagesSaisieTest,
@@ -281,9 +281,9 @@ TEST_F(PagesStationTest, FrequencyShowsAndSavesTheFirstLineOfACellAndSkipsTemper
   Page_Montrer(1);
   std::vector<std::string> froides(21, "");
   froides[13] = "1";
-  froides[19] = froides[20] = "0.1";
+  froides[19] = froides[20] = "0,1";
   EXPECT_EQ(Rangee(Mistrel().vaSpread2(0)), froides);
-  EXPECT_EQ(Cellule(Mistrel().vaSpread2(1), 23, 1), "2.5");
+  EXPECT_EQ(Cellule(Mistrel().vaSpread2(1), 23, 1), "2,5");
 
   const std::vector<Ligne_Lue> doubles = Lignes(kLa_Hague, 1, -12);
   ASSERT_EQ(doubles.size(), 2U);
@@ -305,9 +305,9 @@ TEST_F(PagesStationTest, MonthlyShowsTheFirstLineOfACellAndSkipsUnknownSeriesAnd
   La_Hague_Choisir();
   Page_Montrer(2);
   std::vector<std::vector<std::string>> attendus = Mois(*Mistrel().vaSpread3);
-  EXPECT_EQ(attendus[0], (std::vector<std::string>{"20.68", "0.67", "4"}));
-  EXPECT_EQ(attendus[7], (std::vector<std::string>{"118.23", "3.81", "18.4"}));
-  EXPECT_EQ(attendus[11], (std::vector<std::string>{"32.35", "1.04", "6.2"}));
+  EXPECT_EQ(attendus[0], (std::vector<std::string>{"20,68", "0,67", "4"}));
+  EXPECT_EQ(attendus[7], (std::vector<std::string>{"118,23", "3,81", "18,4"}));
+  EXPECT_EQ(attendus[11], (std::vector<std::string>{"32,35", "1,04", "6,2"}));
 
   const std::vector<Ligne_Lue> doubles = Lignes(kLa_Hague, 4, 8);
   ASSERT_EQ(doubles.size(), 2U);
