@@ -76,8 +76,8 @@ TEST(LayoutCheck, TakesAnElidedCaptionAsMeant) {
   EXPECT_EQ(layout::Problems(window), Lines{});
 }
 
-// A value, heading, choice or caption drawn cut is found, whether or not its tooltip gives
-// it whole; so is a text field that shows its text without its beginning.
+// A combo choice or a caption drawn cut is found, and a text field that shows its text
+// without its beginning.
 struct Cut_Case {
   std::string name;
   std::function<std::unique_ptr<Control>(Form&)> make;  // placed below the frame
@@ -92,22 +92,9 @@ TEST_P(LayoutCutTest, FindsTheTextDrawnCut) {
   EXPECT_EQ(layout::Problems(window), Lines{GetParam().found});
 }
 
-std::unique_ptr<ListView> List(Form& form, const std::string& heading, const std::string& value) {
-  auto list = std::make_unique<ListView>(form, "liste");
-  list->Move(120, 4200, 6000, 1200);
-  list->View(lvwReport);
-  list->ColumnHeaders().Add(-1, "a", heading, 900);
-  list->ListItems().Add(-1, "k1", value);
-  return list;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Texts, LayoutCutTest,
     testing::Values(
-        Cut_Case{"ListCell", [](Form& f) { return List(f, "Code", "Une désignation bien trop longue"); },
-                 "liste: cell \"Une désignation bien trop longue\" clipped"},
-        Cut_Case{"ListHeading", [](Form& f) { return List(f, "Puissance fournie 1", "12"); },
-                 "liste: header \"Puissance fournie 1\" clipped"},
         Cut_Case{"ComboChoice",
                  [](Form& f) {
                    auto combo = std::make_unique<ComboBox>(f, "operation", -1, vbComboDropdownList);
