@@ -9,6 +9,7 @@ packages=(
   twm  # a window manager that frames windows after they are shown, for the window-size test
   xdotool  # moves a window as its user does, for the window-place test
   qt6-translations-l10n libxcb-xtest0-dev
+  fonts-liberation2  # the font the windows draw with, the same on every machine
 )
 
 missing=()

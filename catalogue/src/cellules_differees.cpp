@@ -1,6 +1,7 @@
 #include "cellules_differees.h"
 
 #include "champ_stockage.h"
+#include "framework/gestwin_texte_affiche.h"
 #include "valeurs.h"
 
 #include <utility>
@@ -23,7 +24,7 @@ std::string Cellules_Differees::Text(std::int32_t item) const {
   const std::size_t debut = static_cast<std::size_t>(item / nombre) * longueur_ + colonne.debut;
   const platform::vb::Variant valeur =
       champ_stockage::Decoder(colonne.type, std::string_view(octets_).substr(debut, colonne.octets), dialecte_);
-  if (!colonne.liste) return valeurs::Texte(valeur);
+  if (!colonne.liste) return GESTWIN::Texte_Affiche(valeur);
   const auto libelle = colonne.libelles.find(valeurs::Nombre(valeur));
   return libelle != colonne.libelles.end() ? libelle->second : "";
 }

@@ -8,6 +8,7 @@
 #include "catalogue/liste_codes.h"
 #include "cellules_differees.h"
 #include "champ_stockage.h"
+#include "framework/gestwin_texte_affiche.h"
 #include "platform/app/procedure.h"
 #include "platform/ui/list_view.h"
 #include "platform/vb/conversion.h"
@@ -43,7 +44,7 @@ std::string CLS_Bib_ouverture::Cellule_Tableau(std::int32_t n, std::int16_t p,
                                                std::map<std::string, std::map<double, std::string>>& listes) {
   bool stocke = false;
   const platform::vb::Variant valeur = Champ_Lire(n, p, stocke);
-  if (Propriete_type(p) != Type_Code_Liste) return valeurs::Texte(valeur);
+  if (Propriete_type(p) != Type_Code_Liste) return GESTWIN::Texte_Affiche(valeur);
   const std::string& nom = proprietes_[Indice(p)].format;
   auto liste = listes.find(nom);
   if (liste == listes.end()) liste = listes.emplace(nom, QCM_Libelles(nom)).first;

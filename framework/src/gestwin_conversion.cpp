@@ -1,4 +1,5 @@
 #include "framework/gestwin.h"
+#include "framework/gestwin_texte_affiche.h"
 
 #include "platform/app/interaction.h"
 #include "platform/vb/conversion.h"
@@ -75,6 +76,13 @@ Variant Nombre_Formate(const Variant& valeur, const std::string& format) {
   } catch (const std::exception&) {
     return "";  // a number too large to be written
   }
+}
+
+std::string Texte_Affiche(const Variant& valeur) {
+  if (valeur.IsNull()) return "";
+  const std::string texte = platform::vb::CStr(valeur);
+  const bool reel = valeur.type() == platform::vb::VarType::Single || valeur.type() == platform::vb::VarType::Double;
+  return reel ? Remplace_Premier(texte, '.', ',') : texte;
 }
 
 Variant Type_Conversion_valide(const Variant& valeur, std::int32_t& type_propriete) {

@@ -7,6 +7,7 @@
 #include "catalogue/type_propriete.h"
 #include "framework/drapeaux_programme.h"
 #include "framework/gestdde.h"
+#include "framework/gestwin_texte_affiche.h"
 #include "framework/gestwin_barre_etat.h"
 #include "platform/vb/conversion.h"
 #include "platform/vb/strings.h"
@@ -120,8 +121,8 @@ void principale::Saisie_Enregistrer() {
     instantane();
     if (!magasin->Element_Sauve(code, p, valeur, &TreeView1(0), 0)) return;
     // The cell and the node show the value kept, which the store may have made unique.
-    Saisie_texte.Text(platform::vb::CStr(valeur));
-    Cellule_Ecrire(colonne, ligne, platform::vb::CStr(valeur));
+    Saisie_texte.Text(GESTWIN::Texte_Affiche(valeur));
+    Cellule_Ecrire(colonne, ligne, GESTWIN::Texte_Affiche(valeur));
     Fiche_Services->Valeur_Remplacee_Signaler(*magasin, p, texte, platform::vb::CStr(valeur));
     return;
   }

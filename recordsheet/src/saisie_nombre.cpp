@@ -78,6 +78,8 @@ void Saisie_Nombre_Filtre(CLS_Bib_ouverture& bib, std::int16_t propriete, platfo
   auto selection = static_cast<std::int16_t>(longueur);
   GESTWIN::Saisie_Touche_Filtre(Variant(texte), caractere, position, selection,
                                 genre == Genre_Nombre::Entier ? Saisie_Entier : Saisie_Reel, true);
+  // The separator typed shows as the comma every cell writes numbers with.
+  if (caractere == '.') caractere = ',';
 }
 
 bool Saisie_Nombre_Valide(CLS_Bib_ouverture& bib, std::int16_t propriete, const Variant& valeur) {

@@ -2,6 +2,7 @@
 
 #include "catalogue/type_propriete.h"
 #include "framework/gestwin.h"
+#include "framework/gestwin_texte_affiche.h"
 #include "platform/vb/conversion.h"
 
 #include <array>
@@ -37,7 +38,7 @@ const Type_Fiche& Type_Fiche_De(std::int32_t type) {
 std::string Valeur_Affichee(const platform::vb::Variant& valeur, std::int32_t type, const std::string& format) {
   switch (Type_Fiche_De(type).forme) {
     case Forme_Texte::Nombre:
-      if (format.empty()) return platform::vb::CStr(valeur);
+      if (format.empty()) return GESTWIN::Texte_Affiche(valeur);
       return platform::vb::CStr(GESTWIN::Nombre_Formate(valeur, format));
     case Forme_Texte::Date:
       return platform::vb::Format(valeur, format.empty() ? "dd/mm/yyyy" : format);

@@ -7,6 +7,7 @@
 #include "catalogue/operateur_liste.h"
 #include "catalogue/table_choisie.h"
 #include "framework/gestdde.h"
+#include "framework/gestwin_texte_affiche.h"
 #include "platform/vb/conversion.h"
 
 #include <algorithm>
@@ -74,7 +75,7 @@ bool Ligne_Station_Ecrire(CLS_Bib_ouverture& magasin, std::int16_t station, std:
 std::string Ligne_Station_Texte(CLS_Bib_ouverture& magasin, std::int16_t station, std::int16_t type,
                                 std::int16_t colonne) {
   for (const Ligne_detail_station& ligne : Lignes_Station(magasin, station, type)) {
-    if (ligne.colonne == static_cast<double>(colonne)) return platform::vb::CStr(ligne.donnee);
+    if (ligne.colonne == static_cast<double>(colonne)) return GESTWIN::Texte_Affiche(ligne.donnee);
   }
   return "";
 }

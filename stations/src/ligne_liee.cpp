@@ -1,6 +1,7 @@
 #include "ligne_liee.h"
 
 #include "framework/gestdde.h"
+#include "framework/gestwin_texte_affiche.h"
 #include "framework/numero_texte.h"
 #include "platform/vb/conversion.h"
 #include "platform/vb/strings.h"
@@ -39,8 +40,9 @@ std::int16_t Propriete_Colonne_Liee(const std::string& colonnes, std::int32_t co
 
 std::string Texte_Lie(CLS_Bib_ouverture& magasin, std::int32_t enregistrement, std::int16_t p) {
   if (p <= 0 || p > magasin.Propriete_Nombre()) return "";
-  std::string texte = platform::vb::Trim(platform::vb::CStr(magasin.Element_Charge(p, Variant(), enregistrement)));
-  return platform::vb::Val(texte) <= Valeur_Vide ? std::string() : texte;
+  const Variant valeur = magasin.Element_Charge(p, Variant(), enregistrement);
+  if (platform::vb::Val(platform::vb::CStr(valeur)) <= Valeur_Vide) return "";
+  return platform::vb::Trim(GESTWIN::Texte_Affiche(valeur));
 }
 
 std::vector<std::string> Textes_Lies(CLS_Bib_ouverture& magasin, std::int16_t element, std::int16_t lien,

@@ -5,6 +5,7 @@
 #include "catalogue/cls_bib_ouverture.h"
 #include "framework/drapeaux_programme.h"
 #include "framework/gestwin.h"
+#include "framework/gestwin_texte_affiche.h"
 #include "platform/ui/keys.h"
 #include "platform/vb/conversion.h"
 #include "stations/ligne_detail_station.h"
@@ -54,7 +55,7 @@ void principale_mistrel::affiche_frequence() {
       Grid& grille = vaSpread2(i);
       grille.Col(static_cast<std::int32_t>(colonne));
       grille.Row(kLigne_Jours);
-      grille.Text(platform::vb::CStr(ligne.donnee));
+      grille.Text(GESTWIN::Texte_Affiche(ligne.donnee));
     }
   }
 }
@@ -124,6 +125,7 @@ void principale_mistrel::Frequence_Passer(std::int16_t& Index, std::int32_t NewC
 
 void principale_mistrel::vaSpread2_KeyPress(std::int16_t, std::int16_t& KeyAscii) {
   if (Touche_Acceptee == 0) KeyAscii = 0;
+  surlignage::Separateur_Affiche(KeyAscii);
 }
 
 void principale_mistrel::vaSpread2_LeaveCell(std::int16_t Index, std::int32_t, std::int32_t, std::int32_t NewCol,

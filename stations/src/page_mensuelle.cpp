@@ -5,6 +5,7 @@
 #include "catalogue/cls_bib_ouverture.h"
 #include "framework/drapeaux_programme.h"
 #include "framework/gestwin.h"
+#include "framework/gestwin_texte_affiche.h"
 #include "platform/ui/keys.h"
 #include "platform/vb/conversion.h"
 #include "recordsheet/details.h"
@@ -51,7 +52,7 @@ void principale_mistrel::affiche_Donnee_mensuelle() {
     remplie = true;
     grille.Col(colonne);
     grille.Row(mois);
-    grille.Text(platform::vb::CStr(ligne.donnee));
+    grille.Text(GESTWIN::Texte_Affiche(ligne.donnee));
   }
 }
 
@@ -113,6 +114,7 @@ void principale_mistrel::vaSpread3_KeyDown(std::int16_t& KeyCode, std::int16_t) 
 
 void principale_mistrel::vaSpread3_KeyPress(std::int16_t& KeyAscii) {
   if (Touche_Acceptee == 0) KeyAscii = 0;
+  surlignage::Separateur_Affiche(KeyAscii);
 }
 
 void principale_mistrel::vaSpread3_LeaveCell(std::int32_t, std::int32_t Row, std::int32_t NewCol, std::int32_t NewRow,

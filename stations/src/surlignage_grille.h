@@ -1,6 +1,6 @@
 #pragma once
-// The highlight of the station pages' grids: the current row, the current cell, and white
-// for the rest.
+// The highlight of the station pages' grids (the current row, the current cell, and white
+// for the rest), and the separator their cells are typed with.
 
 #include "platform/ui/grid.h"
 
@@ -24,6 +24,11 @@ inline void Bloc_Colorer(platform::ui::Grid& grille, std::int32_t c1, std::int32
 // given to the cell being edited puts the cell's old text back into the editor.
 inline void Edition_Terminer(platform::ui::Grid& grille) {
   if (grille.EditMode()) grille.EditMode(false);
+}
+
+// A decimal point typed into a cell shows as the comma the cells write numbers with.
+inline void Separateur_Affiche(std::int16_t& caractere) {
+  if (caractere == '.') caractere = ',';
 }
 
 // Row `ligne` marked, cell (colonne, ligne) the current one and made the active cell.

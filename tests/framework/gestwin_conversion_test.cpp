@@ -1,4 +1,5 @@
 #include "framework/gestwin.h"
+#include "framework/gestwin_texte_affiche.h"
 
 #include "platform/vb/locale.h"
 #include "platform/vb/variant.h"
@@ -9,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -117,6 +119,21 @@ TEST(Nombre_Formate, AlwaysWritesADecimalComma) {
     for (const auto& c : cases) {
       EXPECT_EQ(GESTWIN::Nombre_Formate(c.value, c.format), Variant(c.expected))
           << c.value << " with \"" << c.format << "\", system separator " << system;
+    }
+  }
+}
+
+// A cell writes a real with the comma the sheet writes, whatever the system's separator;
+// whole numbers, texts (kept as typed) and Null are left as they are.
+TEST(Texte_Affiche, WritesARealWithTheSheetsComma) {
+  const std::vector<std::pair<Variant, std::string>> cases = {
+      {0.43F, "0,43"}, {-11.5, "-11,5"}, {12.0, "12"}, {std::int16_t{-25}, "-25"},
+      {"-10.5", "-10.5"}, {Variant::Null(), ""},
+  };
+  for (const char system : {',', '.'}) {
+    const framework_test::SeparateurDecimal separator(system);
+    for (const auto& [value, expected] : cases) {
+      EXPECT_EQ(GESTWIN::Texte_Affiche(value), expected) << value << ", system separator " << system;
     }
   }
 }

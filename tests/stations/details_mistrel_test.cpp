@@ -138,7 +138,7 @@ class DetailsMistrelTest : public ArbresTest {
 TEST_F(DetailsMistrelTest, EachRowShowsItsLinkedRecordUnderItsLinksDesignation) {
   ASSERT_EQ(Grille().MaxRows(), 2);
   ASSERT_EQ(Grille().MaxCols(), 5);
-  EXPECT_EQ(Rangee(1), (std::vector<std::string>{"Relevé", "12.5", "Hiver", "", "3", "4"})) << "-999 shows empty";
+  EXPECT_EQ(Rangee(1), (std::vector<std::string>{"Relevé", "12,5", "Hiver", "", "3", "4"})) << "-999 shows empty";
   EXPECT_EQ(Rangee(2), (std::vector<std::string>{"Mesure", "", "", "", "", ""}));
   Station(kQuimper);
   EXPECT_EQ(Rangee(1), (std::vector<std::string>{"Relevé", "", "", "", "", ""})) << "nothing of BREST's stays";

@@ -184,9 +184,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // -10 °C in the first frequency grid; January's "Isolation" in the monthly grid.
         Remplie_Cas{"Frequence", "FREQUENCE",
-                    [](principale_mistrel& m) { return Cellule(m.vaSpread2(0), 16, 1); }, "", "0.1"},
+                    [](principale_mistrel& m) { return Cellule(m.vaSpread2(0), 16, 1); }, "", "0,1"},
         Remplie_Cas{"Mensuelle", "DM", [](principale_mistrel& m) { return Cellule(*m.vaSpread3, 1, 1); },
-                    "26.41", "24.04"}),
+                    "26,41", "24,04"}),
     [](const testing::TestParamInfo<Remplie_Cas>& cas) { return cas.param.nom; });
 
 // With a family selected the search is reached by its tab and by the family page's button,

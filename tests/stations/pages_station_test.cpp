@@ -164,29 +164,29 @@ TEST_F(PagesStationTest, FrequencyCellsShowTheStationsDaysPerTemperature) {
   La_Hague_Choisir();
   Page_Montrer(1);
   std::vector<std::string> froides(19, "");
-  froides.insert(froides.end(), {"0.1", "0.1"});
+  froides.insert(froides.end(), {"0,1", "0,1"});
   EXPECT_EQ(Rangee(Mistrel().vaSpread2(0)), froides);
   EXPECT_EQ(Rangee(Mistrel().vaSpread2(1)),
-            (std::vector<std::string>{"0.2", "0.5", "0.9", "1.5", "2.5", "4", "6", "8.5", "11.5", "14.6", "17.7", "20.2",
-                                      "21.9", "22.5", "21.9", "20.2", "17.7", "14.6", "11.5", "8.5", "6", "4", "2.5"}));
+            (std::vector<std::string>{"0,2", "0,5", "0,9", "1,5", "2,5", "4", "6", "8,5", "11,5", "14,6", "17,7", "20,2",
+                                      "21,9", "22,5", "21,9", "20,2", "17,7", "14,6", "11,5", "8,5", "6", "4", "2,5"}));
 }
 
 TEST_F(PagesStationTest, MonthlyCellsShowTheStationsThreeSeries) {
   La_Hague_Choisir();
   Page_Montrer(2);
   EXPECT_EQ(Mois(*Mistrel().vaSpread3),
-            (std::vector<std::vector<std::string>>{{"20.68", "0.67", "4"},
-                                                   {"22.3", "0.8", "3.7"},
-                                                   {"36.77", "1.19", "5.3"},
-                                                   {"60.21", "2.01", "8.5"},
-                                                   {"86.35", "2.79", "12.3"},
-                                                   {"108.18", "3.61", "15.9"},
-                                                   {"119.85", "3.87", "18.1"},
-                                                   {"118.23", "3.81", "18.4"},
-                                                   {"103.76", "3.46", "16.8"},
-                                                   {"80.31", "2.59", "13.6"},
-                                                   {"54.18", "1.81", "9.7"},
-                                                   {"32.35", "1.04", "6.2"}}));
+            (std::vector<std::vector<std::string>>{{"20,68", "0,67", "4"},
+                                                   {"22,3", "0,8", "3,7"},
+                                                   {"36,77", "1,19", "5,3"},
+                                                   {"60,21", "2,01", "8,5"},
+                                                   {"86,35", "2,79", "12,3"},
+                                                   {"108,18", "3,61", "15,9"},
+                                                   {"119,85", "3,87", "18,1"},
+                                                   {"118,23", "3,81", "18,4"},
+                                                   {"103,76", "3,46", "16,8"},
+                                                   {"80,31", "2,59", "13,6"},
+                                                   {"54,18", "1,81", "9,7"},
+                                                   {"32,35", "1,04", "6,2"}}));
 }
 
 // Another station's page starts from empty cells: LA HAGUE's -20 °C does not stay.
@@ -244,7 +244,7 @@ TEST_P(PagesSaisieTest, TypingMakesOneLineThenUpdatesIt) {
   EXPECT_TRUE(Magasin().Fichier_modifie());
 
   Page_Montrer(cas.page);
-  EXPECT_EQ(Cellule(Grille(), cas.col, cas.row), "8.5");
+  EXPECT_EQ(Cellule(Grille(), cas.col, cas.row), "8,5");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cellules, PagesSaisieTest,
@@ -281,9 +281,9 @@ TEST_F(PagesStationTest, FrequencyShowsAndSavesTheFirstLineOfACellAndSkipsTemper
   Page_Montrer(1);
   std::vector<std::string> froides(21, "");
   froides[13] = "1";
-  froides[19] = froides[20] = "0.1";
+  froides[19] = froides[20] = "0,1";
   EXPECT_EQ(Rangee(Mistrel().vaSpread2(0)), froides);
-  EXPECT_EQ(Cellule(Mistrel().vaSpread2(1), 23, 1), "2.5");
+  EXPECT_EQ(Cellule(Mistrel().vaSpread2(1), 23, 1), "2,5");
 
   const std::vector<Ligne_Lue> doubles = Lignes(kLa_Hague, 1, -12);
   ASSERT_EQ(doubles.size(), 2U);
@@ -305,9 +305,9 @@ TEST_F(PagesStationTest, MonthlyShowsTheFirstLineOfACellAndSkipsUnknownSeriesAnd
   La_Hague_Choisir();
   Page_Montrer(2);
   std::vector<std::vector<std::string>> attendus = Mois(*Mistrel().vaSpread3);
-  EXPECT_EQ(attendus[0], (std::vector<std::string>{"20.68", "0.67", "4"}));
-  EXPECT_EQ(attendus[7], (std::vector<std::string>{"118.23", "3.81", "18.4"}));
-  EXPECT_EQ(attendus[11], (std::vector<std::string>{"32.35", "1.04", "6.2"}));
+  EXPECT_EQ(attendus[0], (std::vector<std::string>{"20,68", "0,67", "4"}));
+  EXPECT_EQ(attendus[7], (std::vector<std::string>{"118,23", "3,81", "18,4"}));
+  EXPECT_EQ(attendus[11], (std::vector<std::string>{"32,35", "1,04", "6,2"}));
 
   const std::vector<Ligne_Lue> doubles = Lignes(kLa_Hague, 4, 8);
   ASSERT_EQ(doubles.size(), 2U);

@@ -50,7 +50,7 @@ struct Editeur {
 };
 
 const std::vector<Editeur> kEditeurs{
-    {"Dovrane", &kDovrane, Dialecte_Dovrane(), "Bretagne", "Ille-et-Vilaine", 6, "-4.5", "-4.5"},
+    {"Dovrane", &kDovrane, Dialecte_Dovrane(), "Bretagne", "Ille-et-Vilaine", 6, "-4,5", "-4.5"},
     {"Hexolar", &kHexolar, Dialecte_Hexolar(), "Résidentiel", "ZE025", 10, "800", "800"},
     {"Mistrel", &kMistrel, Dialecte_Mistrel(), "", "VICHY-CHARMEIL", 10, "Synoptique", "Synoptique"},
 };
@@ -292,7 +292,7 @@ std::function<std::string(CLS_Bib_ouverture&, std::int16_t)> Ligne_Lue(std::int1
 principale_mistrel& Mistrel(SaisieEnCoursTest& t) { return static_cast<principale_mistrel&>(*t.fenetre); }
 
 const std::vector<Cellule> kCellules{
-    {"Dovrane_TableEditor", &kEditeurs[0], [](SaisieEnCoursTest& t) { Editeur_Ouvrir(t, 6, "-4.5"); },
+    {"Dovrane_TableEditor", &kEditeurs[0], [](SaisieEnCoursTest& t) { Editeur_Ouvrir(t, 6, "-4,5"); },
      Propriete_Lue(6), "-4.5"},
     {"Hexolar_TableEditor", &kEditeurs[1], [](SaisieEnCoursTest& t) { Editeur_Ouvrir(t, 10, "800"); },
      Propriete_Lue(10), "800"},

@@ -4,9 +4,11 @@
 #include "qt_interaction.h"
 #include "platform/app/application_maker.h"
 #include "platform/app/interaction.h"
+#include "platform/ui/screen_font.h"
 #include "platform/vb/events.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -77,6 +79,9 @@ void InstallFrenchTranslations() {
 
 void Create(int& argc, char** argv) {
   new CatalogueApplication(argc, argv);  // lives until the process ends
+  QFont font(screen_font::kFamily);
+  font.setPointSizeF(screen_font::kPoints);
+  QApplication::setFont(font);
   InitPictures();
   vb::SetDoEventsHandler([] { QCoreApplication::processEvents(); });
 }

@@ -46,6 +46,12 @@ Grid::Grid(Container& parent, std::string name, std::int16_t index)
   table.setWordWrap(false);
   table.verticalHeader()->setMinimumSectionSize(table.fontMetrics().height());
   table.verticalHeader()->setDefaultSectionSize(table.fontMetrics().height() + 3);
+  // A text written or a column added may need a wider column.
+  const auto spread = [widget = &table] { widget->SpreadColumnsLater(); };
+  QObject::connect(impl_->model, &QAbstractItemModel::dataChanged, &table, spread);
+  QObject::connect(impl_->model, &QAbstractItemModel::headerDataChanged, &table, spread);
+  QObject::connect(impl_->model, &QAbstractItemModel::columnsInserted, &table, spread);
+  QObject::connect(impl_->model, &QAbstractItemModel::rowsInserted, &table, spread);
   QObject::connect(table.selectionModel(), &QItemSelectionModel::currentChanged, &Handle().context,
                    [this](const QModelIndex& current) {
                      if (impl_->quiet == 0 && current.isValid()) UserMovedTo(current.column() + 1, current.row() + 1);
@@ -166,9 +172,11 @@ void Grid::EditMode(bool editing) {
   impl_->table->edit(cell);
 }
 
+// A data column reads back the width it was given, however much it is widened on screen.
 std::int32_t Grid::ColWidth(std::int32_t col) const {
-  const int pixels = col == 0 ? impl_->table->verticalHeader()->width() : impl_->table->columnWidth(col - 1);
   const auto remembered = impl_->widths.find(col);
+  if (col > 0 && remembered != impl_->widths.end()) return remembered->second.first;
+  const int pixels = col == 0 ? impl_->table->verticalHeader()->width() : impl_->table->columnWidth(col - 1);
   if (remembered != impl_->widths.end() && remembered->second.second == pixels) return remembered->second.first;
   return detail::TwipsX(pixels);
 }
@@ -179,10 +187,7 @@ void Grid::ColWidth(std::int32_t col, std::int32_t twips) {
   if (col == 0) {
     impl_->table->verticalHeader()->setFixedWidth(pixels);
   } else {
-    // A header section is otherwise kept as wide as the font's usual minimum.
-    QHeaderView& entetes = *impl_->table->horizontalHeader();
-    if (pixels < entetes.minimumSectionSize()) entetes.setMinimumSectionSize(pixels);
-    impl_->table->setColumnWidth(col - 1, pixels);
+    impl_->table->DesignWidth(col - 1, pixels);
   }
   impl_->widths[col] = {twips, pixels};
 }

@@ -141,6 +141,7 @@ void Grid::Impl::SetTextAt(std::int32_t col, std::int32_t row, const std::string
   if (!Inside(col, row)) return;
   if (col == 0 && row == 0) {
     corner = text;
+    table->Corner(detail::ToQt(text));
   } else if (row == 0) {
     model->Header(Qt::Horizontal, col - 1, text);
   } else if (col == 0) {
@@ -196,13 +197,6 @@ void Grid::Impl::ShowActive(std::int32_t col, std::int32_t row) {
     table->setCurrentIndex({});
   }
   --quiet;
-}
-
-void GridWidget::FinishEditing() {
-  if (QWidget* editor = indexWidget(currentIndex())) {
-    commitData(editor);
-    closeEditor(editor, QAbstractItemDelegate::NoHint);
-  }
 }
 
 }  // namespace platform::ui

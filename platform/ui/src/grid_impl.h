@@ -17,19 +17,45 @@
 
 namespace platform::ui {
 
+// A column is as wide as the program made it, and never narrower than its heading and its
+// values need; the room the grid has beyond its columns is shared out among them.
 class GridWidget final : public QTableView {
  public:
+  GridWidget();
   // Ends the editing of the current cell, keeping what was typed.
   void FinishEditing();
+  // The width the program gave a column (from 0), in pixels.
+  void DesignWidth(int column, int pixels);
+  // The columns laid out again once the events in hand are done.
+  void SpreadColumnsLater();
+  // The text of the corner above the row headers.
+  void Corner(const QString& text);
+  const QString& CornerText() const { return corner_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void SpreadColumns();
+  int Needed(int column) const;
+
+  std::map<int, int> design_;
+  QString corner_;
+  bool spread_pending_ = false;
 };
 
-// Tells the grid when the editing of a cell starts and ends.
+// Tells the grid when the editing of a cell starts and ends. The program colours the current
+// cell itself: no cell is drawn in the selection colour over it.
 class GridDelegate final : public QStyledItemDelegate {
  public:
   GridDelegate(Grid& grid, QObject* parent) : QStyledItemDelegate(parent), grid_(grid) {}
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                         const QModelIndex& index) const override;
   void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 
  private:
   Grid& grid_;

@@ -3,6 +3,7 @@
 #include "colors.h"
 #include "geometry.h"
 #include "text.h"
+#include "text_start.h"
 #include "widget_handle.h"
 
 #include <QLabel>
@@ -111,7 +112,10 @@ std::string Saisie::Text() const { return detail::FromQt(impl_->widget->value->t
 
 void Saisie::Text(const std::string& text) {
   const QString value = detail::ToQt(text);
-  if (value != impl_->widget->value->text()) impl_->widget->value->setText(value);
+  QLineEdit& field = *impl_->widget->value;
+  if (value == field.text()) return;
+  field.setText(value);
+  detail::ShowTextFromItsStart(field);
 }
 
 std::int32_t Saisie::BackColor() const { return detail::ColorOf(*impl_->widget->value, QPalette::Base); }

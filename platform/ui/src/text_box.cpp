@@ -3,6 +3,7 @@
 #include "clicks.h"
 #include "colors.h"
 #include "text.h"
+#include "text_start.h"
 #include "widget_handle.h"
 
 #include <QLineEdit>
@@ -72,6 +73,7 @@ void TextBox::Text(const std::string& text) {
   if (value == impl_->Value()) return;
   if (impl_->line != nullptr) {
     impl_->line->setText(value);
+    detail::ShowTextFromItsStart(*impl_->line);
   } else {
     impl_->lines->setPlainText(value);
   }

@@ -2,8 +2,10 @@
 // active cell with its leave-cell event (raised also when code moves it, with cancel,
 // and safe to move from inside), and the edit mode.
 
+#include "platform/ui/command_button.h"
 #include "platform/ui/form.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/layout_check.h"
 #include "platform/ui/model_watch.h"
 #include "platform/ui/simulated_user.h"
 
@@ -19,6 +21,7 @@ using namespace platform::ui;
 
 constexpr std::int32_t kWhite = 0xFFFFFF;
 constexpr std::int32_t kGrey = 0xC0C0C0;
+constexpr std::int32_t kLightYellow = 0x6FFFFF;
 
 struct Window : Form {
   Window() : Form("principale") {
@@ -204,6 +207,70 @@ TEST(GridLayout, ANarrowColumnKeepsTheWidthItIsGiven) {
   Window window;
   window.vaSpread1.ColWidth(1, 285);
   EXPECT_EQ(window.vaSpread1.ColWidth(1), 285);
+}
+
+// The columns of a grid wider than they are share its room out, and a column never cuts
+// its heading or its values: it widens for them, the grid scrolling when they need more.
+TEST(GridLayout, ColumnsFillTheGridAndHoldTheirTexts) {
+  Window window;
+  Grid& grid = window.vaSpread1;
+  window.Move(0, 0, 10000, 5000);
+  window.Show();
+  grid.ColWidth(0, 900);
+  for (std::int32_t c = 1; c <= 5; ++c) grid.ColWidth(c, 285);
+  grid.Col(5);
+  grid.Row(1);
+  grid.BackColor(kLightYellow);
+  EXPECT_EQ(simulated_user::ColorSeenAt(grid, static_cast<float>(grid.Width()) - 150, 375), kLightYellow)
+      << "the last column reaches the grid's right edge";
+  EXPECT_EQ(grid.ColWidth(5), 285) << "a column reads back the width it was given";
+
+  grid.Width(900 + 5 * 285 + 60);
+  grid.Row(0);
+  grid.Col(1);
+  grid.Text("Température extérieure");
+  grid.Row(1);
+  grid.Text("-22,5");
+  grid.Col(2);
+  grid.Text("Une valeur bien plus longue que sa colonne");
+  EXPECT_EQ(layout::Problems(window), std::vector<std::string>{});
+}
+
+// The current cell shows the colour the program gives it, never the selection colour over
+// it, while the grid has the focus and after it lost it; the corner shows its heading.
+TEST(GridDrawing, TheCurrentCellShowsItsOwnColourWithTheFocusAndWithout) {
+  Window window;
+  CommandButton other(window, "autre");
+  other.Move(0, 4200, 1500, 400);
+  other.Caption("Autre");
+  window.Move(0, 0, 10000, 5500);
+  window.Show();
+  Grid& grid = window.vaSpread1;
+  grid.Col(2);
+  grid.Row(2);
+  grid.BackColor(kLightYellow);
+  simulated_user::ClickCell(grid, 2, 2);
+  EXPECT_EQ(grid.ActiveCol(), 2);
+  EXPECT_EQ(simulated_user::CellColorSeen(grid, 2, 2), kLightYellow);
+  other.SetFocus();
+  EXPECT_EQ(simulated_user::CellColorSeen(grid, 2, 2), kLightYellow);
+  grid.BackColor(kWhite);
+  EXPECT_EQ(simulated_user::CellColorSeen(grid, 2, 2), kWhite) << "a grid without the focus shows no current cell";
+}
+
+TEST(GridDrawing, TheCornerShowsItsHeading) {
+  Window window;
+  window.Show();
+  Grid& grid = window.vaSpread1;
+  grid.ColWidth(0, 900);
+  EXPECT_EQ(simulated_user::CornerInkSeen(grid), 0);
+  grid.Col(0);
+  grid.Row(0);
+  grid.Text("Temp. Ext");
+  EXPECT_GT(simulated_user::CornerInkSeen(grid), 20);
+  EXPECT_EQ(layout::Problems(window), std::vector<std::string>{});
+  grid.ColWidth(0, 300);
+  EXPECT_EQ(layout::Problems(window), std::vector<std::string>{"vaSpread1: corner \"Temp. Ext\" clipped"});
 }
 
 TEST(GridLayout, ManyRowsComeInOneInsertionAndKeepTheirCells) {

@@ -1,18 +1,24 @@
 // The layout check finds what a person would see wrong on a shown window, and only that.
 
+#include "platform/ui/combo_box.h"
 #include "platform/ui/command_button.h"
+#include "platform/ui/grid.h"
 #include "platform/ui/form.h"
 #include "platform/ui/frame.h"
 #include "platform/ui/label.h"
 #include "platform/ui/layout_check.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/panel3d.h"
+#include "platform/ui/saisie.h"
 #include "platform/ui/tab_strip.h"
+#include "platform/ui/text_box.h"
 #include "platform/ui/toolbar.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,9 +51,10 @@ TEST(LayoutCheck, FindsNothingOnASoundWindow) {
 TEST(LayoutCheck, NamesOverlapsOutsidePlacesEmptySizesAndClippedCaptions) {
   Window window;
   window.bouton.Move(200, 500, 1500, 400);  // over the title
-  window.titre.Caption("Un titre bien trop long pour sa place");
+  window.titre.Caption("Un titre bien trop long pour la place que son cadre lui laisse");
   EXPECT_EQ(layout::Problems(window),
-            (Lines{"titre: caption \"Un titre bien trop long pour sa place\" clipped", "titre: overlaps bouton"}));
+            (Lines{"titre: caption \"Un titre bien trop long pour la place que son cadre lui laisse\" clipped",
+                   "titre: overlaps bouton"}));
 
   window.bouton.Move(5000, 900, 1500, 400);  // past the frame's right edge
   window.titre.Caption("Titre");
@@ -68,6 +75,53 @@ TEST(LayoutCheck, TakesAnElidedCaptionAsMeant) {
   window.titre.Caption("Un titre bien trop long pour sa place...");
   EXPECT_EQ(layout::Problems(window), Lines{});
 }
+
+// A combo choice or a caption drawn cut is found, and a text field that shows its text
+// without its beginning.
+struct Cut_Case {
+  std::string name;
+  std::function<std::unique_ptr<Control>(Form&)> make;  // placed below the frame
+  std::string found;
+};
+
+class LayoutCutTest : public testing::TestWithParam<Cut_Case> {};
+
+TEST_P(LayoutCutTest, FindsTheTextDrawnCut) {
+  Window window;
+  const std::unique_ptr<Control> control = GetParam().make(window);
+  EXPECT_EQ(layout::Problems(window), Lines{GetParam().found});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LayoutCutTest,
+    testing::Values(
+        Cut_Case{"ComboChoice",
+                 [](Form& f) {
+                   auto combo = std::make_unique<ComboBox>(f, "operation", -1, vbComboDropdownList);
+                   combo->Move(120, 4200, 1500, 315);
+                   combo->AddItem("Modifier uniquement les valeurs non-nulles");
+                   combo->ListIndex(0);
+                   return combo;
+                 },
+                 "operation: choice \"Modifier uniquement les valeurs non-nulles\" clipped"},
+        Cut_Case{"InputCaption",
+                 [](Form& f) {
+                   auto field = std::make_unique<Saisie>(f, "Saisie1");
+                   field->Move(120, 4200, 1500, 315);
+                   field->Intitule("Puissance absorbée 1");
+                   return field;
+                 },
+                 "Saisie1: caption \"Puissanc\u2026\" clipped"},
+        Cut_Case{"TextScrolledToItsEnd",
+                 [](Form& f) {
+                   auto box = std::make_unique<TextBox>(f, "designation");
+                   box->Move(120, 4200, 1000, 315);
+                   box->Text("Pompe à chaleur géothermique sol/sol");
+                   box->SelStart(36);
+                   return box;
+                 },
+                 "designation: text \"Pompe à chaleur géothermique sol/sol\" shown without its beginning"}),
+    [](const testing::TestParamInfo<Cut_Case>& c) { return c.param.name; });
 
 TEST(LayoutCheck, FindsAButtonThatShowsNothing) {
   Window window;

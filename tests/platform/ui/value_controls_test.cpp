@@ -6,6 +6,7 @@
 #include "platform/ui/date_picker.h"
 #include "platform/ui/form.h"
 #include "platform/ui/frame.h"
+#include "platform/ui/layout_check.h"
 #include "platform/ui/option_button.h"
 #include "platform/ui/progress_bar.h"
 #include "platform/ui/saisie.h"
@@ -82,6 +83,24 @@ TEST(TextValues, SetByTheProgramRaiseChangeOnlyWhenTheTextChanges) {
   simulated_user::Type(window.Saisie1, "2");
   EXPECT_EQ(changes, 2);
   EXPECT_EQ(window.Saisie1.Text(), "012");
+}
+
+// A long text written by the program into a narrow field is seen from its beginning; the
+// person who comes into the field types on at its end.
+TEST(TextValues, AFieldFilledByTheProgramShowsItsTextFromItsBeginning) {
+  Window window;
+  TextBox designation(window, "designation");
+  designation.Move(100, 1200, 1200, 315);
+  window.Saisie1.Move(100, 600, 1200, 315);
+  window.fiche_text.Visible(false);
+  window.Show();
+  const std::string longue = "Pompe à chaleur géothermique sol/sol";
+  designation.Text(longue);
+  window.Saisie1.Text(longue);
+  EXPECT_EQ(designation.SelStart(), 0);
+  EXPECT_EQ(layout::Problems(window), std::vector<std::string>{});
+  simulated_user::Type(designation, "e");
+  EXPECT_EQ(designation.Text(), longue + "e");
 }
 
 TEST(TextValues, AMultiLineTextJoinsItsLinesWithCrLf) {

@@ -1,6 +1,7 @@
 #include "platform/ui/layout_check.h"
 
 #include "form_window.h"
+#include "grid_impl.h"
 #include "widget_handle.h"
 
 #include <QAbstractButton>
@@ -8,6 +9,10 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontMetricsF>
+#include <QStyleOptionComboBox>
+#include <QLineEdit>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -22,6 +27,7 @@
 #include <QTreeView>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace platform::ui::layout {
@@ -60,7 +66,10 @@ QWidget* ParentControlWidget(QWidget* widget, QWidget* root) {
   return root;
 }
 
-bool Elided(const QString& text) { return text.endsWith("...") || text.endsWith(QChar(0x2026)); }
+// A text the program itself shortened ends with three dots; one that ends with an ellipsis
+// was cut by the control that draws it.
+bool ShortenedByTheProgram(const QString& text) { return text.endsWith("..."); }
+bool CutByItsControl(const QString& text) { return text.endsWith(QChar(0x2026)); }
 
 // Qt's own inner widgets (scroll bars, item views' viewports, tab scrollers) are not ours.
 bool QtInternal(QWidget* widget, QWidget* root) {
@@ -165,7 +174,11 @@ class Checker {
     const QFontMetrics metrics = widget->fontMetrics();
     if (auto* label = qobject_cast<QLabel*>(widget)) {
       const QString text = label->text();
-      if (text.isEmpty() || Elided(text) || label->textFormat() == Qt::RichText) return;
+      if (text.isEmpty() || ShortenedByTheProgram(text) || label->textFormat() == Qt::RichText) return;
+      if (CutByItsControl(text)) {
+        CaptionClipped(widget, text);
+        return;
+      }
       const QRect room = label->contentsRect();
       const bool fits = label->wordWrap()
                             ? label->heightForWidth(room.width()) <= room.height() + kSlack
@@ -174,7 +187,7 @@ class Checker {
       if (!fits) CaptionClipped(widget, text);
     } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
       const QString title = group->title();
-      if (!title.isEmpty() && !Elided(title) && metrics.horizontalAdvance(title) + 16 > group->width()) {
+      if (!title.isEmpty() && !ShortenedByTheProgram(title) && metrics.horizontalAdvance(title) + 16 > group->width()) {
         CaptionClipped(widget, title);
       }
     } else if (auto* toolbar = qobject_cast<QToolBar*>(widget)) {
@@ -186,12 +199,46 @@ class Checker {
       }
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
       CheckButtonCaption(button, metrics);
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+      CheckComboChoice(combo, metrics);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+      CheckTextStart(edit, metrics);
     }
   }
 
-  // A text wider than its cell or header section must be given whole as its tooltip.
-  static bool ReadWhole(const QString& text, int needed, int room, const QVariant& tooltip) {
-    return text.isEmpty() || needed <= room + kSlack || tooltip.toString() == text;
+  // The choice a closed combo box shows is read whole.
+  void CheckComboChoice(QComboBox* combo, const QFontMetrics& metrics) {
+    const QString text = combo->currentText();
+    if (text.isEmpty()) return;
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    if (metrics.horizontalAdvance(text) > field.width() + kSlack) Report(combo, "choice \"" + text.toStdString() + "\" clipped");
+  }
+
+  // A text field that the person is not typing in shows its text from its beginning.
+  void CheckTextStart(QLineEdit* edit, const QFontMetrics& metrics) {
+    if (edit->hasFocus() || edit->text().isEmpty() || edit->echoMode() != QLineEdit::Normal) return;
+    // Unscrolled, the cursor stands at least as far right as the text before it is wide.
+    const int before = metrics.horizontalAdvance(edit->text().left(edit->cursorPosition()));
+    const QRect cursor = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    if (cursor.center().x() + kSlack < before) {
+      Report(ParentControlOrSelf(edit), "text \"" + edit->text().toStdString() + "\" shown without its beginning");
+    }
+  }
+
+  QWidget* ParentControlOrSelf(QWidget* widget) const {
+    return IsControlWidget(widget) ? widget : ParentControlWidget(widget, root_);
+  }
+
+  // A text wider than its cell or header section is drawn cut, tooltip or not.
+  static bool ReadWhole(const QString& text, int needed, int room) { return text.isEmpty() || needed <= room + kSlack; }
+
+  // The tables of the main window still give a cut text whole as its tooltip; a grid's
+  // cells and headings are drawn whole.
+  static bool ToolTipExcuses(QAbstractItemView* view, const QString& text, const QVariant& tooltip) {
+    return qobject_cast<QTableView*>(view) == nullptr && tooltip.toString() == text;
   }
 
   void CheckHeader(QAbstractItemView* view, QHeaderView* header) {
@@ -206,15 +253,27 @@ class Checker {
       if (header->sectionViewportPosition(section) >= extent) continue;
       const QString text = model.headerData(section, header->orientation(), Qt::DisplayRole).toString();
       const int room = header->orientation() == Qt::Horizontal ? size : header->width();
-      const QVariant tooltip = model.headerData(section, header->orientation(), Qt::ToolTipRole);
-      if (!ReadWhole(text, metrics.horizontalAdvance(text) + margins, room, tooltip)) {
+      if (!ReadWhole(text, metrics.horizontalAdvance(text) + margins, room) &&
+          !ToolTipExcuses(view, text, model.headerData(section, header->orientation(), Qt::ToolTipRole))) {
         Report(view, "header \"" + text.toStdString() + "\" clipped");
       }
     }
   }
 
+  // The heading of a grid's corner, above its row headings, is drawn whole.
+  void CheckCorner(GridWidget* grid) {
+    auto* corner = grid->findChild<QAbstractButton*>();
+    const QString& text = grid->CornerText();
+    if (corner == nullptr || text.isEmpty() || !corner->isVisibleTo(root_)) return;
+    const int margins = 2 * corner->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, corner);
+    if (!ReadWhole(text, corner->fontMetrics().horizontalAdvance(text) + margins, corner->width())) {
+      Report(grid, "corner \"" + text.toStdString() + "\" clipped");
+    }
+  }
+
   void CheckItemTexts(QAbstractItemView* view) {
     QHeaderView* columns = nullptr;
+    if (auto* grid = dynamic_cast<GridWidget*>(view)) CheckCorner(grid);
     if (auto* table = qobject_cast<QTableView*>(view)) {
       columns = table->horizontalHeader();
       CheckHeader(view, table->verticalHeader());
@@ -225,8 +284,11 @@ class Checker {
     if (columns == nullptr || !columns->isVisibleTo(root_) || view->model() == nullptr) return;
     CheckHeader(view, columns);
     const QAbstractItemModel& model = *view->model();
-    const QFontMetrics metrics = view->fontMetrics();
-    const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+    const QFontMetricsF metrics(view->font());
+    // A table's cell gives a pixel up to its grid line.
+    const auto* table = qobject_cast<QTableView*>(view);
+    const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1) +
+                        (table != nullptr && table->showGrid() ? 1 : 0);
     const QRect shown = view->viewport()->rect();
     for (int row = 0; row < model.rowCount(); ++row) {
       const QRect first = view->visualRect(model.index(row, 0));
@@ -237,7 +299,10 @@ class Checker {
         const QRect rect = view->visualRect(cell);
         if (rect.width() <= 0 || rect.left() > shown.right()) continue;
         const QString text = model.data(cell, Qt::DisplayRole).toString();
-        if (!ReadWhole(text, metrics.horizontalAdvance(text) + margins, rect.width(), model.data(cell, Qt::ToolTipRole))) {
+        // A cell's text is elided at the first pixel it lacks: no rounding slack here.
+        if (!ReadWhole(text, static_cast<int>(std::ceil(metrics.horizontalAdvance(text))) + margins + kSlack,
+                       rect.width()) &&
+            !ToolTipExcuses(view, text, model.data(cell, Qt::ToolTipRole))) {
           Report(view, "cell \"" + text.toStdString() + "\" clipped");
         }
       }
@@ -250,7 +315,7 @@ class Checker {
       Report(button, "shows neither caption nor picture");
       return;
     }
-    if (text.isEmpty() || Elided(text)) return;
+    if (text.isEmpty() || ShortenedByTheProgram(text)) return;
     const QStyle* style = button->style();
     int needed = metrics.horizontalAdvance(text);
     if (qobject_cast<QCheckBox*>(button) != nullptr || qobject_cast<QRadioButton*>(button) != nullptr) {

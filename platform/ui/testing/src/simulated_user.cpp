@@ -1,5 +1,6 @@
 #include "platform/ui/simulated_user.h"
 
+#include "colors.h"
 #include "form_window.h"
 #include "geometry.h"
 #include "grid_impl.h"
@@ -11,7 +12,9 @@
 #include "widget_handle.h"
 #include "platform/ui/keys.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QImage>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -245,6 +248,33 @@ void ClickCell(Grid& grid, std::int32_t col, std::int32_t row) {
   const QRect area = table.visualRect(table.model()->index(row - 1, col - 1));
   QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, area.center());
   ProcessEvents();
+}
+
+std::int32_t CellColorSeen(Grid& grid, std::int32_t col, std::int32_t row) {
+  ProcessEvents();
+  auto& table = detail::WidgetOf<GridWidget>(grid);
+  const QPoint at = table.visualRect(table.model()->index(row - 1, col - 1)).center();
+  return detail::FromQColor(table.viewport()->grab().toImage().pixelColor(at));
+}
+
+std::int32_t ColorSeenAt(Control& control, float x, float y) {
+  ProcessEvents();
+  QWidget& widget = *control.Handle().widget;
+  return detail::FromQColor(widget.grab().toImage().pixelColor(detail::PixelsX(x), detail::PixelsY(y)));
+}
+
+int CornerInkSeen(Grid& grid) {
+  ProcessEvents();
+  auto* corner = detail::WidgetOf<GridWidget>(grid).findChild<QAbstractButton*>();
+  if (corner == nullptr) return 0;
+  const QImage picture = corner->grab().toImage();
+  int ink = 0;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      if (picture.pixelColor(x, y).lightness() < 96) ++ink;
+    }
+  }
+  return ink;
 }
 
 void DoubleClickCell(Grid& grid, std::int32_t col, std::int32_t row) {

@@ -58,6 +58,12 @@ void ClickTab(TabStrip& strip, Tab& tab);
 void ChooseItem(ComboBox& combo, std::int16_t position);
 void ClickCell(Grid& grid, std::int32_t col, std::int32_t row);
 void DoubleClickCell(Grid& grid, std::int32_t col, std::int32_t row);
+// What a person sees of a grid: the colour at the middle of a data cell (&H00BBGGRR), and
+// how many pixels of the corner above the row headings are drawn in ink (its text).
+std::int32_t CellColorSeen(Grid& grid, std::int32_t col, std::int32_t row);
+int CornerInkSeen(Grid& grid);
+// The colour a person sees at a point of a shown control, twips from its top left corner.
+std::int32_t ColorSeenAt(Control& control, float x, float y);
 void DoubleClickFolder(DirListBox& folders, std::int16_t position);
 void ClickFile(FileListBox& files, std::int16_t position);
 
