@@ -84,7 +84,7 @@ void principale::Saisie_init(std::int16_t, std::int16_t colonne, std::int16_t li
 
   // Inside the window's inner area, above the status bar.
   const std::int32_t droite = ScaleWidth();
-  const std::int32_t bas = ScaleHeight() - StatusBar1.Height();
+  const std::int32_t bas = StatusBar1.Top();
   if (fond_saisie.Left() + fond_saisie.Width() > droite) fond_saisie.Left(droite - fond_saisie.Width() - 200);
   if (fond_saisie.Top() + fond_saisie.Height() > bas) fond_saisie.Top(bas - fond_saisie.Height() - 200);
   platform::ui::ZOrder(fond_saisie);  // over the table it edits

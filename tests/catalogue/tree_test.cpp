@@ -322,6 +322,7 @@ TEST_P(StoreTreeImages, ANewElementsNodeShowsTheImageOfTheNodesBesideIt) {
   const std::string dialect = GetParam();
   CLS_Bib_ouverture store_of(dialect == "Hexolar" ? Dialecte_Hexolar() : Dialecte_Dovrane());
   Open(store_of, Zones());
+  for (std::int16_t genre = 1; genre <= 5; ++genre) store_of.Icone_Num_image(genre, static_cast<std::int16_t>(10 + genre));
   Window window(store_of);
   window.Fill();
   auto& nodes = window.TreeView1.Nodes();
@@ -331,8 +332,8 @@ TEST_P(StoreTreeImages, ANewElementsNodeShowsTheImageOfTheNodesBesideIt) {
   const Variant code = store_of.Element_nouveau(std::int16_t{0}, &window.TreeView1, family, record);
   ASSERT_GT(code.NumberValue(), 0);
   const Node& made = nodes("N0C1F0D" + std::to_string(static_cast<int>(code.NumberValue())));
-  EXPECT_EQ(made.Image(), nodes("N0C1F0D1").Image());
-  EXPECT_NE(made.Image(), 0);
+  EXPECT_EQ(nodes("N0C1F0D1").Image(), 13);
+  EXPECT_EQ(made.Image(), 13);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialects, StoreTreeImages, ::testing::Values("Dovrane", "Hexolar"),

@@ -1,6 +1,7 @@
-// A catalogue whose element code and value-list code lie beyond every integer type (1E+38 in
-// a real code field, 1E+308 in a list code), opened by each editor's shown window: the tree
-// and its automatic families show those values as the store reads them.
+// A catalogue whose element code lies beyond every integer type (1E+38 in a real code field)
+// and whose value list reaches the last 16-bit code, opened by each editor's shown window: the
+// tree and its automatic families show those values as the store reads them. A list code
+// beyond 16 bits is refused at opening.
 #include "arbres_fixture.h"
 
 #include "heatpumps/principale_hexolar.h"
@@ -43,7 +44,7 @@ class HorsLimitesTest : public ArbresTest, public testing::WithParamInterface<Ed
     suite_ = std::make_unique<programme_essai::Suite_Essai>(editeur.profil(), options);
     std::filesystem::create_directories(suite_->Hote("TMP"));
     test_support::CatalogueBuilder hors(editeur.code);
-    hors.ValueList("ZONE", {{"0", "Basse"}, {"1e308", "Hors limites"}})
+    hors.ValueList("ZONE", {{"0", "Basse"}, {"32767", "Hors limites"}})
         .Table(1, "ELEMENTS")
         .Property({.number = 1, .type = 2, .width = 4, .designation = "Code"})
         .Property({.number = 2, .type = 8, .width = 20, .designation = "Nom"})
@@ -64,9 +65,9 @@ TEST_P(HorsLimitesTest, TheTreeShowsCodesBeyondEveryIntegerAsTheStoreReadsThem) 
   platform::ui::TreeView& arbre = Arbre();
   platform::ui::Node& basse = Noeud("##F0##");
   user::ExpandNode(arbre, basse);
-  platform::ui::Node& hors = Noeud("##F1E+308##");
+  platform::ui::Node& hors = Noeud("##F32767##");
   EXPECT_EQ(hors.Text(), "Hors limites");
-  EXPECT_EQ(hors.Key(), "N0C1F1E+308");
+  EXPECT_EQ(hors.Key(), "N0C1F32767");
   std::vector<std::string> elements;
   for (const platform::ui::Node* n = basse.Child(); n != nullptr; n = n->Next()) {
     elements.push_back(n->Key() + " | " + n->Text() + " | " + n->Tag());

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QMetaObject>
 #include <QPainter>
+#include <QPalette>
 #include <QStyle>
 #include <QStyleOptionHeader>
 
@@ -23,6 +24,13 @@ void GridDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelInd
 }
 
 GridWidget::GridWidget() {
+  // The view fills a selected cell's row panel with the highlight before the cell is drawn:
+  // a cell of no colour of its own would show it.
+  QPalette sans_surlignage = palette();
+  for (const auto groupe : {QPalette::Active, QPalette::Inactive}) {
+    sans_surlignage.setBrush(groupe, QPalette::Highlight, Qt::transparent);
+  }
+  setPalette(sans_surlignage);
   if (auto* corner = findChild<QAbstractButton*>()) corner->installEventFilter(this);
 }
 

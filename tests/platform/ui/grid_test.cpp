@@ -256,6 +256,11 @@ TEST(GridDrawing, TheCurrentCellShowsItsOwnColourWithTheFocusAndWithout) {
   EXPECT_EQ(simulated_user::CellColorSeen(grid, 2, 2), kLightYellow);
   grid.BackColor(kWhite);
   EXPECT_EQ(simulated_user::CellColorSeen(grid, 2, 2), kWhite) << "a grid without the focus shows no current cell";
+  // A current cell the program gave no colour shows the grid's own, with the focus and without.
+  simulated_user::ClickCell(grid, 3, 1);
+  EXPECT_EQ(simulated_user::CellColorSeen(grid, 3, 1), kWhite);
+  other.SetFocus();
+  EXPECT_EQ(simulated_user::CellColorSeen(grid, 3, 1), kWhite);
 }
 
 TEST(GridDrawing, TheCornerShowsItsHeading) {
