@@ -253,17 +253,19 @@ TEST_P(ExitCommand, RunsOnlyAProgramOfTheSuiteNamedExactly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, ExitCommand,
-    ::testing::Values(Cas_Sortie{"ProgramWithArgument", "<main>PROG.EXE RAPPEL", "RAPPEL"},
-                      Cas_Sortie{"SurroundingBlanks", "  <main>PROG.EXE RAPPEL  ", "RAPPEL"},
-                      Cas_Sortie{"DdeTopic", "CALCUL", std::nullopt},
-                      Cas_Sortie{"DdeLinkTopic", "CALCUL|PRINCIPALE", std::nullopt},
-                      Cas_Sortie{"AbsentProgram", "<main>ABSENT.EXE RAPPEL", std::nullopt},
-                      Cas_Sortie{"Wildcards", "<main>PRO?.EXE RAPPEL", std::nullopt},
-                      Cas_Sortie{"Star", "<main>*.EXE", std::nullopt},
-                      Cas_Sortie{"OutsideTheMainFolder", "<main>AUTRE\\PROG.EXE RAPPEL", std::nullopt, true, "AUTRE"},
-                      Cas_Sortie{"ClimbingBackIntoTheMainFolder", "<main>AUTRE\\..\\PROG.EXE RAPPEL", std::nullopt,
-                                 true, ""},
-                      Cas_Sortie{"NoProgramFileOfTheSuite", "<main>PROG.SH RAPPEL", std::nullopt, true, "", "PROG.SH"}),
+    ::testing::Values(
+        Cas_Sortie{.nom = "ProgramWithArgument", .sortie = "<main>PROG.EXE RAPPEL", .lance = "RAPPEL"},
+        Cas_Sortie{.nom = "SurroundingBlanks", .sortie = "  <main>PROG.EXE RAPPEL  ", .lance = "RAPPEL"},
+        Cas_Sortie{.nom = "DdeTopic", .sortie = "CALCUL"},
+        Cas_Sortie{.nom = "DdeLinkTopic", .sortie = "CALCUL|PRINCIPALE"},
+        Cas_Sortie{.nom = "AbsentProgram", .sortie = "<main>ABSENT.EXE RAPPEL"},
+        Cas_Sortie{.nom = "Wildcards", .sortie = "<main>PRO?.EXE RAPPEL"},
+        Cas_Sortie{.nom = "Star", .sortie = "<main>*.EXE"},
+        Cas_Sortie{.nom = "OutsideTheMainFolder", .sortie = "<main>AUTRE\\PROG.EXE RAPPEL", .refusee = true,
+                   .dossier = "AUTRE"},
+        Cas_Sortie{.nom = "ClimbingBackIntoTheMainFolder", .sortie = "<main>AUTRE\\..\\PROG.EXE RAPPEL", .refusee = true},
+        Cas_Sortie{.nom = "NoProgramFileOfTheSuite", .sortie = "<main>PROG.SH RAPPEL", .refusee = true,
+                   .programme = "PROG.SH"}),
     [](const auto& cas) { return std::string(cas.param.nom); });
 
 TEST(ProgramObject, KeepsTheFolderPartOfTheCurrentPath) {
