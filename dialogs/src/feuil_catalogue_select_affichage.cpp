@@ -152,6 +152,7 @@ void feuil_catalogue_select::Toolbar_affichage_ButtonClick(platform::ui::Button&
 }
 
 void feuil_catalogue_select::Form_Resize() {
+  Minimum_Largeur();
   if (!catalogue_select::Entree().MaJ_Dimensions()) return;
   if (WindowState() == platform::ui::vbMinimized) return;
   const std::int32_t largeur = Width();
@@ -162,6 +163,9 @@ void feuil_catalogue_select::Form_Resize() {
     return;
   }
   Toolbar_principale.Left(largeur - 200 - barre);
+  // The search panel stays inside the window, above the status bar.
+  fond_saisie.Left(std::max(0, std::min(fond_saisie.Left(), ScaleWidth() - fond_saisie.Width())));
+  fond_saisie.Top(std::max(0, std::min(fond_saisie.Top(), StatusBar1.Top() - fond_saisie.Height())));
   // The strip spans the tree and the list, as wide as they reach.
   onglet.Width(std::max<std::int32_t>(0, largeur - onglet.Left() - 250));
   onglet.Height(std::max<std::int32_t>(kHauteur_Onglets, hauteur - onglet.Top() - 900));
@@ -178,4 +182,15 @@ void feuil_catalogue_select::Form_Resize() {
   ListView1.Left(TreeView1.Left() + TreeView1.Width());
   ListView1.Height(TreeView1.Height());
   ListView1.Width(std::max<std::int32_t>(0, largeur - ListView1.Left() - 250));
+}
+
+// The chooser is never narrower than its title beside its toolbar, nor than the message its
+// status bar shows needs.
+void feuil_catalogue_select::Minimum_Largeur() {
+  constexpr std::int32_t kBords_Message = 300;  // the panel's bevel and margins
+  const std::int32_t bords = Width() - ScaleWidth();
+  const std::int32_t titre = Label1.Left() + Label1.Width() + 200 + Toolbar_principale.Width() + 200;
+  const std::int32_t message = TextWidth(StatusBar1.Panels()(3).Text()) + kBords_Message;
+  CLS_Fenetre& entree = catalogue_select::Entree();
+  entree.minilargeur(std::max(entree.minilargeur(), std::max(titre, message) + bords));
 }

@@ -353,14 +353,19 @@ TEST_F(ModeListe, TheSplitterActsOnlyNearTheTreesEdgeAndOnlyInListMode) {
   EXPECT_EQ(arbre.Width(), arbre_seul) << "the tree alone is not split";
 }
 
-TEST_F(FeuilCatalogueSelect, ANarrowWindowIsWidenedPastItsToolbar) {
+// Made narrower, the window is widened past its toolbar, and never left narrower than its
+// title beside the toolbar and the status bar's message need.
+TEST_F(FeuilCatalogueSelect, ANarrowWindowIsWidenedPastItsToolbarAndItsTitle) {
   Ouvrir("DEPARTEMENTS;;;");
   const std::int32_t barre = dialogue.Toolbar_principale.Width();
   dialogue.Width(barre + 2100);
-  EXPECT_EQ(dialogue.Width(), barre + 2500);
-  dialogue.Width(barre + 4000);
-  EXPECT_EQ(dialogue.Width(), barre + 4000);
-  EXPECT_EQ(dialogue.Toolbar_principale.Left(), barre + 4000 - 200 - barre);
+  const std::int32_t minimum = Entree(5)->minilargeur();
+  EXPECT_EQ(dialogue.Width(), std::max(barre + 2500, minimum));
+  EXPECT_GE(dialogue.Toolbar_principale.Left(), dialogue.Label1.Left() + dialogue.Label1.Width());
+  const std::int32_t large = minimum + 1000;
+  dialogue.Width(large);
+  EXPECT_EQ(dialogue.Width(), large);
+  EXPECT_EQ(dialogue.Toolbar_principale.Left(), large - 200 - barre);
 }
 
 TEST_F(FeuilCatalogueSelect, TheStatusBarKeepsToTheWindowsFoot) {

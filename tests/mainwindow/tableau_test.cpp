@@ -171,7 +171,7 @@ TEST_F(TableauDemoTest, TheSortEntryOfTheMenuSortsByTheColumnUnderThePointer) {
 struct Montre_Cas {
   std::string nom;
   std::int32_t stockee;  // the stored display width of "Nom"
-  std::int32_t montree;  // its width once shown again
+  std::int32_t montree;  // its width once shown again, unless its heading needs more
 };
 
 class MontreTest : public TableauDemoTest, public testing::WithParamInterface<Montre_Cas> {};
@@ -180,12 +180,15 @@ TEST_P(MontreTest, ShowingEveryColumnBringsBackAHiddenOne) {
   Ouvrir();
   const std::int16_t nom = Colonne("Nom");
   Magasin().Propriete_affichage_largeur(static_cast<std::int16_t>(nom + 1), GetParam().stockee);
+  // No column is shown narrower than its heading.
+  Vue().ColumnHeaders()(nom).Width(15);
+  const std::int32_t entete = Vue().ColumnHeaders()(nom).Width();
   boxes.ExpectMenuChoice("Cache la colonne Nom").ExpectMenuChoice("Rendre visible toutes les colonnes");
   const float x = Milieu(nom);
   fenetre->ListView1_MouseDown(0, platform::ui::vbRightButton, 0, x, 300);
   EXPECT_EQ(Vue().ColumnHeaders()(nom).Width(), 0);
   fenetre->ListView1_MouseDown(0, platform::ui::vbRightButton, 0, x, 300);
-  EXPECT_EQ(Vue().ColumnHeaders()(nom).Width(), GetParam().montree);
+  EXPECT_EQ(Vue().ColumnHeaders()(nom).Width(), std::max(GetParam().montree, entete));
 }
 
 INSTANTIATE_TEST_SUITE_P(Largeurs, MontreTest,

@@ -1,7 +1,7 @@
 // The three editors' main windows lay themselves out on every size change, maximising
 // included, show every field of the record sheet from their minimum size up, give the tree
-// the width of its names where there is room, and show the whole text of their lists' and
-// grids' cells and headers, or give it as a tooltip.
+// the width of its names where there is room, show every heading of their tables and grids
+// whole, and the whole text of their cells, or give it as a tooltip.
 #include "trois_editeurs.h"
 
 #include "framework/cls_programme.h"
@@ -121,7 +121,7 @@ TEST_P(FenetresTailleTest, AWideWindowsTreeShowsItsNamesWhole) {
   test_support::CheckWindow(*fenetre, "arbre_noms_" + GetParam().nom, kPages);
 }
 
-TEST_P(FenetresTailleTest, TheTablesHeadersAndCellsShowTheirTextWholeOrAsTooltips) {
+TEST_P(FenetresTailleTest, TheTablesHeadingsShowTheirTextWholeAndItsCellsWholeOrAsTooltips) {
   Demarrer(Programme());
   user::ClickNode(fenetre->TreeView1(0), Noeud(GetParam().famille));
   Bouton_Cliquer("tableau");

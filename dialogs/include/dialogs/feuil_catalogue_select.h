@@ -110,6 +110,8 @@ class feuil_catalogue_select : public platform::ui::Form, public Feuille_Initial
   static constexpr std::int32_t kHauteur_Onglets = 420;
 
  private:
+  // Raises the entry's minimum width to what the title row and the status bar's message need.
+  void Minimum_Largeur();
   void Controles_Creer();
   void Evenements_Relier();
   void Liste_Actualise(std::int16_t mode);

@@ -89,6 +89,8 @@ class Feuil_Famille : public platform::ui::Form {
  private:
   void Controles_Creer();
   void Evenements_Relier();
+  // Raises the entry's minimum width to what the title row and the frame's contents need.
+  void Minimum_Largeur();
 
   CLS_Bib_ouverture& Magasin() const;
   // The main window's entry 1 form, whose store, record-sheet services and image lists the

@@ -89,6 +89,7 @@ void Feuil_Famille::Avant_Modification() {
 // The frame and the picture panel follow the window; the frame stops over the status bar
 // whatever the window's borders, so the inner area is measured.
 void Feuil_Famille::Form_Resize() {
+  Minimum_Largeur();
   if (!Entree().MaJ_Dimensions() || WindowState() == platform::ui::vbMinimized) return;
   const std::int32_t largeur = ScaleWidth();
   const std::int32_t hauteur = ScaleHeight();
@@ -112,4 +113,16 @@ void Feuil_Famille::Form_Unload(std::int16_t&) {
   // What the fields of the dialog said is of no use to the main window any more.
   GESTWIN::Barre_Etat_Message(nullptr, GESTWIN::Information, etat_principal_);
   Entree().chargee(false);
+}
+
+// The dialog is never narrower than its title beside its toolbar needs, nor than the frame's
+// fields beside the picture's toolbar and the picture.
+void Feuil_Famille::Minimum_Largeur() {
+  const std::int32_t bords = Width() - ScaleWidth();
+  const std::int32_t titre = Lbl_titre.Left() + Lbl_titre.Width() + 200 + Toolbar_principale.Width() + 200;
+  const std::int32_t dessin = std::max(Toolbar_dessin->Left() + Toolbar_dessin->Width(),
+                                       fiche_dessin_fond->Left() + fiche_dessin->Width() + 100);
+  const std::int32_t cadre = fiche(0).Left() + dessin + 100 + 200;
+  CLS_Fenetre& entree = Entree();
+  entree.minilargeur(std::max(entree.minilargeur(), std::max(titre, cadre) + bords));
 }

@@ -37,7 +37,7 @@ QVariant ListModel::headerData(int section, Qt::Orientation orientation, int rol
   auto& columns = list_.ColumnHeaders();
   if (orientation != Qt::Horizontal || section < 0 || section >= columns.Count()) return {};
   const ColumnHeader& column = columns(static_cast<std::int16_t>(section + 1));
-  if (role == Qt::DisplayRole || role == Qt::ToolTipRole) return detail::ToQt(column.Text());
+  if (role == Qt::DisplayRole) return detail::ToQt(column.Text());
   if (role == Qt::TextAlignmentRole) return QVariant::fromValue(AlignmentOf(column.Alignment()));
   return {};
 }

@@ -2,10 +2,12 @@
 
 #include "geometry.h"
 #include "list_view_widget.h"
+#include "text.h"
 #include "ui_errors.h"
 #include "widget_handle.h"
 
 #include <QHeaderView>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -13,6 +15,13 @@ namespace platform::ui {
 namespace {
 
 QTreeView& TreeOf(const ListView& view) { return detail::WidgetOf<QTreeView>(view); }
+
+// The pixels a heading's text takes between the margins of its section.
+int HeadingPixels(const QHeaderView& header, const std::string& text) {
+  if (text.empty()) return 0;
+  const int margins = 2 * header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+  return header.fontMetrics().horizontalAdvance(detail::ToQt(text)) + margins;
+}
 
 }  // namespace
 
@@ -91,19 +100,34 @@ void ListView::MouseAction(int kind, std::int16_t button, float x, float y) {
 // Column headers
 
 void ColumnHeader::Text(const std::string& text) {
+  width_twips_ = Asked();
   text_ = text;
   view_.Model().HeaderChanged(Index() - 1);
+  Show();
 }
 
 std::int32_t ColumnHeader::Width() const {
   const int pixels = TreeOf(view_).header()->sectionSize(Index() - 1);
-  return pixels == width_pixels_ ? width_twips_ : detail::TwipsX(pixels);
+  return pixels == detail::PixelsX(width_twips_) ? width_twips_ : detail::TwipsX(pixels);
 }
 
 void ColumnHeader::Width(std::int32_t twips) {
   width_twips_ = std::max(0, twips);
-  width_pixels_ = detail::PixelsX(width_twips_);
-  TreeOf(view_).header()->resizeSection(Index() - 1, width_pixels_);
+  Show();
+}
+
+std::int32_t ColumnHeader::Asked() const {
+  const int pixels = TreeOf(view_).header()->sectionSize(Index() - 1);
+  return pixels == width_pixels_ ? width_twips_ : detail::TwipsX(pixels);
+}
+
+// A column shown is at least as wide as its heading, which is read whole; the view scrolls
+// sideways when its columns pass its width.
+void ColumnHeader::Show() {
+  QHeaderView& header = *TreeOf(view_).header();
+  const int asked = detail::PixelsX(width_twips_);
+  width_pixels_ = asked <= 0 ? 0 : std::max(asked, HeadingPixels(header, text_));
+  header.resizeSection(Index() - 1, width_pixels_);
 }
 
 void ColumnHeader::Alignment(std::int16_t alignment) {
@@ -122,7 +146,7 @@ ColumnHeader& ColumnHeaderCollection::Add(std::int16_t index, const std::string&
   if (at < 0 || at > Count()) detail::RaiseIndexOutOfBounds();
   // A new column makes the view lay its columns out afresh: the widths are set again.
   std::vector<std::int32_t> widths;
-  for (const auto& header : headers_) widths.push_back(header->Width());
+  for (const auto& header : headers_) widths.push_back(header->Asked());
   auto made = std::make_unique<ColumnHeader>(view_, key);
   made->text_ = text;
   made->alignment_ = alignment;
@@ -136,7 +160,7 @@ ColumnHeader& ColumnHeaderCollection::Add(std::int16_t index, const std::string&
 void ColumnHeaderCollection::Remove(std::int16_t index) {
   (*this)(index);
   std::vector<std::int32_t> widths;
-  for (const auto& header : headers_) widths.push_back(header->Width());
+  for (const auto& header : headers_) widths.push_back(header->Asked());
   view_.ColumnsChanged([&] { headers_.erase(headers_.begin() + (index - 1)); });
   widths.erase(widths.begin() + (index - 1));
   for (std::size_t i = 0; i < headers_.size(); ++i) headers_[i]->Width(widths[i]);

@@ -10,6 +10,7 @@
 #include "platform/ui/list_view.h"
 #include "platform/ui/panel3d.h"
 #include "platform/ui/saisie.h"
+#include "platform/ui/simulated_user.h"
 #include "platform/ui/tab_strip.h"
 #include "platform/ui/text_box.h"
 #include "platform/ui/toolbar.h"
@@ -76,8 +77,8 @@ TEST(LayoutCheck, TakesAnElidedCaptionAsMeant) {
   EXPECT_EQ(layout::Problems(window), Lines{});
 }
 
-// A combo choice or a caption drawn cut is found, and a text field that shows its text
-// without its beginning.
+// A combo choice, a caption or a heading drawn cut is found, tooltip or not, and a text field
+// that shows its text without its beginning.
 struct Cut_Case {
   std::string name;
   std::function<std::unique_ptr<Control>(Form&)> make;  // placed below the frame
@@ -120,7 +121,16 @@ INSTANTIATE_TEST_SUITE_P(
                    box->SelStart(36);
                    return box;
                  },
-                 "designation: text \"Pompe à chaleur géothermique sol/sol\" shown without its beginning"}),
+                 "designation: text \"Pompe à chaleur géothermique sol/sol\" shown without its beginning"},
+        Cut_Case{"ListHeadingNarrowedByThePerson",
+                 [](Form& f) {
+                   auto list = std::make_unique<ListView>(f, "liste");
+                   list->Move(120, 4200, 6000, 1200);
+                   list->ColumnHeaders().Add(-1, "C1", "Puissance fournie 1", 3000);
+                   simulated_user::DragColumnBorder(*list, 1, -150);
+                   return list;
+                 },
+                 "liste: header \"Puissance fournie 1\" clipped"}),
     [](const testing::TestParamInfo<Cut_Case>& c) { return c.param.name; });
 
 TEST(LayoutCheck, FindsAButtonThatShowsNothing) {

@@ -4,6 +4,7 @@
 
 #include "platform/ui/counted_texts.h"
 #include "platform/ui/form.h"
+#include "platform/ui/layout_check.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/model_watch.h"
 #include "platform/ui/simulated_user.h"
@@ -55,6 +56,24 @@ TEST_F(List, ColumnsKeepKeyTextWidthAndTag) {
   EXPECT_EQ(columns(3).Tag(), "4");
   columns(3).Width(500);
   EXPECT_EQ(columns(3).Width(), 500);
+}
+
+// A column narrower than its heading is shown as wide as the heading, and gives the width
+// shown, so that a point of a row finds its column; once the heading fits, the column is
+// back at its own width.
+TEST_F(List, AColumnIsShownAtLeastAsWideAsItsHeading) {
+  window.Show();
+  auto& columns = window.ListView1.ColumnHeaders();
+  columns(1).Text("Puissance absorbée 1");
+  const std::int32_t widened = columns(1).Width();
+  EXPECT_GT(widened, 960);
+  EXPECT_EQ(layout::Problems(window), std::vector<std::string>{});
+  columns.Add(1, "C0", "Température extérieure", 300);
+  EXPECT_EQ(columns(2).Width(), widened) << "the columns laid out afresh";
+  EXPECT_EQ(columns(4).Width(), 0) << "a hidden column stays hidden";
+  EXPECT_EQ(layout::Problems(window), std::vector<std::string>{});
+  columns(2).Text("N°");
+  EXPECT_EQ(columns(2).Width(), 960);
 }
 
 TEST_F(List, RowsShowTheirSubItemsInTheColumnsAfterTheFirst) {

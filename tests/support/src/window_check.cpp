@@ -20,6 +20,17 @@ void CheckAtThisSize(platform::ui::Form& form, const std::string& picture, const
   EXPECT_TRUE(platform::ui::layout::SaveWindowPicture(form, (folder / (picture + ".png")).string())) << picture;
 }
 
+// A window that keeps a minimum size comes back to it when a person makes it smaller; a
+// dialog keeps its size, and a window that has no minimum, no smallest size to check.
+void CheckAtItsMinimum(platform::ui::Form& form, const std::string& picture, const platform::ui::layout::Rules& rules) {
+  if (form.BorderStyle() != platform::ui::vbSizable || form.WindowState() != platform::ui::vbNormal) return;
+  constexpr int kTiny = 80;  // pixels, far below any window's minimum
+  platform::ui::simulated_user::DragWindowFrame(form, form.Left() / kTwipsPerPixel, form.Top() / kTwipsPerPixel, kTiny,
+                                                kTiny);
+  if (form.Width() <= 2 * kTiny * kTwipsPerPixel && form.Height() <= 2 * kTiny * kTwipsPerPixel) return;
+  CheckAtThisSize(form, picture, rules);
+}
+
 }  // namespace
 
 void CheckWindow(platform::ui::Form& form, const std::string& name, const platform::ui::layout::Rules& rules) {
@@ -29,6 +40,7 @@ void CheckWindow(platform::ui::Form& form, const std::string& name, const platfo
   const std::int32_t height = form.Height();
   form.Move(form.Left(), form.Top(), 1024 * kTwipsPerPixel, 768 * kTwipsPerPixel);
   CheckAtThisSize(form, name + "_1024x768", rules);
+  CheckAtItsMinimum(form, name + "_minimum", rules);
   form.Move(form.Left(), form.Top(), width, height);
 }
 

@@ -235,12 +235,13 @@ class Checker {
   // A text wider than its cell or header section is drawn cut, tooltip or not.
   static bool ReadWhole(const QString& text, int needed, int room) { return text.isEmpty() || needed <= room + kSlack; }
 
-  // The tables of the main window still give a cut text whole as its tooltip; a grid's
-  // cells and headings are drawn whole.
+  // The tables of the main window still give a cut cell whole as its tooltip; a grid's
+  // cells are drawn whole.
   static bool ToolTipExcuses(QAbstractItemView* view, const QString& text, const QVariant& tooltip) {
     return qobject_cast<QTableView*>(view) == nullptr && tooltip.toString() == text;
   }
 
+  // Every heading is drawn whole, tooltip or not.
   void CheckHeader(QAbstractItemView* view, QHeaderView* header) {
     if (header == nullptr || !header->isVisibleTo(root_) || view->model() == nullptr) return;
     const QAbstractItemModel& model = *view->model();
@@ -253,8 +254,7 @@ class Checker {
       if (header->sectionViewportPosition(section) >= extent) continue;
       const QString text = model.headerData(section, header->orientation(), Qt::DisplayRole).toString();
       const int room = header->orientation() == Qt::Horizontal ? size : header->width();
-      if (!ReadWhole(text, metrics.horizontalAdvance(text) + margins, room) &&
-          !ToolTipExcuses(view, text, model.headerData(section, header->orientation(), Qt::ToolTipRole))) {
+      if (!ReadWhole(text, metrics.horizontalAdvance(text) + margins, room)) {
         Report(view, "header \"" + text.toStdString() + "\" clipped");
       }
     }

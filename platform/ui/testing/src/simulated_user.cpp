@@ -184,6 +184,23 @@ void ClickColumnHeader(ListView& view, std::int16_t column) {
   ProcessEvents();
 }
 
+void DragColumnBorder(ListView& view, std::int16_t column, int pixels) {
+  QHeaderView& header = *detail::WidgetOf<QTreeView>(view).header();
+  QWidget* area = header.viewport();
+  const int section = column - 1;
+  const QPoint from(header.sectionViewportPosition(section) + header.sectionSize(section) - 1, header.height() / 2);
+  const QPoint to = from + QPoint(pixels, 0);
+  const auto send = [area](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+    QMouseEvent event(type, QPointF(at), QPointF(area->mapToGlobal(at)), button, held, Qt::NoModifier);
+    QApplication::sendEvent(area, &event);
+  };
+  send(QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton);
+  send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+  send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+  ProcessEvents();
+}
+
 void ClickListItem(ListView& view, ListItem& item, std::int16_t button) {
   auto& widget = detail::WidgetOf<QTreeView>(view);
   const QModelIndex index = view.Model().ShownIndex(item);

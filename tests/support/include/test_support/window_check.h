@@ -1,8 +1,9 @@
 #pragma once
 // The check every window test runs on the shown window: the layout check at the window's
-// size and at 1024 x 768 pixels, each problem a test failure, and the window's picture kept
-// as build/<preset>/artefacts/<name>.png (and <name>_1024x768.png); and the click of a
-// person on a control where it is seen.
+// size, at 1024 x 768 pixels and, for a window with a minimum size, at that minimum, each
+// problem a test failure, and the window's picture kept as build/<preset>/artefacts/<name>.png
+// (and <name>_1024x768.png, <name>_minimum.png); and the click of a person on a control where
+// it is seen.
 
 #include "platform/ui/form.h"
 #include "platform/ui/layout_check.h"

@@ -1,6 +1,7 @@
 #pragma once
 // List view in report view: column headers and rows (list items) with sub-items, one per
-// column after the first. Widths are in twips; a column of width 0 is not seen. Columns
+// column after the first. Widths are in twips; a column of width 0 is not seen, any other is
+// shown at least as wide as its heading (its Width then gives the width shown). Columns
 // and rows are numbered from 1 and optionally keyed. Selecting from code raises no event.
 //
 // The rows are plain objects of ours, shown through an item model: rows appended in a row
@@ -45,6 +46,10 @@ class ColumnHeader {
   std::int16_t Index() const;
 
  private:
+  // The width last asked for, or the one the person dragged the column to.
+  std::int32_t Asked() const;
+  void Show();
+
   ListView& view_;
   std::string key_;
   std::string text_;

@@ -3,8 +3,8 @@
 // and has a size, no two visible sibling controls overlap unless the design stacks them,
 // every caption fits its control (a caption ending with "..." is elided on purpose), no
 // button is blank (neither caption nor picture), no toolbar pushes a button into its
-// overflow, and a list's or grid's cell or header too narrow for its text gives the whole
-// text as its tooltip.
+// overflow, every header of a list or grid shows its text whole, and a list's cell too
+// narrow for its text gives the whole text as its tooltip.
 
 #include "platform/ui/form.h"
 

@@ -45,6 +45,8 @@ void ExpandNode(TreeView& tree, Node& node);
 void CollapseNode(TreeView& tree, Node& node);
 
 void ClickColumnHeader(ListView& view, std::int16_t column);
+// The right border of a column's heading dragged sideways (pixels; narrower when negative).
+void DragColumnBorder(ListView& view, std::int16_t column, int pixels);
 void ClickListItem(ListView& view, ListItem& item, std::int16_t button = vbLeftButton);
 // The middle of a column (from 1) of the row, twips inside the list view.
 std::pair<float, float> CellPoint(ListView& view, ListItem& item, std::int16_t column);
