@@ -201,6 +201,7 @@ class Checker {
       CheckButtonCaption(button, metrics);
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
       CheckComboChoice(combo, metrics);
+      CheckOpenComboList(combo);
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
       CheckTextStart(edit, metrics);
     }
@@ -215,6 +216,21 @@ class Checker {
     option.editable = combo->isEditable();
     const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
     if (metrics.horizontalAdvance(text) > field.width() + kSlack) Report(combo, "choice \"" + text.toStdString() + "\" clipped");
+  }
+
+  // The list of an open combo box shows each of its choices whole.
+  void CheckOpenComboList(QComboBox* combo) {
+    QAbstractItemView* list = combo->view();
+    if (list == nullptr || !list->isVisible() || list->model() == nullptr) return;
+    const QFontMetrics metrics = list->fontMetrics();
+    const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+    for (int row = 0; row < combo->count(); ++row) {
+      const QModelIndex choice = list->model()->index(row, combo->modelColumn(), list->rootIndex());
+      const QRect seen = list->visualRect(choice).intersected(list->viewport()->rect());
+      if (!ReadWhole(combo->itemText(row), metrics.horizontalAdvance(combo->itemText(row)) + margins, seen.width())) {
+        Report(combo, "list choice \"" + combo->itemText(row).toStdString() + "\" clipped");
+      }
+    }
   }
 
   // A text field that the person is not typing in shows its text from its beginning.
