@@ -86,11 +86,14 @@ class Checker {
 
   std::vector<std::string> Run() {
     std::map<QWidget*, std::vector<QWidget*>> children;
+    std::vector<QLabel*> drawn_captions;
     for (QWidget* widget : root_->findChildren<QWidget*>()) {
       if (!widget->isVisibleTo(root_) || QtInternal(widget, root_)) continue;
       if (IsControlWidget(widget)) {
         CheckSizeAndPlace(widget);
         children[ParentControlWidget(widget, root_)].push_back(widget);
+      } else if (auto* caption = qobject_cast<QLabel*>(widget)) {
+        drawn_captions.push_back(caption);
       }
       if (!widget->size().isEmpty()) CheckCaption(widget);
       if (auto* view = qobject_cast<QAbstractItemView*>(widget); view != nullptr && IsControlWidget(widget)) {
@@ -98,6 +101,7 @@ class Checker {
       }
     }
     for (const auto& [parent, siblings] : children) CheckOverlaps(siblings);
+    for (QLabel* caption : drawn_captions) CheckCaptionUncovered(caption, children[ParentControlWidget(caption, root_)]);
     return problems_;
   }
 
@@ -161,6 +165,26 @@ class Checker {
       const QRect tab(tabs->mapTo(root_, tabs->tabRect(k).topLeft()), tabs->tabRect(k).size());
       if (tabs->isTabVisible(k) && area.intersects(tab)) {
         Report(widget, "covers the tab \"" + tabs->tabText(k).toStdString() + "\" of " + NameOf(strip));
+        return;
+      }
+    }
+  }
+
+  // The caption a control draws under the controls it holds (a panel's, in its middle) is
+  // either hidden whole by one of them or seen whole: never half covered.
+  void CheckCaptionUncovered(QLabel* caption, const std::vector<QWidget*>& held) {
+    const QString text = caption->text();
+    if (text.isEmpty() || caption->textFormat() == Qt::RichText) return;
+    const QFontMetrics metrics = caption->fontMetrics();
+    const QRect drawn = QStyle::alignedRect(caption->layoutDirection(), caption->alignment(),
+                                            QSize(metrics.horizontalAdvance(text), metrics.height()),
+                                            caption->contentsRect());
+    const QRect seen(caption->mapTo(root_, drawn.topLeft()), drawn.size());
+    for (QWidget* control : held) {
+      const QRect over = RectIn(control, root_);
+      if (over.intersects(seen.adjusted(kSlack, kSlack, -kSlack, -kSlack)) && !over.contains(seen)) {
+        Report(ParentControlWidget(caption, root_),
+               "caption \"" + text.toStdString() + "\" half covered by " + NameOf(control));
         return;
       }
     }
