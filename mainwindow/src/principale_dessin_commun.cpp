@@ -235,14 +235,15 @@ void Technique_Pied(std::vector<Controle>& c, int rangs) {
 }
 
 // The in-place editor of the table: the property, its caption, then its value typed or
-// chosen (the two take the same place, one at a time).
+// chosen (the two take the same place, one at a time). The panel's caption, drawn in its
+// middle, shows below the value box and lies hidden whole under the choice list.
 std::vector<Controle> Editeur() {
   const auto dans = [](const char* conteneur, Controle controle) {
     controle.dans = conteneur;
     return controle;
   };
   return {
-      {.nom = "fond_saisie", .geometrie = {3000, 3000, 4800, 2700}, .legende = "Modification de l'élément", .visible = false},
+      {.nom = "fond_saisie", .geometrie = {3000, 3000, 4800, 3000}, .legende = "Modification de l'élément", .visible = false},
       dans("fond_saisie", {.nom = "Check1", .geometrie = {120, 110, 300, 300}}),
       dans("fond_saisie", {.nom = "saisie_titre", .geometrie = {480, 90, 4200, 345}}),
       dans("fond_saisie", {.nom = "Line2", .index = 0, .geometrie = {120, 520, 4560, 0}}),
@@ -253,7 +254,7 @@ std::vector<Controle> Editeur() {
                            .bulle = "Active la ligne de l'élément précédent"}),
       dans("fond_saisie", {.nom = "c_saisie", .index = 1, .geometrie = {4200, 1560, 480, 480},
                            .bulle = "Active la ligne de l'élément suivant"}),
-      dans("fond_saisie", {.nom = "Line2", .index = 1, .geometrie = {120, 2580, 4560, 0}}),
+      dans("fond_saisie", {.nom = "Line2", .index = 1, .geometrie = {120, 2880, 4560, 0}}),
   };
 }
 

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,41 @@ TEST_F(FeuilFamilleTest, OpensOnTheRequestedFamilyWithoutChangingTheCatalogue) {
   Ouvrir_Familles("0;3;");
   EXPECT_FALSE(familles.Loaded());
 }
+
+// The dialog opens on a family showing its designation from its beginning: the demo's
+// Géosol, and a designation in capitals wider than its field.
+struct Cas_Ouverture {
+  const char* nom;
+  const char* designation;  // nullptr: the demo catalogue
+  std::int16_t famille;
+};
+
+void PrintTo(const Cas_Ouverture& cas, std::ostream* os) { *os << cas.nom; }
+
+class OuvertureFamille : public FeuilFamilleTest, public testing::WithParamInterface<Cas_Ouverture> {};
+
+TEST_P(OuvertureFamille, ShowsTheDesignationFromItsBeginning) {
+  const Cas_Ouverture& cas = GetParam();
+  if (cas.designation == nullptr) {
+    Demarrer_Familles();
+  } else {
+    test_support::CatalogueBuilder catalogue = Catalogue_Familles_Images();
+    catalogue.Record(2, {cas.famille, "F3", cas.designation, std::int32_t{45306}, ""});
+    Demarrer_Familles(catalogue);
+  }
+  Dans_Le_Dialogue([&] {
+    ASSERT_EQ(familles.Famille_Affichee(), cas.famille);
+    test_support::CheckWindow(familles, std::string("hexolar_feuil_famille_ouverte_") + cas.nom);
+    Presser("annuler");
+  });
+  Ouvrir_Familles("0;" + std::to_string(cas.famille) + ";");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Familles, OuvertureFamille,
+    testing::Values(Cas_Ouverture{"DemoGeosol", nullptr, 2},
+                    Cas_Ouverture{"WiderThanItsField", "GÉOSOL : POMPES SOL/EAU À SONDES VERTICALES 150 M", 3}),
+    [](const testing::TestParamInfo<Cas_Ouverture>& cas) { return std::string(cas.param.nom); });
 
 struct Cas_Navigation {
   const char* nom;

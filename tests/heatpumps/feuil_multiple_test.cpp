@@ -54,6 +54,27 @@ TEST_F(FeuilMultipleTest, NamesTheFamilyAndOffersOnlyThePropertiesItCanChange) {
   EXPECT_FALSE(Magasin().Fichier_modifie());
 }
 
+// Each operation a person steps to with Space is read whole in the closed combo, and the
+// list the combo opens on a click shows them all whole.
+TEST_F(FeuilMultipleTest, EveryOperationIsReadWholeInTheComboAndInItsList) {
+  Demarrer_Multiple(Catalogue_Multiple());
+  Dans_Le_Dialogue([&] {
+    Choisir_Propriete("Puissance");
+    platform::ui::ComboBox& operations = multiple.rech_Combo(1);
+    for (std::int16_t k = 0; k < operations.ListCount(); ++k) {
+      ASSERT_EQ(operations.ListIndex(), k);
+      test_support::CheckWindow(multiple, "hexolar_feuil_multiple_operation_" + std::to_string(k));
+      simulated_user::PressKey(operations, platform::ui::vbKeySpace);
+    }
+    simulated_user::Click(operations);
+    ASSERT_TRUE(simulated_user::ListOpen(operations));
+    test_support::CheckWindow(multiple, "hexolar_feuil_multiple_operations_liste");
+    simulated_user::PressKey(operations, platform::ui::vbKeyEscape);
+    Presser("annuler");
+  });
+  Ouvrir_Sur("Groupe");
+}
+
 struct Cas_Modification {
   const char* nom;
   const char* propriete;

@@ -45,13 +45,14 @@ TEST_P(EditeurTableauTest, ACodeHeldByAnotherElementIsNotStoredTwice) {
   });
 }
 
-// Enter in the editor stores the value and closes the panel.
+// Enter in the open editor, its panel laid out whole, stores the value and closes the panel.
 TEST_P(EditeurTableauTest, EnterCommitsTheValue) {
   const Editeur_Tableau& cas = GetParam();
   Ouvrir(cas);
   const std::string code = Code_Rangee(1);
   Editer(1, cas.texte);
   Taper("Brest");
+  test_support::CheckWindow(*fenetre, "editeur_tableau_ouvert_" + cas.nom, kEditeur);
   user::PressKeyInWindow(*fenetre, platform::ui::vbKeyReturn);
   EXPECT_FALSE(fenetre->fond_saisie.Visible());
   EXPECT_EQ(Valeur_Texte(code, Propriete(cas.texte)), "Brest");

@@ -15,9 +15,11 @@ constexpr std::int32_t kLargeur = 8400;
 constexpr std::int32_t kHauteur = 5000;
 
 constexpr std::int32_t kGauche = 150;
-constexpr std::int32_t kIntitule = 4400;
+// The caption column holds its longest caption, in bold; the choices take the rest of the
+// row, so that the longest operation is read whole.
+constexpr std::int32_t kIntitule = 3400;
 constexpr std::int32_t kChoix = kGauche + kIntitule + 100;
-constexpr std::int32_t kLargeur_Choix = 3200;
+constexpr std::int32_t kLargeur_Choix = 4200;
 constexpr std::int32_t kHauteur_Champ = 330;
 constexpr std::int32_t kPremier = 600;
 constexpr std::int32_t kPas = 700;

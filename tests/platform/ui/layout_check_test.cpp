@@ -77,8 +77,18 @@ TEST(LayoutCheck, TakesAnElidedCaptionAsMeant) {
   EXPECT_EQ(layout::Problems(window), Lines{});
 }
 
-// A combo choice, a caption or a heading drawn cut is found, tooltip or not, and a text field
-// that shows its text without its beginning.
+// A panel whose value box lies over half of the caption it draws in its middle.
+struct Covered_Panel : Panel3D {
+  explicit Covered_Panel(Form& f) : Panel3D(f, "panneau") {
+    Move(120, 4200, 4000, 1200);
+    Caption("Modification de l'élément");
+    value.Move(100, 300, 3800, 345);
+  }
+  TextBox value{*this, "valeur"};
+};
+
+// A combo choice, a caption or a heading drawn cut is found, tooltip or not, a panel's caption
+// half covered, and a text field that shows its text without its beginning.
 struct Cut_Case {
   std::string name;
   std::function<std::unique_ptr<Control>(Form&)> make;  // placed below the frame
@@ -113,6 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
                    return field;
                  },
                  "Saisie1: caption \"Puissanc\u2026\" clipped"},
+        Cut_Case{"PanelCaptionHalfCovered", [](Form& f) { return std::make_unique<Covered_Panel>(f); },
+                 "panneau: caption \"Modification de l'élément\" half covered by valeur"},
         Cut_Case{"TextScrolledToItsEnd",
                  [](Form& f) {
                    auto box = std::make_unique<TextBox>(f, "designation");

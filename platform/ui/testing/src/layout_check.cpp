@@ -86,11 +86,14 @@ class Checker {
 
   std::vector<std::string> Run() {
     std::map<QWidget*, std::vector<QWidget*>> children;
+    std::vector<QLabel*> drawn_captions;
     for (QWidget* widget : root_->findChildren<QWidget*>()) {
       if (!widget->isVisibleTo(root_) || QtInternal(widget, root_)) continue;
       if (IsControlWidget(widget)) {
         CheckSizeAndPlace(widget);
         children[ParentControlWidget(widget, root_)].push_back(widget);
+      } else if (auto* caption = qobject_cast<QLabel*>(widget)) {
+        drawn_captions.push_back(caption);
       }
       if (!widget->size().isEmpty()) CheckCaption(widget);
       if (auto* view = qobject_cast<QAbstractItemView*>(widget); view != nullptr && IsControlWidget(widget)) {
@@ -98,6 +101,7 @@ class Checker {
       }
     }
     for (const auto& [parent, siblings] : children) CheckOverlaps(siblings);
+    for (QLabel* caption : drawn_captions) CheckCaptionUncovered(caption, children[ParentControlWidget(caption, root_)]);
     return problems_;
   }
 
@@ -166,6 +170,26 @@ class Checker {
     }
   }
 
+  // The caption a control draws under the controls it holds (a panel's, in its middle) is
+  // either hidden whole by one of them or seen whole: never half covered.
+  void CheckCaptionUncovered(QLabel* caption, const std::vector<QWidget*>& held) {
+    const QString text = caption->text();
+    if (text.isEmpty() || caption->textFormat() == Qt::RichText) return;
+    const QFontMetrics metrics = caption->fontMetrics();
+    const QRect drawn = QStyle::alignedRect(caption->layoutDirection(), caption->alignment(),
+                                            QSize(metrics.horizontalAdvance(text), metrics.height()),
+                                            caption->contentsRect());
+    const QRect seen(caption->mapTo(root_, drawn.topLeft()), drawn.size());
+    for (QWidget* control : held) {
+      const QRect over = RectIn(control, root_);
+      if (over.intersects(seen.adjusted(kSlack, kSlack, -kSlack, -kSlack)) && !over.contains(seen)) {
+        Report(ParentControlWidget(caption, root_),
+               "caption \"" + text.toStdString() + "\" half covered by " + NameOf(control));
+        return;
+      }
+    }
+  }
+
   void CaptionClipped(QWidget* widget, const QString& text) {
     Report(widget, "caption \"" + text.toStdString() + "\" clipped");
   }
@@ -201,6 +225,7 @@ class Checker {
       CheckButtonCaption(button, metrics);
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
       CheckComboChoice(combo, metrics);
+      CheckOpenComboList(combo);
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
       CheckTextStart(edit, metrics);
     }
@@ -215,6 +240,21 @@ class Checker {
     option.editable = combo->isEditable();
     const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
     if (metrics.horizontalAdvance(text) > field.width() + kSlack) Report(combo, "choice \"" + text.toStdString() + "\" clipped");
+  }
+
+  // The list of an open combo box shows each of its choices whole.
+  void CheckOpenComboList(QComboBox* combo) {
+    QAbstractItemView* list = combo->view();
+    if (list == nullptr || !list->isVisible() || list->model() == nullptr) return;
+    const QFontMetrics metrics = list->fontMetrics();
+    const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+    for (int row = 0; row < combo->count(); ++row) {
+      const QModelIndex choice = list->model()->index(row, combo->modelColumn(), list->rootIndex());
+      const QRect seen = list->visualRect(choice).intersected(list->viewport()->rect());
+      if (!ReadWhole(combo->itemText(row), metrics.horizontalAdvance(combo->itemText(row)) + margins, seen.width())) {
+        Report(combo, "list choice \"" + combo->itemText(row).toStdString() + "\" clipped");
+      }
+    }
   }
 
   // A text field that the person is not typing in shows its text from its beginning.

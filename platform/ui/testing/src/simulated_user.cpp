@@ -260,6 +260,11 @@ void ChooseItem(ComboBox& combo, std::int16_t position) {
   ProcessEvents();
 }
 
+bool ListOpen(ComboBox& combo) {
+  ProcessEvents();
+  return detail::WidgetOf<QComboBox>(combo).view()->isVisible();
+}
+
 void ClickCell(Grid& grid, std::int32_t col, std::int32_t row) {
   auto& table = detail::WidgetOf<GridWidget>(grid);
   const QRect area = table.visualRect(table.model()->index(row - 1, col - 1));

@@ -1,7 +1,9 @@
 #pragma once
 // Checks a shown window as a person sees it: every visible control lies inside its parent
 // and has a size, no two visible sibling controls overlap unless the design stacks them,
-// every caption fits its control (a caption ending with "..." is elided on purpose), no
+// every caption fits its control (a caption ending with "..." is elided on purpose), a
+// combo box's choice and, while it is open, each choice of its list are read whole, the
+// caption a panel draws under its controls is seen whole or hidden whole, no
 // button is blank (neither caption nor picture), no toolbar pushes a button into its
 // overflow, every header of a list or grid shows its text whole, and a list's cell too
 // narrow for its text gives the whole text as its tooltip.

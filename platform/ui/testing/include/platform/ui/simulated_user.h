@@ -58,6 +58,8 @@ ListItem* CurrentItem(ListView& view);
 void ClickButton(Toolbar& toolbar, Button& button);
 void ClickTab(TabStrip& strip, Tab& tab);
 void ChooseItem(ComboBox& combo, std::int16_t position);
+// Whether the combo box shows its list of choices.
+bool ListOpen(ComboBox& combo);
 void ClickCell(Grid& grid, std::int32_t col, std::int32_t row);
 void DoubleClickCell(Grid& grid, std::int32_t col, std::int32_t row);
 // What a person sees of a grid: the colour at the middle of a data cell (&H00BBGGRR), and
