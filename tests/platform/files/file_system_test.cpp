@@ -226,7 +226,9 @@ TEST_P(NameOverTest, PutsTheSourceInPlaceWholeAndLeavesNothingElse) {
     EXPECT_TRUE(fs::is_directory(target));
     EXPECT_EQ(Entries(), before);
   }
-  if (kind == "hard link") EXPECT_EQ(folder_.Read("other.cnc"), "old table");
+  if (kind == "hard link") {
+    EXPECT_EQ(folder_.Read("other.cnc"), "old table");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, NameOverTest,
