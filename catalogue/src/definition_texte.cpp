@@ -23,17 +23,20 @@ Entier_T Arrondi(const std::string& ligne) {
   return static_cast<Entier_T>(std::clamp(std::isnan(valeur) ? 0.0 : valeur, bas, haut));
 }
 
-// The last file read, kept while nothing changes it: the store reads its definition again at
-// every change of table.
+// The last files read, each kept while nothing changes it: the store reads its definition
+// again at every change of table, and its families file at every change of a family, one
+// after the other; the two stores of a transfer read theirs in turn.
 struct Lecture {
   std::string chemin;
   platform::files::FileStamp empreinte;
   std::shared_ptr<const std::vector<std::string>> lignes;
 };
 
-Lecture& Derniere_Lecture() {
-  static Lecture lecture;
-  return lecture;
+constexpr std::size_t kLectures_Gardees = 8;
+
+std::vector<Lecture>& Dernieres_Lectures() {
+  static std::vector<Lecture> lectures;
+  return lectures;
 }
 
 }  // namespace
@@ -62,11 +65,13 @@ std::string Premiere_Table(const std::vector<std::string>& lignes) {
 }
 
 std::shared_ptr<const std::vector<std::string>> Lire_Partage(const std::string& chemin) {
-  Lecture& derniere = Derniere_Lecture();
+  std::vector<Lecture>& lectures = Dernieres_Lectures();
+  const auto gardee = std::find_if(lectures.begin(), lectures.end(), [&](const Lecture& l) { return l.chemin == chemin; });
   const platform::files::FileStamp empreinte = platform::files::StampOf(chemin);
-  if (empreinte != platform::files::FileStamp{} && derniere.chemin == chemin && derniere.empreinte == empreinte) {
-    return derniere.lignes;
+  if (gardee != lectures.end() && empreinte != platform::files::FileStamp{} && gardee->empreinte == empreinte) {
+    return gardee->lignes;
   }
+  if (gardee != lectures.end()) lectures.erase(gardee);
   const std::int16_t numero = GESTFICH::Fichier_Ouvre(chemin, GESTFICH::Entree, 0, false);
   if (numero == 0) return nullptr;
   auto lignes = std::make_shared<std::vector<std::string>>();
@@ -77,7 +82,8 @@ std::shared_ptr<const std::vector<std::string>> Lire_Partage(const std::string& 
     throw;
   }
   platform::files::Close(numero);
-  derniere = {chemin, empreinte, lignes};
+  if (lectures.size() == kLectures_Gardees) lectures.erase(lectures.begin());
+  lectures.push_back({chemin, empreinte, lignes});
   return lignes;
 }
 

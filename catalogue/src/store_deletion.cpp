@@ -108,7 +108,7 @@ std::string Liste_Sans(const std::string& liste, const std::function<bool(const 
 }  // namespace
 
 bool CLS_Bib_ouverture::Table_Des_Familles() {
-  const std::optional<std::vector<std::string>> lignes = definition_texte::Lire(Definition_Chemin());
+  const auto lignes = definition_texte::Lire_Partage(Definition_Chemin());
   return lignes && definition_texte::Premiere_Table(*lignes) == nom_table_courante_;
 }
 
@@ -116,7 +116,7 @@ bool CLS_Bib_ouverture::Table_Des_Familles() {
 // the file leave their families, or a later element given one of their codes would join them.
 bool CLS_Bib_ouverture::Familles_Retirer(const std::function<bool(const std::string&)>& retire) {
   if (GESTFICH::Fichier_Existe(Familles_Chemin()).empty()) return true;
-  const std::optional<std::vector<std::string>> lignes = definition_texte::Lire(Familles_Chemin());
+  const auto lignes = definition_texte::Lire_Partage(Familles_Chemin());
   if (!lignes) return false;
   std::vector<std::string> copie;
   bool retire_un = false;
@@ -355,7 +355,7 @@ bool CLS_Bib_ouverture::Cascade_Supprimer(const std::string& liste, const Numero
 }
 
 bool CLS_Bib_ouverture::Familles_Mettre_A_Jour(const Suppression& suppression) {
-  const std::optional<std::vector<std::string>> definition = definition_texte::Lire(Definition_Chemin());
+  const auto definition = definition_texte::Lire_Partage(Definition_Chemin());
   if (!definition) return false;
   const std::string premiere = definition_texte::Premiere_Table(*definition);
   std::string supprimes;

@@ -83,7 +83,7 @@ std::string CLS_Bib_ouverture::Chemise_suivante(std::int16_t& position, std::str
       return valeurs::Texte(Parametrage_get(Parametre_Nature, 0));
     }
     if (GESTFICH::Fichier_Existe(Familles_Chemin()).empty()) return "";
-    const auto lignes = definition_texte::Lire(Familles_Chemin());
+    const auto lignes = definition_texte::Lire_Partage(Familles_Chemin());
     if (!lignes) return "";
     const std::string cherche = platform::vb::Trim(nom);
     std::int16_t n = 0;
@@ -131,7 +131,7 @@ std::string CLS_Bib_ouverture::Chemise_suivante(std::int16_t& position, std::str
 
 bool CLS_Bib_ouverture::Chemise_Existe(const std::string& nom, std::int16_t) {
   if (GESTFICH::Fichier_Existe(Familles_Chemin()).empty()) return false;
-  const auto lignes = definition_texte::Lire(Familles_Chemin());
+  const auto lignes = definition_texte::Lire_Partage(Familles_Chemin());
   if (!lignes) return false;
   for (std::size_t i = 0; i < lignes->size(); ++i) {
     if ((*lignes)[i] == "[CHEMISE]" && Ligne(*lignes, i + 1) == nom) return true;
@@ -183,8 +183,8 @@ bool CLS_Bib_ouverture::Chemise_Modifie(const std::string& nom, std::string nouv
     if (nouveau_titre != kGarder) nouveau_titre = Une_Ligne(nouveau_titre);
     if (nouvelle_liste != kGarder) nouvelle_liste = Une_Ligne(nouvelle_liste);
 
-    std::optional<std::vector<std::string>> lignes;
-    if (!GESTFICH::Fichier_Existe(Familles_Chemin()).empty()) lignes = definition_texte::Lire(Familles_Chemin());
+    std::shared_ptr<const std::vector<std::string>> lignes;
+    if (!GESTFICH::Fichier_Existe(Familles_Chemin()).empty()) lignes = definition_texte::Lire_Partage(Familles_Chemin());
     bool trouve = false;
     std::string nom_garde;
     if (lignes) {
@@ -231,7 +231,10 @@ bool CLS_Bib_ouverture::Chemise_Modifie(const std::string& nom, std::string nouv
         }
         i = j - 1;
       }
-      if (!definition_texte::Reecrire(Chemin_Travail("000.CNC"), Familles_Chemin(), copie)) return false;
+      // No family of that name, or the same lines again: the file stays as it stands.
+      if (copie != *lignes && !definition_texte::Reecrire(Chemin_Travail("000.CNC"), Familles_Chemin(), copie)) {
+        return false;
+      }
     }
     if (trouve) {
       modifie_ = true;
@@ -286,7 +289,7 @@ bool CLS_Bib_ouverture::Chemise_Supprime(std::string& nom, std::int16_t niveau, 
     } else {
       nom = platform::vb::Trim(nom);
       if (GESTFICH::Fichier_Existe(Familles_Chemin()).empty()) return true;
-      const auto lignes = definition_texte::Lire(Familles_Chemin());
+      const auto lignes = definition_texte::Lire_Partage(Familles_Chemin());
       if (!lignes) return false;
       std::vector<std::string> copie;
       for (std::size_t i = 0; i < lignes->size();) {
@@ -334,7 +337,7 @@ bool CLS_Bib_ouverture::Chemise_Supprime(std::string& nom, std::int16_t niveau, 
 std::int16_t CLS_Bib_ouverture::Chemise_donnee_suivante(std::int16_t famille, std::int16_t& position, std::int16_t rang) {
   return platform::app::Procedure(std::int16_t{0}, [&]() -> std::int16_t {
     if (GESTFICH::Fichier_Existe(Familles_Chemin()).empty()) return 0;
-    const auto lignes = definition_texte::Lire(Familles_Chemin());
+    const auto lignes = definition_texte::Lire_Partage(Familles_Chemin());
     if (!lignes) return 0;
     std::int16_t blocs = 0;
     for (std::size_t i = 0; i < lignes->size(); ++i) {

@@ -188,7 +188,7 @@ bool CLS_Bib_ouverture::Element_Complet_Sauve(std::int16_t code, const std::stri
 std::int16_t CLS_Bib_ouverture::table_numero(const std::string& nom) {
   if (platform::vb::Trim(nom).empty()) return 0;
   return platform::app::Procedure(0, [&]() -> std::int16_t {
-    const auto lignes = definition_texte::Lire(Definition_Chemin());
+    const auto lignes = definition_texte::Lire_Partage(Definition_Chemin());
     if (!lignes) return 0;
     for (std::size_t i = 0; i < lignes->size(); ++i) {
       if (!definition_texte::Est((*lignes)[i], "[TABLE]")) continue;

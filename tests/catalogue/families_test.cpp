@@ -3,6 +3,7 @@
 
 #include "store_fixture.h"
 
+#include "platform/files/fault_point.h"
 #include "platform/ui/form.h"
 #include "platform/ui/tree_view.h"
 #include "test_support/tree_outline.h"
@@ -131,6 +132,29 @@ TEST_F(StoreFamilies, TheElementsOfADeletedBuiltInFamilyLeaveTheUserFamilies) {
     ASSERT_TRUE(deleting.Chemise_Supprime(name, 1, nullptr, nullptr)) << c.family;
     EXPECT_EQ(List(deleting, "A"), c.a_left) << c.family;
     EXPECT_EQ(List(deleting, "B"), c.b_left) << c.family;
+  }
+}
+
+// A change that leaves every family as it was writes nothing: the file keeps its bytes, even
+// lines that a rewrite would end differently.
+TEST_F(StoreFamilies, AChangeThatLeavesTheFamiliesAsTheyWereWritesNothing) {
+  struct Case {
+    const char* name;
+    const char* new_name;
+    const char* list;
+    bool found;
+  };
+  const std::string file = "\r\n[CHEMISE]\r\nA\r\nTitre\r\n1\r\n[DONNEES]\r\n1;2;\n";
+  for (const Case& c : {Case{"A", "EXISTANT", "1;2;", true}, Case{"A", "A", "EXISTANT", true},
+                        Case{"##CAT ZZZ##", "Catalogue", "EXISTANT", true}, Case{"Z", "Y", "1;", false}}) {
+    CLS_Bib_ouverture changing;
+    CatalogueBuilder catalogue = Departements();
+    catalogue.Families(file);
+    Open(changing, catalogue);
+    const std::int64_t before = platform::files::FaultPointCalls();
+    EXPECT_EQ(changing.Chemise_Modifie(c.name, c.new_name, 0, "EXISTANT", c.list, nullptr, nullptr), c.found) << c.name;
+    EXPECT_EQ(platform::files::FaultPointCalls(), before) << c.name;
+    EXPECT_EQ(ReadTemp(changing.Fichier_Nom_temporaire() + "CHE.CNC"), file) << c.name;
   }
 }
 

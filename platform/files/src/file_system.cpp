@@ -8,6 +8,7 @@
 #include "fault_point_hook.h"
 #include "folder_names.h"
 #include "posix_file.h"
+#include "replace_name.h"
 #include "system_error.h"
 
 #include <fcntl.h>
@@ -151,7 +152,7 @@ void Name(const std::string& from, const std::string& to) {
   const auto parts = detail::SplitLastComponent(NormalPath(to));
   const fs::path new_host = HostPath(parts.folder) / parts.name;
   if (detail::FaultPoint()) ThrowSystemError(ENOSPC, new_host);
-  if (::rename(old_host.c_str(), new_host.c_str()) != 0) ThrowSystemError(errno, new_host);
+  if (const int error = detail::ReplaceName(old_host, new_host); error != 0) ThrowSystemError(error, new_host);
   detail::NoteRemoved(old_host);
   detail::NoteCreated(new_host);
   if (fs::is_directory(old_status)) detail::ForgetResolvedFolders();
@@ -161,7 +162,7 @@ void NameOver(const std::string& from, const std::string& to) {
   const fs::path old_host = HostPath(from);
   const fs::path new_host = HostPath(to);
   if (detail::FaultPoint()) ThrowSystemError(ENOSPC, new_host);
-  if (::rename(old_host.c_str(), new_host.c_str()) != 0) ThrowSystemError(errno, new_host);
+  if (const int error = detail::ReplaceName(old_host, new_host); error != 0) ThrowSystemError(error, new_host);
   detail::NoteRemoved(old_host);
   detail::NoteCreated(new_host);
 }

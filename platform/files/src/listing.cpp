@@ -108,6 +108,10 @@ std::vector<std::string> DirList(const std::string& path, int attributes) {
   return names;
 }
 
+bool NameMatches(const std::string& name, const std::string& pattern) {
+  return Matches(ansi::DecodeUtf8(vb::UCase(name)), Folded(pattern));
+}
+
 std::string Dir(const std::string& path, int attributes) {
   LastListing() = {DirList(path, attributes), 0};
   return Dir();

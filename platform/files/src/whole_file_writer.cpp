@@ -5,6 +5,7 @@
 #include "fault_point_hook.h"
 #include "folder_names.h"
 #include "posix_file.h"
+#include "replace_name.h"
 #include "system_error.h"
 
 #include <fcntl.h>
@@ -119,8 +120,8 @@ void WholeFileWriter::Commit() {
   if (durable) temporary.Sync();
   temporary.Close();
   if (detail::FaultPoint()) detail::ThrowSystemError(ENOSPC, state_->target);
-  if (::rename(temporary.path().c_str(), state_->target.c_str()) != 0) {
-    detail::ThrowSystemError(errno, state_->target);
+  if (const int error = detail::ReplaceName(temporary.path(), state_->target); error != 0) {
+    detail::ThrowSystemError(error, state_->target);
   }
   state_->committed = true;
   detail::NoteRemoved(temporary.path());

@@ -187,6 +187,57 @@ TEST_F(FileSystemTest, NameRenamesWithoutReplacing) {
   EXPECT_EQ(folder_.Read("Sub/c.txt"), "b");
 }
 
+// A move over an existing file puts the new bytes under the target's name and leaves nothing
+// else behind, whatever stands there: another name of the target keeps the old bytes, and
+// neither a folder nor the file itself is ever taken for a target to replace.
+struct NameOverCase {
+  const char* name;
+  const char* target;  // "plain", "missing", "hard link", "folder", "itself"
+  bool moved;
+};
+
+class NameOverTest : public FileSystemTest, public testing::WithParamInterface<NameOverCase> {};
+
+TEST_P(NameOverTest, PutsTheSourceInPlaceWholeAndLeavesNothingElse) {
+  const NameOverCase& c = GetParam();
+  const std::string kind = c.target;
+  const fs::path target = folder_.host() / "~CATDON1.CNC";
+  MakeFile("~CATA000.CNC", "new table");
+  if (kind == "plain") MakeFile("~CATDON1.CNC", "old table, longer than the new");
+  if (kind == "hard link") {
+    MakeFile("other.cnc", "old table");
+    fs::create_hard_link(folder_.host() / "other.cnc", target);
+  }
+  if (kind == "folder") MakeFolder("~CATDON1.CNC");
+  if (kind == "itself") fs::create_hard_link(folder_.host() / "~CATA000.CNC", target);
+  const std::set<std::string> before = Entries();
+  const std::string to = folder_.windows("~CATDON1.CNC");
+  if (c.moved) {
+    NameOver(folder_.windows("~CATA000.CNC"), to);
+    EXPECT_EQ(folder_.Read("~CATDON1.CNC"), "new table");
+    // Moving a file onto another of its own names changes nothing.
+    std::set<std::string> left = before;
+    if (kind != "itself") left.erase("~CATA000.CNC");
+    left.insert("~CATDON1.CNC");
+    EXPECT_EQ(Entries(), left);
+  } else {
+    EXPECT_VB_ERROR(NameOver(folder_.windows("~CATA000.CNC"), to), vb::kPathFileAccessError);
+    EXPECT_EQ(folder_.Read("~CATA000.CNC"), "new table");
+    EXPECT_TRUE(fs::is_directory(target));
+    EXPECT_EQ(Entries(), before);
+  }
+  if (kind == "hard link") {
+    EXPECT_EQ(folder_.Read("other.cnc"), "old table");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, NameOverTest,
+                         testing::Values(NameOverCase{"Plain", "plain", true}, NameOverCase{"Missing", "missing", true},
+                                         NameOverCase{"HardLink", "hard link", true},
+                                         NameOverCase{"Folder", "folder", false},
+                                         NameOverCase{"ItsOwnOtherName", "itself", true}),
+                         [](const testing::TestParamInfo<NameOverCase>& c) { return std::string(c.param.name); });
+
 TEST_F(FileSystemTest, MkDirAndRmDirReportWhatStopsThem) {
   MkDir(folder_.windows("New"));
   EXPECT_TRUE(fs::is_directory(folder_.host() / "New"));

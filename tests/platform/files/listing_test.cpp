@@ -52,6 +52,18 @@ TEST_F(ListingTest, MatchesWildcardsWithoutRegardToCaseSortedByName) {
   }
 }
 
+// The names of one listing, sorted by pattern, are those each pattern's own listing gives.
+TEST_F(ListingTest, NamesOfOneListingMatchAsTheirOwnListingWould) {
+  const Names every = DirList(folder_.windows("*"));
+  for (const char* pattern : {"*.cat", "~tra?.cnc", "~*.CNC", "*a*.*t", "*.*", "readme.*", "?"}) {
+    Names matching;
+    for (const std::string& name : every) {
+      if (NameMatches(name, pattern)) matching.push_back(name);
+    }
+    EXPECT_EQ(matching, DirList(folder_.windows(pattern))) << pattern;
+  }
+}
+
 TEST_F(ListingTest, NameWithoutWildcardsFindsAFileMadeAfterItsFolderWasRead) {
   EXPECT_EQ(DirList(folder_.windows("late.cat")), Names{});
   MakeFile("late.cat");

@@ -20,6 +20,10 @@ enum Attribute : int {
 // missing or the path is malformed.
 std::vector<std::string> DirList(const std::string& path, int attributes = kNormal);
 
+// Whether a name matches a pattern of wildcards as the listing matches it, so that the names
+// of one listing can be sorted by several patterns without listing the folder for each.
+bool NameMatches(const std::string& name, const std::string& pattern);
+
 // The first match, "" when none; Dir() then returns the following matches of the same
 // listing, "" at the end.
 std::string Dir(const std::string& path, int attributes = kNormal);
