@@ -21,6 +21,8 @@ class Libelles_Differes final : public platform::ui::DeferredTexts {
   // `libelles`: the labels of the first field's codes when it is a value-list property.
   Libelles_Differes(Champ premier, Champ second, std::map<double, std::string> libelles, Dialecte_Catalogue dialecte);
 
+  // Room for the fields of that many elements, kept in one go.
+  void Reserver(std::size_t elements) { octets_.reserve(elements * (premier_.octets + second_.octets)); }
   // Keeps one element's fields (as many bytes as their Champ says); the item of its label.
   std::int32_t Garder(std::string_view premier, std::string_view second);
   std::string Text(std::int32_t item) const override;
