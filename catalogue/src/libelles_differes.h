@@ -11,6 +11,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class Libelles_Differes final : public platform::ui::DeferredTexts {
  public:
@@ -21,8 +22,6 @@ class Libelles_Differes final : public platform::ui::DeferredTexts {
   // `libelles`: the labels of the first field's codes when it is a value-list property.
   Libelles_Differes(Champ premier, Champ second, std::map<double, std::string> libelles, Dialecte_Catalogue dialecte);
 
-  // Room for the fields of that many elements, kept in one go.
-  void Reserver(std::size_t elements) { octets_.reserve(elements * (premier_.octets + second_.octets)); }
   // Keeps one element's fields (as many bytes as their Champ says); the item of its label.
   std::int32_t Garder(std::string_view premier, std::string_view second);
   std::string Text(std::int32_t item) const override;
@@ -34,5 +33,9 @@ class Libelles_Differes final : public platform::ui::DeferredTexts {
   Champ second_;
   std::map<double, std::string> libelles_;
   Dialecte_Catalogue dialecte_;
-  std::string octets_;  // item i at i * (premier_.octets + second_.octets)
+  // The kept fields by runs of a fixed number of items, so that a big family's are never
+  // copied again as they grow: item i in run i / kItemsParRun.
+  static constexpr std::size_t kItemsParRun = 4096;
+  std::vector<std::string> runs_;
+  std::size_t items_ = 0;
 };

@@ -157,8 +157,6 @@ void CLS_Bib_ouverture::Arbre_Elements_Remplir(platform::ui::TreeView& arbre, pl
   };
   donner();
   const std::int32_t nombre = Nombre_Enregistrements();
-  // The complete list keeps nearly every record: its fields are kept without regrowing.
-  if (differes != nullptr && famille.Tag() == "##1##") differes->Reserver(static_cast<std::size_t>(nombre));
   bool stocke = false;
   for (std::int32_t n = 1; n <= nombre; ++n) {
     const double code = valeurs::Nombre(Champ_Lire(n, 1, stocke));

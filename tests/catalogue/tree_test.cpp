@@ -239,6 +239,20 @@ TEST_F(StoreTree, AnElementOfAFilledFamilyIsFoundByItsKeyAndTagWhateverItsCode) 
   EXPECT_EQ(order, "40 7 200000 3 ") << "the record order";
 }
 
+TEST_F(StoreTree, EveryElementOfAFamilyOfThousandsShowsItsOwnLabel) {
+  CatalogueBuilder catalogue = Sans_Standard();
+  constexpr int kElements = 9000;
+  for (int i = 1; i <= kElements; ++i) catalogue.Record(1, {std::int16_t(i), "N" + std::to_string(i)});
+  Open(store, catalogue);
+  Window window(store);
+  window.Fill();
+  auto& nodes = window.TreeView1.Nodes();
+  nodes("N0C1F1").Expanded(true);
+  for (int code : {1, 4096, 4097, 8192, 8193, kElements}) {
+    EXPECT_EQ(nodes("N0C1F1D" + std::to_string(code)).Text(), "N" + std::to_string(code));
+  }
+}
+
 TEST_F(StoreTree, AChangedStandardValueMovesTheElementToItsNewFamily) {
   Open(store, Zones());
   Window window(store);
