@@ -46,11 +46,12 @@ class StoreTree : public StoreTest {
         .Parameter(7, "0");
     return catalogue;
   }
-  // Départements with no "STANDARD" property and no record: the complete list alone.
-  static CatalogueBuilder Sans_Standard() {
+  // Départements with no "STANDARD" property and no record: the complete list alone. Their
+  // codes are 16-bit integers unless another type is given.
+  static CatalogueBuilder Sans_Standard(std::int32_t type_code = 1, std::int32_t largeur_code = 2) {
     CatalogueBuilder catalogue("DEPARTEMENTS");
     catalogue.Table(1, "DEPARTEMENT")
-        .Property({.number = 1, .type = 1, .width = 2})
+        .Property({.number = 1, .type = type_code, .width = largeur_code})
         .Property({.number = 2, .type = 8, .width = 10})
         .Parameter(16, "Département")
         .Parameter(6, "2");
@@ -205,12 +206,7 @@ TEST_F(StoreTree, SelectingTheLastElementOfABigFamilyMakesOnlyItsNode) {
 }
 
 TEST_F(StoreTree, AnElementOfAFilledFamilyIsFoundByItsKeyAndTagWhateverItsCode) {
-  CatalogueBuilder catalogue("DEPARTEMENTS");
-  catalogue.Table(1, "DEPARTEMENT")
-      .Property({.number = 1, .type = 9, .width = 4})
-      .Property({.number = 2, .type = 8, .width = 10})
-      .Parameter(16, "Département")
-      .Parameter(6, "2");
+  CatalogueBuilder catalogue = Sans_Standard(9, 4);
   // Codes out of record order, and one beyond the usual codes of a catalogue.
   for (std::int32_t code : {40, 7, 200000, 3}) catalogue.Record(1, {code, "N" + std::to_string(code)});
   Open(store, catalogue);
