@@ -13,10 +13,15 @@ Libelles_Differes::Libelles_Differes(Champ premier, Champ second, std::map<doubl
 
 std::int32_t Libelles_Differes::Garder(std::string_view premier, std::string_view second) {
   const std::size_t pas = premier_.octets + second_.octets;
-  const auto item = static_cast<std::int32_t>(pas == 0 ? 0 : octets_.size() / pas);
-  octets_.append(premier.substr(0, premier_.octets));
-  octets_.append(second.substr(0, second_.octets));
-  return item;
+  if (items_ % kItemsParRun == 0) {
+    // A small family grows its one run; a family past it is big, and takes each next run whole.
+    runs_.emplace_back();
+    if (runs_.size() > 1) runs_.back().reserve(kItemsParRun * pas);
+  }
+  std::string& run = runs_.back();
+  run.append(premier.substr(0, premier_.octets));
+  run.append(second.substr(0, second_.octets));
+  return static_cast<std::int32_t>(items_++);
 }
 
 std::string Libelles_Differes::Valeur(const Champ& champ, std::string_view octets, bool avec_libelles) const {
@@ -30,8 +35,9 @@ std::string Libelles_Differes::Valeur(const Champ& champ, std::string_view octet
 }
 
 std::string Libelles_Differes::Text(std::int32_t item) const {
-  const std::size_t debut = static_cast<std::size_t>(item) * (premier_.octets + second_.octets);
-  const std::string_view tout(octets_);
+  const auto place = static_cast<std::size_t>(item);
+  const std::string_view tout(runs_[place / kItemsParRun]);
+  const std::size_t debut = place % kItemsParRun * (premier_.octets + second_.octets);
   std::string texte = Valeur(premier_, tout.substr(debut, premier_.octets), true);
   if (second_.octets != 0) texte.append(" / ").append(Valeur(second_, tout.substr(debut + premier_.octets, second_.octets), false));
   return texte;

@@ -11,6 +11,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class Libelles_Differes final : public platform::ui::DeferredTexts {
  public:
@@ -32,5 +33,9 @@ class Libelles_Differes final : public platform::ui::DeferredTexts {
   Champ second_;
   std::map<double, std::string> libelles_;
   Dialecte_Catalogue dialecte_;
-  std::string octets_;  // item i at i * (premier_.octets + second_.octets)
+  // The kept fields by runs of a fixed number of items, so that a big family's are never
+  // copied again as they grow: item i in run i / kItemsParRun.
+  static constexpr std::size_t kItemsParRun = 4096;
+  std::vector<std::string> runs_;
+  std::size_t items_ = 0;
 };

@@ -5,21 +5,40 @@
 #include <algorithm>
 #include <charconv>
 
+namespace {
+
+// Whole codes below this are indexed directly: 512 KB at most for one list.
+constexpr double kPetitsCodes = 131072;
+
+bool Petit(double code) {
+  return code >= 0 && code < kPetitsCodes && code == static_cast<double>(static_cast<std::int32_t>(code));
+}
+
+}  // namespace
+
 Liste_Noeuds_Elements::Liste_Noeuds_Elements(std::string prefixe, std::shared_ptr<const Libelles_Differes> libelles)
     : prefixe_(std::move(prefixe)), libelles_(std::move(libelles)) {}
 
-bool Liste_Noeuds_Elements::Tient(double code) const {
-  if (codes_.empty()) return false;
-  if (croissants_) return code <= codes_.back() && std::binary_search(codes_.begin(), codes_.end(), code);
-  return tenus_.count(code) != 0;
+std::int32_t Liste_Noeuds_Elements::Item(double code) const {
+  if (Petit(code)) {
+    const auto place = static_cast<std::size_t>(code);
+    return place < par_petit_code_.size() ? par_petit_code_[place] - 1 : -1;
+  }
+  const auto trouve = autres_.find(code);
+  return trouve != autres_.end() ? trouve->second : -1;
 }
 
+bool Liste_Noeuds_Elements::Tient(double code) const { return Item(code) >= 0; }
+
 void Liste_Noeuds_Elements::Retenir(double code) {
-  if (croissants_ && !codes_.empty() && code <= codes_.back()) {
-    croissants_ = false;
-    tenus_.insert(codes_.begin(), codes_.end());
+  const auto item = static_cast<std::int32_t>(codes_.size());
+  if (Petit(code)) {
+    const auto place = static_cast<std::size_t>(code);
+    if (place >= par_petit_code_.size()) par_petit_code_.resize(std::max(place + 1, par_petit_code_.size() * 2), 0);
+    par_petit_code_[place] = item + 1;
+  } else {
+    autres_.emplace(code, item);
   }
-  if (!croissants_) tenus_.insert(code);
   codes_.push_back(code);
 }
 
@@ -50,21 +69,16 @@ std::int32_t Liste_Noeuds_Elements::FindKey(std::string_view key) const {
 }
 
 std::int32_t Liste_Noeuds_Elements::FindTag(std::string_view tag) const {
-  if (croissants_) {
-    // A whole number written as the tags write it.
-    std::int64_t entier = 0;
-    const auto [fin, erreur] = std::from_chars(tag.data(), tag.data() + tag.size(), entier);
-    if (erreur == std::errc() && fin == tag.data() + tag.size() && std::to_string(entier) == tag) {
-      const auto code = static_cast<double>(entier);
-      const auto trouve = std::lower_bound(codes_.begin(), codes_.end(), code);
-      if (trouve == codes_.end() || *trouve != code) return -1;
-      const auto item = static_cast<std::int32_t>(trouve - codes_.begin());
-      return Tag(item) == tag ? item : -1;
-    }
+  // A tag is the code written as Chiffres writes it: a whole number, or the text form of
+  // any other, which is rare and found by reading each one.
+  std::int64_t entier = 0;
+  const auto [fin, erreur] = std::from_chars(tag.data(), tag.data() + tag.size(), entier);
+  if (erreur == std::errc() && fin == tag.data() + tag.size()) {
+    const std::int32_t item = Item(static_cast<double>(entier));
+    return item >= 0 && Tag(item) == tag ? item : -1;
   }
-  if (par_etiquette_.empty()) {
-    for (std::int32_t item = 0; item < Count(); ++item) par_etiquette_.emplace(Tag(item), item);
+  for (std::int32_t item = 0; item < Count(); ++item) {
+    if (!Petit(codes_[static_cast<std::size_t>(item)]) && Tag(item) == tag) return item;
   }
-  const auto trouve = par_etiquette_.find(std::string(tag));
-  return trouve != par_etiquette_.end() ? trouve->second : -1;
+  return -1;
 }

@@ -11,7 +11,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 class Liste_Noeuds_Elements final : public platform::ui::NodeList {
@@ -36,13 +35,16 @@ class Liste_Noeuds_Elements final : public platform::ui::NodeList {
 
  private:
   void Retenir(double code);
+  // The item of `code`, -1 when the list does not hold it.
+  std::int32_t Item(double code) const;
 
   std::string prefixe_;
   std::shared_ptr<const Libelles_Differes> libelles_;
   std::vector<double> codes_;
   std::vector<std::int32_t> items_;    // with a source of labels
   std::vector<std::string> textes_;    // without
-  bool croissants_ = true;             // codes in increasing order: found by halving
-  std::unordered_set<double> tenus_;   // once they are not
-  mutable std::unordered_map<std::string, std::int32_t> par_etiquette_;  // likewise, made when first asked
+  // The item + 1 of each small whole code (0: not held), the usual codes of a catalogue, so
+  // that a big family is looked up without hashing; any other code is in `autres_`.
+  std::vector<std::int32_t> par_petit_code_;
+  std::unordered_map<double, std::int32_t> autres_;
 };

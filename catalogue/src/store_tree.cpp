@@ -17,7 +17,6 @@
 #include "platform/files/file_system.h"
 #include "platform/ui/screen.h"
 #include "platform/vb/conversion.h"
-#include "platform/vb/events.h"
 #include "platform/vb/strings.h"
 #include "table_donnees.h"
 #include "valeurs.h"
@@ -275,8 +274,7 @@ std::int16_t CLS_Bib_ouverture::Arbre_active_ligne(TreeView& arbre, std::int16_t
         famille->Expanded(true);
         famille->Selected(true);
         famille->EnsureVisible();
-        platform::vb::DoEvents();
-        // Without an expand handler the family is filled here.
+        // The expand handler has filled the family as it ran; without one it is filled here.
         if (famille->Child() != nullptr && famille->Child()->Tag() == arbre_outils::kAttente) {
           Arbre_Chemise_MAJ(arbre, famille);
         }

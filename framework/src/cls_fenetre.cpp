@@ -10,6 +10,7 @@
 #include "platform/vb/events.h"
 
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -35,6 +36,21 @@ void CLS_Fenetre::Designation(const std::string& titre) {
   if (chargee_ && feuille_ != nullptr) feuille_->Caption(titre);
 }
 
+platform::ui::Form* CLS_Fenetre::FeuilleVB() const {
+  if (feuille_ == nullptr && fabrique_) feuille_ = std::exchange(fabrique_, nullptr)();
+  return feuille_;
+}
+
+void CLS_Fenetre::FeuilleVB(platform::ui::Form* feuille) {
+  feuille_ = feuille;
+  fabrique_ = nullptr;
+}
+
+void CLS_Fenetre::FeuilleVB(std::function<platform::ui::Form*()> fabrique) {
+  feuille_ = nullptr;
+  fabrique_ = std::move(fabrique);
+}
+
 void CLS_Fenetre::chargee(bool v) {
   // A form's unload handler marks its entry before anything closes the entry: the place the
   // window leaves is recorded here, moves included, which raise no resize.
@@ -52,6 +68,7 @@ void CLS_Fenetre::Init_Classe(const CLS_Fenetre& autre) {
   chargee_ = autre.chargee_;
   designation_ = autre.designation_;
   feuille_ = autre.feuille_;
+  fabrique_ = autre.fabrique_;
   id_ = autre.id_;
   modale_ = autre.modale_;
   precedente_ = autre.Fenetre_Precedente();
@@ -125,9 +142,10 @@ bool CLS_Fenetre::Ouvrir(bool fermer_active) {
     }
     programme.Fenetre_Active(id_);
 
-    if (feuille_ == nullptr) return Ouvrir_Sans_Feuille();
-    if (utilisation_ != Fenetre_Permanente && (modale_ || alternee)) return Ouvrir_Modale(*feuille_);
-    return Ouvrir_Non_Modale(*feuille_);
+    platform::ui::Form* feuille = FeuilleVB();
+    if (feuille == nullptr) return Ouvrir_Sans_Feuille();
+    if (utilisation_ != Fenetre_Permanente && (modale_ || alternee)) return Ouvrir_Modale(*feuille);
+    return Ouvrir_Non_Modale(*feuille);
   } catch (const std::exception&) {
     platform::app::MsgBox("Err : CLS_Fenetre / Ouvrir / CP 01");
     return false;

@@ -33,7 +33,7 @@ void Sur_Ecran(std::int32_t& position, std::int32_t& longueur, std::int32_t mini
 }  // namespace
 
 void CLS_Fenetre::Dimensionne() {
-  if (feuille_ == nullptr || feuille_->WindowState() != platform::ui::vbNormal) return;
+  if (FeuilleVB() == nullptr || feuille_->WindowState() != platform::ui::vbNormal) return;
   const std::int32_t ecran_largeur = platform::ui::Screen::Width();
   const std::int32_t ecran_hauteur = platform::ui::Screen::Height();
   if (x_ == 0 && largeur_ == 0 && y_ == 0 && hauteur_ == 0) {

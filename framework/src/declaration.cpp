@@ -61,7 +61,7 @@ void Programme_declaration(CLS_Programme& programme) {
   for (const Fenetre_Declaree& declaree : profil.fenetres) {
     CLS_Fenetre* entree = programme.fenetre(declaree.numero);
     if (entree == nullptr) continue;
-    entree->FeuilleVB(declaree.instance ? declaree.instance() : nullptr);
+    entree->FeuilleVB(declaree.instance);
     entree->Designation(declaree.designation);
     entree->utilisation(declaree.utilisation);
     entree->Ouverture_Modale(declaree.modale);

@@ -46,11 +46,12 @@ class StoreTree : public StoreTest {
         .Parameter(7, "0");
     return catalogue;
   }
-  // Départements with no "STANDARD" property and no record: the complete list alone.
-  static CatalogueBuilder Sans_Standard() {
+  // Départements with no "STANDARD" property and no record: the complete list alone. Their
+  // codes are 16-bit integers unless another type is given.
+  static CatalogueBuilder Sans_Standard(std::int32_t type_code = 1, std::int32_t largeur_code = 2) {
     CatalogueBuilder catalogue("DEPARTEMENTS");
     catalogue.Table(1, "DEPARTEMENT")
-        .Property({.number = 1, .type = 1, .width = 2})
+        .Property({.number = 1, .type = type_code, .width = largeur_code})
         .Property({.number = 2, .type = 8, .width = 10})
         .Parameter(16, "Département")
         .Parameter(6, "2");
@@ -202,6 +203,50 @@ TEST_F(StoreTree, SelectingTheLastElementOfABigFamilyMakesOnlyItsNode) {
   EXPECT_EQ(nodes.Made().size(), 4u);
   EXPECT_EQ(nodes("N0C1F1D7").Text(), "N7");
   EXPECT_EQ(store.Parametrage_get(23, 0), Variant(std::int32_t{3000}));
+}
+
+TEST_F(StoreTree, AnElementOfAFilledFamilyIsFoundByItsKeyAndTagWhateverItsCode) {
+  CatalogueBuilder catalogue = Sans_Standard(9, 4);
+  // Codes out of record order, and one beyond the usual codes of a catalogue.
+  for (std::int32_t code : {40, 7, 200000, 3}) catalogue.Record(1, {code, "N" + std::to_string(code)});
+  Open(store, catalogue);
+  Window window(store);
+  window.Fill();
+  auto& nodes = window.TreeView1.Nodes();
+  nodes("N0C1F1").Expanded(true);
+  struct Case {
+    std::string key;
+    std::string text;  // "" when no node has that key
+  };
+  const std::vector<Case> cases = {
+      {"N0C1F1D7", "N7"},   {"N0C1F1D40", "N40"}, {"N0C1F1D200000", "N200000"}, {"N0C1F1D3", "N3"},
+      {"N0C1F1D007", ""},   {"N0C1F1D+7", ""},    {"N0C1F1D7 ", ""},            {"N0C1F1D5", ""},
+      {"N0C1F1D131072", ""}, {"N0C1F1D-7", ""},
+  };
+  for (const Case& c : cases) {
+    const Node* node = nodes.Find(c.key);
+    EXPECT_EQ(node != nullptr ? node->Text() : "", c.text) << c.key;
+    const std::string tag = c.key.substr(std::string("N0C1F1D").size());
+    const std::vector<Node*> tagged = nodes.Tagged(tag);
+    EXPECT_EQ(tagged.size(), c.text.empty() ? 0u : 1u) << tag;
+  }
+  std::string order;
+  for (const Node* node = nodes("N0C1F1").Child(); node != nullptr; node = node->Next()) order += node->Tag() + " ";
+  EXPECT_EQ(order, "40 7 200000 3 ") << "the record order";
+}
+
+TEST_F(StoreTree, EveryElementOfAFamilyOfThousandsShowsItsOwnLabel) {
+  CatalogueBuilder catalogue = Sans_Standard();
+  constexpr int kElements = 9000;
+  for (int i = 1; i <= kElements; ++i) catalogue.Record(1, {std::int16_t(i), "N" + std::to_string(i)});
+  Open(store, catalogue);
+  Window window(store);
+  window.Fill();
+  auto& nodes = window.TreeView1.Nodes();
+  nodes("N0C1F1").Expanded(true);
+  for (int code : {1, 4096, 4097, 8192, 8193, kElements}) {
+    EXPECT_EQ(nodes("N0C1F1D" + std::to_string(code)).Text(), "N" + std::to_string(code));
+  }
 }
 
 TEST_F(StoreTree, AChangedStandardValueMovesTheElementToItsNewFamily) {

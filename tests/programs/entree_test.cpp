@@ -46,6 +46,8 @@ TEST(FeuillesProgramme, HexolarsDialogWindowsGetTheFormsOfTheirNamesWhenTheProgr
   const Feuilles_Programme feuilles(
       profil, Fabriques({"feuil_impression", "feuil_catalogue_select", "Feuil_multiple", "Feuil_Famille"}, faites),
       Profil_Bibliotheque_Hexolar(), fenetre);
+  // A start that opens no dialog makes none.
+  EXPECT_TRUE(faites.empty());
 
   EXPECT_EQ(Entree(profil, 1).instance(), &fenetre);
   EXPECT_EQ(Forme(profil, 2), "feuil_impression");

@@ -7,6 +7,7 @@
 #include "platform/vb/variant.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -61,8 +62,11 @@ class CLS_Fenetre : public std::enable_shared_from_this<CLS_Fenetre> {
   // it was opened or activated.
   bool Ouvrir(bool fermer_active);
 
-  platform::ui::Form* FeuilleVB() const { return feuille_; }
-  void FeuilleVB(platform::ui::Form* feuille) { feuille_ = feuille; }
+  // The entry's form, made by its maker at the first call when it has one.
+  platform::ui::Form* FeuilleVB() const;
+  void FeuilleVB(platform::ui::Form* feuille);
+  // A form made only when the entry is first opened or asked for its form.
+  void FeuilleVB(std::function<platform::ui::Form*()> fabrique);
   const std::string& Designation() const { return designation_; }
   // Also the caption of a loaded window.
   void Designation(const std::string& titre);
@@ -102,7 +106,9 @@ class CLS_Fenetre : public std::enable_shared_from_this<CLS_Fenetre> {
   std::int16_t etat_ = 0;
   bool chargee_ = false;
   std::string designation_;
-  platform::ui::Form* feuille_ = nullptr;
+  // Until its maker has run, an entry has no form: nothing of it is loaded or placed.
+  mutable platform::ui::Form* feuille_ = nullptr;
+  mutable std::function<platform::ui::Form*()> fabrique_;
   std::int16_t id_ = 0;
   bool modale_ = false;
   std::int16_t precedente_ = 0;

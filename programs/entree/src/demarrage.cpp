@@ -43,15 +43,18 @@ Feuilles_Programme::Feuilles_Programme(Profil_Programme& profil, const Fabriques
     }
     const auto fabrique = fabriques.find(nom);
     if (fabrique == fabriques.end()) continue;
-    std::unique_ptr<platform::ui::Form>& feuille = feuilles_[nom];
-    if (feuille == nullptr) feuille = fabrique->second(bibliotheque);
-    declaree.instance = [forme = feuille.get()] { return forme; };
+    // A dialog is made when it is first opened: a start that opens none makes none.
+    feuilles_.try_emplace(nom, A_Faire{[&bibliotheque, fabrique = fabrique->second] { return fabrique(bibliotheque); }, nullptr});
+    declaree.instance = [this, nom] { return Feuille(nom); };
   }
 }
 
 platform::ui::Form* Feuilles_Programme::Feuille(const std::string& nom) const {
   const auto trouvee = feuilles_.find(nom);
-  return trouvee == feuilles_.end() ? nullptr : trouvee->second.get();
+  if (trouvee == feuilles_.end()) return nullptr;
+  A_Faire& feuille = trouvee->second;
+  if (feuille.faite == nullptr) feuille.faite = feuille.fabrique();
+  return feuille.faite.get();
 }
 
 int Programme_Demarrer(int argc, char** argv, Profil_Programme profil, const Fabrique_Principale& fabrique,

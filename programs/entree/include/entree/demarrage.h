@@ -29,18 +29,25 @@ Fabriques_Feuilles Fabriques_Communes();
 
 // The forms of a program's window table, one per form name: each entry that the profile
 // declares gets the form of its name, the main window for the main window's own name, a
-// form of the table otherwise. An entry without a form name, or whose form has no maker,
-// stays without a form.
+// form of the table otherwise, made when first asked for. An entry without a form name, or
+// whose form has no maker, stays without a form.
 class Feuilles_Programme {
  public:
   Feuilles_Programme(Profil_Programme& profil, const Fabriques_Feuilles& fabriques,
                      const Profil_Bibliotheque& bibliotheque, platform::ui::Form& fenetre_principale);
 
-  // The form made for that name; nullptr when none was.
+  // The form of that name, made at the first call; nullptr when the table makes none.
   platform::ui::Form* Feuille(const std::string& nom) const;
 
+  Feuilles_Programme(const Feuilles_Programme&) = delete;
+  Feuilles_Programme& operator=(const Feuilles_Programme&) = delete;
+
  private:
-  std::map<std::string, std::unique_ptr<platform::ui::Form>> feuilles_;
+  struct A_Faire {
+    std::function<std::unique_ptr<platform::ui::Form>()> fabrique;
+    std::unique_ptr<platform::ui::Form> faite;
+  };
+  mutable std::map<std::string, A_Faire> feuilles_;
 };
 
 // Starts the program: its identity from the command line, its profile, its main window
