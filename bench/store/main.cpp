@@ -8,6 +8,7 @@
 #include "platform/app/program_identity.h"
 #include "platform/files/paths.h"
 #include "platform/vb/conversion.h"
+#include "search_row.h"
 #include "sqlite_catalogue.h"
 #include "transfer_row.h"
 #include "views_rows.h"
@@ -156,6 +157,7 @@ int main() {
   store.reset();
   sqlite.reset();
   Print_Transfer_Row(root, elements);
+  Print_Search_Row(root, elements);
   fs::remove_all(root);
   return 0;
 }

@@ -4,6 +4,7 @@
 #include "catalogue/cls_bib_ouverture.h"
 
 #include "arbre_outils.h"
+#include "codes_listes.h"
 #include "catalogue/cle_departement.h"
 #include "catalogue/type_propriete.h"
 #include "definition_texte.h"
@@ -22,8 +23,6 @@
 #include "valeurs.h"
 
 #include <array>
-#include <cmath>
-#include <cstdlib>
 #include <optional>
 #include <set>
 
@@ -62,30 +61,6 @@ void Noeuds_Elements_Retirer(TreeView& arbre, const std::string& liste) {
     }
   }
 }
-
-// The listed codes, looked up by number when the number is short enough to be one of them.
-class Codes_Listes {
- public:
-  explicit Codes_Listes(const std::string& liste) : liste_(liste), entiers_(liste) {}
-  bool Tient(double code) const {
-    if (std::fabs(code) < 1e18 && code == std::trunc(code)) return entiers_.Tient(static_cast<std::int64_t>(code));
-    if (!textes_) textes_.emplace(liste_);
-    return textes_->Tient(arbre_outils::Chiffres(code));
-  }
-  // A family field names the code its number is; a field in plain digits that a double holds
-  // exactly is that number.
-  bool Tient_Champ(const std::string& champ) const {
-    if (const std::optional<std::int64_t> entier = liste_codes::Entier_Ecrit(champ); entier && std::llabs(*entier) < 1'000'000'000'000'000) {
-      return entiers_.Tient(*entier);
-    }
-    return Tient(platform::vb::Val(champ));
-  }
-
- private:
-  const std::string& liste_;
-  liste_codes::Entiers entiers_;
-  mutable std::optional<liste_codes::Ensemble> textes_;  // made for the first code that is no plain number
-};
 
 // The fields of a family's list as written, each followed by ";", without those `retire`
 // takes: a field holding a sub-family's name stays as it is, and so does the text after the

@@ -10,6 +10,7 @@
 #include "catalogue/type_propriete.h"
 #include "framework/gestdde.h"
 #include "champ_stockage.h"
+#include "codes_listes.h"
 #include "libelles_differes.h"
 #include "liste_noeuds_elements.h"
 #include "catalogue/liste_codes.h"
@@ -195,8 +196,8 @@ void CLS_Bib_ouverture::Arbre_Element_affiche(platform::ui::TreeView& arbre, std
     if (Propriete_type(p) == Type_Lien_Detail) lien = p;
   }
   if (!Contient(noeud.Key(), "D")) {
-    const liste_codes::Ensemble codes(liste);
-    Arbre_Elements_Remplir(arbre, noeud, [&](std::int32_t, double code) { return codes.Tient(arbre_outils::Chiffres(code)); });
+    const Codes_Listes codes(liste);
+    Arbre_Elements_Remplir(arbre, noeud, [&](std::int32_t, double code) { return codes.Tient(code); });
     return;
   }
   if (lien == 0) return;

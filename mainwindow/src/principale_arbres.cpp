@@ -156,12 +156,10 @@ void principale::TreeView1_KeyDown(std::int16_t Index, std::int16_t& KeyCode, st
 void principale::TreeView1_Expand(std::int16_t Index, platform::ui::Node& noeud) {
   CLS_Bib_ouverture* magasin = Bib_Ouverte[static_cast<std::size_t>(Index)].get();
   if (magasin == nullptr) return;
-  for (platform::ui::Node* enfant = noeud.Child(); enfant != nullptr; enfant = enfant->Next()) {
-    if (enfant->Tag() == "##...##") {
-      magasin->Arbre_Chemise_MAJ(TreeView1(Index), &noeud);
-      platform::vb::DoEvents();
-      break;
-    }
+  // Only a node still waiting for its elements has its placeholder, as its first child.
+  if (const platform::ui::Node* premier = noeud.Child(); premier != nullptr && premier->Tag() == "##...##") {
+    magasin->Arbre_Chemise_MAJ(TreeView1(Index), &noeud);
+    platform::vb::DoEvents();
   }
   if (Chargement_Fiche != 0 || (Programme().Option_general() & 2) == 2) return;
   const platform::ui::Node* choisi = TreeView1(Index).SelectedItem();

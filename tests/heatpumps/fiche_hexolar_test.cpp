@@ -235,6 +235,38 @@ TEST_F(FicheHexolarTest, TheSearchTabFocusesTheFirstCriterion) {
   EXPECT_TRUE(Champ(kCode).HasFocus());
 }
 
+// Enter in the value field runs the search: the family "Recherche" holds what the store's
+// query of the same condition finds, and its heat pumps are listed under it without a node
+// made for each of them.
+TEST_F(FicheHexolarTest, ASearchEnteredOnTheSearchTabListsTheQuerysHeatPumpsWithoutMakingTheirNodes) {
+  Montrer(kHexolar, "Résidentiel", "AL045");
+  Onglet_Cliquer("rechercher");
+  platform::ui::ComboBox& proprietes = fenetre->rech_Combo(0);
+  for (std::int16_t k = 0; k < proprietes.ListCount(); ++k) {
+    if (proprietes.List(k) == "Puissance fournie 2") user::ChooseItem(proprietes, k);
+  }
+  user::ChooseItem(fenetre->rech_Combo(1), 1);  // "Supérieur à"
+  user::Type(fenetre->rech_ss(2), "10000");
+  user::PressKey(fenetre->rech_ss(2), platform::ui::vbKeyReturn);
+
+  const std::string attendus = Magasin().Element_Liste_Retourne(1, ";", 8, 10000.0F, 1, 0, {}, 0);
+  std::int16_t position = 0;
+  std::string titre, trouves;
+  EXPECT_EQ(Magasin().Chemise_suivante(position, titre, trouves, "Recherche", 0), "Recherche");
+  EXPECT_EQ(trouves, attendus);
+  EXPECT_EQ(Etat(), "La recherche demandée a été placée dans la famille 'Recherche' : 18 éléments trouvés.");
+  platform::ui::Node& famille = *fenetre->TreeView1(0).SelectedItem();
+  EXPECT_EQ(famille.Tag(), "Recherche");
+  EXPECT_TRUE(famille.Expanded());
+  EXPECT_EQ(famille.Children(), 18);
+  int faits = 0;
+  for (const platform::ui::Node* noeud : fenetre->TreeView1(0).Nodes().Made()) faits += noeud->Parent() == &famille;
+  EXPECT_LE(faits, 1);
+  test_support::CheckWindow(*fenetre, "hexolar_recherche",
+                            platform::ui::layout::Rules{{{"fiche", "onglet"}, {"Fiche_intro", "onglet"},
+                                                         {"Fiche_intro", "fiche"}}});
+}
+
 TEST_F(FicheHexolarTest, TheTechnicalTabOfAFamilyFocusesItsName) {
   Demarrer(kHexolar);
   Fiche_Afficher();

@@ -5,6 +5,7 @@
 
 #include "platform/vb/strings.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,20 +15,26 @@
 
 namespace liste_codes {
 
-inline std::vector<std::string> Champs(const std::string& liste, char separateur = ';') {
-  // Each field made once, without its blanks, from the list itself.
+// Each field of the list, without its blanks, seen in the list itself: the fields between
+// separators, then the text after the last one when it is not blank.
+template <class Voir>
+void Champs_Parcourir(std::string_view liste, char separateur, Voir&& voir) {
   const auto sans_blancs = [&](std::size_t debut, std::size_t fin) {
     while (debut < fin && liste[debut] == ' ') ++debut;
     while (fin > debut && liste[fin - 1] == ' ') --fin;
     return liste.substr(debut, fin - debut);
   };
-  std::vector<std::string> champs;
   std::size_t debut = 0;
-  for (std::size_t fin = liste.find(separateur); fin != std::string::npos; fin = liste.find(separateur, debut)) {
-    champs.push_back(sans_blancs(debut, fin));
+  for (std::size_t fin = liste.find(separateur); fin != std::string_view::npos; fin = liste.find(separateur, debut)) {
+    voir(sans_blancs(debut, fin));
     debut = fin + 1;
   }
-  if (std::string dernier = sans_blancs(debut, liste.size()); !dernier.empty()) champs.push_back(std::move(dernier));
+  if (const std::string_view dernier = sans_blancs(debut, liste.size()); !dernier.empty()) voir(dernier);
+}
+
+inline std::vector<std::string> Champs(const std::string& liste, char separateur = ';') {
+  std::vector<std::string> champs;
+  Champs_Parcourir(liste, separateur, [&](std::string_view champ) { champs.emplace_back(champ); });
   return champs;
 }
 
@@ -67,14 +74,32 @@ inline std::optional<std::int64_t> Entier_Ecrit(std::string_view texte) {
 class Entiers {
  public:
   explicit Entiers(const std::string& liste) {
-    for (const std::string& champ : Champs(liste)) {
-      if (const std::optional<std::int64_t> entier = Entier_Ecrit(champ)) entiers_.insert(*entier);
-    }
+    Champs_Parcourir(liste, ';', [&](std::string_view champ) {
+      if (const std::optional<std::int64_t> entier = Entier_Ecrit(champ)) Retenir(*entier);
+    });
+    std::sort(autres_.begin(), autres_.end());
   }
-  bool Tient(std::int64_t entier) const { return entiers_.count(entier) != 0; }
+  bool Tient(std::int64_t entier) const {
+    if (Petit(entier)) return static_cast<std::size_t>(entier) < petits_.size() && petits_[static_cast<std::size_t>(entier)];
+    return std::binary_search(autres_.begin(), autres_.end(), entier);
+  }
 
  private:
-  std::unordered_set<std::int64_t> entiers_;
+  // The usual codes of a catalogue, held as one bit each: a family of thousands is read
+  // without hashing.
+  static bool Petit(std::int64_t entier) { return entier >= 0 && entier < (std::int64_t{1} << 20); }
+  void Retenir(std::int64_t entier) {
+    if (!Petit(entier)) {
+      autres_.push_back(entier);
+      return;
+    }
+    const auto place = static_cast<std::size_t>(entier);
+    if (place >= petits_.size()) petits_.resize(std::max(place + 1, petits_.size() * 2), false);
+    petits_[place] = true;
+  }
+
+  std::vector<bool> petits_;
+  std::vector<std::int64_t> autres_;  // sorted
 };
 
 }  // namespace liste_codes

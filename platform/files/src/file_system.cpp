@@ -66,11 +66,12 @@ std::int64_t CopyBlocks(const PosixFile& from, const Write& write) {
   }
 }
 
-// Whether the two files hold the same bytes, read block by block.
+// Whether the two files hold the same bytes, read block by block: blocks small enough to be
+// taken from the heap and stay in the cache, not a fresh mapping for each comparison.
 bool SameBytes(const PosixFile& a, const PosixFile& b) {
   const std::int64_t size = a.Size();
   if (size != b.Size()) return false;
-  const auto block = static_cast<std::size_t>(std::clamp<std::int64_t>(size, 1, std::int64_t{1} << 20));
+  const auto block = static_cast<std::size_t>(std::clamp<std::int64_t>(size, 1, std::int64_t{64} << 10));
   std::string block_a(block, '\0');
   std::string block_b(block, '\0');
   for (std::int64_t offset = 0;; offset += static_cast<std::int64_t>(block)) {
