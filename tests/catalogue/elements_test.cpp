@@ -287,4 +287,43 @@ TEST_F(StoreElements, AUniqueTextWithNoFreeCandidateIsRefusedWithABoxAndNothingS
   EXPECT_EQ(Table1(store), before);
 }
 
+// Elements appended together are the records, in the same order under the same codes, that
+// appends one after the other make, and leave the counter where those leave it: on a table
+// without a UNIQUE property, and on one whose UNIQUE name is made unique for each.
+TEST_F(StoreElements, ElementsAppendedTogetherAreThoseAppendedOneAfterTheOther) {
+  struct Case {
+    const char* what;
+    std::int16_t table;
+    std::vector<std::pair<std::int16_t, Variant>> values;  // two each
+  };
+  const std::vector<Case> cases = {
+      {"without UNIQUE", 2,
+       {{1, Variant(std::int16_t{3})}, {2, Variant("Lyon")}, {1, Variant(std::int16_t{3})}, {3, Variant(std::int32_t{7})},
+        {2, Variant("Brest")}, {3, Variant(std::int32_t{9})}}},
+      {"with UNIQUE", 1,
+       {{2, Variant("Ain")}, {4, Variant(120.5F)}, {2, Variant("Ain")}, {5, Variant(std::int32_t{640000})},
+        {4, Variant(2.0F)}, {2, Variant("")}}},
+  };
+  for (const Case& c : cases) {
+    auto catalogue = Departements();
+    catalogue.Record(1, {std::int16_t{5}, "Aube"}).Record(2, {std::int16_t{5}, "Troyes"});
+    CLS_Bib_ouverture together;
+    CLS_Bib_ouverture one_by_one;
+    Open(together, catalogue);
+    Open(one_by_one, catalogue);
+    for (CLS_Bib_ouverture* store : {&together, &one_by_one}) {
+      std::int16_t table = c.table;
+      ASSERT_TRUE(store->Fichier_Propriete_charge("", table)) << c.what;
+    }
+    EXPECT_EQ(together.Elements_Ajoute(c.values, 2), 3) << c.what;
+    for (std::size_t k = 0; k < c.values.size(); k += 2) {
+      EXPECT_GT(one_by_one.Element_Ajoute({c.values[k], c.values[k + 1]}), 0) << c.what;
+    }
+    const std::string file = "DON" + std::to_string(c.table) + ".CNC";
+    EXPECT_EQ(ReadWorking(together, file), ReadWorking(one_by_one, file)) << c.what;
+    EXPECT_EQ(together.Prochain_Numero(0, 0, false), one_by_one.Prochain_Numero(0, 0, false)) << c.what;
+    EXPECT_TRUE(together.Fichier_modifie()) << c.what;
+  }
+}
+
 }  // namespace
