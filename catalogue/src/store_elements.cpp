@@ -125,15 +125,19 @@ Variant CLS_Bib_ouverture::Element_nouveau(const Variant& base, platform::ui::Tr
 }
 
 Variant CLS_Bib_ouverture::Code_Placer(std::string& octets, std::int32_t type_code, std::int32_t code) {
+  // A code of either type is a number of its field's kind.
   const Variant valeur_code = type_code == Type_Entier ? Variant(static_cast<std::int16_t>(code)) : Variant(code);
-  const std::string champ = champ_stockage::Encoder(type_code, Propriete_position_largeur(1), valeur_code, dialecte_);
-  octets.replace(static_cast<std::size_t>(Debut_Champ(1)), champ.size(), champ);
+  champ_stockage::Encoder_En_Place(type_code, Propriete_position_largeur(1), valeur_code,
+                                   octets.data() + Debut_Champ(1));
   return valeur_code;
 }
 
 void CLS_Bib_ouverture::Valeurs_Placer(std::string& octets, std::span<const std::pair<std::int16_t, Variant>> valeurs) {
   for (const auto& [p, valeur] : valeurs) {
     if (Ecrit_Apres_Creation(p)) continue;
+    // A number already of the field's kind needs no conversion.
+    const Propriete_Definition& d = proprietes_[Indice(p)];
+    if (champ_stockage::Encoder_En_Place(d.type, d.largeur_position, valeur, octets.data() + Debut_Champ(p))) continue;
     if (const std::optional<std::string> champ = Champ_Octets(p, valeur)) {
       octets.replace(static_cast<std::size_t>(Debut_Champ(p)), champ->size(), *champ);
     }

@@ -326,4 +326,39 @@ TEST_F(StoreElements, ElementsAppendedTogetherAreThoseAppendedOneAfterTheOther) 
   }
 }
 
+// A value given to a new element is stored as its save stores it, whether it is already a
+// number of the field's kind or must be converted first.
+TEST_F(StoreElements, AValueGivenAtCreationIsStoredAsItsSaveStoresIt) {
+  struct Case {
+    const char* what;
+    std::int16_t property;  // of table 1: 4 a real at byte 34, 5 a long at byte 38
+    Variant value;
+  };
+  const std::vector<Case> cases = {
+      {"single into a real", 4, Variant(-12.75F)},
+      {"double into a real", 4, Variant(2.5)},
+      {"text into a real", 4, Variant("7,5")},
+      {"integer into a long", 5, Variant(std::int16_t{-3})},
+      {"long into a long", 5, Variant(std::int32_t{640000})},
+      {"single into a long", 5, Variant(41.5F)},
+      {"long into a real", 4, Variant(std::int32_t{16777217})},
+      {"integer into a real", 4, Variant(std::int16_t{-25})},
+  };
+  constexpr std::size_t kLength = 50;
+  for (const Case& c : cases) {
+    CLS_Bib_ouverture store;
+    Open(store, Departements());
+    const std::int32_t given = store.Element_Ajoute({{c.property, c.value}});
+    const std::int32_t saved = store.Element_Ajoute({});
+    ASSERT_GT(given, 0) << c.what;
+    ASSERT_GT(saved, 0) << c.what;
+    Variant value = c.value;
+    ASSERT_TRUE(store.Element_Sauve(Variant(), c.property, value, nullptr, saved)) << c.what;
+    const std::string records = Table1(store);
+    const std::size_t start = c.property == 4 ? 34 : 38;
+    EXPECT_EQ(records.substr((given - 1) * kLength + start, 4), records.substr((saved - 1) * kLength + start, 4))
+        << c.what;
+  }
+}
+
 }  // namespace
