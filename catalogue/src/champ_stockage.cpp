@@ -5,8 +5,10 @@
 #include "platform/vb/conversion.h"
 #include "platform/vb/strings.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
 
 namespace champ_stockage {
 namespace {
@@ -109,6 +111,34 @@ std::string Encoder(std::int32_t type, std::int32_t largeur, const Variant& vale
     case Type_Date: return Date_Octets(valeur.NumberValue()).substr(0, nombre);
     default: return "";
   }
+}
+
+bool Encoder_En_Place(std::int32_t type, std::int32_t largeur, const Variant& valeur, char* champ) {
+  using platform::vb::VarType;
+  const VarType kind = valeur.type();
+  const double nombre = valeur.NumberValue();
+  std::uint64_t brut = 0;
+  std::int32_t octets = 4;
+  const bool entier = kind == VarType::Integer || kind == VarType::Long;
+  const bool reel = entier || kind == VarType::Single || kind == VarType::Double;
+  if (type == Type_Entier && entier && nombre >= std::numeric_limits<std::int16_t>::min() &&
+      nombre <= std::numeric_limits<std::int16_t>::max()) {
+    brut = static_cast<std::uint16_t>(static_cast<std::int16_t>(nombre));
+    octets = 2;
+  } else if (type == Type_Entier_Long && entier) {
+    brut = static_cast<std::uint32_t>(static_cast<std::int32_t>(nombre));
+  } else if ((type == Type_Reel || type == Type_Reel_Positif) && reel && std::isfinite(nombre) &&
+             std::fabs(nombre) <= std::numeric_limits<float>::max()) {
+    const auto simple = static_cast<float>(type == Type_Reel_Positif ? std::fabs(nombre) : nombre);
+    brut = std::bit_cast<std::uint32_t>(simple);
+  } else {
+    return false;
+  }
+  for (std::int32_t i = 0; i < std::min(octets, largeur); ++i) {
+    champ[i] = static_cast<char>(brut & 0xFF);
+    brut >>= 8;
+  }
+  return true;
 }
 
 double Date_Serie(const std::string& octets) {

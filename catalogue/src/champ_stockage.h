@@ -27,6 +27,13 @@ platform::vb::Variant Decoder(std::int32_t type, std::string_view octets, const 
 std::string Encoder(std::int32_t type, std::int32_t largeur, const platform::vb::Variant& valeur,
                     const Dialecte_Catalogue& dialecte);
 
+// The bytes Encoder gives a number that needs no conversion but its width, written in place
+// at `champ`, which has room for as many as Octets_Champ gives: a whole number (16 or 32 bits)
+// into an Integer field that holds it or into a Long field, a number that a single holds into
+// a real field (its absolute value into a positive real). False, nothing written, for any
+// other value or type.
+bool Encoder_En_Place(std::int32_t type, std::int32_t largeur, const platform::vb::Variant& valeur, char* champ);
+
 // The serial of the 10-byte date variant (kind 7, then the serial); 0 when the bytes hold
 // no date.
 double Date_Serie(const std::string& octets);

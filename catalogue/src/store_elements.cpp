@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <span>
 #include <vector>
 
 namespace {
@@ -123,6 +124,35 @@ Variant CLS_Bib_ouverture::Element_nouveau(const Variant& base, platform::ui::Tr
   return Element_Nouveau_Avec(base, arbre, noeud_famille, enregistrement, {});
 }
 
+Variant CLS_Bib_ouverture::Code_Placer(std::string& octets, std::int32_t type_code, std::int32_t code) {
+  // A code of either type is a number of its field's kind.
+  const Variant valeur_code = type_code == Type_Entier ? Variant(static_cast<std::int16_t>(code)) : Variant(code);
+  champ_stockage::Encoder_En_Place(type_code, Propriete_position_largeur(1), valeur_code,
+                                   octets.data() + Debut_Champ(1));
+  return valeur_code;
+}
+
+void CLS_Bib_ouverture::Valeurs_Placer(std::string& octets, std::span<const std::pair<std::int16_t, Variant>> valeurs) {
+  for (const auto& [p, valeur] : valeurs) {
+    if (Ecrit_Apres_Creation(p)) continue;
+    // A number already of the field's kind needs no conversion.
+    const Propriete_Definition& d = proprietes_[Indice(p)];
+    if (champ_stockage::Encoder_En_Place(d.type, d.largeur_position, valeur, octets.data() + Debut_Champ(p))) continue;
+    if (const std::optional<std::string> champ = Champ_Octets(p, valeur)) {
+      octets.replace(static_cast<std::size_t>(Debut_Champ(p)), champ->size(), *champ);
+    }
+  }
+}
+
+std::vector<std::int16_t> CLS_Bib_ouverture::Proprietes_Uniques() const {
+  std::vector<std::int16_t> uniques;
+  for (std::int32_t q = 2; q <= nombre_proprietes_; ++q) {
+    const auto p = static_cast<std::int16_t>(q);
+    if (proprietes_[Indice(p)].formule == "UNIQUE") uniques.push_back(p);
+  }
+  return uniques;
+}
+
 bool CLS_Bib_ouverture::Ecrit_Apres_Creation(std::int16_t p) const {
   const Propriete_Definition& d = proprietes_[Indice(p)];
   return d.formule == "UNIQUE" || d.type == Type_Image;
@@ -152,28 +182,18 @@ Variant CLS_Bib_ouverture::Element_Nouveau_Avec(const Variant& base, platform::u
     enregistrement = nombre + 1;
     // The new record is written whole at once: blanks, its code and the defaults.
     std::string octets = Octets_Vierges();
-    const auto placer = [&](std::int16_t p, const std::string& champ) {
-      octets.replace(static_cast<std::size_t>(Debut_Champ(p)), champ.size(), champ);
-    };
-    const Variant valeur_code = type_code == Type_Entier ? Variant(static_cast<std::int16_t>(code)) : Variant(code);
-    placer(1, champ_stockage::Encoder(type_code, Propriete_position_largeur(1), valeur_code, dialecte_));
-    std::vector<std::int16_t> uniques;
-    for (std::int32_t q = 2; q <= nombre_proprietes_; ++q) {
-      const auto p = static_cast<std::int16_t>(q);
-      if (proprietes_[Indice(p)].formule == "UNIQUE") uniques.push_back(p);
-    }
+    const Variant valeur_code = Code_Placer(octets, type_code, code);
+    const std::vector<std::int16_t> uniques = Proprietes_Uniques();
     // The value of the automatic family it is made in is the record's from its first write:
     // a failed second write would leave it in another family.
-    const std::int16_t s = Propriete_Standard();
-    if (arbre != nullptr && noeud_famille != nullptr && s != 0 && noeud_famille->Tag().rfind("##F", 0) == 0) {
+    const std::int16_t s = arbre != nullptr && noeud_famille != nullptr ? Propriete_Standard() : std::int16_t{0};
+    if (s != 0 && noeud_famille->Tag().rfind("##F", 0) == 0) {
       const Variant valeur_famille = platform::vb::Val(platform::vb::Mid(noeud_famille->Tag(), 4));
-      if (const std::optional<std::string> champ = Champ_Octets(s, valeur_famille)) placer(s, *champ);
+      if (const std::optional<std::string> champ = Champ_Octets(s, valeur_famille)) {
+        octets.replace(static_cast<std::size_t>(Debut_Champ(s)), champ->size(), *champ);
+      }
     }
-    // The values given replace the defaults in the record, as their writes would once it exists.
-    for (const auto& [p, valeur] : valeurs) {
-      if (Ecrit_Apres_Creation(p)) continue;
-      if (const std::optional<std::string> champ = Champ_Octets(p, valeur)) placer(p, *champ);
-    }
+    Valeurs_Placer(octets, valeurs);
     // The record and its unique values reach the file in one write.
     Table_Donnees::Groupe groupe(*table_);
     table_->Ecrire(static_cast<std::int64_t>(nombre) * longueur_, octets);

@@ -1,14 +1,18 @@
 // Writes of many elements at once: one property of many elements rewritten in one pass (each
-// record found once by its code, the new value made from the stored one), the codes left
-// for new elements, and the guard under which writes reach each table file together.
+// record found once by its code, the new value made from the stored one), new elements
+// appended together, the codes left for new elements, and the guard under which writes reach
+// each table file together.
 
 #include "catalogue/cls_bib_ouverture.h"
 
 #include "catalogue/liste_codes.h"
+#include "catalogue/type_propriete.h"
 #include "platform/app/procedure.h"
 #include "platform/vb/conversion.h"
 #include "table_donnees.h"
 
+#include <algorithm>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -71,6 +75,44 @@ std::int32_t CLS_Bib_ouverture::Element_Ajoute(const std::vector<std::pair<std::
       if (Ecrit_Apres_Creation(p) && Propriete_formule(p) != "UNIQUE") Champ_Ecrire(n, p, valeur);
     }
     return n;
+  });
+}
+
+std::int32_t CLS_Bib_ouverture::Elements_Ajoute(const std::vector<std::pair<std::int16_t, Variant>>& valeurs,
+                                               std::size_t par_element) {
+  return platform::app::Procedure(std::int32_t{0}, [&]() -> std::int32_t {
+    if (par_element == 0 || !Table_Ouvrir()) return 0;
+    const std::span<const std::pair<std::int16_t, Variant>> toutes(valeurs);
+    const std::size_t nombre = valeurs.size() / par_element;
+    const auto element = [&](std::size_t k) { return toutes.subspan(k * par_element, par_element); };
+    Table_Donnees::Groupe groupe(*table_);
+    std::int32_t ajoutes = 0;
+    // A UNIQUE property, a picture or a code of another type takes the single append's path.
+    const std::int32_t type_code = Propriete_type(1);
+    const bool direct = (type_code == Type_Entier || type_code == Type_Entier_Long) && Proprietes_Uniques().empty() &&
+                        std::none_of(valeurs.begin(), valeurs.end(), [&](const auto& v) { return Ecrit_Apres_Creation(v.first); });
+    if (!direct) {
+      for (std::size_t k = 0; k < nombre; ++k) {
+        const std::span<const std::pair<std::int16_t, Variant>> siennes = element(k);
+        if (Element_Ajoute({siennes.begin(), siennes.end()}) < 1) break;
+        ++ajoutes;
+      }
+      return ajoutes;
+    }
+    // Each record's code is chosen once the record before it is written, as the single append chooses it.
+    const std::string vierge = Octets_Vierges();
+    for (std::size_t k = 0; k < nombre; ++k) {
+      const std::int32_t code = Prochain_Numero(0, table_->Numero(), false);
+      if (code <= 0) break;
+      std::string octets = vierge;
+      Code_Placer(octets, type_code, code);
+      Valeurs_Placer(octets, element(k));
+      table_->Ecrire(static_cast<std::int64_t>(Nombre_Enregistrements()) * longueur_, octets);
+      modifie_ = true;
+      ++ajoutes;
+    }
+    groupe.Terminer();
+    return ajoutes;
   });
 }
 

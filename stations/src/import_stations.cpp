@@ -11,6 +11,7 @@
 #include "stations/ligne_detail_station.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -21,7 +22,7 @@ using platform::vb::Variant;
 constexpr double Code_Maximum = 32000;
 // The stations written together; the first group holds one, so that the window shows the
 // import at once.
-constexpr std::size_t Stations_Par_Groupe = 64;
+constexpr std::size_t Stations_Par_Groupe = 256;
 
 void Ecrire(CLS_Bib_ouverture& magasin, std::int32_t enregistrement, std::int16_t propriete, Variant valeur) {
   magasin.Element_Sauve(Variant(std::int16_t{0}), propriete, valeur, nullptr, enregistrement);
@@ -62,12 +63,16 @@ std::int32_t Code_Libre(CLS_Bib_ouverture& magasin, std::int32_t& suivant) {
   return 0;
 }
 
-void Ligne_Ecrire(CLS_Bib_ouverture& magasin, std::int16_t type, std::int32_t code, std::int16_t colonne, float valeur) {
+// The values of the detail lines waiting to be appended, a line's four back to back.
+using Lignes_Attendues = std::vector<std::pair<std::int16_t, Variant>>;
+constexpr std::size_t Valeurs_Par_Ligne = 4;
+
+void Ligne_Attendre(Lignes_Attendues& lignes, std::int16_t type, std::int32_t code, std::int16_t colonne, float valeur) {
   if (valeur == 0) return;
-  magasin.Element_Ajoute({{Ligne_Type, Variant(type)},
-                          {Ligne_Station, Variant(code)},
-                          {Ligne_Colonne, Variant(colonne)},
-                          {Ligne_Donnee, Variant(valeur)}});
+  lignes.emplace_back(Ligne_Type, Variant(type));
+  lignes.emplace_back(Ligne_Station, Variant(code));
+  lignes.emplace_back(Ligne_Colonne, Variant(colonne));
+  lignes.emplace_back(Ligne_Donnee, Variant(valeur));
 }
 
 // The station's record in the station table; the code it carries, 0 when the store refused it
@@ -106,15 +111,19 @@ std::int32_t Station_Enregistrer(CLS_Bib_ouverture& magasin, const Station_Impor
   return code;
 }
 
-void Lignes_Enregistrer(CLS_Bib_ouverture& magasin, const Station_Importee& station, std::int32_t code) {
+// The station's detail lines appended in one call; `lignes` is the room their values take.
+void Lignes_Enregistrer(CLS_Bib_ouverture& magasin, const Station_Importee& station, std::int32_t code,
+                        Lignes_Attendues& lignes) {
+  lignes.clear();
   for (std::size_t k = 0; k < Nombre_Frequences; ++k) {
-    Ligne_Ecrire(magasin, Donnee_Frequence, code, static_cast<std::int16_t>(Temperature_Premiere + static_cast<int>(k)),
-                 station.frequences[k]);
+    Ligne_Attendre(lignes, Donnee_Frequence, code, static_cast<std::int16_t>(Temperature_Premiere + static_cast<int>(k)),
+                   station.frequences[k]);
   }
   for (std::size_t k = 0; k < Nombre_Mensuelles; ++k) {
-    Ligne_Ecrire(magasin, static_cast<std::int16_t>(Donnee_Isolation + k % 3), code, static_cast<std::int16_t>(1 + k / 3),
-                 station.mensuelles[k]);
+    Ligne_Attendre(lignes, static_cast<std::int16_t>(Donnee_Isolation + k % 3), code, static_cast<std::int16_t>(1 + k / 3),
+                   station.mensuelles[k]);
   }
+  if (!lignes.empty()) magasin.Elements_Ajoute(lignes, Valeurs_Par_Ligne);
 }
 
 // The group's stations, then their detail lines; the stations that were written.
@@ -130,7 +139,9 @@ std::size_t Groupe_Ecrire(CLS_Bib_ouverture& magasin, const std::vector<Station_
   }
   {
     const Table_Choisie detail(magasin, Table_Detail, Table_Stations);
-    for (std::size_t k = 0; k < codes.size(); ++k) Lignes_Enregistrer(magasin, groupe[k], codes[k]);
+    Lignes_Attendues lignes;
+    lignes.reserve((Nombre_Frequences + Nombre_Mensuelles) * Valeurs_Par_Ligne);
+    for (std::size_t k = 0; k < codes.size(); ++k) Lignes_Enregistrer(magasin, groupe[k], codes[k], lignes);
   }
   bilan.importees += static_cast<std::int32_t>(codes.size());
   return codes.size();

@@ -287,4 +287,78 @@ TEST_F(StoreElements, AUniqueTextWithNoFreeCandidateIsRefusedWithABoxAndNothingS
   EXPECT_EQ(Table1(store), before);
 }
 
+// Elements appended together are the records, in the same order under the same codes, that
+// appends one after the other make, and leave the counter where those leave it: on a table
+// without a UNIQUE property, and on one whose UNIQUE name is made unique for each.
+TEST_F(StoreElements, ElementsAppendedTogetherAreThoseAppendedOneAfterTheOther) {
+  struct Case {
+    const char* what;
+    std::int16_t table;
+    std::vector<std::pair<std::int16_t, Variant>> values;  // two each
+  };
+  const std::vector<Case> cases = {
+      {"without UNIQUE", 2,
+       {{1, Variant(std::int16_t{3})}, {2, Variant("Lyon")}, {1, Variant(std::int16_t{3})}, {3, Variant(std::int32_t{7})},
+        {2, Variant("Brest")}, {3, Variant(std::int32_t{9})}}},
+      {"with UNIQUE", 1,
+       {{2, Variant("Ain")}, {4, Variant(120.5F)}, {2, Variant("Ain")}, {5, Variant(std::int32_t{640000})},
+        {4, Variant(2.0F)}, {2, Variant("")}}},
+  };
+  for (const Case& c : cases) {
+    auto catalogue = Departements();
+    catalogue.Record(1, {std::int16_t{5}, "Aube"}).Record(2, {std::int16_t{5}, "Troyes"});
+    CLS_Bib_ouverture together;
+    CLS_Bib_ouverture one_by_one;
+    Open(together, catalogue);
+    Open(one_by_one, catalogue);
+    for (CLS_Bib_ouverture* store : {&together, &one_by_one}) {
+      std::int16_t table = c.table;
+      ASSERT_TRUE(store->Fichier_Propriete_charge("", table)) << c.what;
+    }
+    EXPECT_EQ(together.Elements_Ajoute(c.values, 2), 3) << c.what;
+    for (std::size_t k = 0; k < c.values.size(); k += 2) {
+      EXPECT_GT(one_by_one.Element_Ajoute({c.values[k], c.values[k + 1]}), 0) << c.what;
+    }
+    const std::string file = "DON" + std::to_string(c.table) + ".CNC";
+    EXPECT_EQ(ReadWorking(together, file), ReadWorking(one_by_one, file)) << c.what;
+    EXPECT_EQ(together.Prochain_Numero(0, 0, false), one_by_one.Prochain_Numero(0, 0, false)) << c.what;
+    EXPECT_TRUE(together.Fichier_modifie()) << c.what;
+  }
+}
+
+// A value given to a new element is stored as its save stores it, whether it is already a
+// number of the field's kind or must be converted first.
+TEST_F(StoreElements, AValueGivenAtCreationIsStoredAsItsSaveStoresIt) {
+  struct Case {
+    const char* what;
+    std::int16_t property;  // of table 1: 4 a real at byte 34, 5 a long at byte 38
+    Variant value;
+  };
+  const std::vector<Case> cases = {
+      {"single into a real", 4, Variant(-12.75F)},
+      {"double into a real", 4, Variant(2.5)},
+      {"text into a real", 4, Variant("7,5")},
+      {"integer into a long", 5, Variant(std::int16_t{-3})},
+      {"long into a long", 5, Variant(std::int32_t{640000})},
+      {"single into a long", 5, Variant(41.5F)},
+      {"long into a real", 4, Variant(std::int32_t{16777217})},
+      {"integer into a real", 4, Variant(std::int16_t{-25})},
+  };
+  constexpr std::size_t kLength = 50;
+  for (const Case& c : cases) {
+    CLS_Bib_ouverture store;
+    Open(store, Departements());
+    const std::int32_t given = store.Element_Ajoute({{c.property, c.value}});
+    const std::int32_t saved = store.Element_Ajoute({});
+    ASSERT_GT(given, 0) << c.what;
+    ASSERT_GT(saved, 0) << c.what;
+    Variant value = c.value;
+    ASSERT_TRUE(store.Element_Sauve(Variant(), c.property, value, nullptr, saved)) << c.what;
+    const std::string records = Table1(store);
+    const std::size_t start = c.property == 4 ? 34 : 38;
+    EXPECT_EQ(records.substr((given - 1) * kLength + start, 4), records.substr((saved - 1) * kLength + start, 4))
+        << c.what;
+  }
+}
+
 }  // namespace

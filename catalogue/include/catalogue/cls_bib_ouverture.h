@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -115,6 +116,11 @@ class CLS_Bib_ouverture {
   // left (after its box); the element then stays without it.
   std::int32_t Element_Ajoute(const std::vector<std::pair<std::int16_t, platform::vb::Variant>>& valeurs,
                               bool* unique_refuse = nullptr);
+  // Elements appended as Element_Ajoute appends each: `valeurs` holds their values back to
+  // back, `par_element` pairs each. The records reach the table file in one write. The number
+  // of elements made, which stops at the first the store gives no code.
+  std::int32_t Elements_Ajoute(const std::vector<std::pair<std::int16_t, platform::vb::Variant>>& valeurs,
+                               std::size_t par_element);
   // The number of element codes (1 to 32000) that no record of the current table holds.
   std::int32_t Codes_Libres();
   // While one lives, the writes into the tables reach each file together: a table's when
@@ -377,6 +383,12 @@ class CLS_Bib_ouverture {
   // Whether Element_Nouveau_Avec leaves p out of the record's first bytes: a UNIQUE value
   // goes through its save, a picture to the caller.
   bool Ecrit_Apres_Creation(std::int16_t p) const;
+  // A new record's bytes: its code (the value returned, of the code's type), and the values
+  // given that the record takes at once.
+  platform::vb::Variant Code_Placer(std::string& octets, std::int32_t type_code, std::int32_t code);
+  void Valeurs_Placer(std::string& octets, std::span<const std::pair<std::int16_t, platform::vb::Variant>> valeurs);
+  // The properties after the code whose formula is "UNIQUE".
+  std::vector<std::int16_t> Proprietes_Uniques() const;
   // The bytes of p's default value; none, after its box, for a type without storage.
   std::string Defaut_Octets(std::int16_t p);
   // Blanks and the defaults of every property but the code and the UNIQUE ones.
