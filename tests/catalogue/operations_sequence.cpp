@@ -182,7 +182,7 @@ bool Sequence::RunWithFault(int step, std::int64_t fault, const World& after) {
 Step_Result Sequence::Step() {
   const std::int64_t start = platform::files::FaultPointCalls();
   Step_Result result;
-  const int kind = Pick(0, 19);
+  const int kind = Pick(0, 20);
   switch (kind) {
     case 0:
     case 1: result = AddElement(); break;
@@ -203,6 +203,7 @@ Step_Result Sequence::Step() {
     case 16: result = Undo(false); break;
     case 17: result = Undo(true); break;
     case 18: result = Save(); break;
+    case 19: result = AppendDetails(); break;
     default: result = SaveAndReopen(); break;
   }
   if (result.write_points < 0) result.write_points = platform::files::FaultPointCalls() - start;
@@ -452,6 +453,32 @@ Step_Result Sequence::AddDetail() {
   Step_Result result{"new detail line " + std::to_string(code) + " of " + std::to_string(owner), done};
   if (!done && code > 0) result.halfway = halfway;
   return result;
+}
+
+// Detail lines appended together without a tree, as the station import hands them over; the
+// window then fills its tree again.
+Step_Result Sequence::AppendDetails() {
+  if (world_.main.elements.empty()) return {"no element for detail lines"};
+  const std::vector<std::int16_t> owners = SomeElements(world_.main, Pick(1, 3));
+  Memo();
+  std::int16_t table = 0;
+  main_->Fichier_Propriete_charge("RELEVE", table);
+  std::vector<std::pair<std::int16_t, Variant>> values;
+  for (const std::int16_t owner : owners) values.emplace_back(kOwner, Variant(owner));
+  const std::size_t known = world_.main.details.size();
+  const auto made = static_cast<std::size_t>(main_->Elements_Ajoute(values, 1));
+  const std::vector<std::int16_t> codes = NewCodes(*main_, table, known, made);
+  table = 1;
+  main_->Fichier_Propriete_charge("", table);
+  // The lines go to the table file in one write: all of them or none.
+  EXPECT_TRUE(made == 0 || made == owners.size()) << made << " of " << owners.size() << " lines appended";
+  std::string listed;
+  for (std::size_t k = 0; k < made; ++k) {
+    world_.main.details.push_back({codes[k], {std::to_string(owners[k]), ""}});
+    listed += " " + std::to_string(codes[k]);
+  }
+  window_->Fill();
+  return {"append detail lines" + listed, made == owners.size()};
 }
 
 Step_Result Sequence::DeleteDetail() {

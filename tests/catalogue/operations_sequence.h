@@ -93,6 +93,7 @@ class Sequence {
   Step_Result DeleteFamily();
   Step_Result AddDetail();
   Step_Result DeleteDetail();
+  Step_Result AppendDetails();
   Step_Result Copy(bool cut);
   Step_Result Paste();
   Step_Result TransferOut();
