@@ -1,6 +1,7 @@
 // How the grid is drawn: its current cell without the selection colour, its corner heading,
 // and columns that hold their texts and widen with the grid.
 #include "grid_impl.h"
+#include "heading_width.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -88,9 +89,7 @@ bool GridWidget::eventFilter(QObject* watched, QEvent* event) {
 int GridWidget::Needed(int column) const {
   const QAbstractItemModel& cells = *model();
   const QHeaderView& heading = *horizontalHeader();
-  const int heading_margins = 2 * heading.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &heading);
-  int needed = heading.fontMetrics().horizontalAdvance(cells.headerData(column, Qt::Horizontal).toString()) +
-               heading_margins;
+  int needed = detail::HeadingPixels(heading, cells.headerData(column, Qt::Horizontal).toString());
   // The text's margins on either side, the grid line the cell gives up and a pixel to spare.
   const int cell_margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
   const QFontMetricsF metrics(font());

@@ -1,13 +1,13 @@
 #include "platform/ui/list_view.h"
 
 #include "geometry.h"
+#include "heading_width.h"
 #include "list_view_widget.h"
 #include "text.h"
 #include "ui_errors.h"
 #include "widget_handle.h"
 
 #include <QHeaderView>
-#include <QStyle>
 
 #include <algorithm>
 
@@ -15,13 +15,6 @@ namespace platform::ui {
 namespace {
 
 QTreeView& TreeOf(const ListView& view) { return detail::WidgetOf<QTreeView>(view); }
-
-// The pixels a heading's text takes between the margins of its section.
-int HeadingPixels(const QHeaderView& header, const std::string& text) {
-  if (text.empty()) return 0;
-  const int margins = 2 * header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
-  return header.fontMetrics().horizontalAdvance(detail::ToQt(text)) + margins;
-}
 
 }  // namespace
 
@@ -126,7 +119,8 @@ std::int32_t ColumnHeader::Asked() const {
 void ColumnHeader::Show() {
   QHeaderView& header = *TreeOf(view_).header();
   const int asked = detail::PixelsX(width_twips_);
-  width_pixels_ = asked <= 0 ? 0 : std::max(asked, HeadingPixels(header, text_));
+  const int heading = text_.empty() ? 0 : detail::HeadingPixels(header, detail::ToQt(text_));
+  width_pixels_ = asked <= 0 ? 0 : std::max(asked, heading);
   header.resizeSection(Index() - 1, width_pixels_);
 }
 
