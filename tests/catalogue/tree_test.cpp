@@ -382,6 +382,6 @@ TEST_P(StoreTreeImages, ANewElementsNodeShowsTheImageOfTheNodesBesideIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialects, StoreTreeImages, ::testing::Values("Dovrane", "Hexolar"),
-                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+                         [](const ::testing::TestParamInfo<const char*>& row) { return std::string(row.param); });
 
 }  // namespace

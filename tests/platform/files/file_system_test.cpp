@@ -78,7 +78,9 @@ TEST_P(FileCopyOntoTest, LeavesTheSourcesBytesAndNothingElseChanged) {
   EXPECT_FALSE(fs::is_symlink(target));
   struct stat after {};
   ASSERT_EQ(::lstat(target.c_str(), &after), 0);
-  if (existed) EXPECT_EQ(after.st_ino == before.st_ino, c.in_place);
+  if (existed) {
+    EXPECT_EQ(after.st_ino == before.st_ino, c.in_place);
+  }
   EXPECT_EQ(Entries(), (std::set<std::string>{"TARGET.UNDO", "other.cnc", "source.cnc"}));
 }
 
