@@ -55,7 +55,6 @@ bool CLS_Bib_ouverture::Fichier_base_Creer(const std::string& fichier, const std
     }
     if (!Prefixe_Choisir(base, "Fichier_base_Creer")) return false;
     if (!Prefixe_Nettoyer("Fichier_base_Creer")) return false;
-    Fichiers_Code_Supprimer();
 
     const std::string definition = chemin_tempo_ + code_bibliotheque_ + "DEF.CNC";
     if (GESTFICH::Fichier_Existe(definition).empty()) {

@@ -75,10 +75,8 @@ std::vector<std::string> CLS_Bib_ouverture::Fichiers_Catalogue() const {
   return noms;
 }
 
-void CLS_Bib_ouverture::Restes_Supprimer() const {
+void CLS_Bib_ouverture::Restes_Supprimer(const std::vector<std::string>& noms) const {
   const std::vector<std::string> autres = Prefixes_D_Autres();
-  // One listing of the prefix's files for the three kinds.
-  const std::vector<std::string> noms = platform::files::DirList(chemin_tempo_ + prefixe_ + "*");
   for (const char* motif : {"*.CNC", "*.UNDO", "*.REDO"}) {
     for (const std::string& nom : noms) {
       if (!platform::files::NameMatches(nom, prefixe_ + motif) || Commence_Par_Un(nom, autres)) continue;

@@ -78,7 +78,9 @@ bool CLS_Bib_ouverture::Fichier_base_ouvre(std::string& fichier, const std::stri
       if (!conteneur) conteneur.emplace(fichier);
       return *conteneur;
     };
-    const std::string commentaire = GESTFICH::Fichier_Existe(fichier).empty() ? "" : lu().Commentaire();
+    // The cleaning below never deletes the storage file: whether it exists is known from here.
+    const bool present = !GESTFICH::Fichier_Existe(fichier).empty();
+    const std::string commentaire = present ? lu().Commentaire() : "";
     code_bibliotheque_ = platform::vb::UCase(GESTDDE::Champ_Extrait(commentaire, 1, "\t"));
     if (!code.empty()) code_bibliotheque_ = code;
     if (code_bibliotheque_.empty()) {
@@ -101,9 +103,8 @@ bool CLS_Bib_ouverture::Fichier_base_ouvre(std::string& fichier, const std::stri
     }
     if (!Prefixe_Choisir(base, "Fichier_base_Ouvre")) return false;
     if (!Prefixe_Nettoyer("Fichier_base_ouvre")) return false;
-    Fichiers_Code_Supprimer();
 
-    if (!GESTFICH::Fichier_Existe(fichier).empty()) {
+    if (present) {
       if (lu().Version() < 1.1f) {
         if (MsgBox("La présente bibliothèque possède un numéro de version antérieur à celui du "
                    "programme...\rVoulez-vous mettre à jour cette bibliothèque ?\r( Attention, la "

@@ -24,11 +24,10 @@ bool Meme_Chemin(const std::string& a, const std::string& b) {
   return platform::vb::UCase(a) == platform::vb::UCase(b);
 }
 
-// The ".CNC" files of the folder whose name begins with the code, matched literally: a code
-// is text, not a pattern.
-std::vector<std::string> Fichiers_Du_Code(const std::string& dossier, const std::string& code) {
+// Among the names of a folder, the ".CNC" files whose name begins with the code, matched
+// literally: a code is text, not a pattern.
+std::vector<std::string> Fichiers_Du_Code(std::vector<std::string> noms, const std::string& code) {
   const std::string debut = platform::vb::UCase(code);
-  std::vector<std::string> noms = platform::files::DirList(dossier + "*.CNC");
   std::erase_if(noms, [&](const std::string& nom) {
     const std::string majuscules = platform::vb::UCase(nom);
     return majuscules.rfind(debut, 0) != 0 || platform::vb::Right(majuscules, 4) != ".CNC";
@@ -74,19 +73,22 @@ bool CLS_Bib_ouverture::Prefixe_Choisir(const std::string& base, const std::stri
 }
 
 bool CLS_Bib_ouverture::Prefixe_Nettoyer(const std::string& procedure) {
-  for (const std::string& nom : platform::files::DirList(chemin_tempo_ + prefixe_ + "*.CNC")) {
-    if (Meme_Chemin(chemin_tempo_ + nom, chemin_stockage_)) {
+  // One listing of the folder for the check and both cleanings.
+  const std::vector<std::string> noms = platform::files::DirList(chemin_tempo_ + "*");
+  for (const std::string& nom : noms) {
+    if (platform::files::NameMatches(nom, prefixe_ + "*.CNC") && Meme_Chemin(chemin_tempo_ + nom, chemin_stockage_)) {
       platform::app::MsgBox("Err : Cls_bib_ouverture / " + procedure + " / CP04");
       return false;
     }
   }
-  Restes_Supprimer();
+  Restes_Supprimer(noms);
+  Fichiers_Code_Supprimer(noms);
   return true;
 }
 
-void CLS_Bib_ouverture::Fichiers_Code_Supprimer() const {
+void CLS_Bib_ouverture::Fichiers_Code_Supprimer(const std::vector<std::string>& noms) const {
   const std::vector<std::string> autres = Prefixes_D_Autres();
-  for (const std::string& nom : Fichiers_Du_Code(chemin_tempo_, code_bibliotheque_)) {
+  for (const std::string& nom : Fichiers_Du_Code(noms, code_bibliotheque_)) {
     if (Meme_Chemin(chemin_tempo_ + nom, chemin_stockage_) || Commence_Par_Un(nom, autres)) continue;
     try {
       platform::files::Kill(chemin_tempo_ + nom);
@@ -97,7 +99,8 @@ void CLS_Bib_ouverture::Fichiers_Code_Supprimer() const {
 }
 
 bool CLS_Bib_ouverture::Fichiers_Code_Renommer(const std::string& procedure) {
-  const std::vector<std::string> fichiers = Fichiers_Du_Code(chemin_tempo_, code_bibliotheque_);
+  const std::vector<std::string> fichiers =
+      Fichiers_Du_Code(platform::files::DirList(chemin_tempo_ + "*.CNC"), code_bibliotheque_);
   if (fichiers.empty()) return true;
   const std::size_t longueur_code = platform::vb::Len(code_bibliotheque_);
   // One listing of the working files, kept true as they are renamed: asking the folder
@@ -169,7 +172,13 @@ std::vector<std::string> CLS_Bib_ouverture::Prefixes_D_Autres() const {
 
 std::vector<std::string> CLS_Bib_ouverture::Tenus(const char* extension) const {
   if (!tenus_) return Verrou_Prefixe::Tenus(chemin_tempo_, extension);
-  const auto lus = tenus_->find(extension);
-  if (lus != tenus_->end()) return lus->second;
-  return tenus_->emplace(extension, Verrou_Prefixe::Tenus(chemin_tempo_, extension)).first->second;
+  if (tenus_->find(extension) == tenus_->end()) {
+    // Both kinds from one listing: the other is asked for next.
+    std::vector<std::string> sortes{Verrou_Prefixe::kMagasin, Verrou_Prefixe::kBibliotheque};
+    if (std::find(sortes.begin(), sortes.end(), extension) == sortes.end()) sortes.emplace_back(extension);
+    for (auto& [sorte, prefixes] : Verrou_Prefixe::Tenus_Par_Extension(chemin_tempo_, sortes)) {
+      tenus_->insert_or_assign(sorte, std::move(prefixes));
+    }
+  }
+  return tenus_->at(extension);
 }

@@ -45,7 +45,9 @@ long Processus_Du_Verrou(const std::string& chemin) {
   return lignes.empty() ? 0 : Processus_De(lignes[0]);
 }
 
-bool Processus_En_Vie(long processus) { return platform::process::TaskRunning(processus); }
+bool Processus_En_Vie(long processus) {
+  return processus == platform::process::CurrentTask() || platform::process::TaskRunning(processus);
+}
 
 bool Creer(const std::string& chemin, const std::string& fichier = "") {
   std::string texte = std::to_string(platform::process::CurrentTask()) + "\r\n";
@@ -116,12 +118,19 @@ bool Verrou_Prefixe::Tenu(const std::string& dossier, const std::string& prefixe
 }
 
 std::vector<std::string> Verrou_Prefixe::Tenus(const std::string& dossier, const std::string& extension) {
-  std::vector<std::string> tenus;
-  for (const std::string& nom : platform::files::DirList(dossier + "*" + extension)) {
-    // The listing's ".*" rule lets "*.LCK" match more than names ending in it.
-    if (platform::vb::UCase(platform::vb::Right(nom, extension.size())) != platform::vb::UCase(extension)) continue;
-    if (Processus_En_Vie(Processus_Du_Verrou(dossier + nom))) {
-      tenus.push_back(platform::vb::UCase(platform::vb::Left(nom, platform::vb::Len(nom) - extension.size())));
+  return std::move(Tenus_Par_Extension(dossier, {extension})[extension]);
+}
+
+std::map<std::string, std::vector<std::string>> Verrou_Prefixe::Tenus_Par_Extension(
+    const std::string& dossier, const std::vector<std::string>& extensions) {
+  std::map<std::string, std::vector<std::string>> tenus;
+  for (const std::string& extension : extensions) tenus[extension];
+  for (const std::string& nom : platform::files::DirList(dossier + "*")) {
+    for (const std::string& extension : extensions) {
+      if (platform::vb::UCase(platform::vb::Right(nom, extension.size())) != platform::vb::UCase(extension)) continue;
+      if (Processus_En_Vie(Processus_Du_Verrou(dossier + nom))) {
+        tenus[extension].push_back(platform::vb::UCase(platform::vb::Left(nom, platform::vb::Len(nom) - extension.size())));
+      }
     }
   }
   return tenus;
@@ -143,8 +152,9 @@ std::string Verrou_Prefixe::Prefixe_Du_Fichier(const std::string& chemin) {
 }
 
 void Verrou_Prefixe::Abandonnes_Recuperer(const std::string& dossier) {
-  std::vector<std::string> vivants = Tenus(dossier, kMagasin);
-  for (std::string& tenu : Tenus(dossier, kBibliotheque)) vivants.push_back(std::move(tenu));
+  std::map<std::string, std::vector<std::string>> tenus = Tenus_Par_Extension(dossier, {kMagasin, kBibliotheque});
+  std::vector<std::string> vivants = std::move(tenus[kMagasin]);
+  for (std::string& tenu : tenus[kBibliotheque]) vivants.push_back(std::move(tenu));
   const std::vector<std::string> noms = platform::files::DirList(dossier);
   for (const char* extension : {kMagasin, kBibliotheque, kCatalogue}) {
     const std::size_t longueur = std::string_view(extension).size();

@@ -82,7 +82,9 @@ bool ExtractMember(std::int16_t container, const Member& member, const std::stri
     if (member.length > 0) {
       bytes = platform::files::GetBytes(container, member.start + 1, static_cast<std::size_t>(member.length));
     }
-    if (replaced || !pris || !pris(member.name, bytes)) {
+    // A name that the folder does not hold is made in one step; one that stands there is
+    // replaced whole.
+    if ((replaced || !pris || !pris(member.name, bytes)) && (replaced || !platform::files::CreateNew(path, bytes))) {
       platform::files::WholeFileWriter out(path, platform::files::Durability::Working);
       out.Write(bytes);
       out.Commit();

@@ -323,10 +323,12 @@ class CLS_Bib_ouverture {
   std::string Chemin_Travail(const std::string& suffixe) const;
   std::string Definition_Chemin() const { return Chemin_Travail("DEF.CNC"); }
   std::string Table_Chemin() const;
-  // The first letter whose lock no running process holds; its left-overs are then cleaned.
+  // The first letter whose lock no running process holds; its left-overs are then cleaned,
+  // with the files named after the library code.
   bool Prefixe_Choisir(const std::string& base, const std::string& procedure);
   bool Prefixe_Nettoyer(const std::string& procedure);
-  void Fichiers_Code_Supprimer() const;
+  // Among `noms`, the names of the temporary folder.
+  void Fichiers_Code_Supprimer(const std::vector<std::string>& noms) const;
   bool Fichiers_Code_Renommer(const std::string& procedure);
   // The working file's name (without folder) of a ".CNC" member named after the library
   // code; the archive member keeps its name, and any other member has none: it is left out.
@@ -343,8 +345,8 @@ class CLS_Bib_ouverture {
   // a rewrite goes through: what a save packs and a snapshot holds.
   std::vector<std::string> Fichiers_Catalogue() const;
   // Files of the prefix left by a store that ended, those that may be another live
-  // store's excepted.
-  void Restes_Supprimer() const;
+  // store's excepted: among `noms`, the names of the temporary folder.
+  void Restes_Supprimer(const std::vector<std::string>& noms) const;
   void Fichiers_Travail_Supprimer(const std::string& motif) const;
   void Fichier_base_ferme();
   bool Parametrage_Charger();

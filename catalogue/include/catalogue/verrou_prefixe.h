@@ -5,6 +5,7 @@
 // While that process runs, no other store reuses the prefix or deletes its files, however
 // old they are.
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +38,9 @@ class Verrou_Prefixe {
   static bool Tenu(const std::string& dossier, const std::string& prefixe, const std::string& extension = kMagasin);
   // Every prefix of the folder that a running process holds, in upper case.
   static std::vector<std::string> Tenus(const std::string& dossier, const std::string& extension = kMagasin);
+  // The same for several kinds of lock at once, from one listing of the folder: by extension.
+  static std::map<std::string, std::vector<std::string>> Tenus_Par_Extension(
+      const std::string& dossier, const std::vector<std::string>& extensions);
   // Gives back what programs that ended left in the folder: for every lock no running
   // process holds, the files of its prefix (the ".BAK" safety copies, and names that begin
   // with a live prefix, excepted) and the lock; then the hidden temporary files of their

@@ -98,8 +98,11 @@ void PutText(std::int16_t number, std::int64_t position, const std::string& text
 }
 
 std::string GetBytes(std::int16_t number, std::int64_t position, std::size_t count) {
-  std::string bytes(count, '\0');
-  ReadInto(number, position, bytes.data(), count);
+  OpenFile& file = BlockFileOf(number);
+  const std::int64_t start = StartOf(file, position);
+  std::string bytes;
+  file.past_end = !file.block->Append(start, count, bytes);
+  file.offset = start + static_cast<std::int64_t>(count);
   return bytes;
 }
 

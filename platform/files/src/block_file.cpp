@@ -36,6 +36,28 @@ bool BlockFile::Read(std::int64_t offset, char* out, std::size_t count) {
   return end <= size_;
 }
 
+bool BlockFile::Append(std::int64_t offset, std::size_t count, std::string& out) {
+  const std::int64_t end = offset + static_cast<std::int64_t>(count);
+  const std::int64_t available_end = std::min(end, size_);
+  out.reserve(out.size() + count);
+  std::int64_t at = offset;
+  while (at < available_end) {
+    const std::int64_t window_end = window_start_ + static_cast<std::int64_t>(window_length_);
+    if (at < window_start_ || at >= window_end) {
+      window_length_ = 0;  // stays empty if the read fails
+      window_start_ = at;
+      window_length_ = file_.ReadAt(at, window_.data(), window_.size());
+      if (window_length_ == 0) break;
+      continue;
+    }
+    const auto taken = static_cast<std::size_t>(std::min(available_end, window_end) - at);
+    out.append(window_.data() + (at - window_start_), taken);
+    at += static_cast<std::int64_t>(taken);
+  }
+  out.append(static_cast<std::size_t>(end - at), '\0');
+  return end <= size_;
+}
+
 void BlockFile::Write(std::int64_t offset, std::string_view bytes) {
   const std::int64_t end = offset + static_cast<std::int64_t>(bytes.size());
   try {

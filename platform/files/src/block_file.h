@@ -6,6 +6,7 @@
 #include "posix_file.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +23,9 @@ class BlockFile {
   // Copies `count` bytes from byte `offset` (from 0) into `out`, zeros past the end.
   // False when the read went past the end.
   bool Read(std::int64_t offset, char* out, std::size_t count);
+  // The same, the bytes appended to `out` window by window: a long run is never read over
+  // a zero-filled buffer of its length.
+  bool Append(std::int64_t offset, std::size_t count, std::string& out);
   void Write(std::int64_t offset, std::string_view bytes);
 
  private:

@@ -50,22 +50,6 @@ PosixFile OpenSource(const std::string& source) {
   return from;
 }
 
-// The source's bytes handed to `write` with their offsets: the whole file in one read,
-// unless it is larger than a block. The length copied is returned.
-template <class Write>
-std::int64_t CopyBlocks(const PosixFile& from, const Write& write) {
-  constexpr std::int64_t kBlock = std::int64_t{16} << 20;
-  const auto block = static_cast<std::size_t>(std::clamp<std::int64_t>(from.Size(), 1, kBlock));
-  std::string chunk;
-  std::int64_t offset = 0;
-  for (;; offset += static_cast<std::int64_t>(chunk.size())) {
-    chunk.resize(block);
-    chunk.resize(from.ReadAt(offset, chunk.data(), chunk.size()));
-    if (chunk.empty()) return offset;
-    write(offset, chunk);
-  }
-}
-
 // Whether the two files hold the same bytes, read block by block: blocks small enough to be
 // taken from the heap and stay in the cache, not a fresh mapping for each comparison.
 bool SameBytes(const PosixFile& a, const PosixFile& b) {
@@ -87,7 +71,7 @@ bool SameBytes(const PosixFile& a, const PosixFile& b) {
 void FileCopy(const std::string& source, const std::string& target, Durability durability) {
   const PosixFile from = OpenSource(source);
   WholeFileWriter to(target, durability);
-  CopyBlocks(from, [&](std::int64_t, const std::string& chunk) { to.Write(chunk); });
+  to.WriteCopyOf(from);
   to.Commit();
 }
 
@@ -104,7 +88,7 @@ void FileCopyOnto(const std::string& source, const std::string& target) {
   // A missing target is made under its own name: nothing else can stand there meanwhile.
   const PosixFile to(host, missing ? O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW : O_RDWR | O_NOFOLLOW);
   if (!missing && SameBytes(from, to)) return;  // nothing to write
-  to.Truncate(CopyBlocks(from, [&](std::int64_t offset, const std::string& chunk) { to.WriteAt(offset, chunk); }));
+  to.Truncate(to.WriteCopyOf(from));
 }
 
 bool CreateNew(const std::string& path, const std::string& bytes) {

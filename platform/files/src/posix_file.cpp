@@ -8,8 +8,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <memory>
 #include <utility>
 
 namespace platform::files::detail {
@@ -27,6 +29,12 @@ struct stat StatusOf(int descriptor, const std::filesystem::path& path) {
 void SizeLimitAsAnError() {
   static const bool ignored = [] { return std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR; }();
   static_cast<void>(ignored);
+}
+
+// Whether copy_file_range declined the pair of files (file systems or kinds of file it cannot
+// copy between) rather than failed: the bytes then go through memory.
+bool KernelCopyDeclined(int error) {
+  return error == EXDEV || error == EINVAL || error == ENOSYS || error == EOPNOTSUPP;
 }
 
 }  // namespace
@@ -96,6 +104,33 @@ void PosixFile::Write(std::string_view bytes) const {
     if (put < 0 && errno == EINTR) continue;
     if (put < 0) Fail();
     done += static_cast<std::size_t>(put);
+  }
+}
+
+std::int64_t PosixFile::WriteCopyOf(const PosixFile& from) const {
+  loff_t offset = 0;
+  // A file that tells no length (a device, a system file) is read until its end.
+  if (from.Size() > 0) {
+    if (FaultPoint()) ThrowSystemError(ENOSPC, path_);
+    for (;;) {
+      const ssize_t copied =
+          ::copy_file_range(from.descriptor_, &offset, descriptor_, nullptr, std::size_t{1} << 30, 0);
+      if (copied > 0) continue;
+      if (copied == 0) break;
+      if (errno == EINTR) continue;
+      if (KernelCopyDeclined(errno)) break;
+      Fail();
+    }
+  }
+  // What the kernel left, and the check of the end, in blocks of at most 16 MB.
+  constexpr std::int64_t kBlock = std::int64_t{16} << 20;
+  const auto block = static_cast<std::size_t>(std::clamp<std::int64_t>(from.Size() - offset, 1, kBlock));
+  const std::unique_ptr<char[]> buffer(new char[block]);
+  for (;;) {
+    const std::size_t read = from.ReadAt(offset, buffer.get(), block);
+    if (read == 0) return offset;
+    Write(std::string_view(buffer.get(), read));
+    offset += static_cast<loff_t>(read);
   }
 }
 

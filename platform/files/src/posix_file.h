@@ -40,6 +40,10 @@ class PosixFile {
   void WriteAt(std::int64_t offset, std::string_view bytes) const;
   // Writes at the current position and moves it on.
   void Write(std::string_view bytes) const;
+  // Writes the bytes of `from`, from its start to its end, at the current position and moves
+  // it on; returns their number. The kernel copies them where it can, without them passing
+  // through this process.
+  std::int64_t WriteCopyOf(const PosixFile& from) const;
 
   std::int64_t Position() const;
   void SetPosition(std::int64_t offset) const;

@@ -113,6 +113,11 @@ void WholeFileWriter::Write(const std::string& bytes) {
   state_->temporary->Write(bytes);
 }
 
+void WholeFileWriter::WriteCopyOf(const detail::PosixFile& source) {
+  if (state_->committed) vb::Raise(vb::kInvalidCall);
+  state_->temporary->WriteCopyOf(source);
+}
+
 void WholeFileWriter::Commit() {
   if (state_->committed) vb::Raise(vb::kInvalidCall);
   PosixFile& temporary = *state_->temporary;

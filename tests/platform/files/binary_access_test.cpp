@@ -140,6 +140,9 @@ TEST_F(BinaryAccessTest, ReadsAnywhereMatchTheFile) {
     EXPECT_EQ(GetBytes(1, c.position, c.count), bytes.substr(c.position - 1, c.count))
         << c.position << " " << c.count;
   }
+  // A long run over the end: the file's bytes, then zeros.
+  const std::size_t last = 250 * 1024;
+  EXPECT_EQ(GetBytes(1, last + 1, 120 * 1024), bytes.substr(last) + std::string(120 * 1024 - (bytes.size() - last), '\0'));
   // A scan record by record, as the table scans read.
   for (std::int64_t offset = 0; offset + 512 <= static_cast<std::int64_t>(bytes.size()); offset += 512) {
     ASSERT_EQ(GetBytes(1, offset + 1, 512), bytes.substr(offset, 512)) << offset;

@@ -49,6 +49,37 @@ TEST_F(FileSystemTest, AFailedFileCopyLeavesTheTargetAsItWas) {
   EXPECT_EQ(Entries(), (std::set<std::string>{"folder", "target.cat"}));
 }
 
+// A copy that fails at any of its writes, renames or flushes leaves the target as it was,
+// or absent when there was none, and no temporary file beside it.
+TEST_F(FileSystemTest, AFileCopyThatFailsAtAnyWriteLeavesTheTargetAbsentOrWhole) {
+  const std::string source(300 * 1024 + 17, 's');
+  MakeFile("source.cat", source);
+  MakeFile("kept.cat", "kept");
+  for (const std::string target : {"kept.cat", "new.cat"}) {
+    for (std::int64_t point = 1;; ++point) {
+      SCOPED_TRACE(target + " failing at its write point " + std::to_string(point));
+      SetFaultPointFailure(FaultPointCalls() + point);
+      bool failed = false;
+      try {
+        FileCopy(folder_.windows("source.cat"), folder_.windows(target));
+      } catch (const vb::Error& error) {
+        EXPECT_EQ(error.number(), vb::kDiskFull);
+        failed = true;
+      }
+      SetFaultPointFailure(0);
+      if (!failed) {
+        EXPECT_GT(point, 1);
+        EXPECT_EQ(folder_.Read(target), source);
+        break;
+      }
+      if (target == "kept.cat") {
+        EXPECT_EQ(folder_.Read(target), "kept");
+      }
+      EXPECT_EQ(Entries(), (std::set<std::string>{"kept.cat", "source.cat"}));
+    }
+  }
+}
+
 // A working copy taken again is written over the older one in place, unless the target is
 // not a plain file of one name: a link is replaced, never written through.
 struct CopyOntoCase {

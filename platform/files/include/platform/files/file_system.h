@@ -8,6 +8,10 @@
 
 namespace platform::files {
 
+namespace detail {
+class PosixFile;
+}
+
 // Whether a whole-file rewrite must survive a crash of the machine (flushed to the disk
 // with its folder) or only a failure of the program (a working copy of the temporary
 // folder, which a crash makes worthless anyway).
@@ -76,6 +80,8 @@ class WholeFileWriter {
   WholeFileWriter& operator=(const WholeFileWriter&) = delete;
 
   void Write(const std::string& bytes);
+  // Appends the bytes of an open file.
+  void WriteCopyOf(const detail::PosixFile& source);
   void Commit();
 
  private:
