@@ -97,7 +97,10 @@ bool Reecrire(const std::string& temporaire, const std::string& cible, const std
   const std::int16_t numero = GESTFICH::Fichier_Ouvre(temporaire, GESTFICH::Sortie, 0, false);
   if (numero == 0) return false;
   try {
-    for (const std::string& ligne : lignes) platform::files::Print(numero, {ligne});
+    // One write for the whole file: a write per line costs the system a call each.
+    std::string texte;
+    for (const std::string& ligne : lignes) texte += ligne + "\r\n";
+    if (!texte.empty()) platform::files::Print(numero, {texte}, false);
     platform::files::Close(numero);
     // Both lie in the temporary folder: the rename puts the whole new file in place in one step.
     platform::files::NameOver(temporaire, cible);
