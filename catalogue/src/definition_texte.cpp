@@ -1,6 +1,7 @@
 #include "definition_texte.h"
 
 #include "framework/gestfich.h"
+#include "platform/ansi/windows1252.h"
 #include "platform/files/file_system.h"
 #include "platform/files/file_table.h"
 #include "platform/files/sequential.h"
@@ -37,6 +38,21 @@ constexpr std::size_t kLectures_Gardees = 8;
 std::vector<Lecture>& Dernieres_Lectures() {
   static std::vector<Lecture> lectures;
   return lectures;
+}
+
+void Garder(const std::string& chemin, const platform::files::FileStamp& empreinte,
+            std::shared_ptr<const std::vector<std::string>> lignes) {
+  std::vector<Lecture>& lectures = Dernieres_Lectures();
+  if (lectures.size() == kLectures_Gardees) lectures.erase(lectures.begin());
+  lectures.push_back({chemin, empreinte, std::move(lignes)});
+}
+
+// Whether reading the file back gives the line as it was written: one line, every
+// character of which has its byte.
+bool Relue_Telle(const std::string& ligne) {
+  if (ligne.find('\n') != std::string::npos) return false;
+  if (std::all_of(ligne.begin(), ligne.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return true;
+  return platform::ansi::ToUtf8(platform::ansi::FromUtf8(ligne)) == ligne;
 }
 
 }  // namespace
@@ -82,8 +98,7 @@ std::shared_ptr<const std::vector<std::string>> Lire_Partage(const std::string& 
     throw;
   }
   platform::files::Close(numero);
-  if (lectures.size() == kLectures_Gardees) lectures.erase(lectures.begin());
-  lectures.push_back({chemin, empreinte, lignes});
+  Garder(chemin, empreinte, lignes);
   return lignes;
 }
 
@@ -97,10 +112,22 @@ bool Reecrire(const std::string& temporaire, const std::string& cible, const std
   const std::int16_t numero = GESTFICH::Fichier_Ouvre(temporaire, GESTFICH::Sortie, 0, false);
   if (numero == 0) return false;
   try {
-    for (const std::string& ligne : lignes) platform::files::Print(numero, {ligne});
+    // One write for the whole file: a write per line costs the system a call each.
+    std::string texte;
+    for (const std::string& ligne : lignes) texte += ligne + "\r\n";
+    if (!texte.empty()) platform::files::Print(numero, {texte}, false);
     platform::files::Close(numero);
     // Both lie in the temporary folder: the rename puts the whole new file in place in one step.
     platform::files::NameOver(temporaire, cible);
+    // The lines written are the reading of the new file: the next reader is spared it.
+    std::vector<Lecture>& lectures = Dernieres_Lectures();
+    std::erase_if(lectures, [&](const Lecture& l) { return l.chemin == cible; });
+    if (std::all_of(lignes.begin(), lignes.end(), Relue_Telle)) {
+      const platform::files::FileStamp empreinte = platform::files::StampOf(cible);
+      if (empreinte != platform::files::FileStamp{}) {
+        Garder(cible, empreinte, std::make_shared<const std::vector<std::string>>(lignes));
+      }
+    }
   } catch (const std::exception&) {
     // The copy goes with the failure, or the next store of this prefix would meet it; the
     // failure reported is the write's.

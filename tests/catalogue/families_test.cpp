@@ -158,4 +158,15 @@ TEST_F(StoreFamilies, AChangeThatLeavesTheFamiliesAsTheyWereWritesNothing) {
   }
 }
 
+// The store keeps what it writes as the file's reading: a title with a character the file
+// cannot hold reads back as the file holds it, as it will after the catalogue is reopened.
+TEST_F(StoreFamilies, ATitleReadsBackAsTheFileHoldsIt) {
+  Open(store, Departements());
+  ASSERT_EQ(store.Chemise_Nouvelle("Murs", "Mur \u03A9 est", 1, "1;", nullptr, nullptr), "Murs");
+  std::int16_t position = 0;
+  std::string title, list;
+  const std::string name = store.Chemise_suivante(position, title, list, "Murs", 0);
+  EXPECT_EQ(name + "|" + title + "|" + list, "Murs|Mur ? est|1;");
+}
+
 }  // namespace
