@@ -1,6 +1,7 @@
 #include "platform/ui/control.h"
 
 #include "event_router.h"
+#include "pending_hides.h"
 #include "picture_data.h"
 #include "ui_errors.h"
 #include "widget_handle.h"
@@ -114,8 +115,14 @@ void Control::Move(std::int32_t left, std::int32_t top, std::int32_t width, std:
   handle_->widget->setGeometry(rect);
 }
 
-bool Control::Visible() const { return !handle_->widget->isHidden(); }
-void Control::Visible(bool visible) { handle_->widget->setVisible(visible); }
+bool Control::Visible() const { return !detail::Hidden(*handle_->widget); }
+void Control::Visible(bool visible) {
+  if (visible) {
+    detail::Show(*handle_->widget);
+  } else {
+    detail::Hide(*handle_->widget);
+  }
+}
 
 bool Control::Enabled() const { return !handle_->widget->testAttribute(Qt::WA_ForceDisabled); }
 void Control::Enabled(bool enabled) { handle_->widget->setEnabled(enabled); }
@@ -125,7 +132,7 @@ void Control::ToolTipText(const std::string& text) {
   handle_->widget->setToolTip(QString::fromStdString(text));
 }
 
-bool Control::CanTakeFocus() const { return handle_->widget->isVisible() && handle_->widget->isEnabled(); }
+bool Control::CanTakeFocus() const { return detail::ShownNow(*handle_->widget) && handle_->widget->isEnabled(); }
 
 void Control::SetFocus() {
   QWidget& widget = *handle_->widget;
@@ -155,7 +162,10 @@ void Control::MouseIcon(const Picture& picture) {
   if (mouse_pointer_ == vbCustom) MousePointer(vbCustom);
 }
 
-void Control::Refresh() { handle_->widget->repaint(); }
+void Control::Refresh() {
+  detail::ApplyPendingHides();
+  handle_->widget->repaint();
+}
 
 void Control::MouseAction(int, std::int16_t, float, float) {}
 

@@ -2,6 +2,7 @@
 
 #include "activation.h"
 #include "idle_calls.h"
+#include "pending_hides.h"
 #include "form_window.h"
 #include "geometry.h"
 #include "picture_data.h"
@@ -280,7 +281,10 @@ void Form::PopupMenu(Menu& menu, float x, float y) {
   if (item.Enabled() && !item.Separator() && item.OnClick) item.OnClick();
 }
 
-void Form::Refresh() { window_->widget().repaint(); }
+void Form::Refresh() {
+  detail::ApplyPendingHides();
+  window_->widget().repaint();
+}
 
 void Form::ReportResizeIfChanged() {
   if (!loaded_) return;

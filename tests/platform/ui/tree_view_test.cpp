@@ -6,11 +6,14 @@
 #include "platform/ui/form.h"
 #include "platform/ui/image_list.h"
 #include "platform/ui/model_watch.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/simulated_user.h"
+#include "platform/ui/text_box.h"
 #include "platform/ui/tree_view.h"
 #include "platform/vb/error.h"
 #include "test_support/expect_error.h"
 #include "test_support/scripted_interaction.h"
+#include "test_support/window_check.h"
 
 #include <gtest/gtest.h>
 
@@ -252,6 +255,56 @@ TEST_F(Tree, AFillOfManyNodesReachesTheViewInOneInsertion) {
   EXPECT_EQ(watch.Insertions(), before + 2);
   EXPECT_EQ(nodes.Count(), 1 + 2 * 32000 - 1);
   EXPECT_TRUE(family.Expanded());
+}
+
+// The store hides the tree while it fills a family and shows it again before any event is
+// served: the person sees the filled family in a tree that kept the keyboard.
+TEST(HiddenWhileFilled, TheTreeShowsTheFilledFamilyAndKeepsTheFocus) {
+  struct FillWindow : Form {
+    FillWindow() : Form("principale") {
+      TreeView1.Move(0, 0, 5000, 5000);
+      Text1.Move(5200, 0, 2000, 400);
+    }
+    TreeView TreeView1{*this, "TreeView1", 0};
+    TextBox Text1{*this, "Text1", 0};
+  } window;
+  TreeView& tree = window.TreeView1;
+  NodeCollection& nodes = tree.Nodes();
+  Node& family = nodes.Add("F1", "famille");
+  nodes.Add(&family, tvwChild, "F1D0", "...").Tag("##...##");
+  tree.OnExpand = [&](Node& node) {
+    tree.Visible(false);
+    EXPECT_FALSE(tree.Visible());
+    EXPECT_FALSE(tree.CanTakeFocus());
+    nodes.Remove(node.Child()->Index());
+    nodes.Add(&node, tvwChild, "F1D7", "élément 7");
+    tree.Visible(true);
+  };
+  window.Show();
+  simulated_user::ClickNode(tree, family);
+  ASSERT_TRUE(tree.HasFocus());
+  simulated_user::PressKeyInWindow(window, vbKeyRight);
+  EXPECT_TRUE(family.Expanded());
+  EXPECT_EQ(Texts(family.Child()), std::vector<std::string>{"élément 7"});
+  EXPECT_TRUE(tree.Visible());
+  EXPECT_EQ(simulated_user::ControlSeenAt(tree), &tree);
+  EXPECT_TRUE(tree.HasFocus());
+  // The next key still reaches the tree.
+  simulated_user::PressKeyInWindow(window, vbKeyDown);
+  EXPECT_EQ(tree.SelectedItem(), family.Child());
+  test_support::CheckWindow(window, "tree_filled_while_hidden");
+}
+
+TEST(HiddenWhileFilled, AHideThatIsNotUndoneIsSeenAtTheNextTurn) {
+  Window window;
+  TreeView& tree = window.TreeView1;
+  window.Show();
+  tree.Visible(false);
+  EXPECT_FALSE(tree.Visible());
+  EXPECT_EQ(simulated_user::ControlSeenAt(tree), nullptr);
+  tree.Visible(true);
+  EXPECT_TRUE(tree.Visible());
+  EXPECT_EQ(simulated_user::ControlSeenAt(tree), &tree);
 }
 
 TEST(TreeTexts, TextsGivenLaterAreMadeForThePaintedNodesAndWhenRead) {

@@ -61,6 +61,8 @@ class Control : public Member {
   void Move(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height);
 
   // The control's own setting; a visible control inside a hidden container stays Visible.
+  // On a shown window a hide reaches the screen at the next event-loop turn (or Refresh),
+  // so that a hide undone before then is never seen.
   bool Visible() const;
   void Visible(bool visible);
   bool Enabled() const;
