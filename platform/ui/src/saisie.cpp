@@ -29,7 +29,15 @@ class SaisieWidget final : public QWidget {
     caption_text = text;
     Place();
   }
+  // A hidden field is laid out when it is shown: a window builds its pages hidden and sets
+  // each field's caption, unit, columns and size in turn, and the caption's cut is measured
+  // once, for the size it is shown at.
   void Place() {
+    if (!isVisible()) {
+      placement_pending = true;
+      return;
+    }
+    placement_pending = false;
     const int spacing = 4;
     const int w = width();
     const int h = height();
@@ -57,9 +65,13 @@ class SaisieWidget final : public QWidget {
   int caption_column = 0;  // pixels, 0: shared out
   int unit_column = 0;
   bool title = false;
+  bool placement_pending = false;
 
  protected:
   void resizeEvent(QResizeEvent*) override { Place(); }
+  void showEvent(QShowEvent*) override {
+    if (placement_pending) Place();
+  }
 };
 
 }  // namespace

@@ -133,6 +133,30 @@ TEST(SaisieControl, KeepsItsCaptionUnitFormatsAndTitleStyle) {
   EXPECT_EQ(field.BackColor(), 0x6FFFFF);
 }
 
+// A window builds its pages hidden: a field set up there shows, once its page is shown, the
+// caption, unit and size it was last given, cut only where the caption does not fit.
+TEST(SaisieControl, SetUpOnAHiddenPageIsLaidOutWhenThePageIsShown) {
+  Window window;
+  window.fiche_text.Visible(false);
+  window.Move(0, 0, 6000, 3000);
+  Frame page(window, "page");
+  page.Move(100, 1100, 5000, 600);
+  page.Visible(false);
+  window.Show();
+  Saisie field(page, "Saisie2", 2);
+  field.Move(100, 150, 1500, 315);
+  field.Intitule("Puissance absorbée 1");
+  field.unite("kW");
+  field.Move(100, 150, 4700, 315);
+  page.Visible(true);
+  EXPECT_EQ(layout::Problems(window), std::vector<std::string>{});
+
+  page.Visible(false);
+  field.Move(100, 150, 1500, 315);
+  page.Visible(true);
+  EXPECT_EQ(layout::Problems(window), std::vector<std::string>{"Saisie2(2): caption \"Puissa\u2026\" clipped"});
+}
+
 TEST(ProgressBarValue, RefusesValuesOutsideItsRange) {
   Window window;
   ProgressBar gauge(window, "gauge");
