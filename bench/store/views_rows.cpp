@@ -45,11 +45,15 @@ void Print_View_Rows(CLS_Bib_ouverture& store, const std::filesystem::path& root
     family.Tag("##1##");
     tree.Nodes().Add(&family, platform::ui::tvwChild, "N0C1F1D0", "...").Tag("##...##");
     family.Expanded(true);
-    platform::ui::simulated_user::ProcessEvents();
-    return Milliseconds([&] {
+    platform::ui::simulated_user::ProcessEventsUntilPainted();
+    const double fill = Milliseconds([&] {
       store.Arbre_Chemise_MAJ(tree, &family);
       platform::ui::simulated_user::ProcessEvents();
     });
+    // Its layout and paint are left out, as the plain fill's are, and served here so that they
+    // do not fall into the next timed part.
+    platform::ui::simulated_user::ProcessEventsUntilPainted();
+    return fill;
   };
   // The plain fill shows the texts that the store's expansion gave.
   expand();
@@ -64,10 +68,13 @@ void Print_View_Rows(CLS_Bib_ouverture& store, const std::filesystem::path& root
   const auto show = [&] {
     // As the plain fill, into an empty view.
     list.ListItems().Clear();
-    return Milliseconds([&] {
+    platform::ui::simulated_user::ProcessEventsUntilPainted();
+    const double fill = Milliseconds([&] {
       store.Tableau_Affiche(list, "TOUS");
       platform::ui::simulated_user::ProcessEvents();
     });
+    platform::ui::simulated_user::ProcessEventsUntilPainted();
+    return fill;
   };
   show();
   std::vector<std::vector<std::string>> table_texts;

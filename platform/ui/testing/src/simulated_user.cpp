@@ -104,6 +104,10 @@ void SendKey(Control& control, Qt::Key key, Qt::KeyboardModifiers modifiers, con
 
 void ProcessEvents() { QCoreApplication::processEvents(); }
 
+void ProcessEventsUntilPainted() {
+  for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
+}
+
 void Click(Control& control, std::int16_t button) {
   // Near the left edge, on the box of a check box or option without a caption too.
   QWidget& widget = *control.Handle().widget;

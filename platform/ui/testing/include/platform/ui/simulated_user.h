@@ -23,6 +23,9 @@ namespace platform::ui::simulated_user {
 
 // Lets the pending window events run.
 void ProcessEvents();
+// Lets them run until what changed is on the screen: a view's delayed layout, and the paint
+// it asks for, each wait for a later turn.
+void ProcessEventsUntilPainted();
 
 void Click(Control& control, std::int16_t button = vbLeftButton);
 void ClickAt(Control& control, float x, float y, std::int16_t button = vbLeftButton, std::int16_t shift = 0);
