@@ -186,9 +186,11 @@ class CLS_Bib_ouverture {
                                      std::int16_t propriete_1, const platform::vb::Variant& valeur_1,
                                      std::int16_t operateur_1, std::int16_t propriete_2,
                                      const platform::vb::Variant& valeur_2, std::int16_t operateur_2);
-  // Property p of every element of the current table handed to `voir` in record order: the
-  // values whose texts Element_Liste_Retourne lists when no condition is given.
-  void Element_Valeurs(std::int16_t propriete, const std::function<void(const platform::vb::Variant&)>& voir);
+  // The code and property p of every element of the current table handed to `voir` in record
+  // order, in one pass: the values whose texts Element_Liste_Retourne lists when no condition
+  // is given.
+  void Element_Valeurs(std::int16_t propriete,
+                       const std::function<void(const platform::vb::Variant& code, const platform::vb::Variant& valeur)>& voir);
   // Ascending for p > 0, descending for p < 0; 0 does nothing.
   void Fichier_tri(std::int16_t p);
 
