@@ -19,6 +19,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -446,7 +447,7 @@ class CLS_Bib_ouverture {
   // Whether the current table is the one whose elements the user families list: the first.
   bool Table_Des_Familles();
   // The fields that `retire` takes (never a sub-family's name) out of every user family's list.
-  bool Familles_Retirer(const std::function<bool(const std::string&)>& retire);
+  bool Familles_Retirer(const std::function<bool(std::string_view)>& retire);
   bool Chemise_Existe(const std::string& nom, std::int16_t niveau);
   std::int16_t Propriete_Standard() const;
   // Codes and labels of a value list, read once.
