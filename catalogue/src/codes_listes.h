@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
 
 class Codes_Listes {
  public:
@@ -21,11 +22,11 @@ class Codes_Listes {
   }
   // A family field names the code its number is; a field in plain digits that a double holds
   // exactly is that number.
-  bool Tient_Champ(const std::string& champ) const {
+  bool Tient_Champ(std::string_view champ) const {
     if (const std::optional<std::int64_t> entier = liste_codes::Entier_Ecrit(champ); entier && std::llabs(*entier) < 1'000'000'000'000'000) {
       return entiers_.Tient(*entier);
     }
-    return Tient(platform::vb::Val(champ));
+    return Tient(platform::vb::Val(std::string(champ)));
   }
 
  private:

@@ -65,19 +65,21 @@ void Noeuds_Elements_Retirer(TreeView& arbre, const std::string& liste) {
 // The fields of a family's list as written, each followed by ";", without those `retire`
 // takes: a field holding a sub-family's name stays as it is, and so does the text after the
 // last ";".
-std::string Liste_Sans(const std::string& liste, const std::function<bool(const std::string&)>& retire, bool& retire_un) {
+std::string Liste_Sans(std::string_view liste, const std::function<bool(std::string_view)>& retire, bool& retire_un) {
+  const bool sous_familles = liste.find('\t') != std::string_view::npos;
   std::string gardee;
+  gardee.reserve(liste.size());
   std::size_t debut = 0;
-  for (std::size_t fin = liste.find(';'); fin != std::string::npos; fin = liste.find(';', debut)) {
-    const std::string champ = liste.substr(debut, fin - debut);
+  for (std::size_t fin = liste.find(';'); fin != std::string_view::npos; fin = liste.find(';', debut)) {
+    const std::string_view champ = liste.substr(debut, fin - debut);
     debut = fin + 1;
-    if (!Contient(champ, "\t") && retire(champ)) {
+    if ((!sous_familles || champ.find('\t') == std::string_view::npos) && retire(champ)) {
       retire_un = true;
       continue;
     }
     gardee.append(champ).push_back(';');
   }
-  return gardee + liste.substr(debut);
+  return gardee.append(liste.substr(debut));
 }
 
 }  // namespace
@@ -89,7 +91,7 @@ bool CLS_Bib_ouverture::Table_Des_Familles() {
 
 // Every user family's list loses the fields that `retire` takes: the elements deleted from
 // the file leave their families, or a later element given one of their codes would join them.
-bool CLS_Bib_ouverture::Familles_Retirer(const std::function<bool(const std::string&)>& retire) {
+bool CLS_Bib_ouverture::Familles_Retirer(const std::function<bool(std::string_view)>& retire) {
   if (GESTFICH::Fichier_Existe(Familles_Chemin()).empty()) return true;
   const auto lignes = definition_texte::Lire_Partage(Familles_Chemin());
   if (!lignes) return false;
@@ -101,8 +103,12 @@ bool CLS_Bib_ouverture::Familles_Retirer(const std::function<bool(const std::str
     if (!definition_texte::Section(ligne) || definition_texte::Genre(ligne) != "[DONNEES]") continue;
     // However many lines the list is split over, it is one list: edited whole, kept on one line.
     const std::size_t debut = i;
-    std::string liste;
-    for (; i < lignes->size() && !definition_texte::Section((*lignes)[i]); ++i) liste += (*lignes)[i];
+    while (i < lignes->size() && !definition_texte::Section((*lignes)[i])) ++i;
+    std::string jointe;
+    if (i - debut > 1) {
+      for (std::size_t j = debut; j < i; ++j) jointe += (*lignes)[j];
+    }
+    const std::string_view liste = i - debut == 1 ? std::string_view((*lignes)[debut]) : std::string_view(jointe);
     bool retire_ici = false;
     const std::string gardee = Liste_Sans(liste, retire, retire_ici);
     if (!retire_ici) {
@@ -255,15 +261,21 @@ bool CLS_Bib_ouverture::Table_Reecrire_Sans(const std::string& liste, const std:
     return false;
   }
   // The table file is replaced only once its whole new content stands in the temporary file.
-  if (GESTFICH::Fichier_Existe(temporaire).empty() ||
-      platform::files::FileLen(temporaire) != static_cast<std::int64_t>(contenu.size())) {
+  const platform::files::FileStamp copie = platform::files::StampOf(temporaire);
+  if (copie == platform::files::FileStamp{} || copie.size != static_cast<std::int64_t>(contenu.size())) {
     platform::app::MsgBox("Err : Feuil_Principale / Element_supprime / CP 1");
     return false;
   }
-  // Noted first: a rename that fails may already have lost the table's bytes.
-  suppression.reecrites.push_back(
-      {nom_table_courante_, table_->Lire(0, static_cast<std::size_t>(table_->Taille())), supprimes});
-  table_->Remplacer_Par(temporaire, std::move(contenu));
+  std::string avant;
+  try {
+    avant = table_->Remplacer_Par(temporaire, std::move(contenu));
+  } catch (...) {
+    // Noted all the same: a rename that fails may already have lost the table's bytes.
+    suppression.reecrites.push_back(
+        {nom_table_courante_, table_->Lire(0, static_cast<std::size_t>(table_->Taille())), supprimes});
+    throw;
+  }
+  suppression.reecrites.push_back({nom_table_courante_, std::move(avant), supprimes});
   Prochain_Numero(static_cast<std::int16_t>(-platform::vb::CInt(platform::vb::Val(liste))), 0, false);
   if (avec_filtre) return true;
   return Cascade_Supprimer(supprimes, numeros, dialecte_.cascade_toutes_bibliotheques || code_bibliotheque_ == "VITRAFES2",
@@ -339,7 +351,7 @@ bool CLS_Bib_ouverture::Familles_Mettre_A_Jour(const Suppression& suppression) {
   }
   if (supprimes.empty()) return true;
   const Codes_Listes codes(supprimes);
-  return Familles_Retirer([&](const std::string& champ) { return codes.Tient_Champ(champ); });
+  return Familles_Retirer([&](std::string_view champ) { return codes.Tient_Champ(champ); });
 }
 
 void CLS_Bib_ouverture::Suppression_Annuler(const Suppression& suppression) {

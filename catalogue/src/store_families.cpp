@@ -275,7 +275,7 @@ bool CLS_Bib_ouverture::Chemise_Supprime(std::string& nom, std::int16_t niveau, 
     if (nom == "##1##") {
       Table_Oublier();
       // No element is left for a user family to list; its sub-families stay.
-      if (!Familles_Retirer([](const std::string&) { return true; })) return false;
+      if (!Familles_Retirer([](std::string_view) { return true; })) return false;
       Fichiers_Travail_Supprimer("DON*.CNC");
     } else if (nom.rfind("##F", 0) == 0) {
       if (Propriete_Standard() != 0) {

@@ -115,7 +115,8 @@ std::string CLS_Bib_ouverture::Element_Liste_Retourne(std::int16_t propriete, co
   });
 }
 
-void CLS_Bib_ouverture::Element_Valeurs(std::int16_t propriete, const std::function<void(const Variant&)>& voir) {
+void CLS_Bib_ouverture::Element_Valeurs(std::int16_t propriete,
+                                       const std::function<void(const Variant& code, const Variant& valeur)>& voir) {
   platform::app::Procedure([&] {
     if (!Table_Ouvrir()) return;
     bool stocke = false;
@@ -123,7 +124,16 @@ void CLS_Bib_ouverture::Element_Valeurs(std::int16_t propriete, const std::funct
     for (std::int32_t n = 1; n <= nombre; ++n) {
       const Variant code = Champ_Lire(n, 1, stocke);
       if (valeurs::Nombre(code) <= 0) continue;
-      voir(propriete == 1 ? code : Conversion_binary_donnee(n, propriete));
+      if (propriete == 1) {
+        voir(code, code);
+      } else if (propriete < 1) {
+        voir(code, Conversion_binary_donnee(n, propriete));
+      } else {
+        // Read in place, as Conversion_binary_donnee reads it, with its box for a value not stored.
+        const Variant valeur = Champ_Lire(n, propriete, stocke);
+        if (!stocke) platform::app::MsgBox("Err : Cls_bib_ouverture / Conversion_binary_donnee / Cp 02");
+        voir(code, valeur);
+      }
     }
   });
 }

@@ -331,7 +331,7 @@ void Table_Donnees::Remplacer(const std::string& contenu) {
   Images_Oublier();
 }
 
-void Table_Donnees::Remplacer_Par(const std::string& fichier, std::string contenu) {
+std::string Table_Donnees::Remplacer_Par(const std::string& fichier, std::string contenu) {
   Fermer();
   try {
     platform::files::NameOver(fichier, chemin_);
@@ -344,10 +344,13 @@ void Table_Donnees::Remplacer_Par(const std::string& fichier, std::string conten
     }
     throw;
   }
+  const platform::files::FileStamp empreinte = platform::files::StampOf(chemin_);
+  std::string avant = std::move(image_);
   Images_Oublier();
   image_ = std::move(contenu);
   image_chargee_ = true;
-  empreinte_ = platform::files::StampOf(chemin_);
+  empreinte_ = empreinte;
+  return avant;
 }
 
 std::string_view Table_Donnees::Vue(std::int64_t position, std::size_t nombre) const {

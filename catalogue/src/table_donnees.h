@@ -103,8 +103,9 @@ class Table_Donnees {
   // is released only once the file holds the new content: a failure leaves the table as it was.
   void Remplacer(const std::string& contenu);
   // The same, the new content already written whole in the working file `fichier`, which
-  // takes the table file's place; when it cannot, it is removed.
-  void Remplacer_Par(const std::string& fichier, std::string contenu);
+  // takes the table file's place; when it cannot, it is removed and the table stays as it was.
+  // The content replaced is handed back, not copied.
+  std::string Remplacer_Par(const std::string& fichier, std::string contenu);
 
  private:
   void Image_Charger();

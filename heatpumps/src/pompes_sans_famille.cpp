@@ -4,8 +4,6 @@
 #include "catalogue/liste_codes.h"
 #include "platform/vb/conversion.h"
 
-#include <vector>
-
 namespace {
 
 using platform::vb::Variant;
@@ -37,17 +35,11 @@ Pompes_Sans_Famille Pompes_Sans_Famille_Lire(CLS_Bib_ouverture& magasin) {
     }
     return existantes.Tient(platform::vb::CStr(lien));
   };
-  // The heat pumps' links and codes as the store holds them, without a list to write and split.
-  std::vector<bool> sans_famille_de;
-  magasin.Element_Valeurs(kPropriete_Famille, [&](const Variant& lien) { sans_famille_de.push_back(!existante(lien)); });
   Pompes_Sans_Famille sans_famille;
-  std::size_t k = 0;
-  magasin.Element_Valeurs(1, [&](const Variant& code) {
-    if (k < sans_famille_de.size() && sans_famille_de[k]) {
-      sans_famille.codes.append(platform::vb::CStr(code)).push_back(';');
-      ++sans_famille.nombre;
-    }
-    ++k;
+  magasin.Element_Valeurs(kPropriete_Famille, [&](const Variant& code, const Variant& lien) {
+    if (existante(lien)) return;
+    sans_famille.codes.append(platform::vb::CStr(code)).push_back(';');
+    ++sans_famille.nombre;
   });
   return sans_famille;
 }

@@ -19,6 +19,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -186,9 +187,11 @@ class CLS_Bib_ouverture {
                                      std::int16_t propriete_1, const platform::vb::Variant& valeur_1,
                                      std::int16_t operateur_1, std::int16_t propriete_2,
                                      const platform::vb::Variant& valeur_2, std::int16_t operateur_2);
-  // Property p of every element of the current table handed to `voir` in record order: the
-  // values whose texts Element_Liste_Retourne lists when no condition is given.
-  void Element_Valeurs(std::int16_t propriete, const std::function<void(const platform::vb::Variant&)>& voir);
+  // The code and property p of every element of the current table handed to `voir` in record
+  // order, in one pass: the values whose texts Element_Liste_Retourne lists when no condition
+  // is given.
+  void Element_Valeurs(std::int16_t propriete,
+                       const std::function<void(const platform::vb::Variant& code, const platform::vb::Variant& valeur)>& voir);
   // Ascending for p > 0, descending for p < 0; 0 does nothing.
   void Fichier_tri(std::int16_t p);
 
@@ -446,7 +449,7 @@ class CLS_Bib_ouverture {
   // Whether the current table is the one whose elements the user families list: the first.
   bool Table_Des_Familles();
   // The fields that `retire` takes (never a sub-family's name) out of every user family's list.
-  bool Familles_Retirer(const std::function<bool(const std::string&)>& retire);
+  bool Familles_Retirer(const std::function<bool(std::string_view)>& retire);
   bool Chemise_Existe(const std::string& nom, std::int16_t niveau);
   std::int16_t Propriete_Standard() const;
   // Codes and labels of a value list, read once.
