@@ -1,6 +1,8 @@
 #include "platform/files/file_system.h"
 
 #include "path_parts.h"
+
+#include "change_log_hook.h"
 #include "platform/files/listing.h"
 #include "platform/files/paths.h"
 #include "platform/vb/dates.h"
@@ -139,6 +141,7 @@ void Kill(const std::string& pattern) {
     const fs::path file = folder / name;
     if (::unlink(file.c_str()) != 0) ThrowSystemError(errno, file);
     detail::NoteRemoved(file);
+    detail::NoteGone(file);
   }
 }
 
@@ -213,6 +216,12 @@ FileStamp StampOf(const std::string& path) {
   };
   return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino), status.st_size,
           nanoseconds(status.st_mtim), nanoseconds(status.st_ctim)};
+}
+
+std::int64_t StampTimeNow() {
+  struct timespec now {};
+  ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+  return static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 
 }  // namespace platform::files
