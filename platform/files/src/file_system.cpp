@@ -125,6 +125,7 @@ bool CreateNew(const std::string& path, const std::string& bytes) {
     // A file made here that could not be written whole is not left for others to take.
     file.reset();
     ::unlink(host.c_str());
+    detail::NoteGone(host);
     throw;
   }
   return true;

@@ -39,8 +39,8 @@ PosixFile::PosixFile(const std::filesystem::path& host_path, int flags) : path_(
   } while (descriptor_ < 0 && errno == EINTR);
   if (descriptor_ < 0) Fail();
   if ((flags & O_CREAT) != 0) NoteCreated(host_path);
-  // An empty file may have just been made.
-  if ((flags & (O_TRUNC | O_EXCL)) != 0 || ((flags & O_CREAT) != 0 && Size() == 0)) NoteChanged(host_path);
+  // A file made by an open that may find one is told by the count of removals (change_log.h).
+  if ((flags & (O_TRUNC | O_EXCL)) != 0) NoteChanged(host_path);
 }
 
 PosixFile::~PosixFile() {

@@ -24,9 +24,10 @@ struct ChangeCase {
 class ChangeLogTest : public FilesTest, public testing::WithParamInterface<ChangeCase> {};
 
 TEST_P(ChangeLogTest, CountsWhatChangesTheFileAndNothingElse) {
-  MakeFile("TABLE.CNC", "0123456789");
+  // The file made by this process, and a copy of it.
+  MakeFile("SOURCE.CNC", "0123456789");
   MakeFile("OTHER.CNC", "other");
-  // What the file went through before: a copy made of it is whole from here on.
+  FileCopy(folder_.windows("SOURCE.CNC"), folder_.windows("TABLE.CNC"));
   FileCopy(folder_.windows("TABLE.CNC"), folder_.windows("TABLE.CNC.UNDO"));
   const std::uint64_t known = ChangesSoFar();
   GetParam().act(folder_);
