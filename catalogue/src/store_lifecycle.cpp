@@ -9,6 +9,7 @@
 #include "platform/vb/conversion.h"
 #include "platform/vb/strings.h"
 #include "platform/vb/whole_part.h"
+#include "instantanes_connus.h"
 #include "table_donnees.h"
 #include "catalogue/verrou_prefixe.h"
 
@@ -16,7 +17,7 @@
 #include <exception>
 
 CLS_Bib_ouverture::CLS_Bib_ouverture(Dialecte_Catalogue dialecte)
-    : dialecte_(dialecte), table_(std::make_unique<Table_Donnees>()) {}
+    : dialecte_(dialecte), table_(std::make_unique<Table_Donnees>()), instantanes_(std::make_unique<Instantanes_Connus>()) {}
 
 CLS_Bib_ouverture::~CLS_Bib_ouverture() {
   try {
@@ -89,14 +90,17 @@ void CLS_Bib_ouverture::Restes_Supprimer(const std::vector<std::string>& noms) c
   }
 }
 
-void CLS_Bib_ouverture::Fichiers_Travail_Supprimer(const std::string& motif) const {
+bool CLS_Bib_ouverture::Fichiers_Travail_Supprimer(const std::string& motif) const {
+  bool tous = true;
   for (const std::string& nom : Fichiers_Travail(motif)) {
     try {
       platform::files::Kill(chemin_tempo_ + nom);
     } catch (const std::exception&) {
       // Gone meanwhile, or kept by the system: nothing more to do here.
+      tous = false;
     }
   }
+  return tous;
 }
 
 void CLS_Bib_ouverture::Fichier_base_ferme() {
@@ -108,6 +112,7 @@ void CLS_Bib_ouverture::Fichier_base_ferme() {
   Fichiers_Travail_Supprimer("*.REDO");
   Fichiers_Travail_Supprimer("*.UNDO");
   verrou_.reset();
+  instantanes_->Oublier();
   if (tenus_) tenus_->clear();
   prefixe_.clear();
   noms_propres_.clear();

@@ -12,6 +12,7 @@
 #include "platform/ui/toolbar.h"
 #include "platform/vb/error.h"
 #include "platform/vb/strings.h"
+#include "instantanes_connus.h"
 #include "table_donnees.h"
 
 #include <exception>
@@ -77,16 +78,22 @@ void CLS_Bib_ouverture::Instantane_Prendre(const std::string& extension) {
     std::set<std::string> copies;
     for (const std::string& nom : etat) copies.insert(platform::vb::UCase(nom + extension));
     // What an older snapshot holds beyond this state's files would come back with it; a copy
-    // of this state's file is written only where it differs, so that a snapshot after a
-    // small change writes little.
+    // of this state's file is written only where it differs, and read only where the store
+    // cannot tell that it still holds the file, so that a snapshot after a small change
+    // costs little.
     for (const std::string& ancienne : Fichiers_Travail("*" + extension)) {
       if (copies.count(platform::vb::UCase(ancienne)) == 0) platform::files::Kill(chemin_tempo_ + ancienne);
     }
     for (const std::string& nom : etat) {
-      platform::files::FileCopyOnto(chemin_tempo_ + nom, Chemin_Travail(platform::vb::Mid(nom, longueur + 1) + extension));
+      const std::string fichier = chemin_tempo_ + nom;
+      const std::string copie = Chemin_Travail(platform::vb::Mid(nom, longueur + 1) + extension);
+      if (instantanes_->Copie_Tient(fichier, copie)) continue;
+      platform::files::FileCopyOnto(fichier, copie);
+      instantanes_->Copie_Faite(fichier, copie);
     }
   } catch (const std::exception&) {
     // A snapshot cut short would put back a torn or an older file: none is kept.
+    instantanes_->Oublier();
     Fichiers_Travail_Supprimer("*" + extension);
     throw;
   }
@@ -96,6 +103,8 @@ bool CLS_Bib_ouverture::Instantane_Echanger(const std::string& rendu, const std:
   const std::vector<std::string> instantane = Fichiers_Travail("*" + rendu);
   if (instantane.empty()) return false;
   const std::vector<std::string> courants = Etat_Ecrire();
+  // Every file changes places: what was known of the copies holds no more.
+  instantanes_->Oublier();
   Fichiers_Travail_Supprimer("*" + garde);
   const std::size_t longueur = platform::vb::Len(prefixe_);
   // Renames only, each undone in reverse order when a later one cannot be made: the
@@ -147,7 +156,11 @@ void CLS_Bib_ouverture::Etat_Recharger() {
 void CLS_Bib_ouverture::Fichier_Memo(const std::string& libelle, platform::ui::Button* annule,
                                      platform::ui::Button* retablie) {
   try {
-    Fichiers_Travail_Supprimer("*.REDO");
+    // After a new change there is nothing to redo: the store knows when no file is left.
+    const std::string dossier = chemin_tempo_ + prefixe_;
+    if (!instantanes_->Sans_Retablissement_Connu(dossier) && Fichiers_Travail_Supprimer("*.REDO")) {
+      instantanes_->Sans_Retablissement(dossier);
+    }
     Instantane_Prendre(".UNDO");
   } catch (const std::exception&) {
     Boutons_Eteindre(annule, retablie);

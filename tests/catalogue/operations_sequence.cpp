@@ -163,6 +163,7 @@ bool Sequence::RunWithFault(int step, std::int64_t fault, const World& after) {
     // nothing leaves byte for byte as Run found it.
     const bool untouched = world_.saved == before.saved && SavedFileBytes() == file_before;
     if (!untouched && !SavedFileMatches(world_.saved)) return false;
+    if (!SnapshotHoldsTheCatalogue()) return false;
     if (!main_->Fichier_base_enregistre("")) {
       ADD_FAILURE() << "the save after the fault failed";
       return false;
@@ -208,6 +209,19 @@ Step_Result Sequence::Step() {
   }
   if (result.write_points < 0) result.write_points = platform::files::FaultPointCalls() - start;
   return result;
+}
+
+bool Sequence::SnapshotHoldsTheCatalogue() {
+  // The snapshot skips the files it knows unchanged since the last one, which the faulted
+  // step took: whatever the step wrote before its fault must be in the new one.
+  Memo();
+  if (!main_->fichier_undo(nullptr, nullptr)) {
+    ADD_FAILURE() << "no undo after the snapshot taken after the fault";
+    return false;
+  }
+  world_.redo = world_.main;
+  world_.undo.reset();
+  return Equal("catalogue undone after a snapshot taken after the fault", Read(*main_), world_.main);
 }
 
 void Sequence::Memo() {

@@ -103,6 +103,8 @@ class Sequence {
   Step_Result SaveAndReopen();
 
   void Memo();
+  // A snapshot taken now and undone at once gives the catalogue back as it is.
+  bool SnapshotHoldsTheCatalogue();
   platform::ui::Node* NodeTagged(const std::string& tag, const std::string& parent_tag = "");
   platform::ui::Node& ZoneNode(int zone);
   std::vector<std::int16_t> SomeElements(const Catalogue& catalogue, int most);

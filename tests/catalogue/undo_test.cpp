@@ -3,10 +3,15 @@
 #include "store_fixture.h"
 #include "write_fault.h"
 
+#include "platform/files/paths.h"
 #include "platform/ui/form.h"
 #include "platform/ui/toolbar.h"
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <thread>
 
 namespace {
 
@@ -58,6 +63,29 @@ TEST_F(StoreUndo, ASnapshotAfterOneChangeWritesOnlyTheChangedFile) {
   Rename(2, "AISNES");
   ASSERT_TRUE(store.fichier_undo(nullptr, nullptr));
   EXPECT_EQ(Name(1), Variant("AINE"));
+  EXPECT_EQ(Name(2), Variant("AISNE"));
+}
+
+// A snapshot reads again only the files that may have changed since the last one: a table
+// written behind the store's back (by another program, in place, to the same length) is one.
+TEST_F(StoreUndo, ASnapshotTakesATableWrittenBehindTheStoresBack) {
+  const std::filesystem::path table = platform::files::HostPath(store.fichier_donnees());
+  store.Fichier_Memo("un", nullptr, nullptr);
+  // Files changed within the clock's last tick are always read again: these are not.
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  store.Fichier_Memo("deux", nullptr, nullptr);
+  {
+    std::fstream file(table, std::ios::in | std::ios::out | std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::size_t name = bytes.find("AIN ");
+    ASSERT_NE(name, std::string::npos);
+    file.seekp(static_cast<std::streamoff>(name));
+    file.write("AIX", 3);
+  }
+  store.Fichier_Memo("trois", nullptr, nullptr);
+  Rename(2, "AISNES");
+  ASSERT_TRUE(store.fichier_undo(nullptr, nullptr));
+  EXPECT_EQ(Name(1), Variant("AIX"));
   EXPECT_EQ(Name(2), Variant("AISNE"));
 }
 

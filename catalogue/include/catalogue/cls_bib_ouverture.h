@@ -28,6 +28,7 @@ class CLS_Imprime;
 class Index_Valeurs;
 class Libelles_Differes;
 class Cellules_Differees;
+class Instantanes_Connus;
 class Table_Donnees;
 class Verrou_Prefixe;
 
@@ -350,7 +351,8 @@ class CLS_Bib_ouverture {
   // Files of the prefix left by a store that ended, those that may be another live
   // store's excepted: among `noms`, the names of the temporary folder.
   void Restes_Supprimer(const std::vector<std::string>& noms) const;
-  void Fichiers_Travail_Supprimer(const std::string& motif) const;
+  // False when a file that the pattern lists could not be deleted.
+  bool Fichiers_Travail_Supprimer(const std::string& motif) const;
   void Fichier_base_ferme();
   bool Parametrage_Charger();
   void Parametrage_Initialize();
@@ -582,6 +584,7 @@ class CLS_Bib_ouverture {
   std::array<std::int16_t, 5> images_noeuds_{0, 0, 0, 0, 0};  // image index of each kind of node
   int remplissages_ = 0;  // nested fills of Arbre_Chemise_affiche under way
   std::unique_ptr<Table_Donnees> table_;
+  std::unique_ptr<Instantanes_Connus> instantanes_;
   std::unique_ptr<Verrou_Prefixe> verrou_;
   mutable std::set<std::string> noms_propres_;  // suffixes of the working files, in upper case
   // By lock extension, while an opening, saving or release runs.

@@ -1,6 +1,8 @@
 #include "platform/files/file_system.h"
 
 #include "path_parts.h"
+
+#include "change_log_hook.h"
 #include "platform/files/listing.h"
 #include "platform/files/paths.h"
 #include "platform/vb/dates.h"
@@ -107,6 +109,7 @@ bool CreateNew(const std::string& path, const std::string& bytes) {
     // A file made here that could not be written whole is not left for others to take.
     file.reset();
     ::unlink(host.c_str());
+    detail::NoteGone(host);
     throw;
   }
   return true;
@@ -123,6 +126,7 @@ void Kill(const std::string& pattern) {
     const fs::path file = folder / name;
     if (::unlink(file.c_str()) != 0) ThrowSystemError(errno, file);
     detail::NoteRemoved(file);
+    detail::NoteGone(file);
   }
 }
 
@@ -197,6 +201,12 @@ FileStamp StampOf(const std::string& path) {
   };
   return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino), status.st_size,
           nanoseconds(status.st_mtim), nanoseconds(status.st_ctim)};
+}
+
+std::int64_t StampTimeNow() {
+  struct timespec now {};
+  ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+  return static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 
 }  // namespace platform::files

@@ -1,5 +1,6 @@
 #include "posix_file.h"
 
+#include "change_log_hook.h"
 #include "fault_point_hook.h"
 #include "folder_names.h"
 #include "system_error.h"
@@ -46,6 +47,8 @@ PosixFile::PosixFile(const std::filesystem::path& host_path, int flags) : path_(
   } while (descriptor_ < 0 && errno == EINTR);
   if (descriptor_ < 0) Fail();
   if ((flags & O_CREAT) != 0) NoteCreated(host_path);
+  // A file made by an open that may find one is told by the count of removals (change_log.h).
+  if ((flags & (O_TRUNC | O_EXCL)) != 0) NoteChanged(host_path);
 }
 
 PosixFile::~PosixFile() {
@@ -85,6 +88,7 @@ std::string PosixFile::ReadAll() const {
 }
 
 void PosixFile::WriteAt(std::int64_t offset, std::string_view bytes) const {
+  NoteChanged(path_);
   if (FaultPoint()) ThrowSystemError(ENOSPC, path_);
   std::size_t done = 0;
   while (done < bytes.size()) {
@@ -97,6 +101,7 @@ void PosixFile::WriteAt(std::int64_t offset, std::string_view bytes) const {
 }
 
 void PosixFile::Write(std::string_view bytes) const {
+  NoteChanged(path_);
   if (FaultPoint()) ThrowSystemError(ENOSPC, path_);
   std::size_t done = 0;
   while (done < bytes.size()) {
@@ -149,6 +154,7 @@ void PosixFile::SetPermissions(mode_t mode) const {
 }
 
 void PosixFile::Truncate(std::int64_t size) const {
+  NoteChanged(path_);
   if (::ftruncate(descriptor_, static_cast<off_t>(size)) != 0) Fail();
 }
 

@@ -1,5 +1,7 @@
 #include "replace_name.h"
 
+#include "change_log_hook.h"
+
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
@@ -10,6 +12,7 @@
 namespace platform::files::detail {
 
 int ReplaceName(const std::filesystem::path& from, const std::filesystem::path& to) {
+  NoteChanged(to);
   struct stat source {};
   struct stat target {};
   const bool exchange = ::lstat(to.c_str(), &target) == 0 && S_ISREG(target.st_mode) &&
@@ -18,10 +21,13 @@ int ReplaceName(const std::filesystem::path& from, const std::filesystem::path& 
   if (exchange && ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) == 0) {
     // The new file stands in place: the old one, now under the source's name, only goes.
     ::unlink(from.c_str());
+    NoteGone(from);
     return 0;
   }
   // No exchange on this file system, or nothing to exchange with: the plain rename.
-  return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+  if (::rename(from.c_str(), to.c_str()) != 0) return errno;
+  NoteGone(from);
+  return 0;
 }
 
 }  // namespace platform::files::detail

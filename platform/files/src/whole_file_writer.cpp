@@ -2,6 +2,7 @@
 
 #include "platform/files/paths.h"
 #include "platform/vb/error.h"
+#include "change_log_hook.h"
 #include "fault_point_hook.h"
 #include "folder_names.h"
 #include "posix_file.h"
@@ -106,6 +107,7 @@ WholeFileWriter::~WholeFileWriter() {
   const fs::path temporary = state_->temporary->path();
   state_->temporary.reset();
   if (::unlink(temporary.c_str()) == 0) detail::NoteRemoved(temporary);
+  detail::NoteGone(temporary);
 }
 
 void WholeFileWriter::Write(const std::string& bytes) {

@@ -66,6 +66,10 @@ struct FileStamp {
   friend bool operator==(const FileStamp&, const FileStamp&) = default;
 };
 FileStamp StampOf(const std::string& path);
+// The least time of a change that a file may be stamped with from now on: a stamp whose last
+// change is older is sure to change at the file's next change, even one within the clock's
+// tick.
+std::int64_t StampTimeNow();
 
 // Writes a file whole and crash-safe: bytes go to a temporary file in the target's folder,
 // which Commit() renames over the target (flushed first when durable). The rename replaces
