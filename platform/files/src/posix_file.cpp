@@ -113,6 +113,7 @@ void PosixFile::Write(std::string_view bytes) const {
 }
 
 std::int64_t PosixFile::WriteCopyOf(const PosixFile& from) const {
+  NoteChanged(path_);
   loff_t offset = 0;
   // A file that tells no length (a device, a system file) is read until its end.
   if (from.Size() > 0) {
