@@ -144,6 +144,19 @@ void Form::Hide() {
 
 bool Form::Visible() const { return window_->widget().isVisible(); }
 
+void Form::HoldOffScreen(bool held) {
+  QWidget& widget = window_->widget();
+  if (widget.testAttribute(Qt::WA_DontShowOnScreen) == held) return;
+  widget.setAttribute(Qt::WA_DontShowOnScreen, held);
+  if (held || !widget.isVisible()) return;
+  // Shown again, which the window system now maps.
+  widget.hide();
+  widget.show();
+  window_->ApplyOuterOnceFramed();
+  if (QGuiApplication::platformName() != "offscreen") widget.raise();
+  widget.activateWindow();
+}
+
 void Form::Visible(bool visible) {
   if (visible) {
     Show(vbModeless);
@@ -179,7 +192,8 @@ void Form::Move(std::int32_t left, std::int32_t top, std::int32_t width, std::in
   wanted = window_->outer.Write(TwipsGeometry::kTop, top, wanted);
   wanted = window_->outer.Write(TwipsGeometry::kWidth, width, wanted);
   wanted = window_->outer.Write(TwipsGeometry::kHeight, height, wanted);
-  if (widget.isVisible()) {
+  // A window held off the screen has no frame yet.
+  if (widget.isVisible() && !widget.testAttribute(Qt::WA_DontShowOnScreen)) {
     window_->outer_before_frame.reset();
   } else {
     window_->outer_before_frame = wanted;
