@@ -102,6 +102,9 @@ class CLS_Bib_ouverture {
   // the family of that value, and the texts of its nodes follow their properties.
   bool Element_Sauve(const platform::vb::Variant& code, std::int16_t p, platform::vb::Variant& valeur,
                      platform::ui::TreeView* arbre, std::int32_t n);
+  // Whether field p of record n of the current table already holds `valeur` as Element_Sauve
+  // would write it ("04" for a 4 held): false for a picture, a date or a type without storage.
+  bool Valeur_Tenue(std::int32_t n, std::int16_t p, const platform::vb::Variant& valeur);
 
   // Property p of the listed elements (codes each followed by ";") rewritten in one pass,
   // as `nouvelle` makes it from the stored value; no value, or the one the field already
@@ -380,6 +383,8 @@ class CLS_Bib_ouverture {
   // The bytes Champ_Ecrire writes for a property that is not a picture; none, after its box,
   // for a type it cannot write.
   std::optional<std::string> Champ_Octets(std::int16_t p, const platform::vb::Variant& valeur);
+  // Whether field p of record n holds the bytes Champ_Octets makes of the value.
+  bool Champ_Tient(std::int32_t n, std::int16_t p, const platform::vb::Variant& valeur);
   // Element_nouveau, the record taking at once the values given. A UNIQUE property given a
   // value takes it through its save, which keeps it unique, in place of a blank made unique;
   // `unique_refuse`, when given, tells whether such a save was refused (after its box).
