@@ -10,6 +10,7 @@
 #include "platform/vb/conversion.h"
 #include "platform/vb/strings.h"
 #include "recordsheet/fiche.h"
+#include "recordsheet/saisie_nombre.h"
 #include "recordsheet/types_fiche.h"
 
 namespace {
@@ -186,7 +187,7 @@ bool Details_Dovrane::Ligne_Cellule_Enregistre(CLS_Bib_ouverture& bib, Grid& gri
   const std::string stocke = Texte_Valeur(bib, propriete, enregistrement);
   bool enregistre = false;
   if (platform::vb::Trim(texte) == stocke) return false;
-  if (!Cellule_Verrouillee(grille, col, row)) {
+  if (!Cellule_Verrouillee(grille, col, row) && Saisie_Nombre_Valide(bib, propriete, Variant(texte))) {
     Variant valeur(texte);
     enregistre = bib.Element_Sauve(Variant(ligne), propriete, valeur, nullptr, enregistrement);
   }

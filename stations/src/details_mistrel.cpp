@@ -8,6 +8,7 @@
 #include "ligne_liee.h"
 #include "platform/vb/strings.h"
 #include "recordsheet/fiche.h"
+#include "recordsheet/saisie_nombre.h"
 
 using platform::ui::Grid;
 using platform::vb::Variant;
@@ -50,9 +51,11 @@ void Details_Mistrel::Ligne_liee_sauve(CLS_Bib_ouverture& bib, std::int32_t col,
   // catalogue unmodified.
   if (platform::vb::Trim(texte) == Texte_Lie(bib, enregistrement, propriete)) return;
   Variant valeur = platform::vb::Trim(texte).empty() ? Variant(Valeur_Vide) : Variant(texte);
-  if (!bib.Element_Sauve(Variant(lie), propriete, valeur, nullptr, enregistrement)) return;
-  // The cell shows what the record holds: a text that is no number of a numeric property,
-  // stored as 0, shows as 0.
+  if (Saisie_Nombre_Valide(bib, propriete, Variant(texte)) &&
+      !bib.Element_Sauve(Variant(lie), propriete, valeur, nullptr, enregistrement)) {
+    return;
+  }
+  // The cell shows what the record holds: a refused value goes, a kept one as stored.
   const Chargement_Fiche_Garde chargement;
   grille.Col(col);
   grille.Row(row);

@@ -169,6 +169,15 @@ TEST_F(DetailsMistrelTest, TheSecondRowIsStoredInTheTableOfTheSecondLink) {
   EXPECT_EQ(Lien(kBrest, kMesure), 1);
 }
 
+// The grid refuses, with the record sheet's box, a number its column's property cannot hold.
+TEST_F(DetailsMistrelTest, ANumberTheColumnCannotHoldIsRefusedAsTheSheetRefusesIt) {
+  boxes.ExpectBox("La valeur saisie sort des limites de la propriété.");
+  Taper(1, 1, "99999999");
+  boxes.VerifyAndClear();
+  EXPECT_EQ(Enregistrements("RELEVES"), (std::vector<std::string>{"1:1:12.5:Hiver"}));
+  EXPECT_EQ(Texte(1, 1), "12,5");
+}
+
 TEST_F(DetailsMistrelTest, AnEmptiedCellStoresTheEmptyValue) {
   user::ClickCell(Grille(), 1, 1);
   user::PressKey(Grille(), platform::ui::vbKeySpace);
