@@ -173,6 +173,26 @@ TEST_F(DetailsMistrelTest, TheSecondRowIsStoredInTheTableOfTheSecondLink) {
   EXPECT_EQ(Lien(kBrest, kMesure), 1);
 }
 
+// The grid refuses, with the record sheet's box, a number its column's property cannot hold.
+TEST_F(DetailsMistrelTest, ANumberTheColumnCannotHoldIsRefusedAsTheSheetRefusesIt) {
+  boxes.ExpectBox("La valeur saisie sort des limites de la propriété.");
+  Taper(1, 1, "99999999");
+  boxes.VerifyAndClear();
+  EXPECT_EQ(Enregistrements("RELEVES"), (std::vector<std::string>{"1:1:12.5:Hiver"}));
+  EXPECT_EQ(Texte(1, 1), "12,5");
+}
+
+// A refused number in a row without record makes no record and leaves nothing to undo.
+TEST_F(DetailsMistrelTest, ANumberRefusedInARowWithoutRecordMakesNoRecord) {
+  Station(kQuimper);
+  boxes.ExpectBox("La valeur saisie sort des limites de la propriété.");
+  Taper(1, 1, "99999999");
+  boxes.VerifyAndClear();
+  EXPECT_EQ(Enregistrements("RELEVES"), (std::vector<std::string>{"1:1:12.5:Hiver"}));
+  EXPECT_EQ(Lien(kQuimper, kReleve), 0);
+  EXPECT_EQ(Texte(1, 1), "");
+}
+
 TEST_F(DetailsMistrelTest, AnEmptiedCellStoresTheEmptyValue) {
   user::ClickCell(Grille(), 1, 1);
   user::PressKey(Grille(), platform::ui::vbKeySpace);

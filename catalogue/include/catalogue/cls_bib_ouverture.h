@@ -8,6 +8,7 @@
 // on disk, not UTF-8 text.
 
 #include "catalogue/dialecte_catalogue.h"
+#include "catalogue/type_propriete.h"
 #include "platform/vb/variant.h"
 
 #include <array>
@@ -155,6 +156,11 @@ class CLS_Bib_ouverture {
   void Propriete_Parametrage_Sauve();
   std::int32_t Propriete_type(std::int16_t p) const { return proprietes_[Indice(p)].type; }
   std::int16_t Propriete_unite(std::int16_t p) const { return proprietes_[Indice(p)].unite; }
+  // Whether p is a type-200 link without owner property: its lines hang on the element's
+  // number (property 2), not on its code, and its own value holds nothing.
+  bool Propriete_Lien_Par_Numero(std::int16_t p) const {
+    return Propriete_type(p) == Type_Lien_Detail && Propriete_unite(p) < 1;
+  }
   std::int16_t Propriete_saisie(std::int16_t p) const { return proprietes_[Indice(p)].saisie; }
   std::string Propriete_affichage_format(std::int16_t p) const { return proprietes_[Indice(p)].format; }
   // p = 0 gives the record length.
@@ -244,6 +250,10 @@ class CLS_Bib_ouverture {
   void Arbre_Chemise_MAJ(platform::ui::TreeView& arbre, platform::ui::Node* noeud);
   void Arbre_Liste_affiche(platform::ui::TreeView& arbre, platform::ui::Node* noeud);
   std::int16_t Arbre_active_ligne(platform::ui::TreeView& arbre, std::int16_t& code, std::string& etiquette_famille);
+  // The text that the tree gives the node of element `code` under a family of that tag,
+  // with `tape` in place of property p's stored value: what its node shows while p is typed.
+  std::string Libelle_Element_Tape(std::int16_t code, const std::string& tag_famille, std::int16_t p,
+                                   const std::string& tape);
 
   // Table view: one column per property from 2, one row per element.
   void Tableau_Creation(platform::ui::ListView& vue);
@@ -468,7 +478,10 @@ class CLS_Bib_ouverture {
   void Arbre_Familles_affiche(platform::ui::TreeView& arbre, const std::string& nom, const std::string& cle_catalogue,
                               std::int16_t niveau, bool en_une_fois);
   void Arbre_Element_affiche(platform::ui::TreeView& arbre, std::string& liste, platform::ui::Node& noeud);
-  std::string Texte_Element(std::int32_t n, std::int16_t p1, std::int16_t p2, const std::map<double, std::string>* libelles);
+  // `tape`, when `p_tape` is one of the two, in place of that property's stored value.
+  std::string Texte_Element(std::int32_t n, std::int16_t p1, std::int16_t p2,
+                            const std::map<double, std::string>* libelles, std::int16_t p_tape = 0,
+                            const std::string& tape = {});
   std::int16_t Image_Element() const;
   // The label of an element's node under a family of that tag, wherever the node is made.
   void Libelle_Proprietes(const std::string& tag_famille, std::int16_t& p1, std::int16_t& p2);

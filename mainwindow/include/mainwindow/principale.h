@@ -697,6 +697,12 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   // cannot be opened.
   std::unique_ptr<CLS_Bib_ouverture> Stations_Ouvrir() const;
   std::string Departement_Cle();
+  // The stations column of a pane's table shows, as the panel lists them, the names of each
+  // département's stations: its link property holds nothing of its own.
+  void Stations_Tableau_Montrer(std::int16_t pane);
+  // The stations catalogue's names by station code, read the first time they are needed.
+  const std::map<std::string, std::string>& Noms_Stations();
+  std::optional<std::map<std::string, std::string>> noms_stations_;
 
   // What each pane's display last showed (Affiche_donnee): the family and the element's
   // number. True when it is not what the pane names now: the table lists another family, the

@@ -46,4 +46,7 @@ class Details_Mistrel : public Details_Dovrane {
   // Ligne_liee_sauve, the snapshot taken there or already by the caller.
   void Ligne_liee_ecrire(CLS_Bib_ouverture& bib, std::int32_t col, std::int32_t row, std::int16_t element,
                          std::int16_t lie, bool memoriser);
+  // Whether the number check takes the text for the column's property of the linked table.
+  bool Valeur_Acceptee(CLS_Bib_ouverture& bib, std::int16_t lien, std::int16_t element, std::int32_t col,
+                       const std::string& texte);
 };
