@@ -284,7 +284,7 @@ bool CLS_Bib_ouverture::Table_Reecrire_Sans(const std::string& liste, const std:
 
 bool CLS_Bib_ouverture::Liens_Par_Numero() const {
   for (std::int16_t k = 1; k <= nombre_proprietes_; ++k) {
-    if (Propriete_type(k) == Type_Lien_Detail && Propriete_unite(k) < 1) return true;
+    if (Propriete_Lien_Par_Numero(k)) return true;
   }
   return false;
 }

@@ -299,6 +299,24 @@ bool CLS_Bib_ouverture::Element_Sauve(const Variant& code, std::int16_t p, Varia
   });
 }
 
+bool CLS_Bib_ouverture::Valeur_Tenue(std::int32_t n, std::int16_t p, const Variant& valeur) {
+  return platform::app::Procedure(false, [&]() -> bool {
+    if (p < 1 || p > nombre_proprietes_ || !Table_Ouvrir() || n < 1 || n > table_->Nombre()) return false;
+    const Propriete_Definition& d = proprietes_[Indice(p)];
+    // Types Champ_Octets cannot make bytes of, without its box: their save tells.
+    if (d.type == Type_Image || d.type == Type_Date ||
+        champ_stockage::Octets_Type(d.type, d.largeur_position, dialecte_) == 0) {
+      return false;
+    }
+    return Champ_Tient(n, p, valeur);
+  });
+}
+
+bool CLS_Bib_ouverture::Champ_Tient(std::int32_t n, std::int16_t p, const Variant& valeur) {
+  const std::optional<std::string> octets = Champ_Octets(p, valeur);
+  return octets && table_->Vue(Position_Champ(n, p), octets->size()) == *octets;
+}
+
 void CLS_Bib_ouverture::Champ_Ecrire(std::int32_t n, std::int16_t p, const Variant& valeur) {
   if (Propriete_type(p) == Type_Image) {
     Image_Ecrire(n, p, valeur);

@@ -33,8 +33,7 @@ std::int32_t CLS_Bib_ouverture::Elements_Modifier(const std::string& liste, std:
       bool stocke = false;
       std::optional<Variant> valeur = nouvelle(Champ_Lire(n, p, stocke));
       if (!stocke || !valeur) continue;
-      const std::optional<std::string> octets = Champ_Octets(p, *valeur);
-      if (octets && table_->Vue(Position_Champ(n, p), octets->size()) == *octets) continue;
+      if (Champ_Tient(n, p, *valeur)) continue;
       changees.emplace_back(n, std::move(*valeur));
     }
     if (changees.empty()) return 0;

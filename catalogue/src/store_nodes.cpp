@@ -44,9 +44,11 @@ std::int16_t CLS_Bib_ouverture::Image_Element() const {
 }
 
 std::string CLS_Bib_ouverture::Texte_Element(std::int32_t n, std::int16_t p1, std::int16_t p2,
-                                             const std::map<double, std::string>* libelles) {
+                                             const std::map<double, std::string>* libelles, std::int16_t p_tape,
+                                             const std::string& tape) {
   bool stocke = false;
   const auto valeur = [&](std::int16_t p) {
+    if (p_tape != 0 && p == p_tape) return platform::vb::Trim(tape);
     const Variant lue = Champ_Lire(n, p, stocke);
     return platform::vb::Trim(lue.IsString() ? lue.StringValue() : valeurs::Texte(lue));
   };
@@ -78,6 +80,19 @@ std::string CLS_Bib_ouverture::Libelle_Element(std::int32_t n, const std::string
   std::int16_t p2 = 0;
   Libelle_Proprietes(tag_famille, p1, p2);
   return Texte_Element(n, p1, p2, nullptr);
+}
+
+std::string CLS_Bib_ouverture::Libelle_Element_Tape(std::int16_t code, const std::string& tag_famille, std::int16_t p,
+                                                   const std::string& tape) {
+  return platform::app::Procedure(std::string(), [&] {
+    std::int32_t n = 0;
+    Element_Charge(0, Variant(code), n);
+    if (n <= 0) return std::string();
+    std::int16_t p1 = 0;
+    std::int16_t p2 = 0;
+    Libelle_Proprietes(tag_famille, p1, p2);
+    return Texte_Element(n, p1, p2, nullptr, p, tape);
+  });
 }
 
 platform::ui::Node& CLS_Bib_ouverture::Arbre_Noeud_Element(platform::ui::TreeView& arbre, platform::ui::Node& famille,

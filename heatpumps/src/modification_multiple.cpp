@@ -3,9 +3,7 @@
 #include "catalogue/type_propriete.h"
 #include "framework/numero_texte.h"
 #include "platform/vb/conversion.h"
-
-#include <cfloat>
-#include <cmath>
+#include "recordsheet/saisie_nombre.h"
 
 namespace Modification_Multiple {
 
@@ -14,14 +12,10 @@ namespace {
 using platform::vb::Variant;
 
 // A 16-bit property takes the nearest whole number, halves to the even one; a decimal one a
-// 4-byte float.
+// 4-byte float, within what the record sheet takes.
 Resultat Stockable(std::int32_t type, double valeur) {
-  if (type == Type_Entier) {
-    const std::optional<std::int16_t> entier = Entier_16(valeur);
-    if (!entier) return {.valeur = std::nullopt, .hors_limites = true};
-    return {.valeur = Variant(*entier), .hors_limites = false};
-  }
-  if (!std::isfinite(valeur) || std::fabs(valeur) > FLT_MAX) return {.valeur = std::nullopt, .hors_limites = true};
+  if (!Saisie_Nombre_Tenu(type, valeur)) return {.valeur = std::nullopt, .hors_limites = true};
+  if (type == Type_Entier) return {.valeur = Variant(*Entier_16(valeur)), .hors_limites = false};
   return {.valeur = Variant(valeur), .hors_limites = false};
 }
 

@@ -257,6 +257,7 @@ void principale::Tableau_Remplir(std::int16_t pane, bool ordre_fichier) {
     magasin.Chemise_suivante(position, titre, liste, Famille_Courante[i], Table_Courante[i]);
   }
   magasin.Tableau_Affiche(ListView1(pane), liste.empty() || !ordre_fichier ? liste : magasin.Liste_Ordre_Fichier(liste));
+  Stations_Tableau_Montrer(pane);
   magasin.Tableau_active_ligne(ListView1(pane), Element_Courant[i]);
 }
 

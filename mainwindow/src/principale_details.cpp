@@ -24,6 +24,7 @@ void principale::Details_Installer(std::unique_ptr<Details> services) {
   Details_Services->Commande = [this](const std::string& cle) {
     Toolbar_details_ButtonClick(Toolbar_details->Buttons()(cle));
   };
+  Details_Services->Memoriser = [this] { Modification_Memoriser(); };
 }
 
 void principale::Details_Relier() {

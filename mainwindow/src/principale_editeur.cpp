@@ -9,6 +9,7 @@
 #include "framework/focus_controle.h"
 #include "framework/gestdde.h"
 #include "framework/gestwin.h"
+#include "framework/gestwin_barre_etat.h"
 #include "platform/ui/z_order.h"
 #include "platform/vb/conversion.h"
 #include "platform/vb/events.h"
@@ -72,6 +73,17 @@ void principale::Saisie_init(std::int16_t, std::int16_t colonne, std::int16_t li
   CLS_Bib_ouverture* magasin = Bib_Ouverte[0].get();
   platform::ui::ListView& vue = ListView1(0);
   if (magasin == nullptr || ligne < 1 || ligne > vue.ListItems().Count()) return;
+  platform::ui::ColumnHeaderCollection& colonnes = vue.ColumnHeaders();
+  // A link whose lines hang on the element's number is no value to type: its lines are
+  // edited on the record sheet.
+  if (colonne >= 1 && colonne <= colonnes.Count()) {
+    if (const std::int16_t p = Numero(colonnes(colonne).Tag()); magasin->Propriete_Lien_Par_Numero(p)) {
+      GESTWIN::Barre_Etat_Message(*this, GESTWIN::Information,
+                                  "La propriété '" + magasin->Propriete_designation(p) +
+                                      "' se modifie sur la fiche de l'élément.");
+      return;
+    }
+  }
   const Variant code(Numero(vue.ListItems()(ligne).Tag()));
   std::int32_t enregistrement = 0;
   std::string libelle = platform::vb::CStr(magasin->Element_Charge(2, code, enregistrement));
@@ -90,14 +102,15 @@ void principale::Saisie_init(std::int16_t, std::int16_t colonne, std::int16_t li
   platform::ui::ZOrder(fond_saisie);  // over the table it edits
   Saisie_texte.Tag(platform::vb::Str(Variant(ligne)));
 
-  platform::ui::ColumnHeaderCollection& colonnes = vue.ColumnHeaders();
   std::int16_t choisi = 0;
   {
     const Chargement_Fiche_Garde chargement;
     saisie_titre.Clear();
     for (std::int16_t k = 1; k <= colonnes.Count(); ++k) {
       const auto p = Numero(colonnes(k).Tag());
-      if (colonnes(k).Width() <= 0 || magasin->Propriete_saisie(p) < 0) continue;
+      if (colonnes(k).Width() <= 0 || magasin->Propriete_saisie(p) < 0 || magasin->Propriete_Lien_Par_Numero(p)) {
+        continue;
+      }
       saisie_titre.AddItem(colonnes(k).Text());
       if (k <= colonne) ++choisi;
     }

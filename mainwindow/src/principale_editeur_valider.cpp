@@ -59,6 +59,8 @@ void principale::Cellule_Ecrire(std::int16_t colonne, std::int16_t ligne, const 
   }
 }
 
+// The cell shows what is typed, and the element's selected node the label its tree gives it
+// with the typed value.
 void principale::Saisie_texte_Change() {
   CLS_Bib_ouverture* magasin = Bib_Ouverte[0].get();
   if (Chargement_Fiche != 0 || magasin == nullptr) return;
@@ -66,20 +68,22 @@ void principale::Saisie_texte_Change() {
   const std::int16_t ligne = Numero(Saisie_texte.Tag());
   const std::string texte = Saisie_texte.Text();
   Cellule_Ecrire(colonne, ligne, texte);
-  if (colonne != 1 && colonne != 2) return;
   platform::ui::ListView& vue = ListView1(0);
-  if (ligne < 1 || ligne > vue.ListItems().Count()) return;
-  const Variant code(Numero(vue.ListItems()(ligne).Tag()));
-  const auto stockee = [&](std::int16_t p) {
-    std::int32_t enregistrement = 0;
-    return platform::vb::CStr(magasin->Element_Charge(p, code, enregistrement));
-  };
-  const std::string noeud_texte = (colonne == 1 ? texte : stockee(2)) + "/" + (colonne == 2 ? texte : stockee(3));
+  if (colonne < 1 || colonne > vue.ColumnHeaders().Count() || ligne < 1 || ligne > vue.ListItems().Count()) return;
+  const std::int16_t code = Numero(vue.ListItems()(ligne).Tag());
+  const std::int16_t p = Numero(vue.ColumnHeaders()(colonne).Tag());
   platform::ui::TreeView& arbre = TreeView1(0);
+  bool change = false;
   for (std::int32_t k = 1; k <= arbre.Nodes().Count(); ++k) {
-    if (arbre.Nodes()(k).Selected()) arbre.Nodes()(k).Text(noeud_texte);
+    platform::ui::Node& noeud = arbre.Nodes()(k);
+    if (!noeud.Selected() || Numero(noeud.Tag()) != code || noeud.Key().find('T') != std::string::npos) continue;
+    const std::string libelle =
+        magasin->Libelle_Element_Tape(code, noeud.Parent() != nullptr ? noeud.Parent()->Tag() : "", p, texte);
+    if (libelle == noeud.Text()) continue;
+    noeud.Text(libelle);
+    change = true;
   }
-  arbre.Refresh();
+  if (change) arbre.Refresh();
 }
 
 // The edited value into the catalogue, after the undo snapshot. The cell shows what the

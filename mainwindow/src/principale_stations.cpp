@@ -20,9 +20,6 @@ namespace {
 using platform::vb::Variant;
 
 constexpr std::int16_t Propriete_Numero = 2;
-constexpr std::int16_t Table_Departements = 1;
-constexpr std::int16_t Station_Code = 2;
-constexpr std::int16_t Station_Nom = 3;
 constexpr std::int16_t Station_Departement = 7;
 
 std::string Stations_Ou(CLS_Bib_ouverture& stations, std::int16_t propriete, std::int16_t condition,

@@ -1,5 +1,6 @@
 #include "principale_stations_liens.h"
 
+#include "catalogue/liste_codes.h"
 #include "catalogue/operateur_liste.h"
 #include "framework/gestdde.h"
 #include "platform/vb/conversion.h"
@@ -23,6 +24,20 @@ Liens_Stations::Liens_Stations(CLS_Bib_ouverture& magasin, std::int16_t retour)
 std::string Liens_Stations::Stations(const std::string& cle) {
   return magasin_.Element_Liste_Retourne(Lien_Station, "|", Ligne_Numero_Proprietaire, Variant(cle), Operateur_Egal, 0,
                                          Variant(), 0);
+}
+
+std::vector<std::string> Valeurs_En_Ordre(CLS_Bib_ouverture& magasin, std::int16_t propriete, std::int16_t condition) {
+  return liste_codes::Champs(magasin.Element_Liste_Retourne(propriete, "|", condition, Variant(std::int16_t{0}),
+                                                            Operateur_Superieur, 0, Variant(), 0),
+                             '|');
+}
+
+std::map<std::string, std::vector<std::string>> Liens_Stations::Stations_Par_Cle() {
+  const std::vector<std::string> cles = Valeurs_En_Ordre(magasin_, Ligne_Numero_Proprietaire, Ligne_Code);
+  const std::vector<std::string> stations = Valeurs_En_Ordre(magasin_, Lien_Station, Ligne_Code);
+  std::map<std::string, std::vector<std::string>> par_cle;
+  for (std::size_t k = 0; k < cles.size() && k < stations.size(); ++k) par_cle[cles[k]].push_back(stations[k]);
+  return par_cle;
 }
 
 bool Liens_Stations::Present(const std::string& cle, const std::string& station) {

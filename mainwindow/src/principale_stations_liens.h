@@ -6,7 +6,18 @@
 #include "catalogue/table_choisie.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
+#include <vector>
+
+// The départements' own table; the code and the name of a station in the stations catalogue.
+inline constexpr std::int16_t Table_Departements = 1;
+inline constexpr std::int16_t Station_Code = 2;
+inline constexpr std::int16_t Station_Nom = 3;
+
+// The values of a property in the current table, in record order, of the records whose
+// property `condition` is above 0.
+std::vector<std::string> Valeurs_En_Ordre(CLS_Bib_ouverture& magasin, std::int16_t propriete, std::int16_t condition);
 
 // Switches the store to the link table for its lifetime, then back to the table `retour`.
 class Liens_Stations {
@@ -17,6 +28,8 @@ class Liens_Stations {
 
   // The station codes linked to the key, in record order, each followed by "|".
   std::string Stations(const std::string& cle);
+  // The station codes of every key, in record order.
+  std::map<std::string, std::vector<std::string>> Stations_Par_Cle();
   bool Present(const std::string& cle, const std::string& station);
   // A new link record; a rank of 0 leaves the rank a new record gets.
   void Ajouter(const std::string& cle, const std::string& station, std::int16_t rang = 0);

@@ -10,6 +10,7 @@
 #include "platform/vb/conversion.h"
 #include "platform/vb/strings.h"
 #include "recordsheet/fiche.h"
+#include "recordsheet/saisie_nombre.h"
 #include "recordsheet/types_fiche.h"
 
 namespace {
@@ -184,12 +185,13 @@ bool Details_Dovrane::Ligne_Cellule_Enregistre(CLS_Bib_ouverture& bib, Grid& gri
   bib.Element_Charge(0, Variant(ligne), enregistrement);
   if (enregistrement <= 0) return false;
   const std::string stocke = Texte_Valeur(bib, propriete, enregistrement);
-  bool enregistre = false;
   if (platform::vb::Trim(texte) == stocke) return false;
-  if (!Cellule_Verrouillee(grille, col, row)) {
-    Variant valeur(texte);
-    enregistre = bib.Element_Sauve(Variant(ligne), propriete, valeur, nullptr, enregistrement);
-  }
+  Variant valeur(texte);
+  // Only a value the check takes and that changes the line takes the snapshot, right before
+  // it is written.
+  const bool enregistre = !Cellule_Verrouillee(grille, col, row) && Saisie_Nombre_Valide(bib, propriete, valeur) &&
+                          !bib.Valeur_Tenue(enregistrement, propriete, valeur) && table.Sur_Premiere_Table(Memoriser) &&
+                          bib.Element_Sauve(Variant(ligne), propriete, valeur, nullptr, enregistrement);
   // The cell shows what the line holds: a refused value goes, a kept one as stored.
   const Chargement_Fiche_Garde chargement;
   Cellule(grille, col, row);

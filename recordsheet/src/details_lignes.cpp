@@ -49,8 +49,9 @@ Table_Details::Table_Details(CLS_Bib_ouverture& bib, std::int16_t liaison, std::
     numero = platform::vb::CStr(bib_.Element_Charge(Numero_Element_Lie, Variant(element), enregistrement));
     propriete_ = Ligne_Numero_Proprietaire;
   }
+  nom_ = bib_.Propriete_affichage_format(liaison);
   std::int16_t table = 0;
-  trouvee_ = bib_.Fichier_Propriete_charge(bib_.Propriete_affichage_format(liaison), table);
+  trouvee_ = bib_.Fichier_Propriete_charge(nom_, table);
   if (!trouvee_ || unite >= 1) return;
   if (bib_.Propriete_type(propriete_) == Type_Texte) {
     proprietaire_ = Variant(Cle_Departement(numero));
@@ -62,6 +63,15 @@ Table_Details::Table_Details(CLS_Bib_ouverture& bib, std::int16_t liaison, std::
 Table_Details::~Table_Details() {
   std::int16_t table = 0;
   bib_.Fichier_Propriete_charge("", table);
+}
+
+bool Table_Details::Sur_Premiere_Table(const std::function<void()>& faire) {
+  std::int16_t table = 0;
+  bib_.Fichier_Propriete_charge("", table);
+  faire();
+  table = 0;
+  trouvee_ = bib_.Fichier_Propriete_charge(nom_, table);
+  return trouvee_;
 }
 
 std::vector<std::int16_t> Table_Details::Lignes(Ordre ordre) {

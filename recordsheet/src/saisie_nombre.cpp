@@ -40,17 +40,6 @@ Genre_Nombre Genre(CLS_Bib_ouverture& bib, std::int16_t propriete) {
 // 1000000015047466219876688855040).
 constexpr double kReel_Exact = 1 << FLT_MANT_DIG;
 
-// Whether the storage of that type holds the number as typed: a whole one once rounded, a
-// real one as a 4-byte float.
-bool Tenu_Par(std::int32_t type, double nombre) {
-  switch (type) {
-    case Type_Entier: case Type_Entier_Bis: case Type_Entier_Court: return Entier_16(nombre).has_value();
-    case Type_Entier_Long:
-      return platform::vb::WholePart<std::int32_t>(platform::vb::RoundHalfEven(nombre)).has_value();
-    default: return std::isfinite(nombre) && std::fabs(nombre) <= kReel_Exact;
-  }
-}
-
 void Refuser(const std::string& texte) {
   platform::app::MsgBox(texte, platform::app::Buttons::OK, platform::app::Icon::Exclamation,
                         platform::app::Identity().title);
@@ -87,17 +76,28 @@ bool Saisie_Nombre_Valide(CLS_Bib_ouverture& bib, std::int16_t propriete, const 
   return Saisie_Nombre_Valide(bib.Propriete_type(propriete), valeur);
 }
 
-bool Saisie_Nombre_Valide(std::int32_t type, const Variant& valeur) {
-  if (Genre_Du_Type(type) == Genre_Nombre::Aucun || !valeur.IsString()) return true;
-  if (platform::vb::Trim(valeur.StringValue()).empty()) return true;
+bool Saisie_Nombre_Tenu(std::int32_t type, double nombre) {
+  switch (type) {
+    case Type_Entier: case Type_Entier_Bis: case Type_Entier_Court: return Entier_16(nombre).has_value();
+    case Type_Entier_Long:
+      return platform::vb::WholePart<std::int32_t>(platform::vb::RoundHalfEven(nombre)).has_value();
+    case Type_Reel: case Type_Reel_Positif: return std::isfinite(nombre) && std::fabs(nombre) <= kReel_Exact;
+    default: return true;
+  }
+}
+
+std::optional<std::string> Saisie_Nombre_Refus(std::int32_t type, const Variant& valeur, bool vide_refuse) {
+  if (Genre_Du_Type(type) == Genre_Nombre::Aucun || !valeur.IsString()) return std::nullopt;
+  const bool vide = platform::vb::Trim(valeur.StringValue()).empty();
+  if (vide && !vide_refuse) return std::nullopt;
   const Variant nombre = GESTWIN::Valeur_Numerique(valeur);
-  if (nombre.type() != platform::vb::VarType::Double) {
-    Refuser("La valeur saisie n'est pas un nombre.");
-    return false;
-  }
-  if (!Tenu_Par(type, nombre.NumberValue())) {
-    Refuser("La valeur saisie sort des limites de la propriété.");
-    return false;
-  }
-  return true;
+  if (vide || nombre.type() != platform::vb::VarType::Double) return "La valeur saisie n'est pas un nombre.";
+  if (!Saisie_Nombre_Tenu(type, nombre.NumberValue())) return "La valeur saisie sort des limites de la propriété.";
+  return std::nullopt;
+}
+
+bool Saisie_Nombre_Valide(std::int32_t type, const Variant& valeur) {
+  const std::optional<std::string> refus = Saisie_Nombre_Refus(type, valeur);
+  if (refus) Refuser(*refus);
+  return !refus;
 }

@@ -8,6 +8,7 @@
 #include "ligne_liee.h"
 #include "platform/vb/strings.h"
 #include "recordsheet/fiche.h"
+#include "recordsheet/saisie_nombre.h"
 
 using platform::ui::Grid;
 using platform::vb::Variant;
@@ -22,19 +23,39 @@ void Details_Mistrel::Details_Change(Grid& grille, std::int32_t col, std::int32_
                                      std::int16_t element) {
   const std::int16_t lien = Lien_Ligne(fiche(), row);
   if (Chargement_Fiche != 0 || col < 1 || lien <= 0) return;
-  std::int16_t lie = Code_Lie(bib, element, lien);
-  if (lie <= 0) {
-    // An emptied cell of a row without record has nothing to keep.
-    grille.Col(col);
-    grille.Row(row);
-    if (platform::vb::Trim(grille.Text()).empty()) return;
-    lie = Detail_Ajoute(bib, element, static_cast<std::int16_t>(row), nullptr, nullptr);
+  const std::int16_t lie = Code_Lie(bib, element, lien);
+  if (lie > 0) {
+    Ligne_liee_sauve(bib, col, row, element, lie);
+    return;
   }
-  if (lie > 0) Ligne_liee_sauve(bib, col, row, element, lie);
+  // An emptied cell of a row without record has nothing to keep.
+  grille.Col(col);
+  grille.Row(row);
+  if (platform::vb::Trim(grille.Text()).empty()) return;
+  if (!Valeur_Acceptee(bib, lien, element, col, grille.Text())) {
+    const Chargement_Fiche_Garde chargement;
+    grille.Text("");
+    return;
+  }
+  // The record made for the row and the value it takes are one change, with one snapshot.
+  Memoriser();
+  const std::int16_t nouveau = Detail_Ajoute(bib, element, static_cast<std::int16_t>(row), nullptr, nullptr);
+  if (nouveau > 0) Ligne_liee_ecrire(bib, col, row, element, nouveau, false);
+}
+
+bool Details_Mistrel::Valeur_Acceptee(CLS_Bib_ouverture& bib, std::int16_t lien, std::int16_t element,
+                                      std::int32_t col, const std::string& texte) {
+  const Table_Details table(bib, lien, element);
+  return !table.Trouvee() || Saisie_Nombre_Valide(bib, Propriete_Colonne(col), Variant(texte));
 }
 
 void Details_Mistrel::Ligne_liee_sauve(CLS_Bib_ouverture& bib, std::int32_t col, std::int32_t row,
                                        std::int16_t element, std::int16_t lie) {
+  Ligne_liee_ecrire(bib, col, row, element, lie, true);
+}
+
+void Details_Mistrel::Ligne_liee_ecrire(CLS_Bib_ouverture& bib, std::int32_t col, std::int32_t row,
+                                        std::int16_t element, std::int16_t lie, bool memoriser) {
   const std::int16_t lien = Lien_Ligne(fiche(), row);
   const std::int16_t propriete = Propriete_Colonne(col);
   if (col < 1 || lien <= 0 || lie <= 0 || propriete <= 0) return;
@@ -50,9 +71,13 @@ void Details_Mistrel::Ligne_liee_sauve(CLS_Bib_ouverture& bib, std::int32_t col,
   // catalogue unmodified.
   if (platform::vb::Trim(texte) == Texte_Lie(bib, enregistrement, propriete)) return;
   Variant valeur = platform::vb::Trim(texte).empty() ? Variant(Valeur_Vide) : Variant(texte);
-  if (!bib.Element_Sauve(Variant(lie), propriete, valeur, nullptr, enregistrement)) return;
-  // The cell shows what the record holds: a text that is no number of a numeric property,
-  // stored as 0, shows as 0.
+  // A refused value, or one the record holds in another form, writes nothing and takes no
+  // snapshot.
+  const bool change = Saisie_Nombre_Valide(bib, propriete, Variant(texte)) &&
+                      !bib.Valeur_Tenue(enregistrement, propriete, valeur);
+  if (change && memoriser && !table.Sur_Premiere_Table(Memoriser)) return;
+  if (change && !bib.Element_Sauve(Variant(lie), propriete, valeur, nullptr, enregistrement)) return;
+  // The cell shows what the record holds: a refused value goes, a kept one as stored.
   const Chargement_Fiche_Garde chargement;
   grille.Col(col);
   grille.Row(row);

@@ -328,7 +328,10 @@ TEST_F(ModeListe, TheSearchPanelStepsAroundTheListAndTypingChangesTheListOnly) {
   test_support::ClickSeen(dialogue.c_saisie(1));
   EXPECT_EQ(platform::vb::Val(dialogue.Saisie2(1).Tag()), 1) << "on from the last row to the first";
 
+  // Clicked at its right, the field takes the typed character after its text.
   const std::string tape = dialogue.Saisie2(1).Text() + "9";
+  simulated_user::ClickAt(dialogue.Saisie2(1), static_cast<float>(dialogue.Saisie2(1).Width() - 30),
+                          static_cast<float>(dialogue.Saisie2(1).Height()) / 2);
   simulated_user::Type(dialogue.Saisie2(1), "9");
   EXPECT_EQ(Liste().ListItems()(1).Text(), tape);
   Afficher("Tableau");

@@ -86,6 +86,16 @@ TEST_F(DetailsGrilleTest, ATypedCellIsStoredInItsRowsLineAndColumnOneRenamesTheL
   EXPECT_EQ(textes, (std::vector<std::string>{"", "Chanvre"})) << "the node of line 3 only";
 }
 
+// The grid refuses, with the record sheet's box, a number its column's property cannot hold:
+// stored, 99999999 would come back as 1E+08.
+TEST_F(DetailsGrilleTest, ANumberTheColumnCannotHoldIsRefusedAsTheSheetRefusesIt) {
+  boxes.ExpectBox("La valeur saisie sort des limites de la propriété.");
+  Taper(2, 1, "99999999");
+  boxes.VerifyAndClear();
+  EXPECT_EQ(Rangee(1), (std::vector<std::string>{"1", "Brique", "20", "0", "0", "0"}));
+  EXPECT_EQ(Lignes(), (std::vector<std::string>{"1:1:Brique:20", "2:2:Béton:15", "3:1:Laine:10"}));
+}
+
 // A cell typed and still being edited when the window closes: the saved catalogue has it.
 TEST_F(DetailsGrilleTest, ACellBeingEditedIsSavedWhenTheWindowCloses) {
   user::ClickCell(Grille(), 1, 2);

@@ -21,6 +21,7 @@ const char* kTrois = "La modification a été effectué sur les 3 éléments de 
 const char* kDeux = "La modification a été effectué sur les 2 éléments de la chemise.";
 const char* kUn = "La modification a été effectué sur l'élément de la chemise.";
 const char* kPasNombre = "La valeur saisie n'est pas un nombre.";
+const char* kHorsLimites = "La valeur saisie sort des limites de la propriété.";
 
 std::vector<std::string> Entrees(platform::ui::ComboBox& combo) {
   std::vector<std::string> entrees;
@@ -128,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A 16-bit property works with the whole number entered: 10,6 % is 11 %.
         Cas_Modification{"IntegerTakesTheWholeNumberEntered", "Etages", 7, 1, "10,6", {"26700", "4", "0", "15"}, kDeux},
         Cas_Modification{"IntegerValueBeyondThePropertyRefused", "Etages", 7, 0, "70000", {"30000", "5", "0", "15"},
-                         nullptr, "La valeur saisie sort des limites de la propriété."},
+                         nullptr, kHorsLimites},
         Cas_Modification{"Text", "Désignation", 3, 0, "Neuf", {"Neuf", "Neuf", "Neuf", "Quatre"}, kTrois},
         Cas_Modification{"TextOnlyEmpty", "Désignation", 3, 2, "Neuf", {"Un", "Neuf", "Trois", "Quatre"}, kUn},
         Cas_Modification{"List", "Type", 4, 2, nullptr, {"2", "2", "2", "0"}, kDeux},
@@ -136,6 +137,12 @@ INSTANTIATE_TEST_SUITE_P(
         Cas_Modification{"OverflowLeavesThatHeatPump", "Etages", 7, 2, "10", {"30000", "6", "0", "15"},
                          "La modification a été effectué sur l'élément de la chemise. 1 élément est resté "
                          "inchangé : la valeur obtenue sort des limites de la propriété."},
+        // A real refused by the record sheet is refused here: stored, 99999999 would come back as
+        // 1E+08 and 1e30 as 1E+30.
+        Cas_Modification{"RealBeyondWhatASingleKeepsRefused", "Puissance", 5, 0, "99999999", {"250", "0", "100", "250"},
+                         nullptr, kHorsLimites},
+        Cas_Modification{"RealWithAnExponentBeyondItRefused", "Puissance", 5, 3, "1e30", {"250", "0", "100", "250"},
+                         nullptr, kHorsLimites},
         Cas_Modification{"NonNumberRefused", "Puissance", 5, 0, "douze", {"250", "0", "100", "250"}, nullptr, kPasNombre},
         Cas_Modification{"EmptyValueRefused", "Puissance", 5, 0, "", {"250", "0", "100", "250"}, nullptr, kPasNombre},
         Cas_Modification{"ListWithoutChoiceRefused", "Classe", 9, -1, nullptr, {"0", "0", "0", "0"}, nullptr,
@@ -203,16 +210,17 @@ TEST_F(FeuilMultipleTest, AnApplicationThatChangesNothingLeavesTheEarlierOneUndo
   Dans_Le_Dialogue([&] {
     Choisir_Propriete("Puissance");
     Choisir_Operation(0);
-    Taper_Valeur("12");
+    Taper_Valeur("1000");
     Presser("appliquer");
+    // The largest percentage a real takes: 1000 raised by it passes what a real keeps.
     Choisir_Operation(2);
-    Taper_Valeur("1e40");
+    Taper_Valeur("16777216");
     Presser("ok");
   });
   Ouvrir_Sur("Groupe");
   EXPECT_EQ(Etat(), "Aucun élément de la chemise n'a été modifié. 3 éléments sont restés inchangés : la valeur "
                     "obtenue sort des limites de la propriété.");
-  ASSERT_EQ(Propriete(1, 5), "12");
+  ASSERT_EQ(Propriete(1, 5), "1000");
   Cliquer_Principal("annule");
   EXPECT_EQ(Propriete(1, 5), "250");
   EXPECT_EQ(Relu_Apres_Fermeture(kProprietes_Pompe), avant);

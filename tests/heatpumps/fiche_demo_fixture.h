@@ -12,10 +12,20 @@
 #include <cstdint>
 #include <string>
 
+// An element of a program's demo catalogue for a test case: the case's name, the program,
+// the family the element is clicked in and the text of its node.
+struct Element_Demo {
+  std::string nom;
+  const Programme_Demo* programme;
+  std::string famille;
+  std::string element;
+};
+
 class FicheDemoTest : public FenetreDemoTest {
  protected:
   // Starts the program and clicks the element whose node's text holds `code` in `famille`.
   void Montrer(const Programme_Demo& programme, const std::string& famille, const std::string& code);
+  void Montrer(const Element_Demo& cas) { Montrer(*cas.programme, cas.famille, cas.element); }
   // Clicks another element of the family shown.
   void Cliquer(const std::string& famille, const std::string& code);
 

@@ -75,7 +75,8 @@ TEST_F(TableauDemoTest, TypingEchoesInTheCellAndTheNodeAndEscapeSavesIt) {
   const std::int16_t nom = Colonne("Nom");
   EXPECT_EQ(Vue().ListItems()(1).SubItems(static_cast<std::int16_t>(nom - 1)), "Brest");
   ASSERT_NE(fenetre->TreeView1(0).SelectedItem(), nullptr);
-  EXPECT_EQ(fenetre->TreeView1(0).SelectedItem()->Text(), Valeur(code, 2) + "/Brest");
+  // The node keeps the label every node of the tree shows, "<Numéro> / <Nom>", with the name typed.
+  EXPECT_EQ(fenetre->TreeView1(0).SelectedItem()->Text(), Valeur(code, 2) + " / Brest");
   EXPECT_NE(Valeur(code, 3), "Brest");  // nothing stored before the commit
 
   utilisateur::PressKey(fenetre->Saisie_texte, platform::ui::vbKeyEscape);

@@ -1,10 +1,12 @@
 // Mistrel's detail grid on a small station catalogue whose stations carry two detail links:
 // the sheet's detail button, the rows of their linked records, the cells typed and the records they write, the grid's
-// moves and keys, and the detail toolbar's adding and removal with their undo, driven
-// through the shown window.
+// moves and keys, the detail toolbar's adding and removal with their undo, and the undo of
+// typed cells, driven through the shown window.
+#include "annulation_grille.h"
 #include "arbres_fixture.h"
 #include "details_touches.h"
 
+#include "catalogue/dialecte_catalogue.h"
 #include "framework/declaration.h"
 #include "platform/ui/form.h"
 #include "platform/ui/keys.h"
@@ -15,6 +17,7 @@
 #include "profiles/profils.h"
 #include "recordsheet/details.h"
 #include "stations/principale_mistrel.h"
+#include "test_support/catalogue_relu.h"
 #include "test_support/window_check.h"
 
 #include <gtest/gtest.h>
@@ -114,9 +117,10 @@ class DetailsMistrelTest : public ArbresTest {
     std::int32_t n = 0;
     return static_cast<std::int16_t>(Magasin().Element_Charge(p, Variant(station), n).NumberValue());
   }
-  // The records of a detail table, each as "code:station:value:note".
-  std::vector<std::string> Enregistrements(const std::string& table) {
-    CLS_Bib_ouverture& bib = Magasin();
+  // The records of a detail table, each as "code:station:value:note": of pane 0's store, or
+  // of another.
+  std::vector<std::string> Enregistrements(const std::string& table) { return Enregistrements(Magasin(), table); }
+  std::vector<std::string> Enregistrements(CLS_Bib_ouverture& bib, const std::string& table) {
     std::int16_t numero = 0;
     EXPECT_TRUE(bib.Fichier_Propriete_charge(table, numero));
     std::vector<std::string> lignes;
@@ -167,6 +171,26 @@ TEST_F(DetailsMistrelTest, TheSecondRowIsStoredInTheTableOfTheSecondLink) {
   EXPECT_EQ(Enregistrements("MESURES"), (std::vector<std::string>{"1:1:8:-999"}));
   EXPECT_EQ(Enregistrements("RELEVES"), (std::vector<std::string>{"1:1:12.5:Hiver"}));
   EXPECT_EQ(Lien(kBrest, kMesure), 1);
+}
+
+// The grid refuses, with the record sheet's box, a number its column's property cannot hold.
+TEST_F(DetailsMistrelTest, ANumberTheColumnCannotHoldIsRefusedAsTheSheetRefusesIt) {
+  boxes.ExpectBox("La valeur saisie sort des limites de la propriété.");
+  Taper(1, 1, "99999999");
+  boxes.VerifyAndClear();
+  EXPECT_EQ(Enregistrements("RELEVES"), (std::vector<std::string>{"1:1:12.5:Hiver"}));
+  EXPECT_EQ(Texte(1, 1), "12,5");
+}
+
+// A refused number in a row without record makes no record and leaves nothing to undo.
+TEST_F(DetailsMistrelTest, ANumberRefusedInARowWithoutRecordMakesNoRecord) {
+  Station(kQuimper);
+  boxes.ExpectBox("La valeur saisie sort des limites de la propriété.");
+  Taper(1, 1, "99999999");
+  boxes.VerifyAndClear();
+  EXPECT_EQ(Enregistrements("RELEVES"), (std::vector<std::string>{"1:1:12.5:Hiver"}));
+  EXPECT_EQ(Lien(kQuimper, kReleve), 0);
+  EXPECT_EQ(Texte(1, 1), "");
 }
 
 TEST_F(DetailsMistrelTest, AnEmptiedCellStoresTheEmptyValue) {
@@ -307,5 +331,103 @@ TEST_F(DetailsMistrelTest, TheGridsPagePassesTheLayoutCheck) {
       platform::ui::layout::Rules{
           {{"fiche", "onglet"}, {"DETAIL", "onglet"}, {"Fiche_intro", "onglet"}, {"Fiche_intro", "fiche"}}});
 }
+
+// "Annuler" after cells typed in the grid takes back the one change its tooltip names: a
+// committed cell whose value changes its row's record takes its own undo snapshot, as a field
+// of the sheet does (the record made for a row without one goes with its first value), and a
+// value the record holds already takes none.
+struct Cas_Annulation {
+  const char* nom;
+  std::vector<Cellule_Tapee> cellules;
+  int reprise;  // the cell whose value "Annuler" takes back, -1 for the sheet's field typed first
+  // What the saved catalogue then holds: the records of both detail tables, and the records
+  // that differ from the catalogue's at the start.
+  std::vector<std::string> releves, mesures;
+  test_support::Enregistrements modifies;
+};
+
+void PrintTo(const Cas_Annulation& cas, std::ostream* os) { *os << cas.nom; }
+
+class AnnulationDetailsMistrelTest : public DetailsMistrelTest, public testing::WithParamInterface<Cas_Annulation> {
+ protected:
+  std::string Fichier() const { return suite_->principal + "PARAMETR\\STATIONS_STD.CAT"; }
+  test_support::Tables_Lues Relu() {
+    return test_support::Catalogue_Relu(Fichier(), Dialecte_Mistrel(), {"STATIONS_METEO", "RELEVES", "MESURES"});
+  }
+  void Onglet(const char* cle) { user::ClickTab(*fenetre->onglet, fenetre->onglet->Tabs()(cle)); }
+
+  static constexpr std::int16_t kNom = 3;
+};
+
+TEST_P(AnnulationDetailsMistrelTest, AnnulerTakesBackTheLastChangeAlone) {
+  const Cas_Annulation& cas = GetParam();
+  const test_support::Tables_Lues avant = Relu();
+  std::vector<std::vector<std::string>> rangees = {Rangee(0), Rangee(1), Rangee(2)};
+  Onglet("Techniques");
+  Champ_Taper(*fenetre, kNom, "BREST GUIPAVAS");
+  Onglet("details");
+  for (const Cellule_Tapee& cellule : cas.cellules) {
+    Taper(cellule.col, cellule.row, cellule.tape);
+    ASSERT_EQ(Texte(cellule.col, cellule.row), cellule.montre) << cellule.tape;
+  }
+  EXPECT_EQ(fenetre->Toolbar_principale.Buttons()("annule").ToolTipText(),
+            "Annule la dernière action : Modification de l'élément de code '7001'");
+  Annuler();
+
+  // What the window shows: every typed value but the one taken back.
+  rangees = Rangees_Apres_Annulation(rangees, cas.cellules, cas.reprise);
+  for (std::int32_t row = 1; row <= 2; ++row) EXPECT_EQ(Rangee(row), rangees[row]) << "row " << row;
+  test_support::CheckWindow(
+      *fenetre, std::string("mistrel_annulation_details_") + cas.nom,
+      platform::ui::layout::Rules{
+          {{"fiche", "onglet"}, {"DETAIL", "onglet"}, {"Fiche_intro", "onglet"}, {"Fiche_intro", "fiche"}}});
+  Onglet("Techniques");
+  EXPECT_EQ(platform::vb::Trim(Champ_Propriete(*fenetre, kNom).Text()), cas.reprise < 0 ? "BREST" : "BREST GUIPAVAS");
+
+  boxes.ExpectBoxStartingWith("Voulez-vous conserver les modifications", Answer::Yes);
+  user::ClickButton(fenetre->Toolbar_principale, fenetre->Toolbar_principale.Buttons()("quitter"));
+  ASSERT_FALSE(fenetre->Loaded());
+  EXPECT_EQ(test_support::Enregistrements_Differents(avant, Relu()), cas.modifies);
+  CLS_Bib_ouverture relu(Dialecte_Mistrel());
+  std::string fichier = Fichier();
+  ASSERT_TRUE(relu.Fichier_base_ouvre(fichier, "", false));
+  EXPECT_EQ(Enregistrements(relu, "RELEVES"), cas.releves);
+  EXPECT_EQ(Enregistrements(relu, "MESURES"), cas.mesures);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Annulation, AnnulationDetailsMistrelTest,
+    testing::Values(
+        Cas_Annulation{"OnlyTheLastCellOfTheLinkedRecordComesBack",
+                       {{1, 1, "13", "13"}, {2, 1, "Printemps", "Printemps"}, {4, 1, "5", "5"}},
+                       2,
+                       {"1:1:13:Printemps"},
+                       {},
+                       {{"STATIONS_METEO", 1}, {"RELEVES", 1}}},
+        Cas_Annulation{"TheRecordMadeForARowGoesBackWithItsFirstValue",
+                       {{2, 1, "Printemps", "Printemps"}, {1, 2, "8", "8"}},
+                       1,
+                       {"1:1:12.5:Printemps"},
+                       {},
+                       {{"STATIONS_METEO", 1}, {"RELEVES", 1}}},
+        Cas_Annulation{"ALaterValueOfTheRecordMadeComesBackAlone",
+                       {{1, 2, "8", "8"}, {2, 2, "Averse", "Averse"}},
+                       1,
+                       {"1:1:12.5:Hiver"},
+                       {"1:1:8:-999"},
+                       {{"STATIONS_METEO", 1}, {"MESURES", 1}}},
+        Cas_Annulation{"AValueInTheStoredFormLeavesTheCellBeforeToUndo",
+                       {{2, 1, "Printemps", "Printemps"}, {4, 1, "03", "3"}},
+                       0,
+                       {"1:1:12.5:Hiver"},
+                       {},
+                       {{"STATIONS_METEO", 1}}},
+        Cas_Annulation{"AValueInTheStoredFormLeavesTheSheetsFieldToUndo",
+                       {{4, 1, "03", "3"}},
+                       -1,
+                       {"1:1:12.5:Hiver"},
+                       {},
+                       {}}),
+    [](const auto& rangee) { return std::string(rangee.param.nom); });
 
 }  // namespace

@@ -55,9 +55,9 @@ class EditeurTableauTest_Base : public FenetreDemoTest {
   ~EditeurTableauTest_Base() override { GESTWIN::Separateur_Decimal_Oublier(); }
 
   // Starts the editor and shows its family as pane 0's table.
-  void Ouvrir(const Editeur_Tableau& cas) {
+  void Ouvrir(const Editeur_Tableau& cas, const std::function<void()>& preparer = {}) {
     cas_ = &cas;
-    Demarrer(*cas.programme);
+    Demarrer(*cas.programme, "", preparer);
     Bouton_Cliquer("tableau");
     platform::ui::simulated_user::ClickNode(fenetre->TreeView1(0), Noeud(cas.famille));
     ASSERT_GE(Vue().ListItems().Count(), 2);

@@ -22,19 +22,15 @@ namespace user = platform::ui::simulated_user;
 using platform::vb::Variant;
 
 // An element of a demo catalogue, its number field (a real) and its list field.
-struct Fiche_Cas {
-  std::string nom;
-  const Programme_Demo* programme;
-  std::string famille;
-  std::string element;
+struct Fiche_Cas : Element_Demo {
   std::int16_t nombre;  // the property of the number field
   std::int16_t liste;   // the property of the list field
 };
 
 const Fiche_Cas kFiches[] = {
-    {"Dovrane", &kDovrane, "Bretagne", "35", 6, 4},
-    {"Hexolar", &kHexolar, "Résidentiel", "AL045", 10, 4},
-    {"Mistrel", &kMistrel, "Littoral", "LA HAGUE", 5, 7},
+    {{"Dovrane", &kDovrane, "Bretagne", "35"}, 6, 4},
+    {{"Hexolar", &kHexolar, "Résidentiel", "AL045"}, 10, 4},
+    {{"Mistrel", &kMistrel, "Littoral", "LA HAGUE"}, 5, 7},
 };
 
 // A text typed in the number field, committed with Enter.
@@ -77,7 +73,7 @@ class SaisieValeursTest : public ChampsTest, public testing::WithParamInterface<
 
 TEST_P(SaisieValeursTest, ANumberFieldKeepsWhatMakesANumberAndRefusesTheRest) {
   const auto& [fiche, frappe] = GetParam();
-  Montrer(*fiche.programme, fiche.famille, fiche.element);
+  Montrer(fiche);
   const std::int16_t element = Element();
   const double avant = Valeur(element, fiche.nombre).NumberValue();
   platform::ui::Saisie& champ = Par_Tag(fenetre->Saisie1, fiche.nombre);
@@ -104,7 +100,7 @@ class ListeValeursTest : public ChampsTest, public testing::WithParamInterface<F
 
 TEST_P(ListeValeursTest, AListFieldShowsOnlyItsListsValues) {
   const Fiche_Cas& fiche = GetParam();
-  Montrer(*fiche.programme, fiche.famille, fiche.element);
+  Montrer(fiche);
   const std::int16_t element = Element();
   const Variant avant = Valeur(element, fiche.liste);
   platform::ui::ComboBox& combo = Par_Tag(fenetre->fiche_combo, fiche.liste);
@@ -123,17 +119,13 @@ INSTANTIATE_TEST_SUITE_P(Champs, ListeValeursTest, testing::ValuesIn(kFiches),
 
 // The editors whose sheets have a check box, and the box that each words for one that names
 // no property.
-struct Case_Sans_Propriete {
-  std::string nom;
-  const Programme_Demo* programme;
-  std::string famille;
-  std::string element;
+struct Case_Sans_Propriete : Element_Demo {
   std::string boite;
 };
 
 const Case_Sans_Propriete kCases[] = {
-    {"Dovrane", &kDovrane, "Bretagne", "35", "Err : Principale / Fiche_Check / Click / N° champ non précisé sur Tag"},
-    {"Hexolar", &kHexolar, "Résidentiel", "AL045", "Err : Principale / fiche_check / N° champ non précisé sur Tag"},
+    {{"Dovrane", &kDovrane, "Bretagne", "35"}, "Err : Principale / Fiche_Check / Click / N° champ non précisé sur Tag"},
+    {{"Hexolar", &kHexolar, "Résidentiel", "AL045"}, "Err : Principale / fiche_check / N° champ non précisé sur Tag"},
 };
 
 void PrintTo(const Case_Sans_Propriete& cas, std::ostream* os) { *os << cas.nom; }
@@ -144,7 +136,7 @@ class CaseSansProprieteTest : public FicheDemoTest, public testing::WithParamInt
 // gets the editor's box and writes nothing.
 TEST_P(CaseSansProprieteTest, AClickOnACheckBoxThatNamesNoPropertyGetsItsBoxAndWritesNothing) {
   const Case_Sans_Propriete& cas = GetParam();
-  Montrer(*cas.programme, cas.famille, cas.element);
+  Montrer(cas);
   platform::ui::CheckBox& case_ = fenetre->Fiche_Check(0);
   ASSERT_EQ(case_.Tag(), "");
   case_.Visible(true);

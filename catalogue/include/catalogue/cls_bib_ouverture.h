@@ -8,6 +8,7 @@
 // on disk, not UTF-8 text.
 
 #include "catalogue/dialecte_catalogue.h"
+#include "catalogue/type_propriete.h"
 #include "platform/vb/variant.h"
 
 #include <array>
@@ -102,6 +103,9 @@ class CLS_Bib_ouverture {
   // the family of that value, and the texts of its nodes follow their properties.
   bool Element_Sauve(const platform::vb::Variant& code, std::int16_t p, platform::vb::Variant& valeur,
                      platform::ui::TreeView* arbre, std::int32_t n);
+  // Whether field p of record n of the current table already holds `valeur` as Element_Sauve
+  // would write it ("04" for a 4 held): false for a picture, a date or a type without storage.
+  bool Valeur_Tenue(std::int32_t n, std::int16_t p, const platform::vb::Variant& valeur);
 
   // Property p of the listed elements (codes each followed by ";") rewritten in one pass,
   // as `nouvelle` makes it from the stored value; no value, or the one the field already
@@ -152,6 +156,11 @@ class CLS_Bib_ouverture {
   void Propriete_Parametrage_Sauve();
   std::int32_t Propriete_type(std::int16_t p) const { return proprietes_[Indice(p)].type; }
   std::int16_t Propriete_unite(std::int16_t p) const { return proprietes_[Indice(p)].unite; }
+  // Whether p is a type-200 link without owner property: its lines hang on the element's
+  // number (property 2), not on its code, and its own value holds nothing.
+  bool Propriete_Lien_Par_Numero(std::int16_t p) const {
+    return Propriete_type(p) == Type_Lien_Detail && Propriete_unite(p) < 1;
+  }
   std::int16_t Propriete_saisie(std::int16_t p) const { return proprietes_[Indice(p)].saisie; }
   std::string Propriete_affichage_format(std::int16_t p) const { return proprietes_[Indice(p)].format; }
   // p = 0 gives the record length.
@@ -196,8 +205,9 @@ class CLS_Bib_ouverture {
   // Ascending for p > 0, descending for p < 0; 0 does nothing.
   void Fichier_tri(std::int16_t p);
 
-  // One step of undo and redo; either toolbar button may be absent.
-  void Fichier_Memo(const std::string& libelle, platform::ui::Button* annule, platform::ui::Button* retablie);
+  // One step of undo and redo; either toolbar button may be absent. Fichier_Memo tells
+  // whether the snapshot was taken: one that cannot be, after its box, leaves none.
+  bool Fichier_Memo(const std::string& libelle, platform::ui::Button* annule, platform::ui::Button* retablie);
   bool fichier_undo(platform::ui::Button* annule, platform::ui::Button* retablie);
   bool fichier_redo(platform::ui::Button* annule, platform::ui::Button* retablie);
   // Puts the undo snapshot back and keeps nothing to redo: a change given up, not undone.
@@ -240,6 +250,10 @@ class CLS_Bib_ouverture {
   void Arbre_Chemise_MAJ(platform::ui::TreeView& arbre, platform::ui::Node* noeud);
   void Arbre_Liste_affiche(platform::ui::TreeView& arbre, platform::ui::Node* noeud);
   std::int16_t Arbre_active_ligne(platform::ui::TreeView& arbre, std::int16_t& code, std::string& etiquette_famille);
+  // The text that the tree gives the node of element `code` under a family of that tag,
+  // with `tape` in place of property p's stored value: what its node shows while p is typed.
+  std::string Libelle_Element_Tape(std::int16_t code, const std::string& tag_famille, std::int16_t p,
+                                   const std::string& tape);
 
   // Table view: one column per property from 2, one row per element.
   void Tableau_Creation(platform::ui::ListView& vue);
@@ -379,6 +393,8 @@ class CLS_Bib_ouverture {
   // The bytes Champ_Ecrire writes for a property that is not a picture; none, after its box,
   // for a type it cannot write.
   std::optional<std::string> Champ_Octets(std::int16_t p, const platform::vb::Variant& valeur);
+  // Whether field p of record n holds the bytes Champ_Octets makes of the value.
+  bool Champ_Tient(std::int32_t n, std::int16_t p, const platform::vb::Variant& valeur);
   // Element_nouveau, the record taking at once the values given. A UNIQUE property given a
   // value takes it through its save, which keeps it unique, in place of a blank made unique;
   // `unique_refuse`, when given, tells whether such a save was refused (after its box).
@@ -462,7 +478,10 @@ class CLS_Bib_ouverture {
   void Arbre_Familles_affiche(platform::ui::TreeView& arbre, const std::string& nom, const std::string& cle_catalogue,
                               std::int16_t niveau, bool en_une_fois);
   void Arbre_Element_affiche(platform::ui::TreeView& arbre, std::string& liste, platform::ui::Node& noeud);
-  std::string Texte_Element(std::int32_t n, std::int16_t p1, std::int16_t p2, const std::map<double, std::string>* libelles);
+  // `tape`, when `p_tape` is one of the two, in place of that property's stored value.
+  std::string Texte_Element(std::int32_t n, std::int16_t p1, std::int16_t p2,
+                            const std::map<double, std::string>* libelles, std::int16_t p_tape = 0,
+                            const std::string& tape = {});
   std::int16_t Image_Element() const;
   // The label of an element's node under a family of that tag, wherever the node is made.
   void Libelle_Proprietes(const std::string& tag_famille, std::int16_t& p1, std::int16_t& p2);

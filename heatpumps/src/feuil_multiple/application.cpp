@@ -1,6 +1,6 @@
 // The application of the chosen change: what the dialog's controls hold is checked first, so
-// that a value that is no number, a value or list code that the property cannot hold, or a
-// list without a choice changes nothing; then one undo
+// that a value that is no number, a value or list code that the property cannot hold (by the
+// record sheet's own check), or a list without a choice changes nothing; then one undo
 // snapshot when an element changes, the family's elements rewritten in one pass, and the
 // report, which counts the elements changed and those left as they were because their
 // result does not fit the property.
@@ -18,6 +18,7 @@
 #include "platform/app/program_identity.h"
 #include "platform/vb/conversion.h"
 #include "recordsheet/fiche.h"
+#include "recordsheet/saisie_nombre.h"
 
 #include <exception>
 #include <functional>
@@ -74,9 +75,9 @@ bool Feuil_multiple::Sauvegarde_modif() {
   std::int32_t hors_limites = 0;
   CLS_Bib_ouverture::Nouvelle_Valeur nouvelle;
   if (type == Type_Entier || type == Type_Reel || type == Type_Reel_Positif) {
-    const Variant nombre = GESTWIN::Valeur_Numerique(Variant(saisie));
-    if (nombre.type() != platform::vb::VarType::Double) {
-      Refuser("La valeur saisie n'est pas un nombre.");
+    // The value is checked as the sheet checks it; the dialog has no empty value to store.
+    if (const std::optional<std::string> refus = Saisie_Nombre_Refus(type, Variant(saisie), true)) {
+      Refuser(*refus);
       return false;
     }
     if (operation < 0 || operation > 4) {
@@ -84,11 +85,8 @@ bool Feuil_multiple::Sauvegarde_modif() {
       return false;
     }
     // The value takes the property's type before it is applied: a 16-bit property works with
-    // the whole number nearest it, and one that no 16-bit number is near changes nothing.
-    if (type == Type_Entier && !Entier_16(nombre.NumberValue())) {
-      Refuser("La valeur saisie sort des limites de la propriété.");
-      return false;
-    }
+    // the whole number nearest it.
+    const Variant nombre = GESTWIN::Valeur_Numerique(Variant(saisie));
     std::int32_t conversion = type;
     const double valeur = platform::vb::CDbl(GESTWIN::Type_Conversion_valide(nombre, conversion));
     nouvelle = [&, valeur](const Variant& stockee) {

@@ -542,7 +542,8 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   // What Hexolar's own element and family commands take of the template's: the undo
   // snapshot of a pane, the family node of a pane's family tag, the focus given in a pane, and
   // the flag under which a new element is shown.
-  void Memo_Prendre(std::int16_t pane, const std::string& libelle);
+  // False when the snapshot could not be taken (after the store's box).
+  bool Memo_Prendre(std::int16_t pane, const std::string& libelle);
   // The undo snapshot of pane 0's element, before a value of its record sheet is written.
   void Modification_Memoriser();
   // Pane 0 alone again: the undo and redo buttons say what its own snapshots can do.
@@ -696,6 +697,12 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   // cannot be opened.
   std::unique_ptr<CLS_Bib_ouverture> Stations_Ouvrir() const;
   std::string Departement_Cle();
+  // The stations column of a pane's table shows, as the panel lists them, the names of each
+  // département's stations: its link property holds nothing of its own.
+  void Stations_Tableau_Montrer(std::int16_t pane);
+  // The stations catalogue's names by station code, read the first time they are needed.
+  const std::map<std::string, std::string>& Noms_Stations();
+  std::optional<std::map<std::string, std::string>> noms_stations_;
 
   // What each pane's display last showed (Affiche_donnee): the family and the element's
   // number. True when it is not what the pane names now: the table lists another family, the

@@ -6,6 +6,7 @@
 #include "text_start.h"
 #include "widget_handle.h"
 
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -14,13 +15,27 @@
 namespace platform::ui {
 namespace {
 
+// The value field of a field reached by the keyboard (Tab, or Enter and the arrows, which
+// the program turns into a focus move) has its text selected, so that typing replaces it, as
+// the line edit does for Tab; a click places the caret where it falls.
+class ValueField final : public QLineEdit {
+ public:
+  using QLineEdit::QLineEdit;
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override {
+    QLineEdit::focusInEvent(event);
+    if (event->reason() == Qt::OtherFocusReason) selectAll();
+  }
+};
+
 // Caption on the left, value in the middle, unit on the right. With columns set, the
 // caption and the unit have fixed widths, so that the values of controls of one width line
 // up; otherwise the caption takes three parts of five and the unit its own width. A caption
 // too long for its column is cut with an ellipsis; an empty one leaves its room to the value.
 class SaisieWidget final : public QWidget {
  public:
-  SaisieWidget() : caption(new QLabel(this)), value(new QLineEdit(this)), unit(new QLabel(this)) {
+  SaisieWidget() : caption(new QLabel(this)), value(new ValueField(this)), unit(new QLabel(this)) {
     unit->hide();
     setFocusProxy(value);
   }

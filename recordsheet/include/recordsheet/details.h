@@ -45,9 +45,13 @@ class Table_Details {
   enum class Ordre { Position, Enregistrement };
   std::vector<std::int16_t> Lignes(Ordre ordre = Ordre::Position);
   std::int16_t Position(std::int16_t ligne);
+  // Runs `faire` with the store on its first table, then back on the detail table; false
+  // when the detail table could not be loaded again.
+  bool Sur_Premiere_Table(const std::function<void()>& faire);
 
  private:
   CLS_Bib_ouverture& bib_;
+  std::string nom_;
   bool trouvee_ = false;
   std::int16_t propriete_ = 0;
   platform::vb::Variant proprietaire_;
@@ -91,6 +95,9 @@ class Details {
   std::function<void(std::int32_t col, std::int32_t row, std::int32_t new_col, std::int32_t new_row)> Deplacer;
   // A command of the details toolbar by its key ("ajout", "selection").
   std::function<void(const std::string& cle)> Commande;
+  // The window's undo snapshot of a change of the shown element, taken with the store on its
+  // first table before a committed cell writes what changes its record.
+  std::function<void()> Memoriser;
 
   // A new line of the element at that row or position: its code, 0 when none was made.
   // Without parent node the tree is left alone.

@@ -34,8 +34,9 @@ class Details_Dovrane : public Details {
   void Details_Touche_Filtre(CLS_Bib_ouverture& bib, platform::ui::Grid& grille, std::int16_t& KeyAscii,
                              std::int32_t col, std::int32_t row) override;
 
-  // Stores the typed text of a cell into its line through the column's property; a locked
-  // cell or a refused value gets the stored value back. False when nothing was stored.
+  // Stores the typed text of a cell into its line through the column's property, after the
+  // window's undo snapshot when it changes the line; a locked cell or a refused value gets
+  // the stored value back. False when nothing was stored.
   bool Details_Cellule_Enregistre(CLS_Bib_ouverture& bib, platform::ui::Grid& grille, std::int16_t element,
                                   std::int32_t col, std::int32_t row);
   // The property shown in a column, 0 for none.

@@ -28,8 +28,9 @@ class Details_Mistrel : public Details_Dovrane {
                       std::int32_t row) override;
   void Details_Colonne_Aide(std::int32_t col, std::int32_t row, std::int16_t mode, bool change_made) override;
 
-  // Writes the cell (col, row) into the record `lie` of the row's linked table; the cell
-  // then shows what the record holds.
+  // Writes the cell (col, row) into the record `lie` of the row's linked table, after the
+  // window's undo snapshot when it changes the record; the cell then shows what the record
+  // holds.
   void Ligne_liee_sauve(CLS_Bib_ouverture& bib, std::int32_t col, std::int32_t row, std::int16_t element,
                         std::int16_t lie);
 
@@ -42,4 +43,10 @@ class Details_Mistrel : public Details_Dovrane {
  private:
   // The long designation of a column's property, its help text.
   std::string Designation_Colonne(std::int32_t col) const;
+  // Ligne_liee_sauve, the snapshot taken there or already by the caller.
+  void Ligne_liee_ecrire(CLS_Bib_ouverture& bib, std::int32_t col, std::int32_t row, std::int16_t element,
+                         std::int16_t lie, bool memoriser);
+  // Whether the number check takes the text for the column's property of the linked table.
+  bool Valeur_Acceptee(CLS_Bib_ouverture& bib, std::int16_t lien, std::int16_t element, std::int32_t col,
+                       const std::string& texte);
 };

@@ -80,6 +80,9 @@ TEST(TextValues, SetByTheProgramRaiseChangeOnlyWhenTheTextChanges) {
   EXPECT_EQ(changes, 1);
   EXPECT_EQ(window.Saisie1.Text(), "01");
   window.Show();
+  // Clicked at its right, the field takes the typed character after its text.
+  simulated_user::ClickAt(window.Saisie1, static_cast<float>(window.Saisie1.Width() - 30),
+                          static_cast<float>(window.Saisie1.Height()) / 2);
   simulated_user::Type(window.Saisie1, "2");
   EXPECT_EQ(changes, 2);
   EXPECT_EQ(window.Saisie1.Text(), "012");
