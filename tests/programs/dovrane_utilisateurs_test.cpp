@@ -45,17 +45,29 @@ class DovraneDeuxUtilisateurs : public testing::Test {
  protected:
   void SetUp() override {
     if (!test_support::CanActAsOtherUsers()) GTEST_SKIP() << "only root may start programs as other users";
+    // Every user may read the suite, whatever the creation mask made of the test's folders.
+    Donner_A_Tous(fs::perms(0555), fs::perms(0444));
+    const std::string suite_hote = Tmp().parent_path().string();
+    if (test_support::RunAsUser(kUserB, [&] { return ::access(suite_hote.c_str(), R_OK | X_OK) == 0 ? 0 : 1; }) != 0) {
+      GTEST_SKIP() << "other users cannot reach " << suite_hote;
+    }
   }
 
   fs::path Tmp() const { return suite.Hote("TMP"); }
 
+  // Adds the rights to the test's folder and everything in it: `dossiers` to the folders,
+  // `fichiers` to the files.
+  void Donner_A_Tous(fs::perms dossiers, fs::perms fichiers) const {
+    const fs::path racine = Tmp().parent_path().parent_path();
+    fs::permissions(racine, dossiers, fs::perm_options::add);
+    for (const auto& entree : fs::recursive_directory_iterator(racine)) {
+      fs::permissions(entree.path(), entree.is_directory() ? dossiers : fichiers, fs::perm_options::add);
+    }
+  }
+
   // Every user may write everything of the suite; TMP gets `droits_tmp`.
   void Partager(fs::perms droits_tmp) const {
-    const fs::path racine = Tmp().parent_path();
-    fs::permissions(racine, fs::perms::all);
-    for (const auto& entree : fs::recursive_directory_iterator(racine)) {
-      fs::permissions(entree.path(), entree.is_directory() ? fs::perms::all : fs::perms(0666), fs::perm_options::add);
-    }
+    Donner_A_Tous(fs::perms::all, fs::perms(0666));
     fs::permissions(Tmp(), droits_tmp);
   }
 
