@@ -504,6 +504,10 @@ class CLS_Bib_ouverture {
   // be rewritten.
   bool Table_Reecrire_Sans(const std::string& liste, const std::string& filtre, std::int16_t propriete_filtre,
                            Suppression& suppression);
+  // The records that `supprime` takes gone from the current table, the records that depend on
+  // them with them when `cascade`; `premier` is the code the next search of a code starts at.
+  bool Enregistrements_Supprimer(const std::function<bool(std::int32_t n)>& supprime, double premier, bool cascade,
+                                 Suppression& suppression);
   // The numbers (property 2) of the records a deletion takes and of those it keeps.
   struct Numeros {
     std::vector<std::string> supprimes;
