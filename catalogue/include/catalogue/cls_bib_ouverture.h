@@ -129,11 +129,14 @@ class CLS_Bib_ouverture {
   // The number of element codes (1 to 32000) that no record of the current table holds.
   std::int32_t Codes_Libres();
   // While one lives, the writes into the tables reach each file together: a table's when
-  // another table becomes the current one, the last one's when the guard goes.
+  // another table becomes the current one, the last one's when the guard ends. When one of
+  // them fails, every record appended under the guard, in every table, is taken back.
   class Ecritures_Groupees {
    public:
     explicit Ecritures_Groupees(CLS_Bib_ouverture& magasin);
     ~Ecritures_Groupees();
+    // Ends the guard: "" when every write reached its file, the error's text otherwise.
+    std::string Terminer();
     Ecritures_Groupees(const Ecritures_Groupees&) = delete;
     Ecritures_Groupees& operator=(const Ecritures_Groupees&) = delete;
 
