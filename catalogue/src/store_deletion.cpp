@@ -85,7 +85,7 @@ std::string Liste_Sans(std::string_view liste, const std::function<bool(std::str
 }  // namespace
 
 bool CLS_Bib_ouverture::Table_Des_Familles() {
-  const auto lignes = definition_texte::Lire_Partage(Definition_Chemin());
+  const auto lignes = Definition_Lignes();
   return lignes && definition_texte::Premiere_Table(*lignes) == nom_table_courante_;
 }
 
@@ -93,7 +93,7 @@ bool CLS_Bib_ouverture::Table_Des_Familles() {
 // the file leave their families, or a later element given one of their codes would join them.
 bool CLS_Bib_ouverture::Familles_Retirer(const std::function<bool(std::string_view)>& retire) {
   if (GESTFICH::Fichier_Existe(Familles_Chemin()).empty()) return true;
-  const auto lignes = definition_texte::Lire_Partage(Familles_Chemin());
+  const auto lignes = Familles_Lignes();
   if (!lignes) return false;
   std::vector<std::string> copie;
   bool retire_un = false;
@@ -354,7 +354,7 @@ bool CLS_Bib_ouverture::Cascade_Supprimer(const std::string& liste, const Numero
 }
 
 bool CLS_Bib_ouverture::Familles_Mettre_A_Jour(const Suppression& suppression) {
-  const auto definition = definition_texte::Lire_Partage(Definition_Chemin());
+  const auto definition = Definition_Lignes();
   if (!definition) return false;
   const std::string premiere = definition_texte::Premiere_Table(*definition);
   std::string supprimes;
