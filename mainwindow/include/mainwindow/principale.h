@@ -328,6 +328,8 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   // The highlighted row's element becomes the pane's current one, selected in the tree; true
   // when it was not the current one already.
   bool Tableau_Ligne_Suivre(std::int16_t Index);
+  // The hint of a row that has just become the pane's current element.
+  void Tableau_Ligne_Indiquer(std::int16_t pane);
   void Menu_Tableau_Modifier_Click();
   void Menu_Tableau_Trier_Click();
   void Menu_Tableau_Colonne_cache_Click();

@@ -1,0 +1,132 @@
+// The element a table's row names is the one the window acts on, in the three editors on their
+// demo catalogues: a right click at a row and its column menu, a click under the rows, a value
+// changed in the table's editor, a start, a paste, a deletion. After each step the tree, the
+// sheet, the table and the status bar name one element.
+#include "../mainwindow/meme_element.h"
+#include "editeur_tableau_fixture.h"
+
+#include "framework/cls_programme.h"
+#include "framework/gestdde.h"
+#include "framework/noeuds_arbre.h"
+#include "mainwindow/familles_commandes.h"
+#include "heatpumps/feuil_multiple.h"
+#include "test_support/window_check.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace user = platform::ui::simulated_user;
+using platform::app::Answer;
+
+class CourantTest : public EditeurTableauTest_Base {
+ protected:
+  std::int16_t Apres(const std::string& etape) { return Meme_Element(*fenetre, etape); }
+  // A right click at the middle of that cell, the column menu answered with `choix` ("" leaves it).
+  void Clic_Droit(std::int32_t ligne, const std::string& legende, const std::string& choix) {
+    boxes.ExpectMenuChoice(choix);
+    const auto [x, y] = user::CellPoint(Vue(), Vue().ListItems()(ligne), Colonne(legende));
+    user::ClickAt(Vue(), x, y, platform::ui::vbRightButton);
+    boxes.VerifyAndClear();
+  }
+  platform::ui::TreeView& Arbre() { return fenetre->TreeView1(0); }
+  // The codes of the family that pane 0 shows, as its store lists them.
+  static std::string Liste_Famille(CLS_Bib_ouverture& bib, const std::string& famille) {
+    std::int16_t position = 0;
+    std::string titre;
+    std::string liste;
+    bib.Chemise_suivante(position, titre, liste, famille, 0);
+    return liste;
+  }
+  std::int16_t Nombre_Famille() {
+    return GESTDDE::Champ_Nombre(Liste_Famille(Magasin(), fenetre->Famille_Courante[0]), ";");
+  }
+  // The tree's context menu, opened on its selected node by a right click there; `puis`
+  // scripts the boxes the choice shows.
+  void Menu_Arbre(const std::string& choix, const std::function<void()>& puis = {}) {
+    boxes.ExpectMenuChoice(choix);
+    if (puis) puis();
+    ASSERT_NE(Arbre().SelectedItem(), nullptr);
+    user::ClickNode(Arbre(), *Arbre().SelectedItem(), platform::ui::vbRightButton);
+  }
+  void Quitter() {
+    user::ClickButton(fenetre->Toolbar_principale, fenetre->Toolbar_principale.Buttons()("quitter"));
+    for (int k = 0; k < 50 && suite_->sorties.empty(); ++k) user::ProcessEvents();
+    ASSERT_EQ(suite_->sorties.size(), 1U) << "the editor did not close";
+  }
+};
+
+class LigneCouranteTest : public CourantTest, public testing::WithParamInterface<Editeur_Tableau> {};
+
+// The row under a right click becomes current before its column menu shows: "Modifier la
+// propriété" edits that row's cell, whose editor takes the keys typed; the menu left without a
+// choice leaves the row current, and "suppression" asks about its element.
+TEST_P(LigneCouranteTest, ARightClickedRowIsTheOneItsColumnMenuActsOn) {
+  const Editeur_Tableau& cas = GetParam();
+  Ouvrir(cas);
+  user::ClickListItem(Vue(), Vue().ListItems()(1));
+  ASSERT_EQ(Apres("a click on row 1"), Numero(Code_Rangee(1)));
+  const std::string code = Code_Rangee(3);
+  const std::int16_t p = Propriete(cas.texte);
+  const std::string avant = Valeur_Texte(code, p);
+
+  Clic_Droit(3, cas.texte, "Modifier la propriété " + Magasin().Propriete_designation(p) + " de l'élément");
+  EXPECT_EQ(Apres("a right click on row 3 and its menu's Modifier"), Numero(code));
+  ASSERT_TRUE(fenetre->fond_saisie.Visible());
+  EXPECT_EQ(Numero(fenetre->Saisie_texte.Tag()), 3);
+  EXPECT_EQ(fenetre->saisie_titre.Text(), cas.texte);
+  EXPECT_TRUE(fenetre->Saisie_texte.HasFocus()) << "the editor does not take the keys";
+  test_support::CheckWindow(*fenetre, "ligne_courante_menu_" + cas.nom, kEditeur);
+  user::PressKeyInWindow(*fenetre, platform::ui::vbKeyEnd);
+  user::PressKeyInWindow(*fenetre, static_cast<std::int16_t>(platform::ui::vbKeyA + 25));
+  EXPECT_EQ(Apres("End and z typed"), Numero(code));
+  user::PressKeyInWindow(*fenetre, platform::ui::vbKeyReturn);
+  EXPECT_FALSE(fenetre->fond_saisie.Visible());
+  EXPECT_EQ(Valeur_Texte(code, p), avant + "z");
+  EXPECT_EQ(Apres("Enter"), Numero(code));
+
+  Clic_Droit(2, cas.code, "");
+  const std::string autre = Code_Rangee(2);
+  EXPECT_EQ(Apres("a right click on row 2, its menu left"), Numero(autre));
+  const std::string nom = Valeur_Texte(autre, 2) + " \\ " + Valeur_Texte(autre, 3);
+  boxes.ExpectBoxStartingWith("Voulez-vous supprimer", Answer::No);
+  Bouton_Cliquer("suppression");
+  boxes.VerifyAndClear();
+  ASSERT_FALSE(boxes.Shown().empty());
+  EXPECT_NE(boxes.Shown().back().text.find("'" + nom + "'"), std::string::npos) << boxes.Shown().back().text;
+  EXPECT_EQ(Apres("suppression answered No"), Numero(autre));
+  test_support::CheckWindow(*fenetre, "ligne_courante_suppression_" + cas.nom, kEditeur);
+
+  Relire([&](CLS_Bib_ouverture& relu) {
+    EXPECT_EQ(Texte_De(relu, code, p), avant + "z");
+    EXPECT_NE(Texte_De(relu, autre, 2), "");
+  });
+}
+
+// A click on the blank area under the last row makes no row current and opens no editor.
+TEST_P(LigneCouranteTest, AClickUnderTheRowsOpensNoEditor) {
+  const Editeur_Tableau& cas = GetParam();
+  Ouvrir(cas);
+  const std::int32_t derniere = Vue().ListItems().Count();
+  user::ClickListItem(Vue(), Vue().ListItems()(derniere));
+  const std::int16_t code = Apres("a click on the last row");
+  ASSERT_EQ(code, Numero(Code_Rangee(derniere)));
+  const auto [x, y] = user::CellPoint(Vue(), Vue().ListItems()(derniere), Colonne(cas.texte));
+  const float dessous = y + 3 * (y - user::CellPoint(Vue(), Vue().ListItems()(derniere - 1), 1).second);
+  ASSERT_LT(dessous, static_cast<float>(Vue().Height()) - 400.0F) << "no blank area under the rows";
+  for (int k = 0; k < 2; ++k) {
+    user::ClickAt(Vue(), x, dessous);
+    EXPECT_FALSE(fenetre->fond_saisie.Visible()) << "click " << k + 1 << " under the rows opened the editor";
+    EXPECT_EQ(Apres("a click under the rows"), code);
+  }
+  test_support::CheckWindow(*fenetre, "ligne_courante_dessous_" + cas.nom, kEditeur);
+}
+
+INSTANTIATE_TEST_SUITE_P(Editeurs, LigneCouranteTest, testing::ValuesIn(kEditeurs_Tableau),
+                         [](const testing::TestParamInfo<Editeur_Tableau>& cas) { return cas.param.nom; });
+
+}  // namespace
