@@ -126,6 +126,72 @@ TEST_P(LigneCouranteTest, AClickUnderTheRowsOpensNoEditor) {
   test_support::CheckWindow(*fenetre, "ligne_courante_dessous_" + cas.nom, kEditeur);
 }
 
+// Hexolar with its multiple-edit dialog as window 8, which the main window closes.
+class MultipleCourantTest : public CourantTest {
+ protected:
+  ~MultipleCourantTest() override { fenetre.reset(); }
+  void Demarrer_Etude() {
+    Demarrer(kHexolar, "SAISIE");
+    Programme().fenetre(8)->FeuilleVB(&multiple);
+  }
+  Feuil_multiple multiple;
+};
+
+// Hexolar started on the study names the family its tree highlights everywhere: its page, the
+// multiple edit (title and heat pumps), the table.
+TEST_F(MultipleCourantTest, HexolarsStartNamesTheFamilyItsTreeHighlights) {
+  Demarrer_Etude();
+  const platform::ui::Node* choisi = Arbre().SelectedItem();
+  ASSERT_NE(choisi, nullptr);
+  ASSERT_EQ(choisi->Text(), "Eau/Eau");
+  EXPECT_EQ(fenetre->Famille_Courante[0], choisi->Tag());
+  EXPECT_EQ(Apres("the start"), 0);
+  Fiche_Afficher();
+  ASSERT_TRUE(fenetre->Fiche_intro->Visible());
+  EXPECT_EQ(fenetre->aide_lbl(1).Caption(), "Vous avez sélectionné la famille ");
+  EXPECT_EQ(fenetre->aide_ss(0).Text(), "Eau/Eau");
+  Apres("the sheet shown");
+  std::string titre;
+  boxes.WhenShown("Feuil_multiple", [&] {
+    titre = multiple.fond.Caption();
+    test_support::CheckWindow(multiple, "ligne_courante_multiple_Hexolar");
+    user::ClickButton(multiple.Toolbar_principale, multiple.Toolbar_principale.Buttons()("annuler"));
+  });
+  test_support::ClickSeen(fenetre->c_aide(2));
+  boxes.VerifyAndClear();
+  EXPECT_EQ(titre, "Modification des 10 éléments de 'Eau/Eau'");
+  Bouton_Cliquer("tableau");
+  EXPECT_EQ(Vue().ListItems().Count(), 10);
+  Apres("the table shown");
+  test_support::CheckWindow(*fenetre, "ligne_courante_depart_Hexolar", kEditeur);
+}
+
+// The table shows the family the tree names: after a switch from the tree alone, and at a start
+// in table mode.
+TEST_P(LigneCouranteTest, TheTableListsTheFamilyTheTreeNames) {
+  const Editeur_Tableau& cas = GetParam();
+  cas_ = &cas;
+  Demarrer(*cas.programme, "SAISIE");
+  ASSERT_FALSE(Vue().Visible());
+  user::ClickNode(Arbre(), Noeud(cas.famille));
+  Bouton_Cliquer("tableau");
+  ASSERT_TRUE(Vue().Visible());
+  EXPECT_GT(Vue().ListItems().Count(), 0);
+  EXPECT_EQ(Vue().ListItems().Count(), Nombre_Famille());
+  Apres("the table shown on " + cas.famille);
+  test_support::CheckWindow(*fenetre, "ligne_courante_bascule_tableau_" + cas.nom, kEditeur);
+  ASSERT_NO_FATAL_FAILURE(Quitter());
+
+  Redemarrer(*cas.programme);
+  ASSERT_TRUE(Vue().Visible());
+  ASSERT_NE(Arbre().SelectedItem(), nullptr);
+  EXPECT_EQ(Arbre().SelectedItem()->Tag(), fenetre->Famille_Courante[0]);
+  EXPECT_GT(Vue().ListItems().Count(), 0) << "the table is empty at a start in table mode";
+  EXPECT_EQ(Vue().ListItems().Count(), Nombre_Famille());
+  Apres("a start in table mode");
+  test_support::CheckWindow(*fenetre, "ligne_courante_demarrage_tableau_" + cas.nom, kEditeur);
+}
+
 INSTANTIATE_TEST_SUITE_P(Editeurs, LigneCouranteTest, testing::ValuesIn(kEditeurs_Tableau),
                          [](const testing::TestParamInfo<Editeur_Tableau>& cas) { return cas.param.nom; });
 
