@@ -41,13 +41,13 @@ void principale::Arbres_Relier() {
   // The click has moved the tree's selection already: it is followed even when an entry was
   // refused, which the field has shown back as stored.
   TreeView1.On(&TreeView::OnClick, [this](std::int16_t pane) {
-    Saisie_En_Cours_Valider();
+    Arbre_Saisie_Valider(pane);
     TreeView1_Click(pane);
   });
   // A key, a typed letter or a folded family that moves the selection shows the node it
   // reaches, as a click on it does.
   TreeView1.On(&TreeView::OnSelectionMove, [this](std::int16_t pane) {
-    Saisie_En_Cours_Valider();
+    Arbre_Saisie_Valider(pane);
     TreeView1_Click(pane);
   });
   TreeView1.On(&TreeView::OnDblClick, [this](std::int16_t pane) { TreeView1_DblClick(pane); });
@@ -62,6 +62,20 @@ void principale::Arbres_Relier() {
     TreeView1_AfterLabelEdit(pane, cancel, texte);
   });
   Menus_Relier();
+}
+
+// A commit that has moved its element to another family fills the tree again: the node the
+// person reached is found again by its key.
+void principale::Arbre_Saisie_Valider(std::int16_t pane) {
+  platform::ui::TreeView& arbre = TreeView1(pane);
+  const platform::ui::Node* atteint = arbre.SelectedItem();
+  const std::string cle = atteint != nullptr ? atteint->Key() : "";
+  Saisie_En_Cours_Valider();
+  platform::ui::Node* retrouve = cle.empty() ? nullptr : arbre.Nodes().Find(cle);
+  if (retrouve != nullptr && retrouve != arbre.SelectedItem()) {
+    const Chargement_Fiche_Garde chargement;
+    retrouve->Selected(true);
+  }
 }
 
 void principale::Selection_Memoriser(std::int16_t pane) {

@@ -126,6 +126,66 @@ TEST_P(LigneCouranteTest, AClickUnderTheRowsOpensNoEditor) {
   test_support::CheckWindow(*fenetre, "ligne_courante_dessous_" + cas.nom, kEditeur);
 }
 
+// A heat pump's type changed in the table's editor takes it to the family of its new type:
+// the tree, the table and the current element follow it there, and "suppression" names it whole.
+TEST_F(CourantTest, AHeatPumpsTypeChangedInTheTableTakesItToItsNewFamily) {
+  cas_ = &kEditeurs_Tableau[1];
+  Demarrer(kHexolar);
+  Bouton_Cliquer("tableau");
+  user::ClickNode(Arbre(), Noeud("Air/Air"));
+  const std::int32_t derniere = Vue().ListItems().Count();
+  ASSERT_GE(derniere, 2);
+  const std::string code = Code_Rangee(derniere);
+  user::ClickListItem(Vue(), Vue().ListItems()(derniere));
+  ASSERT_EQ(Apres("a click on the last heat pump of Air/Air"), Numero(code));
+  const std::int16_t type = Propriete("Type");
+  for (int k = 0; k < 2; ++k) {
+    const auto [x, y] = user::CellPoint(Vue(), Vue().ListItems()(derniere), Colonne("Type"));
+    user::ClickAt(Vue(), x, y);
+  }
+  ASSERT_TRUE(fenetre->Saisie_List.Visible());
+  ASSERT_EQ(fenetre->Saisie_List.List(fenetre->Saisie_List.ListIndex()), "Air/Air");
+  user::PressKeyInWindow(*fenetre, platform::ui::vbKeyHome);
+  user::PressKeyInWindow(*fenetre, platform::ui::vbKeyReturn);
+  EXPECT_FALSE(fenetre->fond_saisie.Visible());
+  EXPECT_EQ(Valeur_Texte(code, type), "0");
+
+  EXPECT_EQ(Apres("Eau/Eau chosen in the table"), Numero(code));
+  const platform::ui::Node* choisi = Arbre().SelectedItem();
+  ASSERT_NE(choisi, nullptr);
+  ASSERT_NE(choisi->Parent(), nullptr);
+  EXPECT_EQ(choisi->Parent()->Text(), "Eau/Eau");
+  EXPECT_EQ(fenetre->Famille_Courante[0], choisi->Parent()->Tag());
+  EXPECT_EQ(Vue().ListItems().Count(), 11) << "the table does not list the heat pump's new family";
+  const std::string nom = Valeur_Texte(code, 2) + " \\ " + Valeur_Texte(code, 3);
+  boxes.ExpectBox("Voulez-vous supprimer définitivement l'élément '" + nom + "' ?", Answer::No);
+  Bouton_Cliquer("suppression");
+  boxes.VerifyAndClear();
+  EXPECT_EQ(Apres("suppression answered No"), Numero(code));
+  test_support::CheckWindow(*fenetre, "ligne_courante_type_Hexolar", kEditeur);
+
+  // Air/Air chosen again, then a click on the family Air/Eau: the choice is saved, and the
+  // window shows the family clicked.
+  std::int32_t ligne = 0;
+  for (std::int32_t k = 1; k <= Vue().ListItems().Count(); ++k) {
+    if (Code_Rangee(k) == code) ligne = k;
+  }
+  ASSERT_GT(ligne, 0);
+  ASSERT_EQ(Vue().SelectedItem(), &Vue().ListItems()(ligne));
+  const auto [x, y] = user::CellPoint(Vue(), Vue().ListItems()(ligne), Colonne("Type"));
+  user::ClickAt(Vue(), x, y);
+  ASSERT_TRUE(fenetre->Saisie_List.Visible());
+  user::PressKeyInWindow(*fenetre, platform::ui::vbKeyEnd);
+  user::ClickNode(Arbre(), Noeud("Air/Eau"));
+  EXPECT_FALSE(fenetre->fond_saisie.Visible());
+  EXPECT_EQ(Valeur_Texte(code, type), "2");
+  ASSERT_NE(Arbre().SelectedItem(), nullptr);
+  EXPECT_EQ(Arbre().SelectedItem()->Text(), "Air/Eau");
+  EXPECT_EQ(Apres("Air/Air chosen, then a click on Air/Eau"), 0);
+  EXPECT_EQ(Vue().ListItems().Count(), 21);
+  Relire([&](CLS_Bib_ouverture& relu) { EXPECT_EQ(Texte_De(relu, code, type), "2"); });
+}
+
 // Hexolar with its multiple-edit dialog as window 8, which the main window closes.
 class MultipleCourantTest : public CourantTest {
  protected:
