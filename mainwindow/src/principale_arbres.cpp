@@ -105,10 +105,15 @@ void principale::TreeView1_Click(std::int16_t Index) {
       if (change) element = platform::vb::Str(Variant(code)) + ";";
       famille = noeud->Parent() != nullptr ? noeud->Parent()->Tag() : "";
       if (Affichage_Perime(Index)) Affiche_donnee(Index);
-      if (change && Bib_Ouverte[i]->Tableau_active_ligne(ListView1(Index), element) > 0 &&
-          ListView1(Index).Visible()) {
-        Focus_Donner(Index, ListView1(Index));
+      if (!change) break;
+      platform::ui::ListView& vue = ListView1(Index);
+      std::int16_t rangee = Bib_Ouverte[i]->Tableau_active_ligne(vue, element);
+      // An element that the table shown does not list yet (pasted since it was filled) fills it again.
+      if (rangee <= 0 && Mode_Affichage_Lu(Index) == Affichage_Tableau) {
+        Affiche_donnee(Index);
+        rangee = Bib_Ouverte[i]->Tableau_active_ligne(vue, element);
       }
+      if (rangee > 0 && vue.Visible()) Focus_Donner(Index, vue);
       break;
     }
     case Genre_Noeud::Famille: {

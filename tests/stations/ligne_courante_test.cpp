@@ -252,6 +252,80 @@ TEST_P(LigneCouranteTest, TheTableListsTheFamilyTheTreeNames) {
   test_support::CheckWindow(*fenetre, "ligne_courante_demarrage_tableau_" + cas.nom, kEditeur);
 }
 
+// A copy pasted into the automatic family the table shows gets its row there, highlighted.
+TEST_P(LigneCouranteTest, APastedElementHasItsRowInTheTableShown) {
+  const Editeur_Tableau& cas = GetParam();
+  Ouvrir(cas);
+  const std::int16_t code = Numero(Code_Rangee(1));
+  const std::string automatique = Famille_Automatique_De(Magasin(), Magasin(), code);
+  ASSERT_NE(Noeud_Etiquette(Arbre(), automatique), nullptr);
+  user::ClickNode(Arbre(), *Noeud_Etiquette(Arbre(), automatique));
+  std::int32_t ligne = 0;
+  for (std::int32_t k = 1; k <= Vue().ListItems().Count(); ++k) {
+    if (Numero(Code_Rangee(k)) == code) ligne = k;
+  }
+  ASSERT_GT(ligne, 0);
+  user::ClickListItem(Vue(), Vue().ListItems()(ligne));
+  ASSERT_EQ(Apres("a click on its row in its automatic family"), code);
+  const std::int32_t avant = Vue().ListItems().Count();
+  Menu_Arbre("Copier la sélection");
+  EXPECT_EQ(Apres("Copier la sélection"), code);
+  Menu_Arbre("Coller la sélection mémorisée", [&] { boxes.ExpectBoxStartingWith("Attention, l'élément ", Answer::Yes); });
+  boxes.VerifyAndClear();
+  const std::int16_t copie = Apres("Coller la sélection mémorisée");
+  EXPECT_GT(copie, 0);
+  EXPECT_NE(copie, code);
+  EXPECT_EQ(Vue().ListItems().Count(), avant + 1) << "the table lacks the copy's row";
+  test_support::CheckWindow(*fenetre, "ligne_courante_coller_" + cas.nom, kEditeur);
+  Relire([&](CLS_Bib_ouverture& relu) {
+    EXPECT_EQ(Texte_De(relu, std::to_string(copie), 3), Valeur_Texte(std::to_string(code), 3));
+  });
+}
+
+// An element of another family pasted into the family the table shows gets its row there.
+TEST_P(LigneCouranteTest, AnElementLinkedIntoTheFamilyShownHasItsRowThere) {
+  const Editeur_Tableau& cas = GetParam();
+  Ouvrir(cas);
+  const std::string famille = fenetre->Famille_Courante[0];
+  const std::string liste = Liste_Famille(Magasin(), famille);
+  const std::int32_t avant = Vue().ListItems().Count();
+  // An element of an automatic family that the family shown does not hold, clicked in its table.
+  std::string code;
+  platform::ui::Node* automatique = Premier_Noeud(Arbre(), [&](const platform::ui::Node& n) {
+    if (!Cle_Contient(n.Key(), 'F') || Cle_Contient(n.Key(), 'D') || n.Tag().rfind("##F", 0) != 0) return false;
+    const std::string elements = Liste_Famille(Magasin(), n.Tag());
+    for (std::int16_t k = 1; k <= GESTDDE::Champ_Nombre(elements, ";") && code.empty(); ++k) {
+      const std::string element = GESTDDE::Champ_Extrait(elements, k, ";");
+      if (GESTDDE::Champ_Position(liste, element, ";") == 0) code = element;
+    }
+    return !code.empty();
+  });
+  ASSERT_NE(automatique, nullptr) << "every element is in " << cas.famille;
+  user::ClickNode(Arbre(), *automatique);
+  std::int32_t ligne = 0;
+  for (std::int32_t k = 1; k <= Vue().ListItems().Count(); ++k) {
+    if (Numero(Code_Rangee(k)) == Numero(code)) ligne = k;
+  }
+  ASSERT_GT(ligne, 0);
+  user::ClickListItem(Vue(), Vue().ListItems()(ligne));
+  ASSERT_EQ(Apres("a click on an element out of " + cas.famille), Numero(code));
+  Menu_Arbre("Copier la sélection");
+  user::ClickNode(Arbre(), Noeud(cas.famille));
+  ASSERT_EQ(Vue().ListItems().Count(), avant);
+  Apres("a click on " + cas.famille);
+  Menu_Arbre("Coller la sélection mémorisée");
+  boxes.VerifyAndClear();
+  Apres("Coller la sélection mémorisée");
+  EXPECT_EQ(Vue().ListItems().Count(), avant + 1) << "the table lacks the pasted element's row";
+  bool listee = false;
+  for (std::int32_t k = 1; k <= Vue().ListItems().Count(); ++k) listee = listee || Numero(Code_Rangee(k)) == Numero(code);
+  EXPECT_TRUE(listee);
+  test_support::CheckWindow(*fenetre, "ligne_courante_lier_" + cas.nom, kEditeur);
+  Relire([&](CLS_Bib_ouverture& relu) {
+    EXPECT_GT(GESTDDE::Champ_Position(Liste_Famille(relu, famille), code, ";"), 0) << code;
+  });
+}
+
 INSTANTIATE_TEST_SUITE_P(Editeurs, LigneCouranteTest, testing::ValuesIn(kEditeurs_Tableau),
                          [](const testing::TestParamInfo<Editeur_Tableau>& cas) { return cas.param.nom; });
 
