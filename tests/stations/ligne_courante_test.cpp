@@ -326,6 +326,32 @@ TEST_P(LigneCouranteTest, AnElementLinkedIntoTheFamilyShownHasItsRowThere) {
   });
 }
 
+// A row deleted leaves the next one current, or the one before when it was the last.
+TEST_P(LigneCouranteTest, ADeletedRowLeavesItsNeighbourCurrent) {
+  const Editeur_Tableau& cas = GetParam();
+  Ouvrir(cas);
+  ASSERT_GE(Vue().ListItems().Count(), 3);
+  const std::string famille = fenetre->Famille_Courante[0];
+  std::vector<std::string> supprimes;
+  for (const bool derniere : {true, false}) {
+    const std::int32_t ligne = derniere ? Vue().ListItems().Count() : 1;
+    const std::string voisin = Code_Rangee(derniere ? ligne - 1 : 2);
+    supprimes.push_back(Code_Rangee(ligne));
+    user::ClickListItem(Vue(), Vue().ListItems()(ligne));
+    ASSERT_EQ(Apres("a click on row " + std::to_string(ligne)), Numero(supprimes.back()));
+    boxes.ExpectBoxStartingWith("Voulez-vous supprimer", Answer::Yes);
+    Bouton_Cliquer("suppression");
+    boxes.VerifyAndClear();
+    EXPECT_EQ(Apres(std::string("the ") + (derniere ? "last" : "first") + " row deleted"), Numero(voisin));
+  }
+  test_support::CheckWindow(*fenetre, "ligne_courante_suppression_voisin_" + cas.nom, kEditeur);
+  Relire([&](CLS_Bib_ouverture& relu) {
+    const std::string liste = Liste_Famille(relu, famille);
+    EXPECT_GT(GESTDDE::Champ_Nombre(liste, ";"), 0);
+    for (const std::string& code : supprimes) EXPECT_EQ(GESTDDE::Champ_Position(liste, code, ";"), 0) << liste;
+  });
+}
+
 INSTANTIATE_TEST_SUITE_P(Editeurs, LigneCouranteTest, testing::ValuesIn(kEditeurs_Tableau),
                          [](const testing::TestParamInfo<Editeur_Tableau>& cas) { return cas.param.nom; });
 

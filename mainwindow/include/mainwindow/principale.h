@@ -650,6 +650,7 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   void Element_Supprimer(std::int16_t pane);
   bool Famille_Supprimer(std::int16_t pane, platform::ui::Node& famille);
   bool Element_Retirer(std::int16_t pane, platform::ui::Node& famille);
+  std::string Element_Voisin(std::int16_t pane, const platform::ui::Node& famille, std::int16_t code);
   void Chemise_Creer(std::int16_t pane);
   void Elements_Copier(std::int16_t pane);
   void Elements_Couper(std::int16_t pane);
