@@ -80,7 +80,7 @@ std::string Premiere_Table(const std::vector<std::string>& lignes) {
   return "";
 }
 
-std::shared_ptr<const std::vector<std::string>> Lire_Partage(const std::string& chemin) {
+std::shared_ptr<const std::vector<std::string>> Lire_Partage(const std::string& chemin, bool absent_signale) {
   std::vector<Lecture>& lectures = Dernieres_Lectures();
   const auto gardee = std::find_if(lectures.begin(), lectures.end(), [&](const Lecture& l) { return l.chemin == chemin; });
   const platform::files::FileStamp empreinte = platform::files::StampOf(chemin);
@@ -88,6 +88,7 @@ std::shared_ptr<const std::vector<std::string>> Lire_Partage(const std::string& 
     return gardee->lignes;
   }
   if (gardee != lectures.end()) lectures.erase(gardee);
+  if (!absent_signale && empreinte == platform::files::FileStamp{}) return nullptr;
   const std::int16_t numero = GESTFICH::Fichier_Ouvre(chemin, GESTFICH::Entree, 0, false);
   if (numero == 0) return nullptr;
   auto lignes = std::make_shared<std::vector<std::string>>();

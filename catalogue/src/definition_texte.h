@@ -28,8 +28,9 @@ std::string Premiere_Table(const std::vector<std::string>& lignes);
 // Every line of a text file opened through the file service (its box on failure: nothing).
 std::optional<std::vector<std::string>> Lire(const std::string& chemin);
 // The same lines, shared with the reading kept of an unchanged file rather than copied:
-// readers called for each cell of a table take them at no cost of the file's size.
-std::shared_ptr<const std::vector<std::string>> Lire_Partage(const std::string& chemin);
+// readers called for each cell of a table take them at no cost of the file's size. A file
+// missing gives nothing, with the file service's box only when `absent_signale`.
+std::shared_ptr<const std::vector<std::string>> Lire_Partage(const std::string& chemin, bool absent_signale = true);
 
 // Writes `lignes` to `temporaire`, then moves it over `cible` in one step; both are working
 // files of one folder, never flushed to the disk. False when the temporary file cannot be opened (the file

@@ -47,8 +47,8 @@ bool CLS_Bib_ouverture::Definition_Charger(const std::string& nom, std::int16_t&
   return platform::app::Procedure(false, [&]() -> bool {
     const std::string cachees = valeurs::Texte(Parametrage_get(Parametre_Proprietes_Cachees, 0));
     table_->Fermer();
-    if (GESTFICH::Fichier_Existe(Definition_Chemin()).empty()) return false;
-    const auto lignes = definition_texte::Lire_Partage(Definition_Chemin());
+    if (!Fichiers_Presents()) return false;
+    const auto lignes = Definition_Lignes();
     if (!lignes) {
       platform::app::MsgBox("Err : Cls_bib_ouverture / Ficher_propriete_charge / CP 02");
       return false;
@@ -180,8 +180,8 @@ bool CLS_Bib_ouverture::Propriete_Option_general_test(std::int16_t p, std::int32
 
 void CLS_Bib_ouverture::Propriete_Parametrage_Sauve() {
   platform::app::Procedure([&] {
-    if (GESTFICH::Fichier_Existe(Definition_Chemin()).empty()) return;
-    const auto lignes = definition_texte::Lire_Partage(Definition_Chemin());
+    if (!Fichiers_Presents()) return;
+    const auto lignes = Definition_Lignes();
     if (!lignes) {
       platform::app::MsgBox("Err : Cls_bib_ouverture / Propriete_Parametrage_Sauve / CP 02");
       return;

@@ -85,7 +85,7 @@ std::string Liste_Sans(std::string_view liste, const std::function<bool(std::str
 }  // namespace
 
 bool CLS_Bib_ouverture::Table_Des_Familles() {
-  const auto lignes = definition_texte::Lire_Partage(Definition_Chemin());
+  const auto lignes = Definition_Lignes();
   return lignes && definition_texte::Premiere_Table(*lignes) == nom_table_courante_;
 }
 
@@ -93,7 +93,7 @@ bool CLS_Bib_ouverture::Table_Des_Familles() {
 // the file leave their families, or a later element given one of their codes would join them.
 bool CLS_Bib_ouverture::Familles_Retirer(const std::function<bool(std::string_view)>& retire) {
   if (GESTFICH::Fichier_Existe(Familles_Chemin()).empty()) return true;
-  const auto lignes = definition_texte::Lire_Partage(Familles_Chemin());
+  const auto lignes = Familles_Lignes();
   if (!lignes) return false;
   std::vector<std::string> copie;
   bool retire_un = false;
@@ -216,32 +216,40 @@ bool CLS_Bib_ouverture::Element_supprime_definitif(const std::string& liste, con
 
 bool CLS_Bib_ouverture::Table_Reecrire_Sans(const std::string& liste, const std::string& filtre,
                                             std::int16_t propriete_filtre, Suppression& suppression) {
+  if (!Table_Ouvrir()) return false;
+  const Codes_Listes codes(liste);
+  const bool avec_filtre = !filtre.empty() && propriete_filtre >= 1;
+  const liste_codes::Ensemble valeurs_filtre(filtre);
+  bool stocke = false;
+  const auto supprime = [&](std::int32_t n) {
+    const bool liste_tient = codes.Tient(valeurs::Nombre(Champ_Lire(n, 1, stocke)));
+    if (!avec_filtre) return liste_tient;
+    return !liste_tient && !valeurs_filtre.Tient(valeurs::Texte(Champ_Lire(n, propriete_filtre, stocke)));
+  };
+  return Enregistrements_Supprimer(supprime, platform::vb::Val(liste), !avec_filtre, suppression);
+}
+
+bool CLS_Bib_ouverture::Enregistrements_Supprimer(const std::function<bool(std::int32_t n)>& supprime, double premier,
+                                                  bool cascade, Suppression& suppression) {
   const std::string temporaire = Chemin_Travail("000.CNC");
   if (!GESTFICH::Fichier_Existe(temporaire).empty()) platform::files::Kill(temporaire);
   if (!Table_Ouvrir()) return false;
   std::string supprimes;
   std::string contenu;
-  const Codes_Listes codes(liste);
-  const bool avec_filtre = !filtre.empty() && propriete_filtre >= 1;
-  const liste_codes::Ensemble valeurs_filtre(filtre);
   const std::int32_t nombre = Nombre_Enregistrements();
   const auto longueur = static_cast<std::size_t>(longueur_);
   contenu.reserve(static_cast<std::size_t>(nombre) * longueur);
   // The numbers that the lines of a link without owner property hang on, deleted and kept.
   Numeros numeros;
-  const bool par_numero = !avec_filtre && Liens_Par_Numero();
+  const bool par_numero = cascade && Liens_Par_Numero();
   bool stocke = false;
   for (std::int32_t n = 1; n <= nombre; ++n) {
-    const double code = valeurs::Nombre(Champ_Lire(n, 1, stocke));
-    const bool liste_tient = codes.Tient(code);
-    const bool supprime =
-        avec_filtre ? !liste_tient && !valeurs_filtre.Tient(valeurs::Texte(Champ_Lire(n, propriete_filtre, stocke)))
-                    : liste_tient;
+    const bool retire = supprime(n);
     if (par_numero) {
-      (supprime ? numeros.supprimes : numeros.gardes).push_back(valeurs::Texte(Champ_Lire(n, Numero_Element_Lie, stocke)));
+      (retire ? numeros.supprimes : numeros.gardes).push_back(valeurs::Texte(Champ_Lire(n, Numero_Element_Lie, stocke)));
     }
-    if (supprime) {
-      supprimes += platform::vb::Str(code) + ";";
+    if (retire) {
+      supprimes += platform::vb::Str(valeurs::Nombre(Champ_Lire(n, 1, stocke))) + ";";
     } else {
       const std::int64_t position = static_cast<std::int64_t>(n - 1) * longueur_;
       const std::string_view en_place = table_->Vue(position, longueur);
@@ -276,8 +284,8 @@ bool CLS_Bib_ouverture::Table_Reecrire_Sans(const std::string& liste, const std:
     throw;
   }
   suppression.reecrites.push_back({nom_table_courante_, std::move(avant), supprimes});
-  Prochain_Numero(static_cast<std::int16_t>(-platform::vb::CInt(platform::vb::Val(liste))), 0, false);
-  if (avec_filtre) return true;
+  Prochain_Numero(static_cast<std::int16_t>(-platform::vb::CInt(premier)), 0, false);
+  if (!cascade) return true;
   return Cascade_Supprimer(supprimes, numeros, dialecte_.cascade_toutes_bibliotheques || code_bibliotheque_ == "VITRAFES2",
                            suppression);
 }
@@ -324,16 +332,20 @@ bool CLS_Bib_ouverture::Cascade_Supprimer(const std::string& liste, const Numero
       std::set<std::string> cles;
       for (const std::string& supprime : numeros.supprimes) cles.insert(Cle_Numero(supprime, texte));
       for (const std::string& garde : numeros.gardes) cles.erase(Cle_Numero(garde, texte));
-      std::string dependants;
-      bool stocke = false;
+      // The dependent records themselves: their own code need not tell them apart (a station's
+      // lines hold their data type there).
       const std::int32_t nombre = Nombre_Enregistrements();
+      std::vector<bool> dependant(static_cast<std::size_t>(nombre) + 1, false);
+      std::optional<double> premier;
+      bool stocke = false;
       for (std::int32_t n = 1; n <= nombre; ++n) {
         const std::string valeur = valeurs::Texte(Champ_Lire(n, lien.propriete, stocke));
-        if (lien.par_numero ? cles.count(Cle_Numero(valeur, texte)) != 0 : codes.Tient(valeur)) {
-          dependants += arbre_outils::Chiffres(valeurs::Nombre(Champ_Lire(n, 1, stocke))) + ";";
-        }
+        if (!(lien.par_numero ? cles.count(Cle_Numero(valeur, texte)) != 0 : codes.Tient(valeur))) continue;
+        dependant[static_cast<std::size_t>(n)] = true;
+        if (!premier) premier = valeurs::Nombre(Champ_Lire(n, 1, stocke));
       }
-      if (!dependants.empty() && !Table_Reecrire_Sans(dependants, "", 0, suppression)) return false;
+      const auto retire = [&](std::int32_t n) { return dependant[static_cast<std::size_t>(n)]; };
+      if (premier && !Enregistrements_Supprimer(retire, *premier, true, suppression)) return false;
     }
     std::int16_t courante = -1;
     Fichier_Propriete_charge(table_courante, courante);
@@ -342,7 +354,7 @@ bool CLS_Bib_ouverture::Cascade_Supprimer(const std::string& liste, const Numero
 }
 
 bool CLS_Bib_ouverture::Familles_Mettre_A_Jour(const Suppression& suppression) {
-  const auto definition = definition_texte::Lire_Partage(Definition_Chemin());
+  const auto definition = Definition_Lignes();
   if (!definition) return false;
   const std::string premiere = definition_texte::Premiere_Table(*definition);
   std::string supprimes;

@@ -12,6 +12,7 @@
 #include "table_donnees.h"
 
 #include <algorithm>
+#include <exception>
 #include <span>
 #include <utility>
 #include <vector>
@@ -61,7 +62,7 @@ std::int32_t CLS_Bib_ouverture::Element_Ajoute(const std::vector<std::pair<std::
                                               bool* unique_refuse) {
   return platform::app::Procedure(std::int32_t{0}, [&]() -> std::int32_t {
     if (!Table_Ouvrir()) return 0;
-    const Table_Donnees::Groupe groupe(*table_);
+    Table_Donnees::Groupe groupe(*table_);
     std::int32_t n = 0;
     platform::ui::Node* famille = nullptr;
     // The record is written with the values it can take at once.
@@ -73,6 +74,7 @@ std::int32_t CLS_Bib_ouverture::Element_Ajoute(const std::vector<std::pair<std::
     for (const auto& [p, valeur] : valeurs) {
       if (Ecrit_Apres_Creation(p) && Propriete_formule(p) != "UNIQUE") Champ_Ecrire(n, p, valeur);
     }
+    groupe.Terminer();
     return n;
   });
 }
@@ -135,3 +137,12 @@ CLS_Bib_ouverture::Ecritures_Groupees::Ecritures_Groupees(CLS_Bib_ouverture& mag
     : groupe_(std::make_unique<Groupe>(*magasin.table_)) {}
 
 CLS_Bib_ouverture::Ecritures_Groupees::~Ecritures_Groupees() = default;
+
+std::string CLS_Bib_ouverture::Ecritures_Groupees::Terminer() {
+  try {
+    groupe_->groupe.Terminer();
+    return "";
+  } catch (const std::exception& erreur) {
+    return erreur.what();
+  }
+}

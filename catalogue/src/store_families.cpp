@@ -83,7 +83,7 @@ std::string CLS_Bib_ouverture::Chemise_suivante(std::int16_t& position, std::str
       return valeurs::Texte(Parametrage_get(Parametre_Nature, 0));
     }
     if (GESTFICH::Fichier_Existe(Familles_Chemin()).empty()) return "";
-    const auto lignes = definition_texte::Lire_Partage(Familles_Chemin());
+    const auto lignes = Familles_Lignes();
     if (!lignes) return "";
     const std::string cherche = platform::vb::Trim(nom);
     std::int16_t n = 0;
@@ -131,7 +131,7 @@ std::string CLS_Bib_ouverture::Chemise_suivante(std::int16_t& position, std::str
 
 bool CLS_Bib_ouverture::Chemise_Existe(const std::string& nom, std::int16_t) {
   if (GESTFICH::Fichier_Existe(Familles_Chemin()).empty()) return false;
-  const auto lignes = definition_texte::Lire_Partage(Familles_Chemin());
+  const auto lignes = Familles_Lignes();
   if (!lignes) return false;
   for (std::size_t i = 0; i < lignes->size(); ++i) {
     if ((*lignes)[i] == "[CHEMISE]" && Ligne(*lignes, i + 1) == nom) return true;
@@ -143,6 +143,7 @@ std::string CLS_Bib_ouverture::Chemise_Nouvelle(std::string nom, std::string tit
                                                 std::string liste, platform::ui::TreeView* arbre,
                                                 platform::ui::Node* noeud) {
   return platform::app::Procedure(std::string(), [&]() -> std::string {
+    if (!Fichiers_Presents()) return "";
     nom = Nom_Propre(nom);
     if (nom.empty()) nom = "Nouvelle chemise";
     std::string candidat = nom;
@@ -175,6 +176,7 @@ bool CLS_Bib_ouverture::Chemise_Modifie(const std::string& nom, std::string nouv
                                         std::string nouveau_titre, std::string nouvelle_liste,
                                         platform::ui::TreeView* arbre, platform::ui::Node* noeud) {
   return platform::app::Procedure(false, [&]() -> bool {
+    if (!Fichiers_Presents()) return false;
     const std::string cherche = platform::vb::Trim(nom);
     if (nouveau_nom != kGarder) {
       nouveau_nom = Nom_Propre(nouveau_nom);
@@ -184,7 +186,7 @@ bool CLS_Bib_ouverture::Chemise_Modifie(const std::string& nom, std::string nouv
     if (nouvelle_liste != kGarder) nouvelle_liste = Une_Ligne(nouvelle_liste);
 
     std::shared_ptr<const std::vector<std::string>> lignes;
-    if (!GESTFICH::Fichier_Existe(Familles_Chemin()).empty()) lignes = definition_texte::Lire_Partage(Familles_Chemin());
+    if (!GESTFICH::Fichier_Existe(Familles_Chemin()).empty()) lignes = Familles_Lignes();
     bool trouve = false;
     std::string nom_garde;
     if (lignes) {
@@ -272,6 +274,7 @@ bool CLS_Bib_ouverture::Chemise_Modifie(const std::string& nom, std::string nouv
 bool CLS_Bib_ouverture::Chemise_Supprime(std::string& nom, std::int16_t niveau, platform::ui::TreeView* arbre,
                                          platform::ui::Node* noeud) {
   return platform::app::Procedure(false, [&]() -> bool {
+    if (!Fichiers_Presents()) return false;
     if (nom == "##1##") {
       Table_Oublier();
       // No element is left for a user family to list; its sub-families stay.
@@ -289,7 +292,7 @@ bool CLS_Bib_ouverture::Chemise_Supprime(std::string& nom, std::int16_t niveau, 
     } else {
       nom = platform::vb::Trim(nom);
       if (GESTFICH::Fichier_Existe(Familles_Chemin()).empty()) return true;
-      const auto lignes = definition_texte::Lire_Partage(Familles_Chemin());
+      const auto lignes = Familles_Lignes();
       if (!lignes) return false;
       std::vector<std::string> copie;
       for (std::size_t i = 0; i < lignes->size();) {
@@ -337,7 +340,7 @@ bool CLS_Bib_ouverture::Chemise_Supprime(std::string& nom, std::int16_t niveau, 
 std::int16_t CLS_Bib_ouverture::Chemise_donnee_suivante(std::int16_t famille, std::int16_t& position, std::int16_t rang) {
   return platform::app::Procedure(std::int16_t{0}, [&]() -> std::int16_t {
     if (GESTFICH::Fichier_Existe(Familles_Chemin()).empty()) return 0;
-    const auto lignes = definition_texte::Lire_Partage(Familles_Chemin());
+    const auto lignes = Familles_Lignes();
     if (!lignes) return 0;
     std::int16_t blocs = 0;
     for (std::size_t i = 0; i < lignes->size(); ++i) {

@@ -63,7 +63,7 @@ void CLS_Bib_ouverture::Parametrage_Set(std::int16_t numero, const platform::vb:
 }
 
 bool CLS_Bib_ouverture::Parametrage_Enregistre() {
-  if (!parametres_) return false;
+  if (!parametres_ || !Fichiers_Presents()) return false;
   if (dialecte_.parametre_8_a_l_enregistrement != 0) {
     Parametrage_Set(Parametre_Libelle_Detail, dialecte_.parametre_8_a_l_enregistrement, 0);
   }

@@ -44,7 +44,11 @@ Variant Numero_Enregistrement(std::int32_t n) {
 
 std::int64_t Champs_Lus() { return champs_lus; }
 
-bool CLS_Bib_ouverture::Table_Ouvrir() { return table_->Ouvrir(); }
+bool CLS_Bib_ouverture::Table_Ouvrir() {
+  // Opening makes a missing table file: never once the working files have gone.
+  if (!table_->Prete() && !Fichiers_Presents()) return false;
+  return table_->Ouvrir();
+}
 
 void CLS_Bib_ouverture::Table_Oublier() {
   table_->Fermer();
@@ -188,7 +192,7 @@ bool CLS_Bib_ouverture::Element_Complet_Sauve(std::int16_t code, const std::stri
 std::int16_t CLS_Bib_ouverture::table_numero(const std::string& nom) {
   if (platform::vb::Trim(nom).empty()) return 0;
   return platform::app::Procedure(0, [&]() -> std::int16_t {
-    const auto lignes = definition_texte::Lire_Partage(Definition_Chemin());
+    const auto lignes = Definition_Lignes();
     if (!lignes) return 0;
     for (std::size_t i = 0; i < lignes->size(); ++i) {
       if (!definition_texte::Est((*lignes)[i], "[TABLE]")) continue;

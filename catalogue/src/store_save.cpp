@@ -17,6 +17,8 @@
 #include <exception>
 
 bool CLS_Bib_ouverture::Fichier_base_enregistre(const std::string& fichier, std::int16_t) {
+  // Working files gone would save a catalogue that lost its changes, or some of its tables.
+  if (!Fichiers_Presents()) return false;
   const Tenus_Lus_Une_Fois tenus(*this);
   try {
     const std::string cible = fichier.empty() ? chemin_stockage_ : fichier;
@@ -32,11 +34,7 @@ bool CLS_Bib_ouverture::Fichier_base_enregistre(const std::string& fichier, std:
     }
     table_->Fermer();
     // A container without its definition could never be opened again.
-    if (GESTFICH::Fichier_Existe(Definition_Chemin()).empty()) {
-      platform::app::MsgBox("Un fichier est introuvable ou inaccessible !\rL'enregistrement est annulé.",
-                            platform::app::Buttons::OKCancel, platform::app::Icon::Stop);
-      return false;
-    }
+    if (!Fichiers_Presents()) return false;
 
     // The working files are packed where they stand, each under the name the library
     // code gives it: nothing is staged in the shared folder.

@@ -155,6 +155,11 @@ void CLS_Bib_ouverture::Etat_Recharger() {
 
 bool CLS_Bib_ouverture::Fichier_Memo(const std::string& libelle, platform::ui::Button* annule,
                                      platform::ui::Button* retablie) {
+  // Gone with the working files, the snapshot could only put back part of them.
+  if (!Fichiers_Presents()) {
+    Boutons_Eteindre(annule, retablie);
+    return false;
+  }
   try {
     // After a new change there is nothing to redo: the store knows when no file is left.
     const std::string dossier = chemin_tempo_ + prefixe_;
@@ -180,6 +185,10 @@ bool CLS_Bib_ouverture::Fichier_Memo(const std::string& libelle, platform::ui::B
 }
 
 bool CLS_Bib_ouverture::fichier_undo(platform::ui::Button* annule, platform::ui::Button* retablie) {
+  if (!Fichiers_Presents()) {
+    Boutons_Eteindre(annule, retablie);
+    return false;
+  }
   if (!Instantane_Rendre(".UNDO", ".REDO", kAnnulation_Impossible)) return false;
   return platform::app::Procedure(false, [&]() -> bool {
     Etat_Recharger();
@@ -201,6 +210,10 @@ bool CLS_Bib_ouverture::fichier_undo(platform::ui::Button* annule, platform::ui:
 }
 
 bool CLS_Bib_ouverture::fichier_redo(platform::ui::Button* annule, platform::ui::Button* retablie) {
+  if (!Fichiers_Presents()) {
+    Boutons_Eteindre(annule, retablie);
+    return false;
+  }
   // Nothing to redo is reported as such, so that the caller leaves its display alone.
   if (!Instantane_Rendre(".REDO", ".UNDO", kRetablissement_Impossible)) return false;
   return platform::app::Procedure(false, [&]() -> bool {
@@ -219,6 +232,7 @@ bool CLS_Bib_ouverture::fichier_redo(platform::ui::Button* annule, platform::ui:
 }
 
 bool CLS_Bib_ouverture::Fichier_Memo_Abandonner(platform::ui::Button* annule, platform::ui::Button* retablie) {
+  if (!Fichiers_Presents()) return false;
   if (!Instantane_Rendre(".UNDO", ".REDO", kAnnulation_Impossible)) return false;
   Fichiers_Travail_Supprimer("*.REDO");
   return platform::app::Procedure(false, [&]() -> bool {

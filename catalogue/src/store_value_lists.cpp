@@ -77,7 +77,7 @@ std::string Nombre_Texte(double nombre) { return platform::vb::CStr(nombre); }
 std::string CLS_Bib_ouverture::QCM_charge(const std::string& nom, std::int16_t colonne,
                                           const std::string& separateur) {
   return platform::app::Procedure("", [&]() -> std::string {
-    const auto lignes = definition_texte::Lire_Partage(Definition_Chemin());
+    const auto lignes = Definition_Lignes();
     if (!lignes || colonne < 0) return "";
     const auto liste = Liste_Trouver(*lignes, nom, false);
     if (!liste) return "";
@@ -94,7 +94,7 @@ std::string CLS_Bib_ouverture::QCM_charge(const std::string& nom, std::int16_t c
 std::string CLS_Bib_ouverture::QCM_Liste(std::int16_t colonne, const std::string& nom,
                                          const std::string& separateur) {
   return platform::app::Procedure("", [&]() -> std::string {
-    const auto lignes = definition_texte::Lire_Partage(Definition_Chemin());
+    const auto lignes = Definition_Lignes();
     if (!lignes || colonne < 0) return "";
     const auto k = static_cast<std::size_t>(colonne);
     std::string resultat;
@@ -124,7 +124,7 @@ platform::vb::Variant CLS_Bib_ouverture::QCM_Valeur(const std::string& nom, std:
                                                     const platform::vb::Variant& cle,
                                                     std::int16_t colonne_resultat) {
   return platform::app::Procedure(platform::vb::Variant{}, [&]() -> platform::vb::Variant {
-    const auto lignes = definition_texte::Lire_Partage(Definition_Chemin());
+    const auto lignes = Definition_Lignes();
     if (!lignes) return "";
     const auto liste = Liste_Trouver(*lignes, nom, false);
     if (!liste || colonne_cle < 0 || colonne_resultat < 0) return {};
@@ -144,7 +144,7 @@ platform::vb::Variant CLS_Bib_ouverture::QCM_Valeur(const std::string& nom, std:
 
 std::int16_t CLS_Bib_ouverture::QCM_Ajout_Propriete(const std::string& nom) {
   return platform::app::Procedure(-1, [&]() -> std::int16_t {
-    const auto lignes = definition_texte::Lire_Partage(Definition_Chemin());
+    const auto lignes = Definition_Lignes();
     if (!lignes) return -1;
     Lignes nouvelles = *lignes;
     std::int16_t code = 1;
@@ -184,7 +184,7 @@ bool CLS_Bib_ouverture::QCM_Supprime_Propriete(const std::string& nom, std::int1
 bool CLS_Bib_ouverture::QCM_Rangee_Reecrire(const std::string& nom, std::int16_t code,
                                             const std::function<void(std::vector<std::string>&)>& changer) {
   return platform::app::Procedure(false, [&]() -> bool {
-    const auto lignes = definition_texte::Lire_Partage(Definition_Chemin());
+    const auto lignes = Definition_Lignes();
     if (!lignes) return false;
     Lignes nouvelles;
     const auto liste = Liste_Trouver(*lignes, nom, false);

@@ -52,13 +52,13 @@ Table_Donnees::Groupe::~Groupe() {
   try {
     Terminer();
   } catch (const std::exception&) {
-    // The image was forgotten: the next read takes the file as it is.
+    // The records appended went with the failure; the error on its way tells what happened.
   }
 }
 
 void Table_Donnees::Groupe::Terminer() {
   Table_Donnees* table = std::exchange(table_, nullptr);
-  if (table != nullptr && --table->groupes_ == 0) table->Attente_Ecrire();
+  if (table != nullptr && --table->groupes_ == 0) table->Groupe_Finir();
 }
 
 bool Table_Donnees::Groupe::Terminer_Signale() {
@@ -69,6 +69,51 @@ bool Table_Donnees::Groupe::Terminer_Signale() {
 }
 
 Table_Donnees::~Table_Donnees() { Fermer(); }
+
+void Table_Donnees::Groupe_Finir() {
+  std::exception_ptr echec = std::exchange(echec_groupe_, nullptr);
+  if (echec) {
+    attente_debut_ = attente_fin_ = 0;
+  } else {
+    try {
+      Attente_Ecrire();
+    } catch (...) {
+      echec = std::current_exception();
+    }
+  }
+  if (echec) Groupe_Defaire();
+  longueurs_groupe_.clear();
+  if (echec) std::rethrow_exception(echec);
+}
+
+void Table_Donnees::Groupe_Defaire() {
+  for (const auto& [cle, avant] : longueurs_groupe_) {
+    const auto recue = recues_.find(cle);
+    if (recue != recues_.end()) {
+      if (static_cast<std::int64_t>(recue->second.octets.size()) > avant.longueur) {
+        recue->second.octets.resize(static_cast<std::size_t>(avant.longueur));
+      }
+      continue;
+    }
+    if (cle == platform::vb::UCase(chemin_)) {
+      if (attendue_) {
+        // Its file was not written: its image alone held the group's records.
+        if (Taille() > avant.longueur) image_.resize(static_cast<std::size_t>(avant.longueur));
+        premier_.clear();
+        index_.clear();
+        continue;
+      }
+      Fermer();
+      Courante_Oublier();
+    }
+    gardees_.erase(cle);
+    try {
+      platform::files::FileCut(avant.chemin, avant.longueur);
+    } catch (const std::exception&) {
+      // A file gone: nothing of the group is left in it.
+    }
+  }
+}
 
 void Table_Donnees::Attente_Ecrire() {
   if (attente_fin_ <= attente_debut_) return;
@@ -216,7 +261,8 @@ void Table_Donnees::Fermer() {
   try {
     Attente_Ecrire();
   } catch (const std::exception&) {
-    // The image was forgotten with the bytes the file did not take.
+    // The image was forgotten with the bytes the file did not take; the group's end tells it.
+    if (groupes_ > 0 && !echec_groupe_) echec_groupe_ = std::current_exception();
   }
   try {
     platform::files::Close(numero_);
@@ -308,6 +354,8 @@ std::string Table_Donnees::Lire(std::int64_t position, std::size_t nombre) const
 }
 
 void Table_Donnees::Remplacer(const std::string& contenu) {
+  // A group's failure cuts back what was appended after the rewrite, not the rewrite.
+  longueurs_groupe_.erase(platform::vb::UCase(chemin_));
   if (!attendue_ && numero_ >= 1 && image_chargee_ && contenu.size() == image_.size()) {
     // The whole content goes: whatever was waiting with it.
     attente_debut_ = attente_fin_ = 0;
@@ -332,6 +380,7 @@ void Table_Donnees::Remplacer(const std::string& contenu) {
 }
 
 std::string Table_Donnees::Remplacer_Par(const std::string& fichier, std::string contenu) {
+  longueurs_groupe_.erase(platform::vb::UCase(chemin_));
   Fermer();
   try {
     platform::files::NameOver(fichier, chemin_);
@@ -362,6 +411,7 @@ void Table_Donnees::Ecrire(std::int64_t position, const std::string& octets) {
   if (!ouverte_) platform::vb::Raise(platform::vb::kBadFileNameOrNumber);
   if (octets.empty()) return;
   const auto fin_ecrite = position + static_cast<std::int64_t>(octets.size());
+  if (groupes_ > 0) longueurs_groupe_.try_emplace(platform::vb::UCase(chemin_), Longueur_Avant{chemin_, Taille()});
   // A table waiting in memory takes the write in its image alone: its file, made whole when
   // something reaches it, then holds it, and a disk full meanwhile loses nothing.
   if (groupes_ == 0 && !attendue_) {

@@ -8,7 +8,9 @@
 // (another path wrote it meanwhile) is read again, its indexes dropped.
 // Writes made while a Groupe lives go to the image at once and to the file together, in one
 // write of the span they cover (the bytes between them are the image's, which are the
-// file's), when the group ends or the file closes.
+// file's), when the group ends or the file closes. When one of them fails, every file the
+// group wrote to is cut back, at its end, to its length before the group: the records it
+// appended all go, and the error is raised when the group ends.
 // A table read from its catalogue waits in memory before its file is written: its image is
 // then the reference, writes go to it alone, and the file is written whole when another
 // table becomes the current one, when its number is asked, or when Attendus_Ecrire() is
@@ -18,6 +20,7 @@
 #include "platform/files/file_system.h"
 
 #include <cstdint>
+#include <exception>
 #include <map>
 #include <optional>
 #include <string>
@@ -31,10 +34,12 @@ class Table_Donnees {
     explicit Groupe(Table_Donnees& table);
     Groupe(const Groupe&) = delete;
     Groupe& operator=(const Groupe&) = delete;
-    // A group left without Terminer() still writes its bytes; a failure then forgets the image.
+    // A group left without Terminer() (an error on its way) ends as Terminer() ends it, its
+    // own error dropped.
     ~Groupe();
-    // The bytes written since the group began reach the file; an error is raised as Ecrire
-    // raises it, the image forgotten.
+    // The bytes written since the group began reach the file, the outermost group's end
+    // writing those of every group within it; an error, met now or by a write of the group
+    // that could not raise it, is raised once the records the group appended are taken back.
     void Terminer();
     // The same, an error shown in its box: false then.
     bool Terminer_Signale();
@@ -71,6 +76,8 @@ class Table_Donnees {
   // Opens the file when it is closed (binary access, created when missing); false after
   // the box "Ouverture du Catalogue impossible.". A table waiting in memory opens as it is.
   bool Ouvrir();
+  // Whether Ouvrir() has nothing to open: the file open with its image, or the table in memory.
+  bool Prete() const { return attendue_ || (numero_ >= 1 && image_chargee_); }
   void Fermer();
   // The image forgotten, and every image set aside with it; a table waiting in memory is
   // written first (nothing can have changed a file that was not there).
@@ -120,6 +127,10 @@ class Table_Donnees {
   void Index_Construire();
   std::int32_t Premier_Depuis(std::int16_t code, std::int32_t depuis) const;
   void Attente_Ecrire();
+  // The end of the outermost group: its last bytes written, or every file it wrote to cut
+  // back when a write failed.
+  void Groupe_Finir();
+  void Groupe_Defaire();
   // The waiting table's file written from its image, and opened when the table is.
   void Attendue_Ecrire();
 
@@ -150,6 +161,14 @@ class Table_Donnees {
   // The file as the image last knew it, taken when the image was received or the file closed.
   std::optional<platform::files::FileStamp> empreinte_;
   int groupes_ = 0;
+  // While a group lives: each file it wrote to with its length before the group's first write
+  // to it, and the failure of a write of the group made where it could not be raised.
+  struct Longueur_Avant {
+    std::string chemin;
+    std::int64_t longueur = 0;
+  };
+  std::map<std::string, Longueur_Avant> longueurs_groupe_;  // by upper-cased path
+  std::exception_ptr echec_groupe_;
   // Bytes of the image not yet in the file, from attente_debut_ to attente_fin_.
   std::int64_t attente_debut_ = 0;
   std::int64_t attente_fin_ = 0;

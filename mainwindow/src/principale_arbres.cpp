@@ -41,13 +41,13 @@ void principale::Arbres_Relier() {
   // The click has moved the tree's selection already: it is followed even when an entry was
   // refused, which the field has shown back as stored.
   TreeView1.On(&TreeView::OnClick, [this](std::int16_t pane) {
-    Saisie_En_Cours_Valider();
+    Arbre_Saisie_Valider(pane);
     TreeView1_Click(pane);
   });
   // A key, a typed letter or a folded family that moves the selection shows the node it
   // reaches, as a click on it does.
   TreeView1.On(&TreeView::OnSelectionMove, [this](std::int16_t pane) {
-    Saisie_En_Cours_Valider();
+    Arbre_Saisie_Valider(pane);
     TreeView1_Click(pane);
   });
   TreeView1.On(&TreeView::OnDblClick, [this](std::int16_t pane) { TreeView1_DblClick(pane); });
@@ -62,6 +62,20 @@ void principale::Arbres_Relier() {
     TreeView1_AfterLabelEdit(pane, cancel, texte);
   });
   Menus_Relier();
+}
+
+// A commit that has moved its element to another family fills the tree again: the node the
+// person reached is found again by its key.
+void principale::Arbre_Saisie_Valider(std::int16_t pane) {
+  platform::ui::TreeView& arbre = TreeView1(pane);
+  const platform::ui::Node* atteint = arbre.SelectedItem();
+  const std::string cle = atteint != nullptr ? atteint->Key() : "";
+  Saisie_En_Cours_Valider();
+  platform::ui::Node* retrouve = cle.empty() ? nullptr : arbre.Nodes().Find(cle);
+  if (retrouve != nullptr && retrouve != arbre.SelectedItem()) {
+    const Chargement_Fiche_Garde chargement;
+    retrouve->Selected(true);
+  }
 }
 
 void principale::Selection_Memoriser(std::int16_t pane) {
@@ -91,10 +105,15 @@ void principale::TreeView1_Click(std::int16_t Index) {
       if (change) element = platform::vb::Str(Variant(code)) + ";";
       famille = noeud->Parent() != nullptr ? noeud->Parent()->Tag() : "";
       if (Affichage_Perime(Index)) Affiche_donnee(Index);
-      if (change && Bib_Ouverte[i]->Tableau_active_ligne(ListView1(Index), element) > 0 &&
-          ListView1(Index).Visible()) {
-        Focus_Donner(Index, ListView1(Index));
+      if (!change) break;
+      platform::ui::ListView& vue = ListView1(Index);
+      std::int16_t rangee = Bib_Ouverte[i]->Tableau_active_ligne(vue, element);
+      // An element that the table shown does not list yet (pasted since it was filled) fills it again.
+      if (rangee <= 0 && Mode_Affichage_Lu(Index) == Affichage_Tableau) {
+        Affiche_donnee(Index);
+        rangee = Bib_Ouverte[i]->Tableau_active_ligne(vue, element);
       }
+      if (rangee > 0 && vue.Visible()) Focus_Donner(Index, vue);
       break;
     }
     case Genre_Noeud::Famille: {

@@ -5,7 +5,6 @@
 
 #include "framework/gestdde.h"
 #include "framework/gestwin_barre_etat.h"
-#include "framework/noeuds_arbre.h"
 #include "platform/app/interaction.h"
 #include "platform/ui/screen.h"
 #include "platform/vb/conversion.h"
@@ -115,9 +114,25 @@ bool principale::Element_Retirer(std::int16_t pane, platform::ui::Node& famille)
   Memo_Prendre(pane, "Suppression de l'élément '" + nom + "'");
   std::int16_t filtre = 0;
   platform::ui::TreeView& arbre = TreeView1(pane);
+  const std::string voisin = Element_Voisin(pane, famille, code);
   if (!Bib_Ouverte[i]->Element_supprime(Element_Courant[i], &famille, &arbre, "", filtre)) return true;
-  const platform::ui::Node* suivant = Premier_Noeud(
-      arbre, [&](const platform::ui::Node& n) { return n.Parent() != nullptr && n.Parent()->Tag() == etiquette; });
-  if (suivant != nullptr) Element_Courant[i] = suivant->Tag() + ";";
+  if (!voisin.empty()) Element_Courant[i] = voisin + ";";
   return true;
+}
+
+// The element that takes a deleted one's place: the one after it, or before it when it was the
+// last, in the order the table shows when it is shown, else in the family's nodes; "" when it
+// was alone.
+std::string principale::Element_Voisin(std::int16_t pane, const platform::ui::Node& famille, std::int16_t code) {
+  platform::ui::ListView& vue = ListView1(pane);
+  const platform::ui::ListItem* rangee = vue.SelectedItem();
+  if (vue.Visible() && rangee != nullptr && Numero(rangee->Tag()) == code) {
+    const std::int32_t k = rangee->Index();
+    if (k < vue.ListItems().Count()) return vue.ListItems()(k + 1).Tag();
+    return k > 1 ? vue.ListItems()(k - 1).Tag() : "";
+  }
+  const platform::ui::Node* noeud = TreeView1(pane).Nodes().Find(famille.Key() + "D" + std::to_string(code));
+  if (noeud == nullptr || noeud->Parent() != &famille) return "";
+  const platform::ui::Node* voisin = noeud->Next() != nullptr ? noeud->Next() : noeud->Previous();
+  return voisin != nullptr ? voisin->Tag() : "";
 }

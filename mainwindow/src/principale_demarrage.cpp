@@ -127,6 +127,7 @@ bool principale::Premiere_Activation() {
 // automatic families the one of its value, since such a catalogue has no complete list).
 // Otherwise the pane shows the family the tree names, or none.
 void principale::Element_Memorise_Afficher() {
+  std::int16_t pane = 0;
   CLS_Bib_ouverture& magasin = *Bib_Ouverte[0];
   platform::ui::TreeView& arbre = TreeView1(0);
   Famille_Courante[0] = Texte_Parametre(magasin, Parametre_Famille_Courante);
@@ -148,11 +149,15 @@ void principale::Element_Memorise_Afficher() {
     }
   }
   if (!nomme()) {
+    // Without the element, the current family is the one the tree names (none for a
+    // catalogue node), which every command and dialog then reads.
     Element_Courant[0].clear();
     const platform::ui::Node* choisi = arbre.SelectedItem();
-    if (choisi == nullptr || choisi->Tag() != Famille_Courante[0]) Famille_Courante[0].clear();
+    const bool famille = choisi != nullptr && choisi->Key().find('F') != std::string::npos &&
+                         choisi->Key().find('D') == std::string::npos;
+    Famille_Courante[0] = famille ? choisi->Tag() : "";
+    Selection_Memoriser(pane);
   }
-  std::int16_t pane = 0;
   Affiche_donnee(pane);
 }
 

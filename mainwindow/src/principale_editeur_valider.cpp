@@ -9,6 +9,7 @@
 #include "framework/gestdde.h"
 #include "framework/gestwin_texte_affiche.h"
 #include "framework/gestwin_barre_etat.h"
+#include "mainwindow/familles_commandes.h"
 #include "platform/vb/conversion.h"
 #include "platform/vb/strings.h"
 #include "recordsheet/fiche.h"
@@ -100,9 +101,11 @@ void principale::Saisie_Enregistrer() {
     return;
   }
   const std::int16_t p = Numero(vue.ColumnHeaders()(colonne).Tag());
-  const Variant code(Numero(vue.ListItems()(ligne).Tag()));
+  const std::int16_t numero = Numero(vue.ListItems()(ligne).Tag());
+  const Variant code(numero);
   std::int32_t enregistrement = 0;
   const Variant stockee = magasin->Element_Charge(p, code, enregistrement);
+  const std::string automatique = Famille_Automatique_De(*magasin, *magasin, numero);
   const auto instantane = [&] {
     std::int32_t enregistrement_code = 0;
     const std::string nom =
@@ -128,6 +131,7 @@ void principale::Saisie_Enregistrer() {
     Saisie_texte.Text(GESTWIN::Texte_Affiche(valeur));
     Cellule_Ecrire(colonne, ligne, GESTWIN::Texte_Affiche(valeur));
     Fiche_Services->Valeur_Remplacee_Signaler(*magasin, p, texte, platform::vb::CStr(valeur));
+    Editeur_Deplacement_Suivre(numero, automatique);
     return;
   }
   const std::int16_t k = Saisie_List.ListIndex();
@@ -136,7 +140,21 @@ void principale::Saisie_Enregistrer() {
   Variant valeur(Numero(GESTDDE::Champ_Extrait(codes, static_cast<std::int16_t>(k + 1), ";")));
   if (valeur.NumberValue() == platform::vb::Val(platform::vb::CStr(stockee))) return;
   instantane();
-  if (magasin->Element_Sauve(code, p, valeur, &TreeView1(0), 0)) Cellule_Ecrire(colonne, ligne, Saisie_List.List(k));
+  if (!magasin->Element_Sauve(code, p, valeur, &TreeView1(0), 0)) return;
+  Cellule_Ecrire(colonne, ligne, Saisie_List.List(k));
+  Editeur_Deplacement_Suivre(numero, automatique);
+}
+
+// A value that has taken the element out of the automatic family shown makes it the current
+// element and takes the tree and the table to the family that now holds it, as a change on the
+// record sheet does.
+void principale::Editeur_Deplacement_Suivre(std::int16_t code, const std::string& automatique) {
+  CLS_Bib_ouverture& magasin = *Bib_Ouverte[0];
+  if (Famille_Courante[0].rfind("##F", 0) != 0 || Famille_Automatique_De(magasin, magasin, code) == automatique) return;
+  Element_Courant[0] = platform::vb::Str(Variant(code)) + ";";
+  std::int16_t pane = 0;
+  affiche_bibli(pane);
+  Affiche_donnee(pane);
 }
 
 void principale::Check1_Click() {

@@ -37,7 +37,9 @@ void principale::Form_Unload(std::int16_t& cancel) {
     }
   }
   bool conserver = false;
-  if (CLS_Bib_ouverture* magasin = Bib_Ouverte[0].get()) {
+  // Working files gone leave nothing to save: the catalogue keeps its last saved content.
+  const bool perdus = Bib_Ouverte[0] != nullptr && !Bib_Ouverte[0]->Fichiers_Presents();
+  if (CLS_Bib_ouverture* magasin = perdus ? nullptr : Bib_Ouverte[0].get()) {
     magasin->Parametrage_Enregistre();
     conserver = !platform::vb::CStr(magasin->Parametrage_get(Parametre_Etude, 0)).empty();
     if (!conserver && Chargement_Fiche == 0 && magasin->Fichier_modifie()) {
@@ -48,7 +50,7 @@ void principale::Form_Unload(std::int16_t& cancel) {
                   platform::app::Answer::Yes;
     }
     if (conserver && !magasin->Fichier_base_enregistre("")) {
-      if (Fermeture_Annulee(*magasin)) {
+      if (magasin->Fichiers_Presents() && Fermeture_Annulee(*magasin)) {
         cancel = 1;
         return;
       }
@@ -56,7 +58,7 @@ void principale::Form_Unload(std::int16_t& cancel) {
     }
   }
   if (Bibliotheque_Courante != nullptr) {
-    const bool enregistre = !Copie_Travail_Tenue() || Bibliotheque_Courante->Enregistrer(false, "");
+    const bool enregistre = perdus || !Copie_Travail_Tenue() || Bibliotheque_Courante->Enregistrer(false, "");
     if (!enregistre && conserver && Fermeture_Annulee(*Bib_Ouverte[0])) {
       cancel = 1;
       return;

@@ -101,6 +101,8 @@ void principale::Elements_Coller(std::int16_t pane) {
       instantane();
       magasin.Chemise_Modifie(famille, "EXISTANT", 0, "EXISTANT", liste + platform::vb::Str(Variant(memorise)) + ";",
                               &TreeView1(pane), noeud);
+      // The table of the family lists the element it now shows.
+      Affiche_donnee(pane);
     }
   }
   if (!nouvelle) return;

@@ -123,8 +123,7 @@ void principale::C_ajouter_Click() {
       return false;
     }
     Memo_Prendre(0, "Ajout d'une station météorologique");
-    liens.Ajouter(cle, station);
-    return true;
+    return liens.Ajouter(cle, station);
   });
   if (ajoutee) Stations_Departement_affiche();
 }

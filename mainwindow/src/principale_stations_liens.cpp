@@ -7,6 +7,9 @@
 #include "platform/vb/strings.h"
 #include "recordsheet/details.h"
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 using platform::vb::Variant;
@@ -44,18 +47,11 @@ bool Liens_Stations::Present(const std::string& cle, const std::string& station)
   return GESTDDE::Champ_Position(Stations(cle), station, "|") > 0;
 }
 
-void Liens_Stations::Ajouter(const std::string& cle, const std::string& station, std::int16_t rang) {
-  platform::ui::Node* famille = nullptr;
-  std::int32_t enregistrement = 0;
-  const Variant code = magasin_.Element_nouveau(Variant(std::int16_t{0}), nullptr, famille, enregistrement);
-  if (code.NumberValue() <= 0) return;
-  Variant valeur(station);
-  magasin_.Element_Sauve(code, Lien_Station, valeur, nullptr, enregistrement);
-  valeur = Variant(cle);
-  magasin_.Element_Sauve(code, Ligne_Numero_Proprietaire, valeur, nullptr, enregistrement);
-  if (rang == 0) return;
-  valeur = Variant(rang);
-  magasin_.Element_Sauve(code, Ligne_Position, valeur, nullptr, enregistrement);
+bool Liens_Stations::Ajouter(const std::string& cle, const std::string& station, std::int16_t rang) {
+  std::vector<std::pair<std::int16_t, Variant>> valeurs{{Lien_Station, Variant(station)},
+                                                        {Ligne_Numero_Proprietaire, Variant(cle)}};
+  if (rang != 0) valeurs.emplace_back(Ligne_Position, Variant(rang));
+  return magasin_.Element_Ajoute(valeurs) > 0;
 }
 
 bool Liens_Stations::Enlever(const std::string& cle, const std::string& station) {

@@ -31,8 +31,9 @@ class Liens_Stations {
   // The station codes of every key, in record order.
   std::map<std::string, std::vector<std::string>> Stations_Par_Cle();
   bool Present(const std::string& cle, const std::string& station);
-  // A new link record; a rank of 0 leaves the rank a new record gets.
-  void Ajouter(const std::string& cle, const std::string& station, std::int16_t rang = 0);
+  // A new link record, written whole in one write; a rank of 0 leaves the rank a new record
+  // gets. False when it could not be written (after the store's box): nothing of it is kept.
+  bool Ajouter(const std::string& cle, const std::string& station, std::int16_t rang = 0);
   // Deletes the links of the key to that station for good; false when there was none.
   bool Enlever(const std::string& cle, const std::string& station);
 

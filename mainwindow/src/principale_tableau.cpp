@@ -42,13 +42,15 @@ void principale::Tableau_Relier() {
                                            float y) { ListView1_MouseUp(pane, bouton, shift, x, y); });
   // A key that moves the highlight makes its row's element the current one.
   ListView1.On(&Control::OnKeyUp, [this](std::int16_t pane, std::int16_t&, std::int16_t) {
-    if (Tableau_Ligne_Suivre(pane)) {
-      GESTWIN::Barre_Etat_Message(
-          *this, GESTWIN::Information,
-          pane == 0 ? "Un simple clic sur une donnée de la ligne sélectionnée permet de modifier la donnée concernée."
-                    : "Cliquez sur la commande 'Saisie' de la partie Bibliothéque Standard pour modifier ces donnée.");
-    }
+    if (Tableau_Ligne_Suivre(pane)) Tableau_Ligne_Indiquer(pane);
   });
+}
+
+void principale::Tableau_Ligne_Indiquer(std::int16_t pane) {
+  GESTWIN::Barre_Etat_Message(
+      *this, GESTWIN::Information,
+      pane == 0 ? "Un simple clic sur une donnée de la ligne sélectionnée permet de modifier la donnée concernée."
+                : "Cliquez sur la commande 'Saisie' de la partie Bibliothéque Standard pour modifier ces donnée.");
 }
 
 bool principale::Tableau_Ligne_Suivre(std::int16_t Index) {
@@ -91,13 +93,20 @@ void principale::ListView1_MouseDown(std::int16_t Index, std::int16_t Button, st
   if (fond_saisie.Visible()) Check1_Click();
   if (Button != platform::ui::vbRightButton) return;
   platform::ui::ListView& vue = ListView1(Index);
+  // The column menu takes the button's release: the row under the pointer becomes current
+  // now, as its click would make it, so that the menu acts on the row it was opened on.
+  if (platform::ui::ListItem* rangee = vue.HitTest(x, y)) {
+    rangee->Selected(true);
+    if (Tableau_Ligne_Suivre(Index)) Tableau_Ligne_Indiquer(Index);
+  }
   Menu_Tableau_prepare(Index, Twips(vue.Left() + fond(Index).Left() + x), Twips(vue.Top() + fond(Index).Top() + y));
 }
 
 void principale::ListView1_MouseUp(std::int16_t Index, std::int16_t Button, std::int16_t, float x, float y) {
-  if (Button == 0) return;
-  const auto i = static_cast<std::size_t>(Index);
   platform::ui::ListView& vue = ListView1(Index);
+  // A release under the rows is on no row: it neither makes one current nor opens the editor.
+  if (Button == 0 || vue.HitTest(x, y) == nullptr) return;
+  const auto i = static_cast<std::size_t>(Index);
   Tableau_Ligne_Suivre(Index);
   const auto indice = [this](const std::string& texte) {
     GESTWIN::Barre_Etat_Message(*this, GESTWIN::Information, texte);
@@ -105,11 +114,10 @@ void principale::ListView1_MouseUp(std::int16_t Index, std::int16_t Button, std:
   if (platform::vb::Val(Element_Courant[i]) <= 0) {
     indice("Pour sélectionner une élément, il suffit d'un clic sur l'une de ses lignes comportant ses données.");
     vue.Tag("");
-  } else if (Index == 1) {
-    indice("Cliquez sur la commande 'Saisie' de la partie Bibliothéque Standard pour modifier ces donnée.");
+  } else if (Index == 1 || vue.Tag().empty()) {
+    // Pane 1's editor is the other pane's: its rows never open one.
+    Tableau_Ligne_Indiquer(Index);
     vue.Tag("");
-  } else if (vue.Tag().empty()) {
-    indice("Un simple clic sur une donnée de la ligne sélectionnée permet de modifier la donnée concernée.");
   } else {
     fond_saisie.Move(Twips(vue.Left() + fond(0).Left() + x), Twips(vue.Top() + fond(0).Top() + y),
                      fond_saisie.Width(), fond_saisie.Height());

@@ -11,6 +11,7 @@
 #include "stations/ligne_detail_station.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -80,7 +81,7 @@ void Ligne_Attendre(Lignes_Attendues& lignes, std::int16_t type, std::int32_t co
 // takes its values, its "Code" among them, in its one write; the number, which the store keeps
 // apart from every other station's, is written once it exists.
 std::int32_t Station_Enregistrer(CLS_Bib_ouverture& magasin, const Station_Importee& station, Bilan_Import& bilan,
-                                 std::int32_t& code_suivant) {
+                                 std::int32_t& code_suivant, const std::function<void()>& avant_ecriture) {
   std::int32_t code = Code_Demande(magasin, station.numero);
   std::string texte = code > 0 ? Code_Texte(magasin, platform::vb::Trim(platform::vb::CStr(Variant(station.numero)))) : "";
   const bool renumerotee = texte.empty();
@@ -92,6 +93,7 @@ std::int32_t Station_Enregistrer(CLS_Bib_ouverture& magasin, const Station_Impor
     }
     texte = std::to_string(code);
   }
+  avant_ecriture();
   const std::int32_t r = magasin.Element_Ajoute({{Station_Code, Variant(texte)},
                                                  {Station_Nom, Variant(platform::vb::Trim(station.nom))},
                                                  {Station_Departement, Variant(station.departement)},
@@ -126,14 +128,15 @@ void Lignes_Enregistrer(CLS_Bib_ouverture& magasin, const Station_Importee& stat
   if (!lignes.empty()) magasin.Elements_Ajoute(lignes, Valeurs_Par_Ligne);
 }
 
-// The group's stations, then their detail lines; the stations that were written.
+// The group's stations, then their detail lines; the stations that were written, none when a
+// write failed (the group's records then all went, and the bilan tells the error).
 std::size_t Groupe_Ecrire(CLS_Bib_ouverture& magasin, const std::vector<Station_Importee>& groupe, Bilan_Import& bilan,
-                          std::int32_t& code_suivant) {
-  const CLS_Bib_ouverture::Ecritures_Groupees ensemble(magasin);
+                          std::int32_t& code_suivant, const std::function<void()>& avant_ecriture) {
+  CLS_Bib_ouverture::Ecritures_Groupees ensemble(magasin);
   std::vector<std::int32_t> codes;
   codes.reserve(groupe.size());
   for (const Station_Importee& station : groupe) {
-    const std::int32_t code = Station_Enregistrer(magasin, station, bilan, code_suivant);
+    const std::int32_t code = Station_Enregistrer(magasin, station, bilan, code_suivant, avant_ecriture);
     if (code <= 0) break;
     codes.push_back(code);
   }
@@ -143,6 +146,8 @@ std::size_t Groupe_Ecrire(CLS_Bib_ouverture& magasin, const std::vector<Station_
     lignes.reserve((Nombre_Frequences + Nombre_Mensuelles) * Valeurs_Par_Ligne);
     for (std::size_t k = 0; k < codes.size(); ++k) Lignes_Enregistrer(magasin, groupe[k], codes[k], lignes);
   }
+  bilan.erreur = ensemble.Terminer();
+  if (!bilan.erreur.empty()) return 0;
   bilan.importees += static_cast<std::int32_t>(codes.size());
   return codes.size();
 }
@@ -153,7 +158,11 @@ Bilan_Import Stations_Importer(CLS_Bib_ouverture& magasin, Lecteur_Stations& lec
   Bilan_Import bilan;
   std::optional<Station_Importee> suivante = lecteur.Suivante();
   if (!suivante) return bilan;
-  if (suivi.avant_premiere) suivi.avant_premiere();
+  bool ecrit = false;
+  const auto avant_ecriture = [&] {
+    if (std::exchange(ecrit, true) || !suivi.avant_premiere) return;
+    suivi.avant_premiere();
+  };
   std::int32_t libres = magasin.Codes_Libres();
   std::int32_t code_suivant = 1;
   std::vector<Station_Importee> groupe;
@@ -170,9 +179,11 @@ Bilan_Import Stations_Importer(CLS_Bib_ouverture& magasin, Lecteur_Stations& lec
       --libres;
       suivante = lecteur.Suivante();
     }
-    if (!groupe.empty() && Groupe_Ecrire(magasin, groupe, bilan, code_suivant) < groupe.size()) {
+    if (!groupe.empty() && Groupe_Ecrire(magasin, groupe, bilan, code_suivant, avant_ecriture) < groupe.size()) {
       // The stations before it were all imported, each a block of the file.
-      if (bilan.sans_code) bilan.refusee = static_cast<std::size_t>(bilan.importees) * Lignes_Par_Station + 1;
+      if (bilan.sans_code || !bilan.erreur.empty()) {
+        bilan.refusee = static_cast<std::size_t>(bilan.importees) * Lignes_Par_Station + 1;
+      }
       break;
     }
     if (premiere_refusee != 0) {

@@ -97,7 +97,10 @@ void principale_mistrel::Stations_Importer(platform::files::LineReader& fichier)
                                 "Numéro de station déjà pris ou impossible, la station garde le code du catalogue : " +
                                     bilan.renumerotees);
   }
-  if (bilan.sans_code) {
+  if (!bilan.erreur.empty()) {
+    Import_Signaler(bilan.erreur + " : l'importation s'arrête à la station de la ligne " + std::to_string(bilan.refusee) +
+                    " du fichier.\rStations importées : " + std::to_string(bilan.importees) + ".");
+  } else if (bilan.sans_code) {
     Import_Signaler("Aucune valeur libre ne peut être donnée à la propriété 'Code' de la station de la ligne " +
                     std::to_string(bilan.refusee) + " du fichier : l'importation s'arrête à cette station.\rStations importées : " +
                     std::to_string(bilan.importees) + ".");

@@ -130,6 +130,47 @@ TEST_F(StoreDeletion, DefinitiveDeletionCascadesAsEachProgramDoes) {
   }
 }
 
+// The dependent lines' own code need not be theirs alone: Mistrel's station lines hold their
+// data type there, each type once per station. The cascade takes the deleted element's lines,
+// whatever their code, and leaves every other element's lines where they were.
+TEST_F(StoreDeletion, TheCascadeTakesTheElementsOwnLinesWhateverTheirCode) {
+  struct Case {
+    const char* what;
+    Dialecte_Catalogue dialect;
+    const char* deleted;
+    const char* layers_left;  // "code|owner;" in record order
+  };
+  const std::vector<Case> cases = {
+      {"Mistrel, the first element", Dialecte_Mistrel(), "1;", "2|2;1|2;2|2;"},
+      {"Mistrel, the second element", Dialecte_Mistrel(), "2;", "1|1;3|1;2|1;"},
+      {"Hexolar, the first element", Dialecte_Hexolar(), "1;", "2|2;1|2;2|2;"},
+      {"Mistrel, both elements", Dialecte_Mistrel(), "1;2;", ""},
+  };
+  for (const Case& c : cases) {
+    CatalogueBuilder catalogue = Walls("PAROIS", 2);
+    // Each wall's lines hold codes the other wall's lines hold too, as a station's lines
+    // hold their data types.
+    catalogue.Record(2, {std::int16_t{1}, std::int16_t{2}})
+        .Record(2, {std::int16_t{2}, std::int16_t{2}})
+        .Record(2, {std::int16_t{2}, std::int16_t{1}});
+    CLS_Bib_ouverture store(c.dialect);
+    Open(store, catalogue, std::string("S") + std::to_string(&c - cases.data()) + ".CAT");
+    ASSERT_EQ(Records(store, 2), 6u) << c.what;
+    Fill(store);
+    ASSERT_TRUE(store.Element_supprime(c.deleted, &tree.Nodes()("N0C1F1"), &tree, "", no_filter)) << c.what;
+    const std::string layers = ReadWorking(store, "DON2.CNC");
+    std::string left;
+    for (std::size_t at = 0; at + 4 <= layers.size(); at += 4) {
+      const auto entier = [&](std::size_t i) {
+        return static_cast<int>(static_cast<unsigned char>(layers[at + i])) |
+               static_cast<int>(static_cast<unsigned char>(layers[at + i + 1])) << 8;
+      };
+      left += std::to_string(entier(0)) + "|" + std::to_string(entier(2)) + ";";
+    }
+    EXPECT_EQ(left, c.layers_left) << c.what;
+  }
+}
+
 TEST_F(StoreDeletion, AFailedRewriteLeavesTheCatalogueAsItWas) {
   CLS_Bib_ouverture store;
   Open(store, Walls("PAROIS", 2));

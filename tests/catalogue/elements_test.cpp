@@ -1,6 +1,7 @@
 // Element creation and saving: free codes, defaults, UNIQUE texts and pictures.
 
 #include "store_fixture.h"
+#include "write_fault.h"
 
 #include <filesystem>
 
@@ -323,6 +324,58 @@ TEST_F(StoreElements, ElementsAppendedTogetherAreThoseAppendedOneAfterTheOther) 
     EXPECT_EQ(ReadWorking(together, file), ReadWorking(one_by_one, file)) << c.what;
     EXPECT_EQ(together.Prochain_Numero(0, 0, false), one_by_one.Prochain_Numero(0, 0, false)) << c.what;
     EXPECT_TRUE(together.Fichier_modifie()) << c.what;
+  }
+}
+
+// Elements appended under one guard into two tables, as an import writes its stations then
+// their lines: a write refused at any point takes back every record of the guard, in both
+// tables, and the guard's end tells it; the store goes on appending afterwards.
+TEST_F(StoreElements, AWriteRefusedUnderAGuardTakesBackEveryRecordOfIt) {
+  const auto append = [](CLS_Bib_ouverture& store) {
+    CLS_Bib_ouverture::Ecritures_Groupees guard(store);
+    std::int16_t table = 1;
+    store.Fichier_Propriete_charge("", table);
+    store.Elements_Ajoute({{2, Variant("Ain")}, {2, Variant("Aisne")}}, 1);
+    table = 2;
+    store.Fichier_Propriete_charge("", table);
+    store.Elements_Ajoute({{2, Variant("Lyon")}, {2, Variant("Brest")}, {2, Variant("Laon")}}, 1);
+    table = 1;
+    store.Fichier_Propriete_charge("", table);
+    store.Element_Ajoute({{2, Variant("Aube")}});
+    return guard.Terminer();
+  };
+  auto catalogue = Departements();
+  catalogue.Record(1, {std::int16_t{5}, "Allier"}).Record(2, {std::int16_t{5}, "Moulins"});
+  const std::size_t record1 = catalogue.RecordBytes(1, {std::int16_t{5}, "Allier"}).size();
+  const std::size_t record2 = catalogue.RecordBytes(2, {std::int16_t{5}, "Moulins"}).size();
+  std::int64_t points = 0;
+  {
+    CLS_Bib_ouverture store;
+    Open(store, catalogue, "WHOLE.CAT");
+    const std::size_t table1 = ReadWorking(store, "DON1.CNC").size();
+    const std::size_t table2 = ReadWorking(store, "DON2.CNC").size();
+    points = WritePoints([&] { EXPECT_EQ(append(store), ""); });
+    EXPECT_EQ(ReadWorking(store, "DON1.CNC").size(), table1 + 3 * record1);
+    EXPECT_EQ(ReadWorking(store, "DON2.CNC").size(), table2 + 3 * record2);
+  }
+  ASSERT_GT(points, 0);
+  for (std::int64_t k = 1; k <= points; ++k) {
+    CLS_Bib_ouverture store;
+    Open(store, catalogue, "REFUSED" + std::to_string(k) + ".CAT");
+    const std::string table1 = ReadWorking(store, "DON1.CNC");
+    const std::string table2 = ReadWorking(store, "DON2.CNC");
+    std::string error;
+    {
+      const WriteFault refused = WriteFault::AtCall(k);
+      error = append(store);
+    }
+    EXPECT_NE(error, "") << "write " << k;
+    EXPECT_EQ(ReadWorking(store, "DON1.CNC"), table1) << "write " << k;
+    EXPECT_EQ(ReadWorking(store, "DON2.CNC"), table2) << "write " << k;
+    std::int16_t table = 1;
+    store.Fichier_Propriete_charge("", table);
+    EXPECT_GT(store.Element_Ajoute({{2, Variant("Cher")}}), 0) << "write " << k;
+    EXPECT_EQ(ReadWorking(store, "DON1.CNC").size(), table1.size() + record1) << "write " << k;
   }
 }
 

@@ -98,12 +98,13 @@ TEST_F(SharedFolder, CreationWithoutACodeIsRefusedAndTouchesNoOtherStore) {
   EXPECT_EQ(TempFiles(), before);
 }
 
-TEST_F(SharedFolder, SavingWithoutTheDefinitionFileFailsWithTheWriterBox) {
+// The definition gone tells that the working files were taken from the folder.
+TEST_F(SharedFolder, SavingWithoutTheDefinitionFileFailsWithTheBoxOfTheLostWorkingFiles) {
   CLS_Bib_ouverture store;
   const std::string path = Open(store, Departements());
   const std::string saved = folder.Read("ETUDES\\MAISON.CAT");
   fs::remove(folder.host() / "TMP" / (store.Fichier_Nom_temporaire() + "DEF.CNC"));
-  boxes.ExpectBox("Un fichier est introuvable ou inaccessible !\rL'enregistrement est annulé.", Answer::OK);
+  boxes.ExpectBoxStartingWith("Les fichiers de travail du catalogue ");
   EXPECT_FALSE(store.Fichier_base_enregistre(""));
   EXPECT_EQ(folder.Read("ETUDES\\MAISON.CAT"), saved);
 }

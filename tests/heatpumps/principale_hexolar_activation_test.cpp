@@ -175,7 +175,8 @@ class HexolarArbreTest : public HexolarTest, public testing::WithParamInterface<
 // Opening the families on their heat pumps neither moves the selection nor makes the
 // catalogue forget the heat pump it remembers: SELECTION sends that one to its caller. SAISIE
 // on a study first selects what its mode leaves to pane 0, the catalogue with no heat pump,
-// and the catalogue remembers that.
+// which the tree names by its first family: that family is pane 0's, and the catalogue
+// remembers it.
 TEST_P(HexolarArbreTest, AStudysFamiliesOpenOnTheirHeatPumpsAndTheRememberedOneStaysSelected) {
   const Arbre_Cas& cas = GetParam();
   const test_support::CatalogueBuilder catalogue = Pompes_Memorisees();
@@ -194,7 +195,7 @@ TEST_P(HexolarArbreTest, AStudysFamiliesOpenOnTheirHeatPumpsAndTheRememberedOneS
 
 INSTANTIATE_TEST_SUITE_P(
     Lignes, HexolarArbreTest,
-    testing::Values(Arbre_Cas{"StudyInSaisie", ";;DEMO;;SAISIE", kDepliees, "N0C1F0", 0, "", "##CAT PAC##"},
+    testing::Values(Arbre_Cas{"StudyInSaisie", ";;DEMO;;SAISIE", kDepliees, "N0C1F0", 0, "##F0##", "##F0##"},
                     Arbre_Cas{"StudyInSelection", ";;DEMO;;SELECTION", kDepliees, "N0C1F1D3", 3, "##F1##", "##F1##"},
                     Arbre_Cas{"StandardLibrary", "RIEN", kRepliees, "N0C1F1D3", 3, "##F1##", "##F1##"}),
     [](const testing::TestParamInfo<Arbre_Cas>& cas) { return cas.param.nom; });

@@ -140,7 +140,7 @@ struct Suppression_Cas {
   std::string famille;
   bool definitive;     // the element leaves the catalogue, not only the family
   std::string question;
-  std::int16_t suivant;  // the family's first element afterwards, the new current one
+  std::int16_t suivant;  // the element after it in its family, the new current one
 };
 
 class SuppressionTest : public CommandeTest, public testing::WithParamInterface<Suppression_Cas> {};
@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Suppression_Cas{"BarreFamilleUtilisateur", Entree::Barre, "Bretagne", false, kDeLaFamille, 29},
                     Suppression_Cas{"ToucheFamilleUtilisateur", Entree::Touche, "Bretagne", false, kDeLaFamille, 29},
                     Suppression_Cas{"MenuFamilleUtilisateur", Entree::Menu, "Bretagne", false, kDeLaFamille, 29},
-                    Suppression_Cas{"BarreFamilleAutomatique", Entree::Barre, "##F1##", true, kDefinitivement, 4}),
+                    Suppression_Cas{"BarreFamilleAutomatique", Entree::Barre, "##F1##", true, kDefinitivement, 24}),
     [](const testing::TestParamInfo<Suppression_Cas>& cas) { return cas.param.nom; });
 
 TEST_F(CommandeTest, AnswerNoDeletesNothing) {

@@ -44,8 +44,19 @@ INSTANTIATE_TEST_SUITE_P(
 // The panel keeps clear of the status bar, which its bottom would cover otherwise.
 TEST_F(TableauDemoTest, APanelOpenedNearTheFootEndsTwoHundredTwipsAboveTheStatusBar) {
   Ouvrir();
-  Cliquer_Ligne(1, 1);
-  fenetre->ListView1_MouseUp(0, platform::ui::vbLeftButton, 0, Milieu(1), 20000);
+  // The last row shown whole at the table's foot, clicked twice.
+  std::int32_t ligne = 1;
+  while (ligne < Vue().ListItems().Count() &&
+         utilisateur::CellPoint(Vue(), Vue().ListItems()(ligne + 1), 1).second < static_cast<float>(Vue().Height()) - 400) {
+    ++ligne;
+  }
+  const float y = utilisateur::CellPoint(Vue(), Vue().ListItems()(ligne), 1).second;
+  ASSERT_GT(y, static_cast<float>(Vue().Height()) / 2);
+  for (int k = 0; k < 2; ++k) {
+    Vue().ListItems()(ligne).Selected(true);
+    fenetre->ListView1_MouseUp(0, platform::ui::vbLeftButton, 0, Milieu(1), y);
+  }
+  ASSERT_TRUE(fenetre->fond_saisie.Visible());
   platform::ui::Panel3D& panneau = fenetre->fond_saisie;
   EXPECT_EQ(panneau.Top() + panneau.Height(), fenetre->StatusBar1.Top() - 200);
 }

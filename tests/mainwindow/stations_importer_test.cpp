@@ -4,11 +4,17 @@
 // whatever the window's file dialog was used for before.
 #include "stations_fenetre.h"
 
+#include "catalogue/cle_departement.h"
 #include "platform/files/paths.h"
 #include "platform/ui/layout_check.h"
 #include "platform/ui/simulated_user.h"
+#include "platform/vb/events.h"
+#include "platform/vb/strings.h"
+#include "test_support/catalogue_membres.h"
+#include "test_support/file_size_limit.h"
 #include "test_support/window_check.h"
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -18,6 +24,9 @@
 namespace {
 
 namespace user = platform::ui::simulated_user;
+using test_support::Membres_Attendus;
+using test_support::Membres_Lire;
+using test_support::Membres_Relus;
 
 const platform::ui::layout::Rules kPages{{{"fiche", "onglet"}, {"Fiche_intro", "onglet"}, {"Fiche_intro", "fiche"}}};
 
@@ -87,6 +96,7 @@ struct Ligne_Refusee_Cas {
   std::string texte;
   std::vector<std::string> liens_29;  // Finistère's links afterwards
   std::int32_t importes;
+  std::string motif = "n'est pas un code";
 };
 
 class LigneRefuseeTest : public ImporterTest, public testing::WithParamInterface<Ligne_Refusee_Cas> {};
@@ -96,7 +106,7 @@ TEST_P(LigneRefuseeTest, ALineThatIsNoCodeStopsTheImportThereWithItsBox) {
   Demarrer_Stations();
   auto avant = Liens_Enregistres();
   boxes.ExpectOpenFile(Fichier(cas.enregistrements));
-  boxes.ExpectBox("La ligne " + std::to_string(cas.ligne) + " du fichier n'est pas un code :\r" + cas.texte +
+  boxes.ExpectBox("La ligne " + std::to_string(cas.ligne) + " du fichier " + cas.motif + " :\r" + cas.texte +
                   "\rL'importation s'arrête à cette ligne ; les liens des lignes qui la précèdent sont importés.");
   test_support::ClickSeen(fenetre->Command1);
   boxes.VerifyAndClear();
@@ -105,6 +115,7 @@ TEST_P(LigneRefuseeTest, ALineThatIsNoCodeStopsTheImportThereWithItsBox) {
   EXPECT_EQ(liens["29"], cas.liens_29);
   EXPECT_EQ(liens["80"], avant["80"]);
   EXPECT_EQ(liens.count("ZZ"), 0U);
+  EXPECT_EQ(liens.count("100"), 0U);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -115,7 +126,11 @@ INSTANTIATE_TEST_SUITE_P(
         Ligne_Refusee_Cas{"ALetterAfterAStationCode", {{"29", {{12, "7222x"}}}}, 12, "7222x", {"7110|1"}, 0},
         Ligne_Refusee_Cas{"TwentyDigits",
                           {{"29", {{12, "7005"}}}, {"80", {{12, "12345678901234567890"}}}},
-                          42, "12345678901234567890", {"7110|1", "7005|2"}, 1}),
+                          42, "12345678901234567890", {"7110|1", "7005|2"}, 1},
+        // The catalogue holds no département 100.
+        Ligne_Refusee_Cas{"ADepartementTheCatalogueDoesNotHold",
+                          {{"29", {{12, "7005"}}}, {"100", {{11, "7015"}}}, {"80", {{11, "7015"}}}},
+                          31, "100", {"7110|1", "7005|2"}, 1, "n'est le numéro d'aucun département du catalogue"}),
     [](const testing::TestParamInfo<Ligne_Refusee_Cas>& cas) { return cas.param.nom; });
 
 // What the window's file dialog was used for before the import.
@@ -151,5 +166,64 @@ INSTANTIATE_TEST_SUITE_P(
                     Usage_Avant{"CopyCancelled", [](ImporterTest& essai) { essai.Copier(false); }},
                     Usage_Avant{"SourcePicked", [](ImporterTest& essai) { essai.Source_Choisir(); }}),
     [](const testing::TestParamInfo<Usage_Avant>& cas) { return cas.param.nom; });
+
+// A disk that fills up while the links are written: the store's one box, the import stopped
+// at the link that found no room, the status bar telling the links written, and the catalogue
+// saved at the close holding those links whole, and nothing of the next one.
+TEST_F(ImporterTest, AFullDiskStopsTheImportAtTheLinkThatFindsNoRoomWithOneBox) {
+  Demarrer_Stations();
+  std::map<std::string, std::uintmax_t> tailles;
+  const Membres_Relus avant = Membres_Lire(Standard(), Dialecte_Dovrane(), &tailles);
+  const std::vector<std::string>& liens_avant = avant.at("DON2.CNC");
+  ASSERT_FALSE(liens_avant.empty());
+  const std::uintmax_t longueur = liens_avant.front().size();
+  // Each working file can be copied for the undo; the link table then takes ten links or more,
+  // and four bytes of the next.
+  std::uintmax_t limite = tailles.at("DON2.CNC") + 10 * longueur + 4;
+  for (const auto& [membre, taille] : tailles) limite = std::max(limite, taille + 4);
+  const std::uintmax_t ecrits = (limite - tailles.at("DON2.CNC")) / longueur;
+  // Twenty stations for each of thirty départements of the catalogue.
+  std::vector<std::string> departements;
+  const std::string numeros = Magasin().Element_Liste_Retourne(2, "|", 0, {}, 0, 0, {}, 0);
+  for (std::size_t debut = 0, fin; departements.size() < 30 && (fin = numeros.find('|', debut)) != std::string::npos;
+       debut = fin + 1) {
+    departements.push_back(numeros.substr(debut, fin - debut));
+  }
+  ASSERT_EQ(departements.size(), 30u);
+  std::vector<std::pair<std::string, std::map<int, std::string>>> enregistrements;
+  for (const std::string& departement : departements) {
+    std::map<int, std::string> stations;
+    for (int rang = 1; rang <= 20; ++rang) stations[10 + rang] = std::to_string(9000 + rang);
+    enregistrements.emplace_back(departement, stations);
+  }
+  ASSERT_LT(ecrits, 600u);
+
+  boxes.ExpectOpenFile(Fichier(enregistrements));
+  boxes.ExpectBox("Disque plein");
+  {
+    const test_support::FileSizeLimit plein(limite);
+    test_support::ClickSeen(fenetre->Command1);
+  }
+  boxes.VerifyAndClear();
+  EXPECT_EQ(fenetre->StatusBar1.Panels()(3).Text(), "Liens de stations importés : " + std::to_string(ecrits) + ".");
+
+  boxes.ExpectBoxStartingWith("Voulez-vous conserver les modifications", platform::app::Answer::Yes);
+  Principal("quitter");
+  for (int k = 0; k < 50 && suite_->sorties.empty(); ++k) platform::vb::DoEvents();
+  boxes.VerifyAndClear();
+  ASSERT_FALSE(fenetre->Loaded());
+  const Membres_Relus apres = Membres_Lire(Standard(), Dialecte_Dovrane());
+  const std::vector<std::string>& liens_lus = apres.at("DON2.CNC");
+  ASSERT_EQ(liens_lus.size(), liens_avant.size() + ecrits);
+  Membres_Relus attendu = avant;
+  for (std::size_t k = 0; k < ecrits; ++k) {
+    // The link's département key and station, as texts of 30 characters after its code.
+    const std::string& lien = liens_lus[liens_avant.size() + k];
+    EXPECT_EQ(platform::vb::Trim(lien.substr(4, 30)), Cle_Departement(departements[k / 20])) << k;
+    EXPECT_EQ(platform::vb::Trim(lien.substr(34, 30)), std::to_string(9001 + k % 20)) << k;
+    attendu.at("DON2.CNC").push_back(lien);
+  }
+  Membres_Attendus(apres, attendu);
+}
 
 }  // namespace

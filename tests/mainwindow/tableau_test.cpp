@@ -107,7 +107,8 @@ struct Menu_Cas {
   std::string nom;
   std::string colonne;  // "" right of the last column
   std::int16_t tri;     // Colonne_Tri before the click
-  bool element;         // a current element in pane 0
+  bool element;         // a current element in pane 0; without one the table shows no family,
+                        // so that no row lies under the pointer
   std::vector<std::pair<std::string, bool>> entrees;  // caption and enabled, separators left out
 };
 
@@ -118,6 +119,12 @@ TEST_P(MenuTableauTest, TheEntriesNameTheColumnUnderThePointer) {
   const Menu_Cas& cas = GetParam();
   fenetre->Colonne_Tri[0] = cas.tri;
   fenetre->Element_Courant[0] = cas.element ? " 2;" : "";
+  if (!cas.element) {
+    fenetre->Famille_Courante[0].clear();
+    std::int16_t pane = 0;
+    fenetre->Affiche_donnee(pane);
+    ASSERT_EQ(Vue().ListItems().Count(), 0);
+  }
   const float x = cas.colonne.empty() ? Milieu(Vue().ColumnHeaders().Count()) + 20000 : Milieu(Colonne(cas.colonne));
   boxes.ExpectMenuChoice("");
   fenetre->ListView1_MouseDown(0, platform::ui::vbRightButton, 0, x, 300);

@@ -77,16 +77,7 @@ class LignesStationTest : public FenetreDemoTest {
   // What the two frequency grids show of pane 0's station, on its "Fréquence" page.
   std::vector<std::string> Frequences_Vues() {
     Onglet_Cliquer("FREQUENCE");
-    auto& mistrel = static_cast<principale_mistrel&>(*fenetre);
-    std::vector<std::string> vues;
-    for (std::int16_t g = 0; g <= 1; ++g) {
-      platform::ui::Grid& grille = mistrel.vaSpread2(g);
-      for (std::int32_t c = 1; c <= grille.MaxCols(); ++c) {
-        grille.Col(c);
-        grille.Row(1);
-        vues.push_back(grille.Text());
-      }
-    }
+    std::vector<std::string> vues = Frequences_Grilles(static_cast<principale_mistrel&>(*fenetre));
     Onglet_Cliquer("Techniques");
     return vues;
   }

@@ -14,12 +14,16 @@
 #include "platform/vb/locale.h"
 #include "platform/vb/strings.h"
 #include "stations/ligne_detail_station.h"
+#include "test_support/catalogue_membres.h"
+#include "test_support/file_size_limit.h"
 #include "test_support/window_check.h"
 
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -28,6 +32,10 @@ namespace {
 
 namespace user = platform::ui::simulated_user;
 using platform::vb::Variant;
+using test_support::Entier_Lu;
+using test_support::Membres_Attendus;
+using test_support::Membres_Lire;
+using test_support::Membres_Relus;
 
 // The most memory the test process has held so far, in kilobytes.
 long Pic_Memoire_Ko() {
@@ -356,6 +364,28 @@ TEST_F(ImportCatalogueRempli, WhenNoCodeLeftFitsTheCodeFieldTheImportStopsWithOn
   Fermer_Et_Relire(derniere);
 }
 
+// An import whose stations find no code writes nothing and takes no undo snapshot: after a
+// first import, a second one of a station whose number is held, with no short code left,
+// stops at once with its box, and "Annuler" still takes back the first import.
+TEST_F(ImportCatalogueRempli, AnImportThatWritesNoStationLeavesTheChangeBeforeItUndoable) {
+  const Codes_Restants avant = Remplir(31990);
+  ASSERT_GE(avant.courts, 1);
+  Importer(Blocs_Sans_Numero(avant.courts));
+  ASSERT_EQ(Restants().courts, 0);
+  ASSERT_TRUE(fenetre->Toolbar_principale.Buttons()("annule").Enabled());
+
+  boxes.ExpectOpenFile(Fichier({Bloc("8000")}));
+  boxes.ExpectBox("Aucune valeur libre ne peut être donnée à la propriété 'Code' de la station de la ligne 1 du "
+                  "fichier : l'importation s'arrête à cette station.\rStations importées : 0.");
+  test_support::ClickSeen(fenetre->Command1);
+  boxes.VerifyAndClear();
+
+  Annuler();
+  EXPECT_EQ(Restants().courts, avant.courts);
+  EXPECT_EQ(Restants().libres, avant.libres);
+  Fermer_Et_Relire(31990);
+}
+
 // Looking at a station just imported gives its field the focus; with nothing typed there, the
 // undo still takes the import back.
 TEST_F(ImportStationsTest, LookingAtAnImportedStationKeepsTheImportUndoable) {
@@ -430,5 +460,97 @@ TEST_F(ImportStationsTest, FiveHundredStationsShowTheirProgressWhileTheWindowSta
   EXPECT_EQ(Lignes(509).size(), 20u);
   test_support::CheckWindow(*fenetre, "mistrel_import", kPages);
 }
+
+// A disk that fills up while the stations are written, in the station table or in the detail
+// table: one box tells it and how many stations were imported; the catalogue saved at the
+// close holds those stations whole with their lines, and nothing of the station being written.
+struct Cas_Disque_Plein {
+  const char* nom;
+  int jours;  // frequency values of each station, each a detail line
+  // The room each file of the folder gets beyond its size, from the sizes of the station
+  // table and of the detail table before the import.
+  std::function<std::uintmax_t(std::uintmax_t stations, std::uintmax_t lignes)> limite;
+  std::int32_t importees;
+};
+
+constexpr std::uintmax_t kStation = 174;  // bytes of a station record
+constexpr std::uintmax_t kLigne = 12;     // bytes of a detail line
+
+class ImportDisquePlein : public ImportStationsTest, public testing::WithParamInterface<Cas_Disque_Plein> {};
+
+void PrintTo(const Cas_Disque_Plein& cas, std::ostream* os) { *os << cas.nom; }
+
+TEST_P(ImportDisquePlein, StopsWithOneBoxAndKeepsTheStationsWrittenWhole) {
+  const Cas_Disque_Plein& cas = GetParam();
+  const std::string standard = suite_->principal + "PARAMETR\\STATIONS_STD.CAT";
+  const Membres_Relus avant = Membres_Lire(standard, Dialecte_Mistrel());
+  const std::uintmax_t stations = avant.at("DON1.CNC").size() * kStation;
+  const std::uintmax_t lignes = avant.at("DON2.CNC").size() * kLigne;
+  std::vector<Bloc> blocs;
+  for (int k = 0; k < 600; ++k) {
+    Bloc bloc(std::to_string(9000 + k), "PLEIN " + std::to_string(k));
+    for (int t = -25; t < -25 + cas.jours; ++t) bloc.Jours(t, "1");
+    blocs.push_back(bloc);
+  }
+  boxes.ExpectOpenFile(Fichier(blocs));
+  boxes.ExpectBox("Disque plein : l'importation s'arrête à la station de la ligne " +
+                  std::to_string(cas.importees * 90 + 1) + " du fichier.\rStations importées : " +
+                  std::to_string(cas.importees) + ".");
+  {
+    const test_support::FileSizeLimit plein(cas.limite(stations, lignes));
+    test_support::ClickSeen(fenetre->Command1);
+  }
+  boxes.VerifyAndClear();
+  EXPECT_EQ(Stations(), stations_avant_ + cas.importees);
+
+  boxes.ExpectBoxStartingWith("Voulez-vous conserver les modifications", platform::app::Answer::Yes);
+  user::ClickButton(fenetre->Toolbar_principale, fenetre->Toolbar_principale.Buttons()("quitter"));
+  for (int k = 0; k < 50 && suite_->sorties.empty(); ++k) platform::vb::DoEvents();
+  boxes.VerifyAndClear();
+  ASSERT_FALSE(fenetre->Loaded());
+  const Membres_Relus apres = Membres_Lire(standard, Dialecte_Mistrel());
+  // The stations imported follow the catalogue's, each under its number, and their lines
+  // follow the catalogue's lines.
+  Membres_Relus attendu = avant;
+  const std::vector<std::string>& stations_lues = apres.at("DON1.CNC");
+  const std::vector<std::string>& lignes_lues = apres.at("DON2.CNC");
+  ASSERT_EQ(stations_lues.size(), avant.at("DON1.CNC").size() + static_cast<std::size_t>(cas.importees));
+  ASSERT_EQ(lignes_lues.size(), avant.at("DON2.CNC").size() + static_cast<std::size_t>(cas.importees * cas.jours));
+  for (std::int32_t k = 0; k < cas.importees; ++k) {
+    const std::string& station = stations_lues[avant.at("DON1.CNC").size() + static_cast<std::size_t>(k)];
+    EXPECT_EQ(Entier_Lu(station, 0), 9000 + k);
+    EXPECT_NE(station.find("PLEIN " + std::to_string(k)), std::string::npos) << k;
+    attendu["DON1.CNC"].push_back(station);
+  }
+  for (std::size_t k = avant.at("DON2.CNC").size(); k < lignes_lues.size(); ++k) {
+    const std::size_t rang = k - avant.at("DON2.CNC").size();
+    EXPECT_EQ(Entier_Lu(lignes_lues[k], 2), 9000 + static_cast<int>(rang) / cas.jours) << k;
+    attendu["DON2.CNC"].push_back(lignes_lues[k]);
+  }
+  Membres_Attendus(apres, attendu);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, ImportDisquePlein,
+    testing::Values(
+        // The station table fills up in the third group of stations, which have no lines.
+        Cas_Disque_Plein{"InTheStationTable", 0,
+                         [](std::uintmax_t stations, std::uintmax_t lignes) {
+                           return std::max(stations + 357 * kStation + 98, lignes + kLigne);
+                         },
+                         257},
+        // The detail table fills up with the second group's lines, its stations already written.
+        Cas_Disque_Plein{"InTheDetailTable", 44,
+                         [](std::uintmax_t stations, std::uintmax_t lignes) {
+                           return std::max(lignes + 101 * 44 * kLigne + 5, stations + 257 * kStation);
+                         },
+                         1},
+        // The first station's lines find no room.
+        Cas_Disque_Plein{"AtTheFirstStation", 44,
+                         [](std::uintmax_t stations, std::uintmax_t lignes) {
+                           return std::max(lignes + 5, stations + kStation);
+                         },
+                         0}),
+    [](const auto& cas) { return std::string(cas.param.nom); });
 
 }  // namespace

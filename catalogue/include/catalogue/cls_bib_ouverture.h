@@ -130,11 +130,14 @@ class CLS_Bib_ouverture {
   // The number of element codes (1 to 32000) that no record of the current table holds.
   std::int32_t Codes_Libres();
   // While one lives, the writes into the tables reach each file together: a table's when
-  // another table becomes the current one, the last one's when the guard goes.
+  // another table becomes the current one, the last one's when the guard ends. When one of
+  // them fails, every record appended under the guard, in every table, is taken back.
   class Ecritures_Groupees {
    public:
     explicit Ecritures_Groupees(CLS_Bib_ouverture& magasin);
     ~Ecritures_Groupees();
+    // Ends the guard: "" when every write reached its file, the error's text otherwise.
+    std::string Terminer();
     Ecritures_Groupees(const Ecritures_Groupees&) = delete;
     Ecritures_Groupees& operator=(const Ecritures_Groupees&) = delete;
 
@@ -181,6 +184,10 @@ class CLS_Bib_ouverture {
   platform::vb::Variant Propriete_Impression(std::int16_t p, std::int16_t partie) const;
   bool Propriete_Option_general_test(std::int16_t p, std::int32_t masque) const;
   bool Fichier_modifie() const { return modifie_; }
+  // Whether the working files are still in the temporary folder. Found gone (a cleaner or
+  // another user emptied it), the box says so once, with what was lost, and from then on the
+  // store reads, writes and saves nothing, so that nothing is written over the catalogue.
+  bool Fichiers_Presents();
   std::string Code_bibliotheqUE() const { return code_bibliotheque_; }
   void Code_bibliotheqUE(const std::string& code) { code_bibliotheque_ = code; }
 
@@ -340,6 +347,10 @@ class CLS_Bib_ouverture {
   // The path of a working file; the store remembers the name as one of its own.
   std::string Chemin_Travail(const std::string& suffixe) const;
   std::string Definition_Chemin() const { return Chemin_Travail("DEF.CNC"); }
+  // The lines of the definition and of the families file; none, without a box of their own,
+  // once the working files are gone.
+  std::shared_ptr<const std::vector<std::string>> Definition_Lignes();
+  std::shared_ptr<const std::vector<std::string>> Familles_Lignes();
   std::string Table_Chemin() const;
   // The first letter whose lock no running process holds; its left-overs are then cleaned,
   // with the files named after the library code.
@@ -517,6 +528,10 @@ class CLS_Bib_ouverture {
   // be rewritten.
   bool Table_Reecrire_Sans(const std::string& liste, const std::string& filtre, std::int16_t propriete_filtre,
                            Suppression& suppression);
+  // The records that `supprime` takes gone from the current table, the records that depend on
+  // them with them when `cascade`; `premier` is the code the next search of a code starts at.
+  bool Enregistrements_Supprimer(const std::function<bool(std::int32_t n)>& supprime, double premier, bool cascade,
+                                 Suppression& suppression);
   // The numbers (property 2) of the records a deletion takes and of those it keeps.
   struct Numeros {
     std::vector<std::string> supprimes;
@@ -586,6 +601,7 @@ class CLS_Bib_ouverture {
   std::string prefixe_;
   std::string chemin_stockage_;
   bool modifie_ = false;
+  bool perdus_ = false;  // the working files were found gone
   std::vector<Propriete_Definition> proprietes_ = std::vector<Propriete_Definition>(1);
   std::int16_t nombre_proprietes_ = 0;
   std::vector<std::int32_t> debuts_ = std::vector<std::int32_t>(1);  // offset of each field in a record

@@ -328,6 +328,8 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   // The highlighted row's element becomes the pane's current one, selected in the tree; true
   // when it was not the current one already.
   bool Tableau_Ligne_Suivre(std::int16_t Index);
+  // The hint of a row that has just become the pane's current element.
+  void Tableau_Ligne_Indiquer(std::int16_t pane);
   void Menu_Tableau_Modifier_Click();
   void Menu_Tableau_Trier_Click();
   void Menu_Tableau_Colonne_cache_Click();
@@ -586,6 +588,8 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   virtual bool Disposition_Permise(CLS_Fenetre& /*entree*/) { return true; }
   virtual void Onglet_Affiche(std::int16_t position, std::int16_t& element);
   void Selection_Memoriser(std::int16_t pane);
+  // The entry in progress committed before a move of the tree's selection is followed.
+  void Arbre_Saisie_Valider(std::int16_t pane);
   // Runs `remplir`, which fills the pane's tree again: the families keep their unfolded
   // state and the pane's element, or family, is selected again (principale_arbres_etat.cpp).
   void Arbre_Remplir(std::int16_t pane, const std::function<void()>& remplir);
@@ -647,6 +651,7 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   void Element_Supprimer(std::int16_t pane);
   bool Famille_Supprimer(std::int16_t pane, platform::ui::Node& famille);
   bool Element_Retirer(std::int16_t pane, platform::ui::Node& famille);
+  std::string Element_Voisin(std::int16_t pane, const platform::ui::Node& famille, std::int16_t code);
   void Chemise_Creer(std::int16_t pane);
   void Elements_Copier(std::int16_t pane);
   void Elements_Couper(std::int16_t pane);
@@ -681,6 +686,9 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   static std::int16_t Colonne_Sous(platform::ui::ListView& vue, std::int32_t x);
   void Cellule_Ecrire(std::int16_t colonne, std::int16_t ligne, const std::string& texte);
   void Saisie_Enregistrer();
+  // After the editor's commit: follows the element of that code when its value has taken it
+  // out of the automatic family `automatique` it was in.
+  void Editeur_Deplacement_Suivre(std::int16_t code, const std::string& automatique);
   // The text the in-place editor opened with: a commit of that text writes nothing.
   std::string saisie_ouverte_;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <exception>
 #include <utility>
 
 namespace platform::files::detail {
@@ -63,9 +64,15 @@ void BlockFile::Write(std::int64_t offset, std::string_view bytes) {
   try {
     file_.WriteAt(offset, bytes);
   } catch (...) {
-    // Part of the bytes may have reached the file: read it again from now on.
+    // Part of the bytes may have reached the file: what they added goes, so that a full disk
+    // leaves no part of a record at its end, and the file is read again from now on.
     window_length_ = 0;
-    size_ = file_.Size();
+    try {
+      if (file_.Size() > size_) file_.Truncate(size_);
+      size_ = file_.Size();
+    } catch (const std::exception&) {
+      // The file is as the failed write left it.
+    }
     throw;
   }
   size_ = std::max(size_, end);

@@ -185,6 +185,11 @@ std::int64_t FileLen(const std::string& path) {
   return status.st_size;
 }
 
+void FileCut(const std::string& path, std::int64_t length) {
+  const PosixFile file(HostPath(path), O_WRONLY | O_NOFOLLOW);
+  if (file.Size() > length) file.Truncate(length);
+}
+
 double FileDateTime(const std::string& path) {
   const struct stat status = StatusOf(HostPath(path));
   std::tm local {};

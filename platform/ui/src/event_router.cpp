@@ -25,6 +25,10 @@ const Control* focused = nullptr;
 // The release that ends a double click is no click of its own.
 QPointer<QWidget> double_clicked;
 const QEvent* in_flight = nullptr;
+// A pop-up menu shown by a press's handler takes the mouse, as the window system gives it:
+// the widget pressed sees neither the rest of that press nor its release.
+int menus_shown = 0;
+QPointer<QWidget> pressed_for_menu;
 
 // Delivers a character alone to the widget, without its key's own action.
 void Inject(QWidget* widget, std::int16_t ascii) {
@@ -116,11 +120,22 @@ bool RouteMouse(QWidget* widget, QEvent::Type type, const QMouseEvent& event) {
   const std::int16_t shift = ShiftOf(event.modifiers());
   const std::int16_t button = ButtonOf(event.button());
   switch (type) {
-    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonPress: {
+      pressed_for_menu = nullptr;
+      const int menus_before = menus_shown;
       if (control->OnMouseDown) control->OnMouseDown(button, shift, x, y);
+      if (menus_shown != menus_before) {
+        pressed_for_menu = widget;
+        return true;
+      }
       if (!guard.isNull()) control->MouseAction(0, button, x, y);
       break;
+    }
     case QEvent::MouseButtonRelease: {
+      if (pressed_for_menu == widget) {
+        pressed_for_menu = nullptr;
+        return true;
+      }
       const bool ends_double_click = double_clicked == widget;
       double_clicked = nullptr;
       if (control->OnMouseUp) control->OnMouseUp(button, shift, x, y);
@@ -176,6 +191,8 @@ void RouteFocusChange(QWidget*, QWidget* now) {
   if (previous != nullptr && previous->OnLostFocus) previous->OnLostFocus();
   if (focused == next && next->OnGotFocus) next->OnGotFocus();
 }
+
+void NoteMenuShown() { ++menus_shown; }
 
 void ForgetControl(const Control* control) {
   if (focused == control) focused = nullptr;

@@ -28,6 +28,9 @@ class Delivery {
   const QEvent* previous_;
 };
 void RouteFocusChange(QWidget* old, QWidget* now);
+// A pop-up menu was shown: when a mouse press's handler showed it, the menu took that press
+// and its release.
+void NoteMenuShown();
 // A control going away is no longer the one with the focus.
 void ForgetControl(const Control* control);
 

@@ -1,6 +1,7 @@
 #include "platform/ui/form.h"
 
 #include "activation.h"
+#include "event_router.h"
 #include "idle_calls.h"
 #include "pending_hides.h"
 #include "form_window.h"
@@ -294,6 +295,7 @@ void Form::PopupMenu(Menu& menu, float x, float y) {
   if (entries.empty()) return;
   const QPoint global = window_->widget().mapToGlobal(QPoint(detail::PixelsX(x), detail::PixelsY(y)));
   const app::ScreenArea where{detail::TwipsX(global.x()), detail::TwipsY(global.y()), 0, 0};
+  detail::NoteMenuShown();
   const int chosen = app::CurrentInteraction().PopupMenuChoice(entries, where);
   if (chosen < 0 || chosen >= static_cast<int>(shown.size())) return;
   Menu& item = *shown[static_cast<std::size_t>(chosen)];

@@ -8,6 +8,7 @@
 #include "widget_handle.h"
 
 #include <QHeaderView>
+#include <QMouseEvent>
 
 #include <algorithm>
 
@@ -16,10 +17,37 @@ namespace {
 
 QTreeView& TreeOf(const ListView& view) { return detail::WidgetOf<QTreeView>(view); }
 
+// The row at that height of the viewport, beside the columns too (the rows are selected
+// whole); invalid under the last row.
+QModelIndex RowAt(const QTreeView& tree, QPoint at) {
+  const QModelIndex index = tree.indexAt(at);
+  return index.isValid() ? index : tree.indexAt(QPoint(0, at.y()));
+}
+
+// A click under the last row selects nothing and leaves the highlighted row as it is.
+class RowsView final : public QTreeView {
+ protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    under_rows_ = !RowAt(*this, event->position().toPoint()).isValid();
+    if (!under_rows_) QTreeView::mousePressEvent(event);
+  }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    if (!under_rows_) QTreeView::mouseReleaseEvent(event);
+    under_rows_ = false;
+  }
+  void mouseDoubleClickEvent(QMouseEvent* event) override {
+    under_rows_ = !RowAt(*this, event->position().toPoint()).isValid();
+    if (!under_rows_) QTreeView::mouseDoubleClickEvent(event);
+  }
+
+ private:
+  bool under_rows_ = false;
+};
+
 }  // namespace
 
 ListView::ListView(Container& parent, std::string name, std::int16_t index)
-    : Control(parent, std::move(name), index, detail::Adopt(new QTreeView)) {
+    : Control(parent, std::move(name), index, detail::Adopt(new RowsView)) {
   QTreeView& tree = TreeOf(*this);
   model_ = new ListModel(*this, tree);
   tree.setModel(model_);
@@ -66,6 +94,13 @@ ListItem* ListView::SelectedItem() const {
     if (first < 0 || selected.row() < first) first = selected.row();
   }
   return first < 0 ? nullptr : &items_(first + 1);
+}
+
+ListItem* ListView::HitTest(float x, float y) const {
+  model_->Publish();
+  const QTreeView& tree = TreeOf(*this);
+  const QModelIndex index = RowAt(tree, tree.viewport()->mapFrom(&tree, QPoint(detail::PixelsX(x), detail::PixelsY(y))));
+  return index.isValid() ? &items_(index.row() + 1) : nullptr;
 }
 
 std::int32_t ListView::ScrollLeft() const { return detail::TwipsX(TreeOf(*this).header()->offset()); }

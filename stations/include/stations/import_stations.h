@@ -13,8 +13,11 @@ class CLS_Bib_ouverture;
 
 struct Bilan_Import {
   std::int32_t importees = 0;
-  // The first line (from 1) of the station the catalogue had no code left for, 0 when none.
+  // The first line (from 1) of the station the catalogue had no code left for, or of the first
+  // station of the group of stations whose writing failed, 0 when none.
   std::size_t refusee = 0;
+  // The text of the error that a write met, "" when none: the stations of its group all went.
+  std::string erreur;
   // Whether that station had no code because none was left whose text its "Code" field
   // holds (rather than none at all).
   bool sans_code = false;
@@ -24,7 +27,7 @@ struct Bilan_Import {
 };
 
 struct Suivi_Import {
-  // Before the first station is written (not at all when the file holds none).
+  // Before the first station is written (not at all when none is).
   std::function<void()> avant_premiere;
   // After each group of stations, the last one given: false stops the import there.
   std::function<bool(const Station_Importee& derniere)> apres_groupe;

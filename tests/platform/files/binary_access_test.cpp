@@ -1,6 +1,7 @@
 #include "platform/files/binary_access.h"
 
 #include "test_support/expect_error.h"
+#include "test_support/file_size_limit.h"
 #include "files_fixture.h"
 
 #include <sys/stat.h>
@@ -207,6 +208,20 @@ TEST_F(BinaryAccessTest, AReadOnlyFileIsReadButNotWritten) {
   Get(1, 1, value);
   EXPECT_EQ(value, 7);
   EXPECT_VB_ERROR(Put(1, 1, value), vb::kPathFileAccessError);
+}
+
+// A full disk that takes part of a write: the file keeps the length it had, so that no part
+// of a record stands at its end, and the bytes before it are as they were.
+TEST_F(BinaryAccessTest, APutThatFindsNoRoomLeavesTheFileAsLongAsItWas) {
+  OpenData("abcdef");
+  {
+    const test_support::FileSizeLimit plein(10);
+    EXPECT_VB_ERROR(PutBytes(1, 7, std::string(12, 'x')), vb::kDiskFull);
+  }
+  EXPECT_EQ(LOF(1), 6);
+  EXPECT_EQ(GetBytes(1, 1, 6), "abcdef");
+  Close(1);
+  EXPECT_EQ(folder_.Read("data.bin"), "abcdef");
 }
 
 }  // namespace

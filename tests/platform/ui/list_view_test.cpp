@@ -6,9 +6,11 @@
 #include "platform/ui/form.h"
 #include "platform/ui/layout_check.h"
 #include "platform/ui/list_view.h"
+#include "platform/ui/menu.h"
 #include "platform/ui/model_watch.h"
 #include "platform/ui/simulated_user.h"
 #include "platform/vb/error.h"
+#include "test_support/scripted_interaction.h"
 
 #include <gtest/gtest.h>
 
@@ -22,8 +24,13 @@ namespace {
 using namespace platform::ui;
 
 struct Window : Form {
-  Window() : Form("principale") { ListView1.Move(0, 0, 8000, 4000); }
+  Window() : Form("principale") {
+    ListView1.Move(0, 0, 8000, 4000);
+    Menu_tableau.Visible(false);
+  }
   ListView ListView1{*this, "ListView1", 0};
+  Menu Menu_tableau{*this, "Menu_tableau", -1, "Tableau"};
+  Menu Menu_modifier{Menu_tableau, "Menu_modifier", -1, "Modifier"};
 };
 
 class List : public ::testing::Test {
@@ -223,6 +230,47 @@ TEST_F(List, AClickOnARowSelectsItAndRaisesTheMouseEvents) {
   window.ListView1.OnItemClick = [&](ListItem& item) { events.push_back("item " + item.Tag()); };
   simulated_user::ClickListItem(window.ListView1, window.ListView1.ListItems()(2));
   EXPECT_EQ(events, (std::vector<std::string>{"up 1 3", "item 3"}));
+}
+
+// The row at a point of the rows, beside the columns too; none under the last row: a click
+// there selects nothing and leaves the highlighted row as it was.
+TEST_F(List, AClickUnderTheRowsLeavesTheHighlightedRow) {
+  window.Show();
+  ListView& view = window.ListView1;
+  std::vector<std::string> items;
+  view.OnItemClick = [&](ListItem& item) { items.push_back(item.Tag()); };
+  simulated_user::ClickListItem(view, view.ListItems()(2));
+  const auto [x, y] = simulated_user::CellPoint(view, view.ListItems()(2), 2);
+  EXPECT_EQ(view.HitTest(x, y), &view.ListItems()(2));
+  EXPECT_EQ(view.HitTest(7900, y), &view.ListItems()(2)) << "beside the columns";
+  const float under = y + 1500;
+  ASSERT_LT(under, static_cast<float>(view.Height()) - 300);
+  EXPECT_EQ(view.HitTest(x, under), nullptr);
+  for (int k = 0; k < 2; ++k) simulated_user::ClickAt(view, x, under);
+  EXPECT_EQ(view.SelectedItem(), &view.ListItems()(2));
+  EXPECT_EQ(items, std::vector<std::string>{"3"});
+}
+
+// A press whose handler shows a pop-up menu is the menu's, with its release: the row under it
+// is not selected by the view, no release nor row click is raised; the next click is the row's.
+TEST_F(List, APressThatOpensAMenuIsTheMenus) {
+  window.Show();
+  ListView& view = window.ListView1;
+  std::vector<std::string> events;
+  view.OnMouseDown = [&](std::int16_t button, std::int16_t, float x, float y) {
+    if (button == vbRightButton) window.PopupMenu(window.Menu_tableau, x, y);
+  };
+  view.OnMouseUp = [&](std::int16_t button, std::int16_t, float, float) { events.push_back("up " + std::to_string(button)); };
+  view.OnItemClick = [&](ListItem& item) { events.push_back("item " + item.Tag()); };
+  simulated_user::ClickListItem(view, view.ListItems()(1));
+  test_support::ScriptedInteraction script;
+  script.ExpectMenuChoice("");
+  simulated_user::ClickListItem(view, view.ListItems()(2), vbRightButton);
+  script.VerifyAndClear();
+  EXPECT_EQ(view.SelectedItem(), &view.ListItems()(1));
+  simulated_user::ClickListItem(view, view.ListItems()(2));
+  EXPECT_EQ(view.SelectedItem(), &view.ListItems()(2));
+  EXPECT_EQ(events, (std::vector<std::string>{"up 1", "item 1", "up 1", "item 3"}));
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // Get and Put of binary (position = byte from 1) and random (position = record from 1)
 // files; position 0 goes on from the current position. Values are little-endian. A Get
 // past the end gives zeros (texts: NUL characters) and sets Eof; a Put past the end grows
-// the file, zeros filling any gap. Errors: 52 file not open, 54 not a binary or random
+// the file, zeros filling any gap; a Put that fails (a full disk) leaves the file no longer
+// than it was. Errors: 52 file not open, 54 not a binary or random
 // file, 63 bad record number, 75 a Put to a file that only allows reading.
 
 #include <cstdint>

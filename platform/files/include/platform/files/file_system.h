@@ -46,6 +46,9 @@ void MkDir(const std::string& path);
 void RmDir(const std::string& path);
 
 std::int64_t FileLen(const std::string& path);
+// Cuts a file to its first `length` bytes (a file no longer than that stays as it is): it
+// takes no room on the disk, so a full disk can always be given back what a write took.
+void FileCut(const std::string& path, std::int64_t length);
 // Last modification as a date serial (local time).
 double FileDateTime(const std::string& path);
 

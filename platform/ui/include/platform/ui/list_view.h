@@ -201,6 +201,9 @@ class ListView : public Control {
 
   // The first selected row, nullptr when none is.
   ListItem* SelectedItem() const;
+  // The row at that point (twips inside the control), beside the columns too; nullptr
+  // under the last row or over the column headers.
+  ListItem* HitTest(float x, float y) const;
   // How far the rows are scrolled sideways, in twips: a point at x twips from the left edge
   // lies x + ScrollLeft() twips from the first column's left edge.
   std::int32_t ScrollLeft() const;
