@@ -2,6 +2,7 @@
 
 #include "catalogue/parametre_catalogue.h"
 #include "catalogue/verrou_prefixe.h"
+#include "verrous_refuses.h"
 #include "framework/gestdde.h"
 #include "framework/gestfich.h"
 #include "framework/gestfich_conteneur.h"
@@ -113,20 +114,9 @@ bool CLS_Bibliotheque::creation(std::int32_t& type, std::unique_ptr<CLS_Bib_ouve
     const std::string racine = "~" + code_bibli_ + programme.product_word;
     // What programs that ended left behind would otherwise hold letters for ever.
     Verrou_Prefixe::Abandonnes_Recuperer(programme.temp_folder);
-    // The letter is taken by a lock created exclusively, so that two programs starting
-    // together never share one; the copies of a letter without live lock are left-overs.
-    verrou_.reset();
-    for (lettre_ = 'A';; ++lettre_) {
-      verrou_ = Verrou_Prefixe::Prendre(programme.temp_folder, racine + lettre_, Verrou_Prefixe::kBibliotheque);
-      if (verrou_) break;
-      if (lettre_ == 'Z') {
-        MsgBox("Ouverture impossible : les 26 noms de fichiers de travail du catalogue sont utilisés par "
-               "d'autres programmes en cours dans le répertoire temporaire '" +
-                   programme.temp_folder + "'...\rFermez l'un de ces programmes puis relancez celui-ci.",
-               Buttons::OK, Icon::Stop, titre_);
-        return false;
-      }
-    }
+    // The letter is taken by a kernel lock on its lock file, so that two programs starting
+    // together never share one; the copies of a letter nobody holds are left-overs.
+    if (!Lettre_Prendre(programme.temp_folder, racine)) return false;
     const std::string nom = racine + lettre_;
 
     CLS_Fichier& catalogue = *fichiers_[0];
@@ -148,6 +138,47 @@ bool CLS_Bibliotheque::creation(std::int32_t& type, std::unique_ptr<CLS_Bib_ouve
     return true;
   });
   return prepare && Ouvrir(magasin, fichier, etude, fichier_protection);
+}
+
+bool CLS_Bibliotheque::Lettre_Prendre(const std::string& dossier, const std::string& racine) {
+  verrou_.reset();
+  Lettres_Refusees refusees;
+  for (lettre_ = 'A'; lettre_ <= 'Z'; ++lettre_) {
+    const std::string prefixe = racine + lettre_;
+    Verrou_Prefixe::Obstacle obstacle = Verrou_Prefixe::Obstacle::Aucun;
+    try {
+      verrou_ = Verrou_Prefixe::Prendre(dossier, prefixe, Verrou_Prefixe::kBibliotheque, &obstacle);
+    } catch (const platform::vb::Error& erreur) {
+      Verrou_Impossible(dossier + prefixe + Verrou_Prefixe::kBibliotheque, dossier, erreur, titre_);
+      return false;
+    }
+    if (verrou_) return true;
+    refusees.Noter(obstacle, dossier + prefixe + Verrou_Prefixe::kBibliotheque);
+  }
+  MsgBox(refusees.Texte(dossier), Buttons::OK, Icon::Stop, titre_);
+  return false;
+}
+
+bool CLS_Bibliotheque::Catalogue_Verrouiller(const std::string& catalogue) {
+  const std::string& dossier = platform::app::Identity().temp_folder;
+  verrou_catalogue_.reset();
+  Verrou_Prefixe::Obstacle obstacle = Verrou_Prefixe::Obstacle::Aucun;
+  const std::string verrou = dossier + Verrou_Prefixe::Prefixe_Du_Fichier(catalogue) + Verrou_Prefixe::kCatalogue;
+  try {
+    verrou_catalogue_ = Verrou_Prefixe::Prendre_Fichier(dossier, catalogue, Verrou_Prefixe::kCatalogue, &obstacle);
+  } catch (const platform::vb::Error& erreur) {
+    Verrou_Impossible(verrou, dossier, erreur, titre_);
+    return false;
+  }
+  if (verrou_catalogue_) return true;
+  if (obstacle == Verrou_Prefixe::Obstacle::Bloque) {
+    Verrou_Catalogue_Bloque(catalogue, verrou, titre_);
+  } else {
+    MsgBox("Le catalogue '" + catalogue +
+               "' est déjà ouvert pour modification dans un autre programme...\rSon ouverture est impossible.",
+           Buttons::OK, Icon::Stop, titre_);
+  }
+  return false;
 }
 
 bool CLS_Bibliotheque::Ouvrir(std::unique_ptr<CLS_Bib_ouverture>& magasin, const std::string& fichier,
@@ -173,14 +204,7 @@ bool CLS_Bibliotheque::Ouvrir(std::unique_ptr<CLS_Bib_ouverture>& magasin, const
     const bool present = !GESTFICH::Fichier_Existe(catalogue_choisi).empty();
     if (present && !GESTFICH::Conteneur_Catalogue_Verifie(catalogue_choisi)) return false;
     // One editor at a time per catalogue: the last to close would undo the other's work.
-    verrou_catalogue_.reset();
-    verrou_catalogue_ = Verrou_Prefixe::Prendre_Fichier(platform::app::Identity().temp_folder, catalogue_choisi);
-    if (!verrou_catalogue_) {
-      MsgBox("Le catalogue '" + catalogue_choisi +
-                 "' est déjà ouvert pour modification dans un autre programme...\rSon ouverture est impossible.",
-             Buttons::OK, Icon::Stop, titre_);
-      return false;
-    }
+    if (!Catalogue_Verrouiller(catalogue_choisi)) return false;
     // Saved through every name it has: a link keeps naming the file the user edited.
     catalogue_ecrit_ = platform::files::LinkTarget(catalogue_choisi);
     // Writes of it that a killed program left unfinished.

@@ -56,8 +56,8 @@ bool CLS_Bib_ouverture::Prefixe_Choisir(const std::string& base, const std::stri
   for (char lettre = 'A'; lettre <= 'Z'; ++lettre) {
     const std::string candidat = base + lettre;
     if (std::find(tenus.begin(), tenus.end(), platform::vb::UCase(candidat)) != tenus.end()) continue;
-    // Files of a prefix that no running process holds are left-overs, whatever their age:
-    // the cleaning that follows deletes them.
+    // A prefix nobody holds is taken unless its files changed today or yesterday; the
+    // cleaning that follows deletes older ones.
     verrou_ = Verrou_Prefixe::Prendre(chemin_tempo_, candidat);
     if (verrou_) {
       prefixe_ = candidat;

@@ -1,15 +1,15 @@
 #include "catalogue/verrou_prefixe.h"
 
 #include "platform/ansi/windows1252.h"
+#include "platform/files/file_lock.h"
 #include "platform/files/file_system.h"
 #include "platform/files/file_table.h"
 #include "platform/files/paths.h"
 #include "platform/files/listing.h"
 #include "platform/files/sequential.h"
 #include "platform/process/shell.h"
-#include "platform/vb/conversion.h"
+#include "platform/vb/dates.h"
 #include "platform/vb/strings.h"
-#include "platform/vb/whole_part.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -19,6 +19,11 @@
 #include <string_view>
 
 namespace {
+
+using platform::files::FileLock;
+
+constexpr const char* kVerrous[] = {Verrou_Prefixe::kMagasin, Verrou_Prefixe::kBibliotheque,
+                                    Verrou_Prefixe::kCatalogue};
 
 // The first lines of a lock file (the process id, then the file it stands for, when it names
 // one), as far as they can be read.
@@ -36,85 +41,130 @@ std::vector<std::string> Lignes_Du_Verrou(const std::string& chemin, std::size_t
   return lignes;
 }
 
-// The process id of a lock's first line, 0 when it holds none.
-long Processus_De(const std::string& ligne) { return platform::vb::WholePart<long>(platform::vb::Val(ligne)).value_or(0); }
-
-// The process id written in a lock file, 0 when it cannot be read.
-long Processus_Du_Verrou(const std::string& chemin) {
-  const std::vector<std::string> lignes = Lignes_Du_Verrou(chemin, 1);
-  return lignes.empty() ? 0 : Processus_De(lignes[0]);
-}
-
-bool Processus_En_Vie(long processus) {
-  return processus == platform::process::CurrentTask() || platform::process::TaskRunning(processus);
-}
-
-bool Creer(const std::string& chemin, const std::string& fichier = "") {
-  std::string texte = std::to_string(platform::process::CurrentTask()) + "\r\n";
-  if (!fichier.empty()) texte += platform::ansi::FromUtf8(fichier) + "\r\n";
-  return platform::files::CreateNew(chemin, texte);
-}
-
 bool Meme_Fichier(const std::string& a, const std::string& b) {
   const platform::files::FileStamp premier = platform::files::StampOf(a);
   const platform::files::FileStamp second = platform::files::StampOf(b);
   return premier.inode != 0 && premier.device == second.device && premier.inode == second.inode;
 }
 
+// The prefix (upper case) of a lock file's name, "" for another name.
+std::string Prefixe_Du_Verrou(const std::string& nom) {
+  for (const char* extension : kVerrous) {
+    const std::size_t longueur = std::string_view(extension).size();
+    if (platform::vb::UCase(platform::vb::Right(nom, longueur)) == extension) {
+      return platform::vb::UCase(platform::vb::Left(nom, platform::vb::Len(nom) - longueur));
+    }
+  }
+  return "";
+}
+
+// The live prefixes other than `prefixe` that share names with it: those it begins and
+// those that begin it.
+std::vector<std::string> Vivants_Autour(const std::string& dossier, const std::vector<std::string>& noms,
+                                        const std::string& prefixe) {
+  std::vector<std::string> vivants;
+  for (const std::string& nom : noms) {
+    const std::string autre = Prefixe_Du_Verrou(nom);
+    if (autre.empty() || autre == prefixe || (autre.rfind(prefixe, 0) != 0 && prefixe.rfind(autre, 0) != 0)) continue;
+    if (FileLock::Held(dossier + nom)) vivants.push_back(autre);
+  }
+  return vivants;
+}
+
+// What a session of the prefix (upper case) left among the names: those that begin with it,
+// except its locks, the safety copies and the names of a live prefix.
+std::vector<std::string> Restes_Du_Prefixe(const std::vector<std::string>& noms, const std::string& prefixe,
+                                           const std::vector<std::string>& vivants) {
+  std::vector<std::string> restes;
+  for (const std::string& nom : noms) {
+    const std::string majuscules = platform::vb::UCase(nom);
+    if (majuscules.rfind(prefixe, 0) != 0 || Prefixe_Du_Verrou(nom) == prefixe ||
+        majuscules.find_first_of("*?") != std::string::npos || platform::vb::Right(majuscules, 4) == ".BAK" ||
+        Commence_Par_Un(nom, vivants)) {
+      continue;
+    }
+    restes.push_back(nom);
+  }
+  return restes;
+}
+
+// Whether one of the files changed today or yesterday (calendar days): what a session
+// that ended without its close left is kept that long, so that its edits can be found.
+bool Recents(const std::string& dossier, const std::vector<std::string>& restes) {
+  const double maintenant = platform::vb::Now();
+  return std::any_of(restes.begin(), restes.end(), [&](const std::string& nom) {
+    try {
+      return platform::vb::DateDiffDays(platform::files::FileDateTime(dossier + nom), maintenant) <= 1;
+    } catch (const std::exception&) {
+      return false;  // gone meanwhile
+    }
+  });
+}
+
 }  // namespace
 
+Verrou_Prefixe::Verrou_Prefixe(std::unique_ptr<FileLock> verrou) : verrou_(std::move(verrou)) {}
+
+Verrou_Prefixe::~Verrou_Prefixe() = default;
+
 std::unique_ptr<Verrou_Prefixe> Verrou_Prefixe::Prendre(const std::string& dossier, const std::string& prefixe,
-                                                        const std::string& extension) {
-  return Prendre_Avec(dossier, prefixe, extension, "");
+                                                        const std::string& extension, Obstacle* obstacle) {
+  return Prendre_Avec(dossier, prefixe, extension, "", obstacle);
 }
 
 std::unique_ptr<Verrou_Prefixe> Verrou_Prefixe::Prendre_Avec(const std::string& dossier, const std::string& prefixe,
-                                                            const std::string& extension, const std::string& fichier) {
-  const std::string chemin = dossier + prefixe + extension;
-  if (!Creer(chemin, fichier)) {
-    if (Processus_En_Vie(Processus_Du_Verrou(chemin))) return nullptr;
-    try {
-      platform::files::Kill(chemin);
-    } catch (const std::exception&) {
-      // Taken over by another program meanwhile: the creation below tells.
-    }
-    if (!Creer(chemin, fichier)) return nullptr;
+                                                            const std::string& extension, const std::string& fichier,
+                                                            Obstacle* obstacle) {
+  const auto refus = [obstacle](Obstacle pourquoi) {
+    if (obstacle != nullptr) *obstacle = pourquoi;
+    return nullptr;
+  };
+  std::unique_ptr<FileLock> verrou;
+  switch (FileLock::Take(dossier + prefixe + extension, verrou)) {
+    case FileLock::Outcome::kTaken:
+      break;
+    case FileLock::Outcome::kHeld:
+      return refus(Obstacle::Tenu);
+    case FileLock::Outcome::kBlocked:
+      return refus(Obstacle::Bloque);
   }
-  return std::unique_ptr<Verrou_Prefixe>(new Verrou_Prefixe(chemin));
+  // A catalogue's lock has no files of its own. The others are looked at once ours stands,
+  // so that nobody fills the prefix meanwhile.
+  if (fichier.empty()) {
+    const std::vector<std::string> noms = platform::files::DirList(dossier + "*");
+    const std::string majuscules = platform::vb::UCase(prefixe);
+    if (Recents(dossier, Restes_Du_Prefixe(noms, majuscules, Vivants_Autour(dossier, noms, majuscules)))) {
+      // The lock file stays as the ended session left it, with its files.
+      FileLock::Leave(std::move(verrou));
+      return refus(Obstacle::Restes);
+    }
+  }
+  std::string texte = std::to_string(platform::process::CurrentTask()) + "\r\n";
+  if (!fichier.empty()) texte += platform::ansi::FromUtf8(fichier) + "\r\n";
+  verrou->Write(texte);
+  if (obstacle != nullptr) *obstacle = Obstacle::Aucun;
+  return std::unique_ptr<Verrou_Prefixe>(new Verrou_Prefixe(std::move(verrou)));
 }
 
 std::unique_ptr<Verrou_Prefixe> Verrou_Prefixe::Prendre_Fichier(const std::string& dossier, const std::string& chemin,
-                                                                const std::string& extension) {
-  std::unique_ptr<Verrou_Prefixe> verrou = Prendre_Avec(dossier, Prefixe_Du_Fichier(chemin), extension, chemin);
+                                                                const std::string& extension, Obstacle* obstacle) {
+  const std::string prefixe = Prefixe_Du_Fichier(chemin);
+  std::unique_ptr<Verrou_Prefixe> verrou = Prendre_Avec(dossier, prefixe, extension, chemin, obstacle);
   if (!verrou) return nullptr;
   // Looked for once ours stands, so that of two programs taking one file at once under two
   // names, neither misses the other.
   for (const std::string& nom : platform::files::DirList(dossier + "*" + extension)) {
-    const std::string autre = dossier + nom;
-    if (platform::vb::UCase(autre) == platform::vb::UCase(verrou->chemin_) ||
-        platform::vb::UCase(platform::vb::Right(nom, extension.size())) != platform::vb::UCase(extension)) {
+    if (platform::vb::UCase(platform::vb::Right(nom, extension.size())) != platform::vb::UCase(extension) ||
+        Prefixe_Du_Verrou(nom) == platform::vb::UCase(prefixe)) {
       continue;
     }
-    const std::vector<std::string> lignes = Lignes_Du_Verrou(autre, 2);
-    if (lignes.size() == 2 && Meme_Fichier(lignes[1], chemin) && Processus_En_Vie(Processus_De(lignes[0]))) {
+    const std::vector<std::string> lignes = Lignes_Du_Verrou(dossier + nom, 2);
+    if (lignes.size() == 2 && Meme_Fichier(lignes[1], chemin) && FileLock::Held(dossier + nom)) {
+      if (obstacle != nullptr) *obstacle = Obstacle::Tenu;
       return nullptr;
     }
   }
   return verrou;
-}
-
-Verrou_Prefixe::~Verrou_Prefixe() {
-  try {
-    platform::files::Kill(chemin_);
-  } catch (const std::exception&) {
-    // Already gone.
-  }
-}
-
-bool Verrou_Prefixe::Tenu(const std::string& dossier, const std::string& prefixe, const std::string& extension) {
-  const std::string chemin = dossier + prefixe + extension;
-  if (platform::files::DirList(chemin).empty()) return false;
-  return Processus_En_Vie(Processus_Du_Verrou(chemin));
 }
 
 std::vector<std::string> Verrou_Prefixe::Tenus(const std::string& dossier, const std::string& extension) {
@@ -128,7 +178,7 @@ std::map<std::string, std::vector<std::string>> Verrou_Prefixe::Tenus_Par_Extens
   for (const std::string& nom : platform::files::DirList(dossier + "*")) {
     for (const std::string& extension : extensions) {
       if (platform::vb::UCase(platform::vb::Right(nom, extension.size())) != platform::vb::UCase(extension)) continue;
-      if (Processus_En_Vie(Processus_Du_Verrou(dossier + nom))) {
+      if (FileLock::Held(dossier + nom)) {
         tenus[extension].push_back(platform::vb::UCase(platform::vb::Left(nom, platform::vb::Len(nom) - extension.size())));
       }
     }
@@ -156,23 +206,25 @@ void Verrou_Prefixe::Abandonnes_Recuperer(const std::string& dossier) {
   std::vector<std::string> vivants = std::move(tenus[kMagasin]);
   for (std::string& tenu : tenus[kBibliotheque]) vivants.push_back(std::move(tenu));
   const std::vector<std::string> noms = platform::files::DirList(dossier);
-  for (const char* extension : {kMagasin, kBibliotheque, kCatalogue}) {
+  for (const char* extension : kVerrous) {
     const std::size_t longueur = std::string_view(extension).size();
     for (const std::string& verrou : noms) {
       if (platform::vb::UCase(platform::vb::Right(verrou, longueur)) != extension) continue;
       // Names are compared as text: a lock's name is no pattern.
       const std::string prefixe = platform::vb::UCase(platform::vb::Left(verrou, platform::vb::Len(verrou) - longueur));
       if (prefixe.size() < 2 || prefixe[0] != '~' || prefixe.find_first_of("*?") != std::string::npos) continue;
-      // Taken over first, so that no program starting meanwhile takes the prefix.
-      const std::unique_ptr<Verrou_Prefixe> repris = Prendre(dossier, prefixe, extension);
+      // Taken over first, so that no program starting meanwhile takes the prefix; refused
+      // while its files are recent.
+      std::unique_ptr<Verrou_Prefixe> repris;
+      try {
+        repris = Prendre(dossier, prefixe, extension);
+      } catch (const std::exception&) {
+        // Another user's lock gone meanwhile, or a folder this user may not write.
+      }
       if (!repris) continue;
-      for (const std::string& nom : noms) {
-        const std::string majuscules = platform::vb::UCase(nom);
-        if (majuscules.rfind(prefixe, 0) != 0 || majuscules == platform::vb::UCase(verrou) ||
-            majuscules.find_first_of("*?") != std::string::npos ||
-            platform::vb::Right(majuscules, 4) == ".BAK" || Commence_Par_Un(nom, vivants)) {
-          continue;
-        }
+      std::vector<std::string> autres = vivants;
+      std::erase(autres, prefixe);
+      for (const std::string& nom : Restes_Du_Prefixe(noms, prefixe, autres)) {
         try {
           platform::files::Kill(dossier + nom);
         } catch (const std::exception&) {
@@ -181,7 +233,7 @@ void Verrou_Prefixe::Abandonnes_Recuperer(const std::string& dossier) {
       }
     }
   }
-  platform::files::RemoveAbandonedTemporaries(dossier, "", [](long processus) { return Processus_En_Vie(processus); });
+  platform::files::RemoveAbandonedTemporaries(dossier, "", platform::process::TaskRunning);
 }
 
 bool Commence_Par_Un(const std::string& nom, const std::vector<std::string>& prefixes) {

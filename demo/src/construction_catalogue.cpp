@@ -101,12 +101,15 @@ void Table_Remplir(CLS_Bib_ouverture& magasin, const fs::path& source, const Sou
   magasin.Fichier_Propriete_charge("", premiere);
 }
 
-void Icones_Poser(const CLS_Bib_ouverture& magasin, const Sources_Suite& sources, const fs::path& dossier) {
+// Through the store, which then knows them for its own: its release deletes them, and no
+// copy stays in the suite's temporary folder.
+void Icones_Poser(CLS_Bib_ouverture& magasin, const Sources_Suite& sources, const fs::path& dossier) {
   for (const std::vector<std::string>& ligne : Tableau_Lire(dossier / "icones.csv").lignes) {
     const fs::path dessin = sources.icones / (ligne[1] + ".png");
     if (!fs::exists(dessin)) throw std::runtime_error("icône non dessinée : " + dessin.string());
-    platform::files::FileCopy(platform::files::WindowsPath(dessin),
-                              Temporaire(magasin.Fichier_Nom_temporaire() + "ICO" + ligne[0] + ".CNC"));
+    if (!magasin.Icone_Remplace(std::stoi(ligne[0]), platform::files::WindowsPath(dessin))) {
+      throw std::runtime_error("icône non posée : " + dessin.string());
+    }
   }
 }
 

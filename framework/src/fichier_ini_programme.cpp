@@ -5,11 +5,13 @@
 #include "framework/declaration.h"
 #include "framework/gestdde.h"
 #include "framework/gestfich.h"
+#include "platform/app/interaction.h"
 #include "platform/app/program_identity.h"
 #include "platform/files/file_system.h"
 #include "platform/files/file_table.h"
 #include "platform/files/sequential.h"
 #include "platform/vb/conversion.h"
+#include "platform/vb/error.h"
 #include "platform/vb/strings.h"
 
 #include <exception>
@@ -59,7 +61,7 @@ void CLS_Programme::FichierINISauve() {
   } catch (const std::exception&) {
     // The opening below tells what keeps the file from being written.
   }
-  const std::int16_t numero = GESTFICH::Fichier_Ouvre(fichier, GESTFICH::Sortie, 0, false);
+  const std::int16_t numero = Fichier_INI_Ouvrir(fichier);
   if (numero == 0) return;
   try {
     platform::files::Write(numero, {Variant("[CONFIG]")});
@@ -84,6 +86,26 @@ void CLS_Programme::FichierINISauve() {
     // The file keeps what was written; the values stay in memory.
   }
   platform::files::Close(numero);
+}
+
+std::int16_t CLS_Programme::Fichier_INI_Ouvrir(const std::string& fichier) {
+  std::int16_t numero = 0;
+  try {
+    numero = platform::files::FreeFile();
+    platform::files::Open(fichier, platform::files::OpenMode::Output, numero);
+    return numero;
+  } catch (const platform::vb::Error& erreur) {
+    // Said once: the exit would only say it again.
+    if (!ini_refus_dit_) {
+      ini_refus_dit_ = true;
+      platform::app::MsgBox("Les réglages du programme (la place de ses fenêtres et vos derniers choix) ne peuvent "
+                            "pas être enregistrés : le fichier '" +
+                                fichier + "' ne peut pas être écrit (" +
+                                platform::vb::ErrorDescription(erreur.number()) + ").",
+                            platform::app::Buttons::OK, platform::app::Icon::Exclamation);
+    }
+  }
+  return 0;
 }
 
 void CLS_Programme::FichierINICharge() {

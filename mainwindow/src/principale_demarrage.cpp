@@ -46,6 +46,9 @@ std::int16_t principale::Mode_Affichage_Lu(std::int16_t pane) {
 }
 
 void principale::Form_Load() {
+  // Nothing of the window shows before its catalogue is open: a catalogue refused would
+  // leave a half-built window behind its box.
+  if (Bibliotheque_Courante == nullptr) HoldOffScreen(true);
   {
     const platform::ui::Screen::HourglassPointer sablier;
     Images_Placer();
@@ -99,6 +102,7 @@ bool principale::Premiere_Activation() {
   Lbl_titre.Caption(platform::app::Identity().title);
   affiche_bibli(pane);
   fond(0).Visible(true);
+  HoldOffScreen(false);
   platform::vb::DoEvents();
 
   const std::string& mode = champs.mode;

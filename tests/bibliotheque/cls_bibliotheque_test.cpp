@@ -6,10 +6,12 @@
 #include "catalogue/parametre_catalogue.h"
 #include "catalogue/verrou_prefixe.h"
 #include "platform/app/program_identity.h"
+#include "platform/files/file_lock.h"
 #include "platform/files/file_system.h"
 #include "platform/vb/dates.h"
 #include "platform/vb/locale.h"
 #include "test_support/catalogue_builder.h"
+#include "test_support/file_age.h"
 #include "test_support/scripted_interaction.h"
 #include "test_support/temp_folder.h"
 
@@ -58,6 +60,13 @@ class LibraryObject : public ::testing::Test {
     return folder.windows("PARAMETR\\DEPARTEMENTS_STD.CAT");
   }
   bool TempHas(const std::string& name) { return fs::exists(folder.host() / "TMP" / name); }
+  // A lock of the shared folder as a live program holds it: the kernel's.
+  std::unique_ptr<platform::files::FileLock> Held(const std::string& name) {
+    std::unique_ptr<platform::files::FileLock> lock;
+    EXPECT_EQ(platform::files::FileLock::Take(folder.windows("TMP\\" + name), "1\r\n", lock),
+              platform::files::FileLock::Outcome::kTaken);
+    return lock;
+  }
   std::string Text(CLS_Bib_ouverture& store, std::int16_t number) {
     const Variant value = store.Parametrage_get(number, 0);
     return value.IsString() ? value.StringValue() : "?";
@@ -157,22 +166,26 @@ TEST_F(LibraryObject, TypeIsFoundFromTheCommentOnlyForCodesTheObjectKnows) {
   EXPECT_FALSE(untitled.creation(type, store, folder.windows("E\\SITES.CAT"), "", ""));
 }
 
-// What killed programs left: locks of ended processes with their prefixes' files, and the
-// hidden files of their unfinished writes, in the shared folder and beside the catalogue.
-// A live program's files stay, even under a name that an ended prefix begins.
+// What programs killed the day before yesterday left: locks nobody holds with their
+// prefixes' files, and the hidden files of their unfinished writes, in the shared folder and
+// beside the catalogue. A live program's files stay, even under a name that an ended prefix
+// begins.
 TEST_F(LibraryObject, CreationReclaimsWhatEndedProgramsLeftAndTakesTheFirstLetter) {
   const std::string ended = "2147483646\r\n";
-  const std::string live = std::to_string(getpid()) + "\r\n";
   const std::vector<std::pair<std::string, std::string>> left = {
       {"~DEPARTEMENTSDOVA.LKB", ended},         {"~DEPARTEMENTSDOVABIB.TMP", "old"},
       {"~DEPARTEMENTSDOVAIMP.TMP", "old"},      {"~~DEPARTEMENTSDOVABIBA.LCK", ended},
       {"~~DEPARTEMENTSDOVABIBADEF.CNC", "old"}, {"~~DEPARTEMENTSDOVABIBADON1.CNC.UNDO", "old"},
       {".~DEPARTEMENTSDOVABIB.TMP.2147483646.3.tmp", "half"},
       {"~MAISON.LCK", ended},                   {"~MAISONDEF.CNC", "old"},
-      {"~MAISONA.LCK", live},                   {"~MAISONADEF.CNC", "live"},
+      {"~MAISONADEF.CNC", "live"},
       {"~MAISONA.BAK", "safety copy"},          {"~ENDEDA.LCK", ended},
       {"~ENDEDA.BAK", "safety copy"}};
-  for (const auto& [name, bytes] : left) folder.Write("TMP\\" + name, bytes);
+  for (const auto& [name, bytes] : left) {
+    folder.Write("TMP\\" + name, bytes);
+    test_support::DateDaysBefore(folder.host() / "TMP" / name, 2);
+  }
+  const auto live = Held("~MAISONA.LCK");
   const std::string file = folder.windows("E\\DEP.CAT");
   Catalogue("DEPARTEMENTS").WriteContainer(file);
   folder.Write("E\\.DEP.CAT.2147483646.1.tmp", "half");
@@ -195,19 +208,73 @@ TEST_F(LibraryObject, CreationReclaimsWhatEndedProgramsLeftAndTakesTheFirstLette
   EXPECT_EQ(folder.Read("E\\.DEP.CAT." + std::to_string(getpid()) + ".999.tmp"), "a live save");
 }
 
-TEST_F(LibraryObject, NoFreeLetterIsToldInABox) {
-  for (char letter = 'A'; letter <= 'Z'; ++letter) {
-    folder.Write(std::string("TMP\\~DEPARTEMENTSDOV") + letter + ".LKB", std::to_string(getpid()) + "\r\n");
+// A session that ended without its close (killed, or its machine stopped) leaves its
+// working copies, its store's working files that hold its edits, and its locks, which nobody
+// holds. Dated today or yesterday, all stay where they are, for the edits to be found; the
+// new session takes the next letter.
+TEST_F(LibraryObject, CreationKeepsWhatASessionOfTodayOrYesterdayLeftAndTakesTheNextLetter) {
+  for (const int days : {0, 1}) {
+    SCOPED_TRACE(days);
+    const std::vector<std::string> left = {"~DEPARTEMENTSDOVA.LKB", "~DEPARTEMENTSDOVABIB.TMP",
+                                           "~DEPARTEMENTSDOVAIMP.TMP", "~~DEPARTEMENTSDOVABIBA.LCK",
+                                           "~~DEPARTEMENTSDOVABIBADON1.CNC", "~~DEPARTEMENTSDOVABIBADEF.CNC"};
+    for (const std::string& name : left) {
+      folder.Write("TMP\\" + name, "edits of " + name);
+      test_support::DateDaysBefore(folder.host() / "TMP" / name, days);
+    }
+    Standard();
+    {
+      CLS_Bibliotheque library;
+      std::int32_t type = 9;
+      ASSERT_TRUE(library.creation(type, store, "", "", ""));
+      EXPECT_EQ(library.Fichier_Etude(1)->Nom_Travail(), "~DEPARTEMENTSDOVBBIB.TMP");
+      store.reset();
+    }
+    for (const std::string& name : left) {
+      if (!name.ends_with(".LKB") && !name.ends_with(".LCK")) EXPECT_EQ(folder.Read("TMP\\" + name), "edits of " + name);
+    }
+    for (const auto& entry : fs::directory_iterator(folder.host() / "TMP")) fs::remove(entry.path());
+  }
+}
+
+struct TakenLetters {
+  const char* label;
+  int live;          // letters held by live programs, from A on; the others keep the files of today's ended sessions
+  std::string text;  // after "Ouverture impossible : les 26 noms de fichiers de travail du catalogue "
+};
+
+class NoFreeLetter : public LibraryObject, public testing::WithParamInterface<TakenLetters> {};
+
+TEST_P(NoFreeLetter, IsToldInABoxThatSaysWhatTakesThem) {
+  std::vector<std::unique_ptr<platform::files::FileLock>> live;
+  for (int k = 0; k < 26; ++k) {
+    const std::string prefix = std::string("~DEPARTEMENTSDOV") + static_cast<char>('A' + k);
+    if (k < GetParam().live) {
+      live.push_back(Held(prefix + ".LKB"));
+    } else {
+      folder.Write("TMP\\" + prefix + "BIB.TMP", "a session's copy");
+    }
   }
   Standard();
-  boxes.ExpectBox("Ouverture impossible : les 26 noms de fichiers de travail du catalogue sont utilisés par d'autres "
-                  "programmes en cours dans le répertoire temporaire '" +
-                  folder.windows("TMP\\") + "'...\rFermez l'un de ces programmes puis relancez celui-ci.");
+  std::string text = GetParam().text;
+  for (std::size_t at; (at = text.find("<TMP>")) != std::string::npos;) text.replace(at, 5, folder.windows("TMP\\"));
+  boxes.ExpectBox("Ouverture impossible : les 26 noms de fichiers de travail du catalogue " + text);
   CLS_Bibliotheque library;
   std::int32_t type = 9;
   EXPECT_FALSE(library.creation(type, store, "", "", ""));
   EXPECT_FALSE(store);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, NoFreeLetter,
+    testing::Values(TakenLetters{"AllLive", 26,
+                                 "sont utilisés par d'autres programmes en cours dans le répertoire temporaire "
+                                 "'<TMP>'...\rFermez l'un de ces programmes puis relancez celui-ci."},
+                    TakenLetters{"LiveAndLeftOvers", 20,
+                                 "sont pris dans le répertoire temporaire '<TMP>' :\r- 20 par d'autres programmes "
+                                 "en cours ;\r- 6 par les fichiers de sessions qui se sont terminées sans leur "
+                                 "fermeture, gardés jusqu'au surlendemain de leur dernière modification."}),
+    [](const testing::TestParamInfo<TakenLetters>& taken) { return taken.param.label; });
 
 // The last editor to close would otherwise write over the other's changes.
 TEST_F(LibraryObject, ACatalogueOpenInALiveEditorIsRefusedAndAnEndedEditorsLockTakenOver) {
@@ -269,7 +336,7 @@ TEST_F(LibraryObject, AReadOnlyCatalogueIsNotReplacedAndTheSaveSaysSo) {
 
 TEST_F(LibraryObject, WorkingLetterHeldByAnotherLiveObjectIsNotTakenEvenWithoutItsCopies) {
   // Another program took the letter A and has not made its working copies yet.
-  folder.Write("TMP\\~DEPARTEMENTSDOVA.LKB", std::to_string(getpid()) + "\r\n");
+  const auto live = Held("~DEPARTEMENTSDOVA.LKB");
   Standard();
   {
     CLS_Bibliotheque library;

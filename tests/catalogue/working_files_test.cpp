@@ -4,7 +4,9 @@
 #include "write_fault.h"
 
 #include "framework/gestfich_conteneur.h"
+#include "platform/files/file_lock.h"
 #include "platform/vb/error.h"
+#include "test_support/file_age.h"
 #include "platform/vb/variant.h"
 
 #include <unistd.h>
@@ -21,17 +23,21 @@ using platform::app::Answer;
 using platform::vb::Variant;
 namespace fs = std::filesystem;
 
-void Age(const fs::path& path, int days) {
-  fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(24 * days));
-}
-
 class StoreWorkingFiles : public StoreTest {
  protected:
   void LeaveFiles(const std::string& prefix, int days_old) {
     folder.Write("TMP\\" + prefix + "DEF.CNC", "old");
-    Age(folder.host() / "TMP" / (prefix + "DEF.CNC"), days_old);
+    test_support::DateDaysBefore(folder.host() / "TMP" / (prefix + "DEF.CNC"), days_old);
   }
+  // A lock file that no process holds, naming the process `pid`.
   void Lock(const std::string& prefix, long pid) { folder.Write("TMP\\" + prefix + ".LCK", std::to_string(pid) + "\r\n"); }
+  // The lock of a live store: the kernel's, as another program holds it.
+  std::unique_ptr<platform::files::FileLock> Held(const std::string& prefix) {
+    std::unique_ptr<platform::files::FileLock> lock;
+    EXPECT_EQ(platform::files::FileLock::Take(Temp() + prefix + ".LCK", "1\r\n", lock),
+              platform::files::FileLock::Outcome::kTaken);
+    return lock;
+  }
   // The members of a container, sorted.
   std::vector<std::string> Members(const std::string& container) {
     const fs::path out = folder.host() / "LU";
@@ -46,20 +52,39 @@ class StoreWorkingFiles : public StoreTest {
   static std::string Codes(CLS_Bib_ouverture& store) { return store.Element_Liste_Retourne(1, ";", 0, {}, 0, 0, {}, 0); }
 };
 
-// Without a live lock, files of today are left-overs as much as old ones: a program killed
-// an hour ago holds no letter.
-TEST_F(StoreWorkingFiles, PrefixTakesBackTheLetterOfAnEndedStoreWhateverTheAgeOfItsFiles) {
-  LeaveFiles("~MAISONA", 0);
+struct LeftOverAge {
+  const char* label;
+  int days_old;
+  bool kept;
+};
+
+class LeftOversOfAnEndedStore : public StoreWorkingFiles, public testing::WithParamInterface<LeftOverAge> {};
+
+// A store that ended without its close leaves its working files and its lock file, which
+// nobody holds: files of today or yesterday are kept (their letter is not taken), so that
+// the session's edits can be found; older ones are deleted and their letter taken again.
+TEST_P(LeftOversOfAnEndedStore, AreKeptUntilTheDayAfterTomorrow) {
+  LeaveFiles("~MAISONA", GetParam().days_old);
   folder.Write("TMP\\~MAISONADON1.CNC.UNDO", "old");
+  test_support::DateDaysBefore(folder.host() / "TMP" / "~MAISONADON1.CNC.UNDO", GetParam().days_old);
+  Lock("~MAISONA", 2147483646);
   CLS_Bib_ouverture store;
   Open(store, Departements());
-  EXPECT_EQ(store.Fichier_Nom_temporaire(), "~MAISONA");
-  EXPECT_NE(ReadTemp("~MAISONADEF.CNC"), "old");
-  EXPECT_FALSE(fs::exists(folder.host() / "TMP" / "~MAISONADON1.CNC.UNDO"));
+  EXPECT_EQ(store.Fichier_Nom_temporaire(), GetParam().kept ? "~MAISONB" : "~MAISONA");
+  EXPECT_EQ(ReadTemp("~MAISONADEF.CNC") == "old", GetParam().kept);
+  EXPECT_EQ(fs::exists(folder.host() / "TMP" / "~MAISONADON1.CNC.UNDO"), GetParam().kept);
+  // Kept, its lock file stays as the session left it, for the cleaning of a later day.
+  if (GetParam().kept) EXPECT_EQ(ReadTemp("~MAISONA.LCK"), "2147483646\r\n");
 }
 
+INSTANTIATE_TEST_SUITE_P(Ages, LeftOversOfAnEndedStore,
+                         testing::Values(LeftOverAge{"Today", 0, true}, LeftOverAge{"Yesterday", 1, true},
+                                         LeftOverAge{"TwoDaysAgo", 2, false}),
+                         [](const testing::TestParamInfo<LeftOverAge>& age) { return age.param.label; });
+
 TEST_F(StoreWorkingFiles, AllLettersHeldByLiveStoresFailsWithItsBox) {
-  for (char letter = 'A'; letter <= 'Z'; ++letter) Lock(std::string("~MAISON") + letter, static_cast<long>(getpid()));
+  std::vector<std::unique_ptr<platform::files::FileLock>> live;
+  for (char letter = 'A'; letter <= 'Z'; ++letter) live.push_back(Held(std::string("~MAISON") + letter));
   Departements().WriteContainer(Study("MAISON.CAT"));
   boxes.ExpectBox("Err : Cls_bib_ouverture / Fichier_base_Ouvre / CP02");
   CLS_Bib_ouverture store;
@@ -67,22 +92,27 @@ TEST_F(StoreWorkingFiles, AllLettersHeldByLiveStoresFailsWithItsBox) {
   EXPECT_FALSE(store.Fichier_base_ouvre(path, "", false));
 }
 
-TEST_F(StoreWorkingFiles, LetterLockedByARunningProcessIsNeverTakenHoweverOldItsFiles) {
+TEST_F(StoreWorkingFiles, LetterLockedByALiveProcessIsNeverTakenHoweverOldItsFiles) {
   LeaveFiles("~MAISONA", 5);
-  Lock("~MAISONA", static_cast<long>(getpid()));
+  const auto live = Held("~MAISONA");
   CLS_Bib_ouverture store;
   Open(store, Departements());
   EXPECT_EQ(store.Fichier_Nom_temporaire(), "~MAISONB");
   EXPECT_EQ(ReadTemp("~MAISONADEF.CNC"), "old");
 }
 
-TEST_F(StoreWorkingFiles, LockOfAProcessThatEndedIsTakenOver) {
-  LeaveFiles("~MAISONA", 5);
-  Lock("~MAISONA", 2147483646);
-  CLS_Bib_ouverture store;
-  Open(store, Departements());
-  EXPECT_EQ(store.Fichier_Nom_temporaire(), "~MAISONA");
-  EXPECT_EQ(ReadTemp("~MAISONA.LCK"), std::to_string(getpid()) + "\r\n");
+// No process number decides: a lock nobody holds is taken over even when the process it
+// names runs (its number given to another program).
+TEST_F(StoreWorkingFiles, ALockNobodyHoldsIsTakenOverWhateverProcessItNames) {
+  for (const long pid : {2147483646L, static_cast<long>(getpid()), 1L}) {
+    SCOPED_TRACE(pid);
+    LeaveFiles("~MAISONA", 5);
+    Lock("~MAISONA", pid);
+    CLS_Bib_ouverture store;
+    Open(store, Departements());
+    EXPECT_EQ(store.Fichier_Nom_temporaire(), "~MAISONA");
+    EXPECT_EQ(ReadTemp("~MAISONA.LCK"), std::to_string(getpid()) + "\r\n");
+  }
 }
 
 TEST_F(StoreWorkingFiles, EmptyFileNameOpensTheStandardCatalogueOfTheCode) {

@@ -3,6 +3,7 @@
 // closing. Each test runs the program binary on a demo suite folder and looks at what it
 // leaves in the folders.
 #include "programme_suite.h"
+#include "tmp_partage.h"
 
 #include "framework/gestfich_conteneur.h"
 #include "platform/files/paths.h"
@@ -17,7 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
+#include <map>
 #include <random>
 #include <string>
 #include <thread>
@@ -27,82 +28,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using platform::dde::Outcome;
-using platform::process::TaskId;
 using namespace std::chrono_literals;
-
-bool Attendre(const std::function<bool()>& condition, std::chrono::milliseconds patience) {
-  const auto fin = std::chrono::steady_clock::now() + patience;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > fin) return false;
-    std::this_thread::sleep_for(20ms);
-  }
-  return true;
-}
-
-// A program started beside the suite's own, killed when the test ends.
-class Tache {
- public:
-  Tache(const Suite_Programme& suite, const std::string& ligne)
-      : id_(platform::process::Shell(suite.principal + "DOVRANE.EXE " + ligne)) {}
-  ~Tache() { Tuer(); }
-  Tache(const Tache&) = delete;
-  Tache& operator=(const Tache&) = delete;
-
-  TaskId id() const { return id_; }
-  bool En_Vie() const { return platform::process::TaskRunning(id_); }
-  void Tuer() const {
-    if (id_ != 0 && En_Vie()) ::kill(static_cast<pid_t>(id_), SIGKILL);
-    Attendre([this] { return !En_Vie(); }, 10s);
-  }
-  bool Fin(std::chrono::milliseconds patience = 30s) const {
-    return Attendre([this] { return !En_Vie(); }, patience);
-  }
-
- private:
-  TaskId id_;
-};
 
 bool Repond() {
   platform::dde::Conversation essai(500ms);
   return essai.Open("DOVRANE|PRINCIPALE") == Outcome::kAcknowledged;
-}
-
-std::vector<std::string> Entrees(const fs::path& dossier) {
-  std::vector<std::string> noms;
-  for (const auto& entree : fs::directory_iterator(dossier)) noms.push_back(entree.path().filename().string());
-  return noms;
-}
-
-std::string Lire(const fs::path& chemin) {
-  std::ifstream in(chemin, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// The one lock of that extension in the folder; "" when there is none or more than one.
-std::string Verrou(const fs::path& dossier, const std::string& extension) {
-  std::string trouve;
-  int nombre = 0;
-  for (const std::string& nom : Entrees(dossier)) {
-    if (nom.ends_with(extension)) {
-      trouve = nom;
-      ++nombre;
-    }
-  }
-  return nombre == 1 ? trouve : "";
-}
-
-// Every entry of TMP belongs to a lock that stands there (its prefix begins the name),
-// and none is hidden: what the running program has is all there is.
-void Seulement_Ses_Fichiers(const fs::path& tmp) {
-  std::vector<std::string> prefixes;
-  for (const std::string& nom : Entrees(tmp)) {
-    if (nom.ends_with(".LKB") || nom.ends_with(".LCK") || nom.ends_with(".LKC")) prefixes.push_back(nom.substr(0, nom.size() - 4));
-  }
-  for (const std::string& nom : Entrees(tmp)) {
-    EXPECT_NE(nom.front(), '.') << nom;
-    EXPECT_TRUE(std::any_of(prefixes.begin(), prefixes.end(), [&](const std::string& p) { return nom.starts_with(p); }))
-        << nom;
-  }
 }
 
 class DovranePannes : public testing::Test {
@@ -112,12 +42,21 @@ class DovranePannes : public testing::Test {
   std::string Boites() const { return Lire(Journal()); }
   std::string Ligne_Etude() const { return suite.etude() + ";;DEMO;ETUDE|APPEL;SAISIE"; }
 
+  // TMP holds only what the editor has; the editor's close as its caller asks for it then
+  // leaves it empty.
+  void Seulement_Ses_Fichiers_Puis_Fermer() {
+    Seulement_Ses_Fichiers(Tmp());
+    EXPECT_EQ(suite.Executer("FERMER;" + suite.etude()), Outcome::kAcknowledged);
+    ASSERT_TRUE(suite.Attendre_Fin());
+    EXPECT_TRUE(fs::is_empty(Tmp()));
+  }
+
   Suite_Programme suite{"DOVRANE", DOVRANE_PROGRAM};
 };
 
-// Killed while it starts, or while it saves at closing: the next start takes back every
-// letter and file the killed ones held, and writes of theirs left unfinished beside the
-// catalogue, and opens the catalogue.
+// Killed while it starts, or while it saves at closing, each session two days before the
+// next: the next start takes back every letter and file the killed ones held, and writes of
+// theirs left unfinished beside the catalogue, and opens the catalogue.
 TEST_F(DovranePannes, AStartAfterThirtyKillsOpensTheCatalogueAndLeavesTmpHoldingOnlyItsOwnFiles) {
   // How long a start and a closing take here, so that the kills fall anywhere inside them.
   auto debut = std::chrono::steady_clock::now();
@@ -146,6 +85,7 @@ TEST_F(DovranePannes, AStartAfterThirtyKillsOpensTheCatalogueAndLeavesTmpHolding
       std::this_thread::sleep_for(moment(demarrage));
     }
     tache.Tuer();
+    Vieillir(Tmp(), 2);
   }
 
   ASSERT_TRUE(suite.Demarrer(Ligne_Etude()));
@@ -158,6 +98,81 @@ TEST_F(DovranePannes, AStartAfterThirtyKillsOpensTheCatalogueAndLeavesTmpHolding
   EXPECT_TRUE(fs::is_empty(Tmp()));
   for (const std::string& nom : Entrees(suite.Hote("DOSSIERS/DEMO"))) EXPECT_NE(nom.front(), '.') << nom;
   EXPECT_GE(GESTFICH::Fichier_Version(suite.etude()), 1.1f);
+}
+
+// The files that a session's TMP holds, by name, but the lock of the catalogue open for
+// editing: the next editor of the catalogue takes it.
+std::map<std::string, std::string> Fichiers_De_Session(const fs::path& tmp) {
+  std::map<std::string, std::string> fichiers;
+  for (const std::string& nom : Entrees(tmp)) {
+    if (!nom.ends_with(".LKC")) fichiers[nom] = Lire(tmp / nom);
+  }
+  return fichiers;
+}
+
+// A session killed with a committed edit (no close ran: SIGKILL, a machine that stops)
+// leaves the working files of its catalogue in TMP. The starts of today and tomorrow leave
+// them as they stand and take another letter; after that, a start takes them back.
+TEST_F(DovranePannes, TheFilesOfAKilledSessionAreKeptUntilTheDayAfterTomorrow) {
+  const fs::path script = suite.Hote("script.txt");
+  std::ofstream(script) << "fiche\nnoeud\tIlle-et-Vilaine\nsaisir\t6\t-4,5\nentree\n";
+  {
+    const Variable personne(test_support::kUserScriptVariable, script.string());
+    ASSERT_TRUE(suite.Demarrer(Ligne_Etude()));
+  }
+  ASSERT_EQ(Script_Executer(static_cast<pid_t>(suite.tache()), script), "");
+  ASSERT_EQ(::kill(static_cast<pid_t>(suite.tache()), SIGKILL), 0);
+  ASSERT_TRUE(suite.Attendre_Fin());
+  const std::string lettre = Verrou(Tmp(), ".LKB");
+  ASSERT_TRUE(lettre.ends_with("A.LKB")) << lettre;
+  const std::map<std::string, std::string> restes = Fichiers_De_Session(Tmp());
+  ASSERT_GT(restes.size(), 3U);
+
+  for (const int jours : {0, 1}) {
+    SCOPED_TRACE(jours);
+    Vieillir(Tmp(), jours);
+    std::map<std::string, std::string> attendus = Fichiers_De_Session(Tmp());
+    ASSERT_TRUE(suite.Demarrer(Ligne_Etude()));
+    EXPECT_TRUE(fs::exists(Tmp() / (lettre.substr(0, lettre.size() - 5) + "B.LKB")));
+    EXPECT_EQ(suite.Executer("FERMER;" + suite.etude()), Outcome::kAcknowledged);
+    ASSERT_TRUE(suite.Attendre_Fin());
+    EXPECT_EQ(Fichiers_De_Session(Tmp()), attendus);
+  }
+  EXPECT_EQ(Fichiers_De_Session(Tmp()), restes);
+
+  Vieillir(Tmp(), 2);
+  ASSERT_TRUE(suite.Demarrer(Ligne_Etude()));
+  EXPECT_EQ(Verrou(Tmp(), ".LKB"), lettre);
+  Seulement_Ses_Fichiers_Puis_Fermer();
+}
+
+// The lock files of a killed session name its process; the number is given to another
+// program since (here, this test). Nothing is locked out: the catalogue opens without a
+// box, on its first letter.
+TEST_F(DovranePannes, LockFilesNamingAProcessThatRunsAgainLockNothingOut) {
+  ASSERT_TRUE(suite.Demarrer(Ligne_Etude()));
+  ASSERT_EQ(::kill(static_cast<pid_t>(suite.tache()), SIGKILL), 0);
+  ASSERT_TRUE(suite.Attendre_Fin());
+  int verrous = 0;
+  for (const std::string& nom : Entrees(Tmp())) {
+    if (!nom.ends_with(".LKB") && !nom.ends_with(".LCK") && !nom.ends_with(".LKC")) continue;
+    std::string texte = Lire(Tmp() / nom);
+    texte.replace(0, texte.find('\r'), std::to_string(::getpid()));
+    std::ofstream(Tmp() / nom, std::ios::binary) << texte;
+    ++verrous;
+  }
+  EXPECT_GE(verrous, 3);
+  Vieillir(Tmp(), 2);
+
+  bool ouvert = false;
+  {
+    const Variable journal(test_support::kBoxJournalVariable, Journal().string());
+    ouvert = suite.Demarrer(Ligne_Etude());
+  }
+  EXPECT_EQ(Boites(), "");
+  ASSERT_TRUE(ouvert);
+  EXPECT_TRUE(Verrou(Tmp(), ".LKB").ends_with("A.LKB"));
+  Seulement_Ses_Fichiers_Puis_Fermer();
 }
 
 // 25 members named like the working copies of letters B to Z: once written into TMP they
@@ -209,16 +224,20 @@ class DovraneSecondEditeur : public DovranePannes, public testing::WithParamInte
 TEST_P(DovraneSecondEditeur, ASecondEditorOfAnOpenCatalogueIsRefusedWithABoxAndEnds) {
   ASSERT_TRUE(suite.Demarrer(Ligne_Etude()));
   const std::string chemin = GetParam().chemin(suite);
+  const fs::path ecran = suite.Hote("ecran.txt");
   {
     const Variable journal(test_support::kBoxJournalVariable, Journal().string());
+    const Variable vues(test_support::kScreenJournalVariable, ecran.string());
     const Tache second(suite, chemin + ";;DEMO;;SAISIE");
     ASSERT_TRUE(second.Fin());
   }
-  EXPECT_NE(Boites().find("Le catalogue '" + chemin +
-                          "' est déjà ouvert pour modification dans un autre programme...\\rSon ouverture est "
-                          "impossible."),
-            std::string::npos)
-      << Boites();
+  const std::string refus = "Le catalogue '" + chemin +
+                            "' est déjà ouvert pour modification dans un autre programme...\\rSon ouverture est "
+                            "impossible.";
+  EXPECT_NE(Boites().find(refus), std::string::npos) << Boites();
+  // The box stands alone on the screen: no window of the editor is built before its
+  // catalogue is open.
+  EXPECT_EQ(Lire(ecran), refus + "|\n");
   EXPECT_EQ(suite.Executer("RAPPEL;" + suite.etude()), Outcome::kAcknowledged);
   EXPECT_EQ(suite.Executer("FERMER;" + suite.etude()), Outcome::kAcknowledged);
   ASSERT_TRUE(suite.Attendre_Fin());

@@ -1,6 +1,10 @@
 #include "programme_suite.h"
 
 #include "dossier_suite.h"
+#include "catalogue/cls_bib_ouverture.h"
+#include "platform/app/program_identity.h"
+#include "platform/vb/conversion.h"
+#include "platform/vb/strings.h"
 #include "platform/files/paths.h"
 #include "platform/vb/events.h"
 
@@ -43,7 +47,7 @@ Suite_Programme::Suite_Programme(std::string nom, const std::string& binaire)
   options.mise_en_forme = fs::path(DEMO_SOURCES_DIR) / "suite" / "imp_std.csv";
   options.programmes[nom_ + ".EXE"] = binaire;
   const demo::Rapport_Suite rapport = demo::Suite_Construire(options);
-  EXPECT_TRUE(rapport.reussi);
+  EXPECT_TRUE(rapport.reussi) << testing::PrintToString(rapport.erreurs);
   principal = platform::files::WindowsPath(options.dossier) + "\\";
   platform::dde::Source::Handlers recepteur;
   recepteur.link_execute = [this](const std::string& commande) {
@@ -96,4 +100,27 @@ bool Suite_Programme::Attendre_Fin(std::chrono::milliseconds patience) {
 
 bool Suite_Programme::Attendre_Recus(std::size_t nombre, std::chrono::milliseconds patience) {
   return Attendre([this, nombre] { return recus.size() >= nombre; }, patience);
+}
+
+std::vector<std::string> Suite_Programme::Relire(const std::string& catalogue, const Dialecte_Catalogue& dialecte,
+                                                 std::int16_t code,
+                                                 const std::vector<std::int16_t>& proprietes) const {
+  const platform::app::ProgramIdentity avant = platform::app::Identity();
+  platform::app::ProgramIdentity identite = avant;
+  identite.temp_folder = principal + "TMP\\";
+  identite.settings_folder = principal + "PARAMETR\\";
+  platform::app::SetIdentity(identite);
+  std::vector<std::string> relues;
+  {
+    CLS_Bib_ouverture relu(dialecte);
+    std::string chemin = catalogue;
+    EXPECT_TRUE(relu.Fichier_base_ouvre(chemin, "", false));
+    for (const std::int16_t propriete : proprietes) {
+      std::int32_t enregistrement = 0;
+      relues.push_back(platform::vb::Trim(
+          platform::vb::CStr(relu.Element_Charge(propriete, platform::vb::Variant(code), enregistrement))));
+    }
+  }
+  platform::app::SetIdentity(avant);
+  return relues;
 }

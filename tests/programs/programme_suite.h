@@ -3,6 +3,7 @@
 // as its caller starts it, with a stand-in caller that serves DDE under "ETUDE|APPEL" and
 // records what reaches it.
 
+#include "catalogue/dialecte_catalogue.h"
 #include "platform/dde/conversation.h"
 #include "platform/dde/source.h"
 #include "platform/process/shell.h"
@@ -47,12 +48,17 @@ class Suite_Programme {
 
   // Windows forms: the main folder (final "\"), the editor's standard catalogue, the study's one.
   std::string principal;
+  const std::string& nom() const { return nom_; }
   std::string standard() const { return principal + "PARAMETR\\" + catalogue_ + "_STD.CAT"; }
   std::string etude() const { return principal + "DOSSIERS\\DEMO\\" + catalogue_ + ".CAT"; }
   std::filesystem::path Hote(const std::string& relatif) const;
   // A command line written with "<etude>" and "<standard>" for those catalogues' paths.
   std::string Ligne(std::string forme) const;
   platform::process::TaskId tache() const { return tache_; }
+  // The trimmed texts of the properties of the element `code` in the catalogue `catalogue`
+  // (Windows form) as it is saved, read by a store of that dialect.
+  std::vector<std::string> Relire(const std::string& catalogue, const Dialecte_Catalogue& dialecte, std::int16_t code,
+                                  const std::vector<std::int16_t>& proprietes) const;
 
   std::vector<std::string> recus;  // the commands the caller received
 

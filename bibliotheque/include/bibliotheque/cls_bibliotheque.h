@@ -56,6 +56,11 @@ class CLS_Bibliotheque {
  private:
   bool Code_Egal(const std::string& a, const std::string& b) const;
   void Copies_Supprimer();
+  // The first working letter of `racine` that can be taken in the temporary folder; false
+  // after the box that says why none could.
+  bool Lettre_Prendre(const std::string& dossier, const std::string& racine);
+  // The lock of the catalogue edited; false after the box that says why it is refused.
+  bool Catalogue_Verrouiller(const std::string& catalogue);
 
   Profil_Bibliotheque profil_;
   std::string titre_;

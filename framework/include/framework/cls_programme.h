@@ -79,6 +79,8 @@ class CLS_Programme {
   void Dossiers_Publier() const;
   bool Fichier_INI_Lit(std::int16_t numero_fichier);
   std::string Fichier_INI() const;
+  // The settings file opened for writing; 0 when it cannot be, after a box the first time.
+  std::int16_t Fichier_INI_Ouvrir(const std::string& fichier);
 
   std::int32_t type_execution_ = 0;
   std::string application_sortie_;
@@ -95,6 +97,7 @@ class CLS_Programme {
   std::string numero_;
   std::string extension_;
   bool termine_ = false;
+  bool ini_refus_dit_ = false;  // the settings file could not be written, and the user was told
 };
 
 // The program object, made and started at its first use.

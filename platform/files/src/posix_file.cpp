@@ -164,6 +164,23 @@ void PosixFile::Sync() const {
   if (::fsync(descriptor_) != 0) Fail();
 }
 
+bool PosixFile::TryLock() const {
+  struct flock whole {};
+  whole.l_type = F_WRLCK;
+  whole.l_whence = SEEK_SET;
+  if (::fcntl(descriptor_, F_OFD_SETLK, &whole) == 0) return true;
+  if (errno == EAGAIN || errno == EACCES) return false;
+  Fail();
+}
+
+bool PosixFile::LockedElsewhere() const {
+  struct flock whole {};
+  whole.l_type = F_WRLCK;
+  whole.l_whence = SEEK_SET;
+  if (::fcntl(descriptor_, F_OFD_GETLK, &whole) != 0) Fail();
+  return whole.l_type != F_UNLCK;
+}
+
 void PosixFile::Close() {
   const int descriptor = std::exchange(descriptor_, -1);
   if (descriptor >= 0 && ::close(descriptor) != 0 && errno != EINTR) Fail();

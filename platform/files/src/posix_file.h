@@ -51,6 +51,12 @@ class PosixFile {
   // Cuts or extends the file to `size` bytes.
   void Truncate(std::int64_t size) const;
   void Sync() const;
+  // The kernel's lock of the whole file for this open file (an open file description lock,
+  // which stands against every other open file, in this process as in another): true when
+  // taken, false when another open file holds it. Writing access is needed.
+  bool TryLock() const;
+  // Whether another open file holds a lock on the file.
+  bool LockedElsewhere() const;
   // Closes now, reporting a failure that the destructor would have to ignore.
   void Close();
 

@@ -4,6 +4,7 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <fstream>
 #include <limits>
 #include <string>
@@ -13,7 +14,8 @@ namespace platform::process {
 bool TaskRunning(TaskId task) {
   if (task <= 0 || task > std::numeric_limits<pid_t>::max()) return false;
   const auto pid = static_cast<pid_t>(task);
-  if (kill(pid, 0) != 0) return false;
+  // A process of another user refuses the signal, but it runs.
+  if (kill(pid, 0) != 0 && errno != EPERM) return false;
   // "<pid> (<name>) <state> ...": the name may hold blanks and parentheses.
   std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
   std::string line;

@@ -2,6 +2,7 @@
 
 #include "event_router.h"
 #include "qt_interaction.h"
+#include "signal_pipe.h"
 #include "platform/app/application_maker.h"
 #include "platform/app/interaction.h"
 #include "platform/ui/screen_font.h"
@@ -84,6 +85,7 @@ void Create(int& argc, char** argv) {
   QApplication::setFont(font);
   InitPictures();
   vb::SetDoEventsHandler([] { QCoreApplication::processEvents(); });
+  detail::WatchSignals();
 }
 
 // Installed before main, so that a layer that needs an event loop before the first window

@@ -18,6 +18,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QWindow>
 
 #include <algorithm>
 #include <cctype>
@@ -145,6 +146,22 @@ void Form::Hide() {
 
 bool Form::Visible() const { return window_->widget().isVisible(); }
 
+void Form::HoldOffScreen(bool held) {
+  QWidget& widget = window_->widget();
+  if (widget.testAttribute(Qt::WA_DontShowOnScreen) == held) return;
+  widget.setAttribute(Qt::WA_DontShowOnScreen, held);
+  if (held || !widget.isVisible()) return;
+  // Shown again, which the window system now maps, placed frame included as before a first
+  // showing: the window manager frames it there, and the move that follows applies the
+  // outer geometry asked for.
+  widget.hide();
+  if (QWindow* native = widget.windowHandle()) native->setFramePosition(widget.pos());
+  widget.show();
+  window_->ApplyOuterOnceFramed();
+  if (QGuiApplication::platformName() != "offscreen") widget.raise();
+  widget.activateWindow();
+}
+
 void Form::Visible(bool visible) {
   if (visible) {
     Show(vbModeless);
@@ -164,10 +181,10 @@ void Form::Icon(const Picture& picture) {
   window_->widget().setWindowIcon(picture.Empty() ? QIcon() : QIcon(picture.Data()->pixmap));
 }
 
-std::int32_t Form::Left() const { return window_->outer.Read(TwipsGeometry::kLeft, window_->widget().frameGeometry()); }
-std::int32_t Form::Top() const { return window_->outer.Read(TwipsGeometry::kTop, window_->widget().frameGeometry()); }
-std::int32_t Form::Width() const { return window_->outer.Read(TwipsGeometry::kWidth, window_->widget().frameGeometry()); }
-std::int32_t Form::Height() const { return window_->outer.Read(TwipsGeometry::kHeight, window_->widget().frameGeometry()); }
+std::int32_t Form::Left() const { return window_->outer.Read(TwipsGeometry::kLeft, window_->OuterNow()); }
+std::int32_t Form::Top() const { return window_->outer.Read(TwipsGeometry::kTop, window_->OuterNow()); }
+std::int32_t Form::Width() const { return window_->outer.Read(TwipsGeometry::kWidth, window_->OuterNow()); }
+std::int32_t Form::Height() const { return window_->outer.Read(TwipsGeometry::kHeight, window_->OuterNow()); }
 
 void Form::Left(std::int32_t twips) { Move(twips, Top(), Width(), Height()); }
 void Form::Top(std::int32_t twips) { Move(Left(), twips, Width(), Height()); }
@@ -176,11 +193,13 @@ void Form::Height(std::int32_t twips) { Move(Left(), Top(), Width(), twips); }
 
 void Form::Move(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) {
   QWidget& widget = window_->widget();
-  QRect wanted = window_->outer.Write(TwipsGeometry::kLeft, left, widget.frameGeometry());
+  QRect wanted = window_->outer.Write(TwipsGeometry::kLeft, left, window_->OuterNow());
   wanted = window_->outer.Write(TwipsGeometry::kTop, top, wanted);
   wanted = window_->outer.Write(TwipsGeometry::kWidth, width, wanted);
   wanted = window_->outer.Write(TwipsGeometry::kHeight, height, wanted);
-  if (widget.isVisible()) {
+  // Until the window has its frame (a window manager frames it once it is shown), the outer
+  // geometry waits for it.
+  if (widget.isVisible() && window_->Framed()) {
     window_->outer_before_frame.reset();
   } else {
     window_->outer_before_frame = wanted;

@@ -45,16 +45,26 @@ void Form::Window::ApplyOuterOnceFramed() {
       (window.windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))) {
     return;
   }
-  // Without its frame yet, unless it is to have none.
-  if (window.frameGeometry() == window.geometry() && !window.windowFlags().testFlag(Qt::FramelessWindowHint)) return;
+  if (!Framed()) return;
   const QRect outer = *outer_before_frame;
   outer_before_frame.reset();
   ApplyOuterGeometry(window, outer);
 }
 
+bool Form::Window::Framed() const {
+  const QWidget& window = widget();
+  if (window.testAttribute(Qt::WA_DontShowOnScreen)) return false;
+  return window.frameGeometry() != window.geometry() || window.windowFlags().testFlag(Qt::FramelessWindowHint);
+}
+
+QRect Form::Window::OuterNow() {
+  ApplyOuterOnceFramed();
+  return widget().frameGeometry();
+}
+
 Form::Place Form::NormalPlace() const {
+  QRect outer = window_->OuterNow();
   const QWidget& window = window_->widget();
-  QRect outer = window.frameGeometry();
   if (window.windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) {
     // The frame it has now around the inner area it takes back.
     const QRect inner = window.geometry();

@@ -39,6 +39,12 @@ struct Form::Window {
   // Applies the outer geometry asked for before the window was shown, once the window has
   // its frame; a window manager may frame it only after it is shown.
   void ApplyOuterOnceFramed();
+  // The outer geometry of the window now (pixels), the one asked for applied first when the
+  // frame came without an event that applied it (a window that was held off the screen is
+  // framed where it stands, neither moved nor resized).
+  QRect OuterNow();
+  // Whether the window has its frame, or is to have none.
+  bool Framed() const;
 
   detail::WidgetHandle client;  // the window is its own inner area
   detail::TwipsGeometry outer;  // twips of the outer geometry, as last set

@@ -6,6 +6,7 @@
 #include "framework/declaration.h"
 #include "platform/process/running_program.h"
 #include "platform/ui/application.h"
+#include "platform/ui/signals.h"
 
 #include <utility>
 
@@ -68,6 +69,7 @@ int Programme_Demarrer(int argc, char** argv, Profil_Programme profil, const Fab
   const std::unique_ptr<principale> fenetre = fabrique(bibliotheque);
   const Feuilles_Programme feuilles(profil, fabriques, bibliotheque, *fenetre);
   Declaration::Profil_Installer(std::move(profil));
+  platform::ui::CloseOnEndOfSession(*fenetre);
   fenetre->Show();
   return platform::ui::RunEventLoop();
 }

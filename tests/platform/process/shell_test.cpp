@@ -1,6 +1,7 @@
 #include "platform/process/shell.h"
 
 #include "test_support/isolated_links.h"
+#include "test_support/other_user.h"
 #include "test_support/standin.h"
 #include "test_support/temp_folder.h"
 
@@ -8,6 +9,7 @@
 
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <filesystem>
 #include <string>
@@ -110,3 +112,18 @@ TEST_F(ShellTest, AnImportModuleCountsAsRunningUntilItHasWrittenItsTargetAndEnde
 }
 
 }  // namespace
+
+// A process of another user refuses the signal that asks whether it runs: it runs all the
+// same, for a user who may not signal it.
+TEST(TaskState, AProcessOfAnotherUserRuns) {
+  if (!test_support::CanActAsOtherUsers()) GTEST_SKIP() << "only root can act as two users";
+  const pid_t other = test_support::StartAsUser(test_support::kUserA, "/bin/sleep", {"30"});
+  ASSERT_GT(other, 0);
+  const int seen = test_support::RunAsUser(test_support::kUserB, [other] {
+    return platform::process::TaskRunning(other) ? 1 : 0;
+  });
+  ::kill(other, SIGKILL);
+  ::waitpid(other, nullptr, 0);
+  EXPECT_EQ(seen, 1);
+  EXPECT_FALSE(platform::process::TaskRunning(other));
+}

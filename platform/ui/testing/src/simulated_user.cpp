@@ -329,6 +329,17 @@ void CloseWindow(Form& form) {
   ProcessEvents();
 }
 
+std::vector<std::string> WindowsSeen() {
+  std::vector<std::string> titles;
+  for (const QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->isVisible() && !window->testAttribute(Qt::WA_DontShowOnScreen) &&
+        (window->windowType() == Qt::Window || window->windowType() == Qt::Dialog)) {
+      titles.push_back(detail::FromQt(window->windowTitle()));
+    }
+  }
+  return titles;
+}
+
 void DragWindowFrame(Form& form, int left, int top, int width, int height) {
   ApplyOuterGeometry(form.Native().widget(), QRect(left, top, width, height));
   ProcessEvents();

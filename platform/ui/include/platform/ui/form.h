@@ -64,6 +64,10 @@ class Form : public Container {
   void Visible(bool visible);
   // The form is being shown modally.
   bool Modal() const { return modal_; }
+  // While held off the screen, showing the form does all it does (the form is loaded,
+  // visible to the program and active) but puts nothing on the screen; let go, a shown
+  // form comes on the screen.
+  void HoldOffScreen(bool held);
 
   std::string Caption() const;
   void Caption(const std::string& text);  // loads the form

@@ -76,6 +76,8 @@ void ClickFile(FileListBox& files, std::int16_t position);
 
 // The window's close box.
 void CloseWindow(Form& form);
+// The titles of the program's windows that a person sees on the screen.
+std::vector<std::string> WindowsSeen();
 // What the window manager does when a person drags the window's frame: its outer rectangle
 // becomes this one (screen pixels).
 void DragWindowFrame(Form& form, int left, int top, int width, int height);
