@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class Clavier_X {
  public:
@@ -18,8 +19,15 @@ class Clavier_X {
   bool Ouvert() const;
   // The number of top-level windows shown (mapped and viewable).
   int Fenetres_Montrees() const;
-  // Waits up to 20 seconds until the number of windows shown is one that `voulu` accepts.
+  // Waits until the number of windows shown is one that `voulu` accepts.
   bool Attendre_Fenetres(const std::function<bool(int)>& voulu) const;
+  // Waits until a window manager runs: it alone takes the requests of the root window's
+  // children, so that it frames each window before the window is shown.
+  bool Attendre_Gestionnaire() const;
+  // The place on the screen, in pixels, of the largest window shown (with the frame of a
+  // window manager, the frame's place); waits until it is no longer `depuis`.
+  std::optional<std::pair<int, int>> Place_De_La_Plus_Grande() const;
+  bool Attendre_Deplacee(const std::optional<std::pair<int, int>>& depuis) const;
   // Gives the keyboard focus to the largest window shown; false when none is.
   bool Focus_Sur_La_Plus_Grande() const;
   // Puts the pointer in the bottom-right corner of the screen, away from any tooltip.

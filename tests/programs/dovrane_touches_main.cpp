@@ -30,11 +30,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   Programme_Pilote dovrane(argv[1], "DOVRANE", "DEPARTEMENTS");
-  if (!dovrane.Demarrer() || !x.Attendre_Fenetres([](int n) { return n >= 1; })) {
+  if (!dovrane.Demarrer() || !x.Attendre_Fenetres([](int n) { return n >= 1; }) || !dovrane.Repond()) {
     std::fprintf(stderr, "Dovrane did not become ready\n");
     return 1;
   }
-  std::this_thread::sleep_for(std::chrono::seconds(1));
   x.Pointeur_Au_Coin();
   const int avant = x.Fenetres_Montrees();
   if (!x.Focus_Sur_La_Plus_Grande() || !x.Presser(kF7)) {

@@ -4,10 +4,8 @@
 #include "programme_pilote.h"
 #include "platform/ui/screenshot.h"
 
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <thread>
 
 namespace {
 
@@ -28,11 +26,10 @@ int Selection_Programme(int argc, char** argv, const char* nom, const char* cata
   }
   Programme_Pilote programme(argv[1], nom, catalogue);
   if (!programme.Demarrer(";;DEMO;ETUDE|APPEL;SELECTION") ||
-      !x.Attendre_Fenetres([](int n) { return n > 0; })) {
+      !x.Attendre_Fenetres([](int n) { return n > 0; }) || !programme.Repond()) {
     std::fprintf(stderr, "%s did not become ready\n", nom);
     return 1;
   }
-  std::this_thread::sleep_for(std::chrono::seconds(1));
   x.Pointeur_Au_Coin();
   platform::ui::screenshot::SaveScreen(argv[2]);
   if (!x.Focus_Sur_La_Plus_Grande() || !x.Presser(kControl, kReturn)) {

@@ -3,15 +3,14 @@
 // does, and prints after each run the main window's line of its program settings file. In
 // the second run the window is moved to 300,200 as its user would, by the window manager.
 // Usage: taille_fenetre <main folder, Windows form, final "\"> <suite name> <catalogue code>
+#include "clavier_x.h"
 #include "programme_pilote.h"
 #include "platform/files/paths.h"
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
-#include <thread>
 
 namespace {
 
@@ -37,21 +36,26 @@ int main(int argc, char** argv) {
   }
   const std::string principal = argv[1];
   const std::string nom = argv[2];
+  const Clavier_X x;
+  if (!x.Ouvert() || !x.Attendre_Gestionnaire()) {
+    std::fprintf(stderr, "no window manager runs\n");
+    return 1;
+  }
   for (int fois = 0; fois < 3; ++fois) {
     Programme_Pilote programme(principal, nom, argv[3]);
-    if (!programme.Demarrer()) {
+    // The window manager frames the window before it shows it; once the editor has answered
+    // after that, it knows its frame.
+    if (!programme.Demarrer() || !x.Attendre_Fenetres([](int n) { return n >= 1; }) || !programme.Repond()) {
       std::fprintf(stderr, "%s did not become ready\n", nom.c_str());
       return 1;
     }
-    // Long enough for the window manager to frame the window.
-    std::this_thread::sleep_for(std::chrono::seconds(1));
     if (fois == 1) {
+      const auto avant = x.Place_De_La_Plus_Grande();
       const std::string deplacer = "xdotool search --onlyvisible --class '" + nom + "' windowmove 300 200";
-      if (std::system(deplacer.c_str()) != 0) {
+      if (std::system(deplacer.c_str()) != 0 || !x.Attendre_Deplacee(avant) || !programme.Repond()) {
         std::fprintf(stderr, "%s could not be moved\n", nom.c_str());
         return 1;
       }
-      std::this_thread::sleep_for(std::chrono::seconds(1));
     }
     if (!programme.Fermer()) {
       std::fprintf(stderr, "%s did not close\n", nom.c_str());
