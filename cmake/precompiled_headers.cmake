@@ -1,6 +1,6 @@
 # With CATALOGUE_PRECOMPILED_HEADERS the headers that nearly every file includes are parsed
-# once per build instead of once per file: the standard library for the code, with GoogleTest
-# for the test programs. Each set is compiled by the first target that takes it and reused by
+# once per build instead of once per file: the standard library for the code, with the template
+# window's header for the windows, with GoogleTest for the test programs. Each set is compiled by the first target that takes it and reused by
 # the others, which are built with the same flags. Without it (the dev preset) every file is
 # compiled on its own includes alone, which tells a missing include.
 option(CATALOGUE_PRECOMPILED_HEADERS "Parse the common standard and GoogleTest headers once" OFF)
@@ -9,6 +9,8 @@ set(CATALOGUE_STANDARD_HEADERS
   <algorithm> <array> <chrono> <cmath> <cstddef> <cstdint> <cstdlib> <exception> <filesystem>
   <fstream> <functional> <map> <memory> <optional> <set> <sstream> <string> <string_view>
   <utility> <vector>)
+set(CATALOGUE_WINDOW_HEADERS ${CATALOGUE_STANDARD_HEADERS} <mainwindow/principale.h>)
+set(CATALOGUE_TEST_HEADERS <gtest/gtest.h> ${CATALOGUE_STANDARD_HEADERS})
 
 # catalogue_precompiled_headers(<target> <set> <headers...>): the target takes the set named,
 # made of those headers by its first taker.

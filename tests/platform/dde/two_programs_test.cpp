@@ -110,7 +110,7 @@ TEST_F(TwoProgramsTest, AServerThatStopsAnsweringTimesOutAndOneThatDiedIsNoServe
   EXPECT_EQ(conversation.Open("CALCUL|PRINCIPALE"), Outcome::kTimedOut);
   const auto waited = std::chrono::steady_clock::now() - start;
   EXPECT_GE(waited, 300ms);
-  EXPECT_LT(waited, 60s) << "the wait did not end";
+  EXPECT_LT(waited, kNeverHappened) << "the wait did not end";
 
   Kill(server);
   EXPECT_EQ(conversation.Open("CALCUL|PRINCIPALE"), Outcome::kNoServer);
