@@ -1,9 +1,10 @@
 # With CATALOGUE_PRECOMPILED_HEADERS the headers that nearly every file includes are parsed
-# once per build instead of once per file: the standard library for the code, with the template
-# window's header for the windows, with GoogleTest for the test programs. Each set is compiled by the first target that takes it and reused by
-# the others, which are built with the same flags. Without it (the dev preset) every file is
-# compiled on its own includes alone, which tells a missing include.
-option(CATALOGUE_PRECOMPILED_HEADERS "Parse the common standard and GoogleTest headers once" OFF)
+# once per build instead of once per file: the standard library for the code, with the
+# template window's header for the windows, with GoogleTest for the test programs. Each set is
+# compiled by the first target that takes it and reused by the others, which are built with
+# the same flags. Without it (the dev preset) every file is compiled on its own includes
+# alone, which tells a missing include.
+option(CATALOGUE_PRECOMPILED_HEADERS "Parse the headers that nearly every file includes once" OFF)
 
 set(CATALOGUE_STANDARD_HEADERS
   <algorithm> <array> <chrono> <cmath> <cstddef> <cstdint> <cstdlib> <exception> <filesystem>
