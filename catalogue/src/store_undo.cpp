@@ -153,7 +153,7 @@ void CLS_Bib_ouverture::Etat_Recharger() {
   Fichier_Propriete_charge(nom_table_courante_, numero);
 }
 
-void CLS_Bib_ouverture::Fichier_Memo(const std::string& libelle, platform::ui::Button* annule,
+bool CLS_Bib_ouverture::Fichier_Memo(const std::string& libelle, platform::ui::Button* annule,
                                      platform::ui::Button* retablie) {
   try {
     // After a new change there is nothing to redo: the store knows when no file is left.
@@ -165,7 +165,7 @@ void CLS_Bib_ouverture::Fichier_Memo(const std::string& libelle, platform::ui::B
   } catch (const std::exception&) {
     Boutons_Eteindre(annule, retablie);
     platform::app::MsgBox(kMemorisation_Impossible);
-    return;
+    return false;
   }
   if (retablie) {
     retablie->ToolTipText("");
@@ -176,6 +176,7 @@ void CLS_Bib_ouverture::Fichier_Memo(const std::string& libelle, platform::ui::B
     annule->ToolTipText("Annule la dernière action : " + annule->Tag());
     annule->Enabled(true);
   }
+  return true;
 }
 
 bool CLS_Bib_ouverture::fichier_undo(platform::ui::Button* annule, platform::ui::Button* retablie) {

@@ -21,9 +21,12 @@ void principale_hexolar::Famille_Dialogue_Ouvrir(const std::string& demande) {
   affiche_bibli(pane);
 }
 
+// The first node is selected as a click selects it: the focus goes to the tree, not back to
+// a family's name box that now shows the catalogue's.
 void principale_hexolar::Famille_Dialogue_Ouvrir_Depuis_Racine(const std::string& demande) {
   Famille_Dialogue_Ouvrir(demande);
   if (TreeView1(0).Nodes().Count() >= 1) TreeView1(0).Nodes()(1).Selected(true);
   TreeView1_Click(0);
+  Focus_Donner(0, TreeView1(0));
   platform::vb::DoEvents();
 }

@@ -6,11 +6,11 @@
 #include "platform/vb/conversion.h"
 #include "platform/vb/strings.h"
 
-void principale::Memo_Prendre(std::int16_t pane, const std::string& libelle) {
+bool principale::Memo_Prendre(std::int16_t pane, const std::string& libelle) {
   panes_modifies_ = {pane == 0, pane == 1};
   libelles_memo_[static_cast<std::size_t>(pane)] = platform::vb::Trim(libelle);
-  Bib_Ouverte[static_cast<std::size_t>(pane)]->Fichier_Memo(libelle, &Toolbar_principale.Buttons()("annule"),
-                                                             &Toolbar_principale.Buttons()("retablie"));
+  return Bib_Ouverte[static_cast<std::size_t>(pane)]->Fichier_Memo(libelle, &Toolbar_principale.Buttons()("annule"),
+                                                                    &Toolbar_principale.Buttons()("retablie"));
 }
 
 void principale::Annulation_Pane_Seule() {

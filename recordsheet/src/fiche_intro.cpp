@@ -51,7 +51,11 @@ void Fiche::Intro_Affiche(std::int16_t pane, CLS_Bib_ouverture& bib) {
     std::string titre;
     c_.aide_ss(0).Text(famille_lue(titre));
     c_.aide_ss(1).Text(titre);
-    for (std::int16_t j = 0; j < 2; ++j) c_.aide_ss(j).Visible(true);
+    // The catalogue's name and title are edited here, whatever node was shown before.
+    for (std::int16_t j = 0; j < 2; ++j) {
+      c_.aide_ss(j).Visible(true);
+      c_.aide_ss(j).Enabled(true);
+    }
     entete.Visible(true);
     c_.c_aide(0).Visible(false);
     c_.c_aide(1).Visible(false);

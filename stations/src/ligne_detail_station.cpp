@@ -11,6 +11,7 @@
 #include "platform/vb/conversion.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace {
@@ -41,6 +42,16 @@ std::vector<Ligne_detail_station> Lignes_Lues(CLS_Bib_ouverture& magasin, std::i
   return lignes;
 }
 
+// The first of the lines that lies in that column.
+std::optional<Ligne_detail_station> Ligne_De_Colonne(const std::vector<Ligne_detail_station>& lignes,
+                                                     std::int16_t colonne) {
+  const auto tenue = std::find_if(lignes.begin(), lignes.end(), [colonne](const Ligne_detail_station& ligne) {
+    return ligne.colonne == static_cast<double>(colonne);
+  });
+  if (tenue == lignes.end()) return std::nullopt;
+  return *tenue;
+}
+
 }  // namespace
 
 std::vector<Ligne_detail_station> Lignes_Station(CLS_Bib_ouverture& magasin, std::int16_t station,
@@ -49,13 +60,17 @@ std::vector<Ligne_detail_station> Lignes_Station(CLS_Bib_ouverture& magasin, std
   return Lignes_Lues(magasin, station, type);
 }
 
+bool Ligne_Station_Tient(CLS_Bib_ouverture& magasin, std::int16_t station, std::int16_t type,
+                         std::int16_t colonne, const Variant& donnee) {
+  const std::optional<Ligne_detail_station> ligne = Ligne_De_Colonne(Lignes_Station(magasin, station, type), colonne);
+  return ligne && static_cast<float>(ligne->donnee.NumberValue()) == static_cast<float>(donnee.NumberValue());
+}
+
 bool Ligne_Station_Ecrire(CLS_Bib_ouverture& magasin, std::int16_t station, std::int16_t type,
                           std::int16_t colonne, const Variant& donnee) {
   const Table_Choisie detail(magasin, Table_Detail);
-  const std::vector<Ligne_detail_station> lignes = Lignes_Lues(magasin, station, type);
-  const auto tenue = std::find_if(lignes.begin(), lignes.end(),
-                                  [colonne](const Ligne_detail_station& ligne) { return ligne.colonne == static_cast<double>(colonne); });
-  std::int32_t n = tenue != lignes.end() ? tenue->enregistrement : 0;
+  const std::optional<Ligne_detail_station> tenue = Ligne_De_Colonne(Lignes_Lues(magasin, station, type), colonne);
+  std::int32_t n = tenue ? tenue->enregistrement : 0;
   if (n < 1) {
     platform::ui::Node* famille = nullptr;
     // A saturated table gives the line no record.
@@ -74,8 +89,6 @@ bool Ligne_Station_Ecrire(CLS_Bib_ouverture& magasin, std::int16_t station, std:
 
 std::string Ligne_Station_Texte(CLS_Bib_ouverture& magasin, std::int16_t station, std::int16_t type,
                                 std::int16_t colonne) {
-  for (const Ligne_detail_station& ligne : Lignes_Station(magasin, station, type)) {
-    if (ligne.colonne == static_cast<double>(colonne)) return GESTWIN::Texte_Affiche(ligne.donnee);
-  }
-  return "";
+  const std::optional<Ligne_detail_station> ligne = Ligne_De_Colonne(Lignes_Station(magasin, station, type), colonne);
+  return ligne ? GESTWIN::Texte_Affiche(ligne->donnee) : "";
 }

@@ -4,10 +4,8 @@
 
 #include "catalogue/cls_bib_ouverture.h"
 #include "framework/drapeaux_programme.h"
-#include "framework/gestwin.h"
 #include "framework/gestwin_texte_affiche.h"
 #include "platform/ui/keys.h"
-#include "platform/vb/conversion.h"
 #include "stations/ligne_detail_station.h"
 #include "surlignage_grille.h"
 
@@ -68,10 +66,7 @@ void principale_mistrel::vaSpread2_Change(std::int16_t Index, std::int32_t Col, 
   if (station == 0) return;
   grille.Col(Col);
   grille.Row(Row);
-  const auto temperature = static_cast<std::int16_t>(Temperature(Index, Col));
-  if (!Cellule_Station_Valide(grille, station, Donnee_Frequence, temperature)) return;
-  Ligne_Station_Ecrire(*Bib_Ouverte[0], station, Donnee_Frequence, temperature,
-                       GESTWIN::Valeur_Numerique(platform::vb::Variant(grille.Text())));
+  Cellule_Station_Enregistrer(grille, station, Donnee_Frequence, static_cast<std::int16_t>(Temperature(Index, Col)));
 }
 
 void principale_mistrel::vaSpread2_KeyDown(std::int16_t Index, std::int16_t& KeyCode, std::int16_t) {

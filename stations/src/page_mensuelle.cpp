@@ -4,10 +4,8 @@
 
 #include "catalogue/cls_bib_ouverture.h"
 #include "framework/drapeaux_programme.h"
-#include "framework/gestwin.h"
 #include "framework/gestwin_texte_affiche.h"
 #include "platform/ui/keys.h"
-#include "platform/vb/conversion.h"
 #include "recordsheet/details.h"
 #include "stations/ligne_detail_station.h"
 #include "surlignage_grille.h"
@@ -64,11 +62,7 @@ void principale_mistrel::vaSpread3_Change(std::int32_t Col, std::int32_t Row) {
   Grid& grille = *vaSpread3;
   grille.Col(Col);
   grille.Row(Row);
-  const auto type = static_cast<std::int16_t>(Col + 1);
-  const auto mois = static_cast<std::int16_t>(Row);
-  if (!Cellule_Station_Valide(grille, station, type, mois)) return;
-  Ligne_Station_Ecrire(*Bib_Ouverte[0], station, type, mois,
-                       GESTWIN::Valeur_Numerique(platform::vb::Variant(grille.Text())));
+  Cellule_Station_Enregistrer(grille, station, static_cast<std::int16_t>(Col + 1), static_cast<std::int16_t>(Row));
 }
 
 void principale_mistrel::vaSpread3_KeyDown(std::int16_t& KeyCode, std::int16_t) {

@@ -4,6 +4,7 @@
 #include "catalogue/cls_bib_ouverture.h"
 #include "catalogue/type_propriete.h"
 #include "framework/drapeaux_programme.h"
+#include "framework/gestwin.h"
 #include "recordsheet/saisie_nombre.h"
 #include "stations/ligne_detail_station.h"
 
@@ -42,6 +43,16 @@ bool principale_mistrel::Cellule_Station_Valide(Grid& grille, std::int16_t stati
   const Chargement_Fiche_Garde chargement;
   grille.Text(Ligne_Station_Texte(*Bib_Ouverte[0], station, type, colonne));
   return false;
+}
+
+void principale_mistrel::Cellule_Station_Enregistrer(Grid& grille, std::int16_t station, std::int16_t type,
+                                                     std::int16_t colonne) {
+  if (!Cellule_Station_Valide(grille, station, type, colonne)) return;
+  CLS_Bib_ouverture& magasin = *Bib_Ouverte[0];
+  const platform::vb::Variant valeur = GESTWIN::Valeur_Numerique(platform::vb::Variant(grille.Text()));
+  if (Ligne_Station_Tient(magasin, station, type, colonne, valeur)) return;
+  Modification_Memoriser();
+  Ligne_Station_Ecrire(magasin, station, type, colonne, valeur);
 }
 
 bool principale_mistrel::Saisie_Programme_Valider() {

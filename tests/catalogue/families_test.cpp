@@ -169,4 +169,33 @@ TEST_F(StoreFamilies, ATitleReadsBackAsTheFileHoldsIt) {
   EXPECT_EQ(name + "|" + title + "|" + list, "Murs|Mur ? est|1;");
 }
 
+// A family's list sorted by one property of its elements, read from each element's own record
+// (records in another order than their codes), codes of 0 or less set aside at the end.
+TEST_F(StoreFamilies, ASortedFamilyListsItsElementsByThePropertyAndKeepsTheOthersAtTheEnd) {
+  struct Case {
+    const char* name;
+    std::int16_t property;
+    const char* sorted;
+  };
+  for (const Case& c : {Case{"by name, ascending", 2, " 12; 4; 13; 3; 0;"},
+                        Case{"by name, descending", -2, " 3; 13; 4; 12; 0;"},
+                        Case{"by zone, equal keys kept in order", 3, " 13; 4; 3; 12; 0;"}}) {
+    SCOPED_TRACE(c.name);
+    CLS_Bib_ouverture sorting;
+    CatalogueBuilder catalogue = Departements();
+    catalogue.Record(1, {std::int16_t{3}, "RHONE", std::int16_t{2}})
+        .Record(1, {std::int16_t{12}, "AIN", std::int16_t{2}})
+        .Record(1, {std::int16_t{13}, "MARNE", std::int16_t{1}})
+        .Record(1, {std::int16_t{4}, "CHER", std::int16_t{1}})
+        .Families("\r\n[CHEMISE]\r\nA\r\nTitre A\r\n1\r\n[DONNEES]\r\n0;13;3;4;12;\r\n");
+    Open(sorting, catalogue, std::string("T") + std::to_string(c.property + 5) + ".CAT");
+    std::int16_t property = c.property;
+    sorting.Chemise_Tri("A", property);
+    std::int16_t position = 0;
+    std::string title, list;
+    EXPECT_EQ(sorting.Chemise_suivante(position, title, list, "A", 0), "A");
+    EXPECT_EQ(title + "|" + list, std::string("Titre A|") + c.sorted);
+  }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "feuil_famille_fixture.h"
 
+#include "catalogue/dialecte_catalogue.h"
 #include "framework/cls_programme.h"
 #include "platform/files/paths.h"
 #include "platform/ui/keys.h"
@@ -90,6 +91,16 @@ std::vector<std::string> FeuilFamilleTest::Liens_Familles() {
 }
 
 std::string FeuilFamilleTest::Fichier_Catalogue() { return Lire(Magasin().fichier_stockage()); }
+
+test_support::Tables_Lues FeuilFamilleTest::Catalogue_Relu(const std::string& fichier) {
+  return test_support::Catalogue_Relu(fichier, Dialecte_Hexolar(), {"PAC", "FAMILLE", "COEFFICIENT"});
+}
+
+test_support::Tables_Lues FeuilFamilleTest::Catalogue_Enregistre_Relu() {
+  const std::string fichier = Magasin().fichier_stockage();
+  EXPECT_TRUE(Magasin().Fichier_base_enregistre(fichier));
+  return Catalogue_Relu(fichier);
+}
 
 test_support::CatalogueBuilder Catalogue_Familles_Images(bool avec_familles) {
   test_support::CatalogueBuilder catalogue("PAC");

@@ -7,6 +7,7 @@
 #include "heatpumps/feuil_famille.h"
 #include "hexolar_clics.h"
 #include "test_support/catalogue_builder.h"
+#include "test_support/catalogue_relu.h"
 
 #include <cstdint>
 #include <functional>
@@ -42,6 +43,12 @@ class FeuilFamilleTest : public HexolarClicsTest {
   std::vector<std::string> Liens_Familles();
   // The catalogue's .CAT file as it is on disk.
   std::string Fichier_Catalogue();
+  // The text of the dialog's own status bar.
+  std::string Etat_Familles() const { return familles.StatusBar1.Panels()(3).Text(); }
+  // A catalogue file of the demo heat pumps read back table by table; pane 0's saved to its
+  // file first.
+  static test_support::Tables_Lues Catalogue_Relu(const std::string& fichier);
+  test_support::Tables_Lues Catalogue_Enregistre_Relu();
 
   Feuil_Famille familles;
   feuil_image_select choix;

@@ -2,6 +2,7 @@
 // opens on, the moves between families, new and deleted families, the code's uniqueness, the
 // picture toolbar with the image chooser, and what "ok" and "annuler" leave in the catalogue.
 #include "feuil_famille_fixture.h"
+#include "../catalogue/write_fault.h"
 
 #include "framework/cls_programme.h"
 #include "platform/ui/keys.h"
@@ -121,7 +122,7 @@ TEST_F(FeuilFamilleTest, AddsFamiliesWithTheirOwnCodesAndDeletesAnUnusedOne) {
   Dans_Le_Dialogue([&] {
     Presser("ajouter");
     EXPECT_EQ(familles.Famille_Affichee(), 9);
-    EXPECT_EQ(Etat(), "Une nouvelle famille a été créée.");
+    EXPECT_EQ(Etat_Familles(), "Une nouvelle famille a été créée.");
     EXPECT_EQ(Valeur_Famille(9, 4), Aujourdhui());
     Presser("ajouter");
     EXPECT_EQ(familles.Famille_Affichee(), 10);
@@ -168,7 +169,7 @@ TEST_F(FeuilFamilleTest, NeverLeavesTheFamilyTableEmpty) {
     EXPECT_GT(nouvelle, 1);
     EXPECT_EQ(Valeur_Famille(1, 1), "0");
     EXPECT_EQ(Valeur_Famille(nouvelle, 4), Aujourdhui());
-    EXPECT_EQ(Etat(), "Une nouvelle famille a été créée.");
+    EXPECT_EQ(Etat_Familles(), "Une nouvelle famille a été créée.");
     Presser("annuler");
   });
   Ouvrir_Familles("");
@@ -193,14 +194,17 @@ struct Cas_Code {
 
 class CodeFamille : public FeuilFamilleTest, public testing::WithParamInterface<Cas_Code> {};
 
-// The code typed, then "next": the move commits it first.
+// The code typed, then "next": the move commits it first. The answer is on the dialog's own
+// status bar, in sight while the dialog is up.
 TEST_P(CodeFamille, IsSavedOnlyWhenNoFamilyHoldsIt) {
   const Cas_Code& cas = GetParam();
   Demarrer_Familles();
   Dans_Le_Dialogue([&] {
     Taper(1, cas.saisi);
     Suivant();
-    EXPECT_EQ(Etat(), cas.etat);
+    EXPECT_TRUE(familles.StatusBar1.Visible());
+    EXPECT_EQ(Etat_Familles(), cas.etat);
+    test_support::CheckWindow(familles, std::string("hexolar_feuil_famille_code_") + GetParam().nom);
     EXPECT_EQ(Valeur_Famille(1, 2), cas.stocke);
     Precedent();
     EXPECT_EQ(familles.Saisie1(1).Text(), cas.stocke);
@@ -232,10 +236,19 @@ TEST_F(FeuilFamilleTest, EnterWalksFromTheCodeToTheDesignationToTheDateAndBack) 
   Ouvrir_Familles("0;1;");
 }
 
-// "ok" keeps the dialog's changes and rewrites the catalogue file; leaving it any other way
-// puts the catalogue back as it was when the dialog opened.
+// "ok" keeps the dialog's changes and rewrites the catalogue file; leaving it any other way,
+// "Annuler" or the close box, puts the catalogue back as it was when the dialog opened,
+// whether what was typed last was committed or not: the saved catalogue read back is the one
+// before, table by table.
+enum class Saisie_Sortie {
+  Validee_Et_Ajout,  // the designation committed with Enter, then a new family
+  Tapee,             // the designation typed and not committed
+  Validee_Puis_Code  // the designation committed, then a code typed and not committed
+};
+
 struct Cas_Sortie {
   const char* nom;
+  Saisie_Sortie saisie;
   const char* geste;  // "ok", "annuler" or "fermer" (the close box)
   bool garde;
 };
@@ -245,21 +258,30 @@ class SortieFamilles : public FeuilFamilleTest, public testing::WithParamInterfa
 TEST_P(SortieFamilles, KeepsOrUndoesTheDialogsChanges) {
   const Cas_Sortie& cas = GetParam();
   Demarrer_Familles();
+  const test_support::Tables_Lues avant = Catalogue_Enregistre_Relu();
   const std::string fichier = Fichier_Catalogue();
   const std::string designation = Valeur_Famille(1, 3);
+  const bool ajout = cas.saisie == Saisie_Sortie::Validee_Et_Ajout;
   Dans_Le_Dialogue([&] {
-    Saisir(2, "Nouvelle désignation");
-    Presser("ajouter");
-    EXPECT_EQ(Valeur_Famille(1, 3), "Nouvelle désignation");
+    if (cas.saisie == Saisie_Sortie::Tapee) {
+      Taper(2, "Nouvelle désignation");
+    } else {
+      Saisir(2, "Nouvelle désignation");
+      EXPECT_EQ(Valeur_Famille(1, 3), "Nouvelle désignation");
+    }
+    if (ajout) Presser("ajouter");
+    if (cas.saisie == Saisie_Sortie::Validee_Puis_Code) Taper(1, "NEUF");
+    test_support::CheckWindow(familles, std::string("hexolar_feuil_famille_sortie_") + cas.nom);
     if (std::string(cas.geste) == "fermer") {
       simulated_user::CloseWindow(familles);
     } else {
       Presser(cas.geste);
     }
   });
-  Ouvrir_Familles("0;1;");
+  Cliquer_Principal("Familles");
   EXPECT_EQ(Valeur_Famille(1, 3), cas.garde ? "Nouvelle désignation" : designation);
-  EXPECT_EQ(Valeur_Famille(9, 1), cas.garde ? "9" : "0");
+  EXPECT_EQ(Valeur_Famille(1, 2), "AQUA");
+  EXPECT_EQ(Valeur_Famille(9, 1), cas.garde && ajout ? "9" : "0");
   EXPECT_EQ(Fichier_Catalogue() != fichier, cas.garde);
   // The main toolbar offers what it can do: undo the kept changes, never redo the others.
   const platform::ui::ButtonCollection& boutons = fenetre->Toolbar_principale.Buttons();
@@ -267,12 +289,21 @@ TEST_P(SortieFamilles, KeepsOrUndoesTheDialogsChanges) {
   EXPECT_FALSE(boutons("retablie").Enabled());
   Cliquer_Principal("retablie");
   EXPECT_EQ(Valeur_Famille(1, 3), cas.garde ? "Nouvelle désignation" : designation);
+  const test_support::Enregistrements changes =
+      cas.garde ? test_support::Enregistrements{{"FAMILLE", 1}, {"FAMILLE", 9}} : test_support::Enregistrements{};
+  EXPECT_EQ(test_support::Enregistrements_Differents(avant, Catalogue_Enregistre_Relu()), changes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Familles, SortieFamilles,
-                         testing::Values(Cas_Sortie{"Ok", "ok", true}, Cas_Sortie{"Annuler", "annuler", false},
-                                         Cas_Sortie{"CloseBox", "fermer", false}),
-                         [](const testing::TestParamInfo<Cas_Sortie>& cas) { return std::string(cas.param.nom); });
+INSTANTIATE_TEST_SUITE_P(
+    Familles, SortieFamilles,
+    testing::Values(Cas_Sortie{"Ok", Saisie_Sortie::Validee_Et_Ajout, "ok", true},
+                    Cas_Sortie{"Annuler", Saisie_Sortie::Validee_Et_Ajout, "annuler", false},
+                    Cas_Sortie{"CloseBox", Saisie_Sortie::Validee_Et_Ajout, "fermer", false},
+                    Cas_Sortie{"TypedThenAnnuler", Saisie_Sortie::Tapee, "annuler", false},
+                    Cas_Sortie{"TypedThenCloseBox", Saisie_Sortie::Tapee, "fermer", false},
+                    Cas_Sortie{"CommittedThenTypedThenAnnuler", Saisie_Sortie::Validee_Puis_Code, "annuler", false},
+                    Cas_Sortie{"CommittedThenTypedThenCloseBox", Saisie_Sortie::Validee_Puis_Code, "fermer", false}),
+    [](const testing::TestParamInfo<Cas_Sortie>& cas) { return std::string(cas.param.nom); });
 
 TEST_F(FeuilFamilleTest, OkWithNoFamilyShownLeavesTheHeatPumpsFamilyAlone) {
   Demarrer_Familles();
@@ -355,6 +386,56 @@ TEST_F(FeuilFamilleTest, ADesignationTypedBeforeEffaceIsKept) {
   });
   Ouvrir_Familles("1;1;");
   EXPECT_EQ(Valeur_Famille(1, 3), "Désignation tapée");
+}
+
+// The snapshot of the opening cannot be taken (a write fails at each of its write points in
+// turn): the box says so and the designation is still saved; "Annuler" then says that the
+// changes stay, and the catalogue saved at the close holds that designation and nothing else
+// new.
+TEST_F(FeuilFamilleTest, AnnulerWithoutTheOpeningsSnapshotSaysTheChangesStay) {
+  // Each row on a session of its own, from the demo catalogue, closed keeping its changes.
+  const auto quitter = [&](bool question) {
+    const std::size_t sorties = suite_->sorties.size();
+    if (question) {
+      boxes.ExpectBoxStartingWith("Voulez-vous conserver les modifications apportées au fichier",
+                                  platform::app::Answer::Yes);
+    }
+    Cliquer_Principal("quitter");
+    for (int k = 0; k < 50 && suite_->sorties.size() == sorties; ++k) simulated_user::ProcessEvents();
+    ASSERT_EQ(suite_->sorties.size(), sorties + 1) << "the window did not close";
+  };
+  std::int64_t points = 0;
+  Demarrer_Familles();
+  Dans_Le_Dialogue([&] {
+    points = WritePoints([&] { Magasin().Fichier_Memo("", nullptr, nullptr); });
+    Presser("annuler");
+  });
+  Cliquer_Principal("Familles");
+  ASSERT_NO_FATAL_FAILURE(quitter(false));
+  ASSERT_GE(points, 4);
+  for (std::int64_t point = 1; point <= points; ++point) {
+    Demarrer_Familles();
+    const std::string fichier = Standard_Pac();
+    const test_support::Tables_Lues avant = Catalogue_Relu(fichier);
+    Dans_Le_Dialogue([&] {
+      boxes.ExpectBox("La mémorisation du catalogue est impossible : la prochaine action ne pourra pas être annulée.");
+      {
+        const WriteFault panne = WriteFault::AtCall(point);
+        Saisir(2, "Famille gardee");
+        EXPECT_TRUE(panne.Happened()) << "at point " << point;
+      }
+      boxes.ExpectBox("L'annulation des modifications des familles est impossible : elles sont conservées.");
+      Presser("annuler");
+    });
+    Cliquer_Principal("Familles");
+    EXPECT_EQ(Valeur_Famille(1, 3), "Famille gardee") << "at point " << point;
+    EXPECT_FALSE(fenetre->Toolbar_principale.Buttons()("annule").Enabled()) << "at point " << point;
+    ASSERT_NO_FATAL_FAILURE(quitter(true));
+    const test_support::Tables_Lues apres = Catalogue_Relu(fichier);
+    EXPECT_EQ(test_support::Enregistrements_Differents(avant, apres), (test_support::Enregistrements{{"FAMILLE", 1}}))
+        << "at point " << point;
+    EXPECT_NE(apres.at("FAMILLE").front().find("Famille gardee"), std::string::npos) << "at point " << point;
+  }
 }
 
 }  // namespace

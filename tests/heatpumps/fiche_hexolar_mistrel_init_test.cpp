@@ -256,7 +256,7 @@ TEST_P(LiaisonsTest, ASurplusPropertyShowsItsBoxAndTakesNoSlot) {
   sheet->Fiche_init(*bib);
   EXPECT_EQ(sheet->Prop_Image, slots.image);
   EXPECT_EQ(sheet->Prop_Detail_1, slots.detail_1);
-  EXPECT_EQ(sheet->Liaison_Detail2, slots.detail_2);
+  EXPECT_EQ(sheet->Prop_Detail_2, slots.detail_2);
   EXPECT_EQ(sheet->Liaison_Famille, slots.famille_1);
   EXPECT_EQ(sheet->Liaison_Famille2, slots.famille_2);
   EXPECT_EQ(sheet->Propriete_Prix, slots.prix);

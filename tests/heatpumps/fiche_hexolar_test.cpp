@@ -309,10 +309,14 @@ TEST_F(FicheHexolarTest, AnEmptiedFamilyNameIsRefusedAndTheNextEntryStillRenames
 }
 
 // With the catalogue selected, the name box is catalogue parameter 16 and the description
-// box parameter 15: a committed name changes the one parameter.
-TEST_F(FicheHexolarTest, TheCataloguesNameIsSavedAloneWhenCommitted) {
+// box parameter 15: a committed name changes the one parameter, whichever node was shown
+// before (an automatic family's boxes are not edited).
+class NomCatalogue : public FicheHexolarTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(NomCatalogue, IsSavedAloneWhenCommitted) {
   Demarrer(kHexolar);
   Fiche_Afficher();
+  if (*GetParam() != '\0') user::ClickNode(fenetre->TreeView1(0), Noeud(GetParam()));
   platform::ui::NodeCollection& noeuds = fenetre->TreeView1(0).Nodes();
   platform::ui::Node* catalogue = nullptr;
   for (std::int32_t k = 1; k <= noeuds.Count() && catalogue == nullptr; ++k) {
@@ -327,6 +331,11 @@ TEST_F(FicheHexolarTest, TheCataloguesNameIsSavedAloneWhenCommitted) {
   EXPECT_EQ(Texte(Magasin().Parametrage_get(16, 0)), "Pompes de démonstration");
   EXPECT_EQ(Texte(Magasin().Parametrage_get(15, 0)), description);
 }
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, NomCatalogue, testing::Values("", "Eau/Eau"),
+                         [](const testing::TestParamInfo<const char*>& cas) {
+                           return *cas.param == '\0' ? std::string("AtStart") : std::string("AfterAnAutomaticFamily");
+                         });
 
 TEST_F(FicheHexolarTest, TheSheetOfAWaterPumpPassesTheLayoutCheck) {
   Montrer(kHexolar, "Résidentiel", "AQ060");

@@ -6,6 +6,7 @@
 #include "framework/cls_programme.h"
 #include "platform/ui/simulated_user.h"
 #include "platform/vb/conversion.h"
+#include "platform/vb/strings.h"
 #include "test_support/window_check.h"
 
 #include <gtest/gtest.h>
@@ -157,11 +158,11 @@ TEST_P(EtatApresFamilles, TheStatusBarNoLongerSpeaksOfTheDialog) {
     } else {
       Taper(2, "Nouvelle désignation");
     }
-    dans_le_dialogue = Etat();
+    dans_le_dialogue = Etat_Familles();
     Presser(cas.geste);
   });
   Cliquer_Reseau(0, "famille");
-  ASSERT_NE(dans_le_dialogue, avant) << "the dialog's field said nothing on the status bar";
+  ASSERT_FALSE(dans_le_dialogue.empty()) << "the dialog's field said nothing on its status bar";
   EXPECT_EQ(Etat(), avant);
   EXPECT_EQ(fenetre->onglet->SelectedItem()->Key(), cas.onglet);
   test_support::CheckWindow(*fenetre, std::string("hexolar_etat_apres_familles_") + cas.nom, kPages);
@@ -209,6 +210,27 @@ TEST_F(LanceursFamilles, AfterOkTheSelectedTabAndTheShownPageAgree) {
   // The general page, or the family page where the tree names no heat pump.
   EXPECT_TRUE(fenetre->fiche(0).Visible() || fenetre->Fiche_intro->Visible());
   test_support::CheckWindow(*fenetre, "hexolar_onglets_apres_familles", kPages);
+}
+
+// Back from the dialog opened by the main toolbar, the tree's first node is selected as a click
+// selects it: the focus is on the tree, no longer in the name box that showed the family and
+// now shows the catalogue's name, so that a key typed next renames nothing.
+TEST_F(LanceursFamilles, AfterOkTheFocusIsOnTheTreeNotInTheCataloguesName) {
+  Demarrer_Familles();
+  Fiche_Montrer("Collectif");
+  simulated_user::Click(fenetre->aide_ss(0));
+  ASSERT_TRUE(fenetre->aide_ss(0).HasFocus());
+  const std::string nom = platform::vb::CStr(Magasin().Parametrage_get(16, 0));
+  Dans_Le_Dialogue([&] { Presser("ok"); });
+  Cliquer_Principal("Familles");
+  EXPECT_EQ(Arbre().SelectedItem(), &Arbre().Nodes()(1));
+  ASSERT_TRUE(fenetre->Fiche_intro->Visible());
+  EXPECT_EQ(fenetre->aide_ss(0).Text(), platform::vb::Trim(nom));
+  EXPECT_FALSE(fenetre->aide_ss(0).HasFocus());
+  EXPECT_TRUE(Arbre().HasFocus());
+  simulated_user::PressKeyInWindow(*fenetre, 'X');
+  EXPECT_EQ(platform::vb::CStr(Magasin().Parametrage_get(16, 0)), nom);
+  test_support::CheckWindow(*fenetre, "hexolar_focus_apres_familles", kPages);
 }
 
 }  // namespace

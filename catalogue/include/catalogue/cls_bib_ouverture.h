@@ -196,8 +196,9 @@ class CLS_Bib_ouverture {
   // Ascending for p > 0, descending for p < 0; 0 does nothing.
   void Fichier_tri(std::int16_t p);
 
-  // One step of undo and redo; either toolbar button may be absent.
-  void Fichier_Memo(const std::string& libelle, platform::ui::Button* annule, platform::ui::Button* retablie);
+  // One step of undo and redo; either toolbar button may be absent. Fichier_Memo tells
+  // whether the snapshot was taken: one that cannot be, after its box, leaves none.
+  bool Fichier_Memo(const std::string& libelle, platform::ui::Button* annule, platform::ui::Button* retablie);
   bool fichier_undo(platform::ui::Button* annule, platform::ui::Button* retablie);
   bool fichier_redo(platform::ui::Button* annule, platform::ui::Button* retablie);
   // Puts the undo snapshot back and keeps nothing to redo: a change given up, not undone.

@@ -2,7 +2,8 @@
 // The family dialog `Feuil_Famille`, window 9 of Hexolar's window table: a small record sheet
 // on the catalogue's table "FAMILLE", one family at a time, opened modally by the main window
 // with a `Commande_Multiple` request. It works on pane 0's store of the main window (window
-// 1) and leaves it on the family table; its status texts go to the main window's status bar.
+// 1) and leaves it on the family table; its status texts go to its own status bar, which stays
+// in sight while the dialog is up.
 //
 // Files by concern, in src/feuil_famille/: design and controls (dessin.cpp), load,
 // activation, resize and unload (activation.cpp), display and navigation (affichage.cpp),
@@ -120,15 +121,22 @@ class Feuil_Famille : public platform::ui::Form {
   // Takes, before the dialog's first change, the undo snapshot to which closing without "ok"
   // puts the catalogue back.
   void Avant_Modification();
+  // Leaving without "ok": the entry typed is given up and the catalogue put back, or, when
+  // the snapshot could not be taken, a box says that the changes stay.
+  void Modifications_Abandonner();
+  void Etat(std::int16_t niveau, const std::string& texte);
 
   std::int16_t famille_ = 0;
   std::int16_t element_ = 0;
   bool demande_lue_ = false;
-  bool instantane_pris_ = false;
+  // The snapshot of the opening: not yet needed, taken, or refused by the store (it is not
+  // tried again: a later one would hold the changes made meanwhile).
+  enum class Instantane { Aucun, Pris, Impossible };
+  Instantane instantane_ = Instantane::Aucun;
   bool confirme_ = false;
   // The field whose text was typed and is not yet saved; -1 for none.
   std::int16_t saisie_modifiee_ = -1;
-  // The main window's status text when the dialog opened: the dialog writes its own there,
-  // and gives it back when it closes.
+  // The main window's status text when the dialog opened, which the store's own messages may
+  // replace meanwhile: it is given back when the dialog closes.
   std::string etat_principal_;
 };

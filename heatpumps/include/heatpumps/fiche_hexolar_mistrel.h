@@ -40,6 +40,7 @@ class Fiche_Hexolar_Mistrel : public Fiche {
   // The lineage's names for what the set-up keeps, on the template's slots that the detail
   // grid and the exchange read.
   std::int16_t& Prop_Detail_1 = Liaison_Detail;
+  std::int16_t& Prop_Detail_2 = Liaison_Detail2;
   std::int16_t& Prop_Image = Propriete_Image;
   std::string& Colonnes_Detail = Entete_Detail;
 

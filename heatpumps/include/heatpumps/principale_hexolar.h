@@ -83,8 +83,9 @@ class principale_hexolar : public principale_hexolar_mistrel {
   void VERIFFAMILLE_Click();
   platform::ui::Menu VERIFFAMILLE{Menu_context, "VERIFFAMILLE", -1, "Restructutration de la base"};
 
-  // The undo snapshot of pane 0 that Hexolar's dialogs take before their changes.
-  void Dialogue_Memo(const std::string& libelle) { Memo_Prendre(0, libelle); }
+  // The undo snapshot of pane 0 that Hexolar's dialogs take before their changes; false when
+  // it could not be taken.
+  bool Dialogue_Memo(const std::string& libelle) { return Memo_Prendre(0, libelle); }
 
  protected:
   // Pane 0's family button opens the family dialog.

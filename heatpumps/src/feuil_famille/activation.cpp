@@ -44,7 +44,7 @@ void Feuil_Famille::Form_Load() {
   Images_Donner(Toolbar_principale, fenetre.ImageList3, {{1, 9}, {2, 11}, {4, 4}, {5, 8}});
   Images_Donner(*Toolbar_dessin, fenetre.ImageList1(2), {{1, 11}, {2, 13}, {4, 14}, {5, 2}});
   demande_lue_ = false;
-  instantane_pris_ = false;
+  instantane_ = Instantane::Aucun;
   confirme_ = false;
   saisie_modifiee_ = -1;
   etat_principal_ = fenetre.StatusBar1.Panels()(3).Text();
@@ -81,9 +81,24 @@ bool Feuil_Famille::Demande_Ouvrir() {
 }
 
 void Feuil_Famille::Avant_Modification() {
-  if (instantane_pris_) return;
-  instantane_pris_ = true;
-  Principale().Dialogue_Memo("Modification des familles");
+  if (instantane_ != Instantane::Aucun) return;
+  instantane_ = Principale().Dialogue_Memo("Modification des familles") ? Instantane::Pris : Instantane::Impossible;
+}
+
+void Feuil_Famille::Modifications_Abandonner() {
+  // A field that loses the focus as the dialog goes saves nothing.
+  saisie_modifiee_ = -1;
+  if (instantane_ == Instantane::Pris) {
+    principale_hexolar& fenetre = Principale();
+    Magasin().Fichier_Memo_Abandonner(&fenetre.Toolbar_principale.Buttons()("annule"),
+                                      &fenetre.Toolbar_principale.Buttons()("retablie"));
+  } else if (instantane_ == Instantane::Impossible) {
+    platform::app::MsgBox("L'annulation des modifications des familles est impossible : elles sont conservées.");
+  }
+}
+
+void Feuil_Famille::Etat(std::int16_t niveau, const std::string& texte) {
+  GESTWIN::Barre_Etat_Message(*this, niveau, texte);
 }
 
 // The frame and the picture panel follow the window; the frame stops over the status bar
@@ -104,13 +119,8 @@ void Feuil_Famille::Form_Resize() {
 void Feuil_Famille::Form_Unload(std::int16_t&) {
   // Leaving without "ok" puts the catalogue back as it was when the dialog opened: the
   // changes given up are not there to redo.
-  if (instantane_pris_ && !confirme_) {
-    principale_hexolar& fenetre = Principale();
-    Magasin().Fichier_Memo_Abandonner(&fenetre.Toolbar_principale.Buttons()("annule"),
-                                      &fenetre.Toolbar_principale.Buttons()("retablie"));
-  }
-  instantane_pris_ = false;
-  // What the fields of the dialog said is of no use to the main window any more.
+  if (!confirme_) Modifications_Abandonner();
+  instantane_ = Instantane::Aucun;
   GESTWIN::Barre_Etat_Message(nullptr, GESTWIN::Information, etat_principal_);
   Entree().chargee(false);
 }

@@ -24,8 +24,6 @@ constexpr std::int32_t kCouleur_Blanc = 0xFFFFFF;
 constexpr std::int32_t kCouleur_Verrou = 0xC0C0C0;
 constexpr std::int16_t kCtrl = 2;
 
-void Etat(std::int16_t niveau, const std::string& texte) { GESTWIN::Barre_Etat_Message(nullptr, niveau, texte); }
-
 // The property that a key moves to from the field of property `tag`; 0 for none.
 std::int16_t Cible(std::int16_t tag, std::int16_t code, std::int16_t shift) {
   const bool ctrl = shift == kCtrl;

@@ -55,7 +55,7 @@ void Feuil_Famille::Famille_Ajouter() {
     bib.Element_Sauve(Variant(famille_), Familles::Propriete_Date, aujourdhui, nullptr, 0);
   }
   Famille_Affiche(famille_);
-  GESTWIN::Barre_Etat_Message(nullptr, GESTWIN::Information, "Une nouvelle famille a été créée.");
+  Etat(GESTWIN::Information, "Une nouvelle famille a été créée.");
 }
 
 // With no family shown there is nothing to delete.

@@ -542,7 +542,8 @@ class principale : public platform::ui::Form, public Feuille_Bibliotheque {
   // What Hexolar's own element and family commands take of the template's: the undo
   // snapshot of a pane, the family node of a pane's family tag, the focus given in a pane, and
   // the flag under which a new element is shown.
-  void Memo_Prendre(std::int16_t pane, const std::string& libelle);
+  // False when the snapshot could not be taken (after the store's box).
+  bool Memo_Prendre(std::int16_t pane, const std::string& libelle);
   // The undo snapshot of pane 0's element, before a value of its record sheet is written.
   void Modification_Memoriser();
   // Pane 0 alone again: the undo and redo buttons say what its own snapshots can do.

@@ -35,6 +35,11 @@ std::vector<Ligne_detail_station> Lignes_Station(CLS_Bib_ouverture& magasin, std
 bool Ligne_Station_Ecrire(CLS_Bib_ouverture& magasin, std::int16_t station, std::int16_t type,
                           std::int16_t colonne, const platform::vb::Variant& donnee);
 
+// Whether the station's first line of that type and column holds that value already, as the
+// store keeps it (a single real). The store is left on its first table.
+bool Ligne_Station_Tient(CLS_Bib_ouverture& magasin, std::int16_t station, std::int16_t type,
+                         std::int16_t colonne, const platform::vb::Variant& donnee);
+
 // The value of the station's first line of that type and column as a page's cell shows it,
 // "" when the station has none. The store is left on its first table.
 std::string Ligne_Station_Texte(CLS_Bib_ouverture& magasin, std::int16_t station, std::int16_t type,

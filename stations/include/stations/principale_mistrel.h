@@ -95,6 +95,11 @@ class principale_mistrel : public principale_hexolar_mistrel {
   // of that type and column again.
   bool Cellule_Station_Valide(platform::ui::Grid& grille, std::int16_t station, std::int16_t type,
                               std::int16_t colonne);
+  // The grid's current cell committed into the station's line of that type and column: a
+  // value that changes the line takes its own undo snapshot first, as a field of the sheet
+  // does; one the line holds already writes nothing.
+  void Cellule_Station_Enregistrer(platform::ui::Grid& grille, std::int16_t station, std::int16_t type,
+                                   std::int16_t colonne);
   // Leaves frequency grid Index for the other one, entering its cell (NewCol, 1).
   void Frequence_Passer(std::int16_t& Index, std::int32_t NewCol);
   // Set while a handler moves a grid's active cell itself, so that the grid's own leave-cell
