@@ -2,7 +2,7 @@
 
 #include "clavier_x.h"
 #include "programme_pilote.h"
-#include "platform/ui/screenshot.h"
+#include "test_support/settled_screen.h"
 
 #include <cstdio>
 
@@ -13,12 +13,11 @@ int Ecran_Programme(int argc, char** argv, const char* nom, const char* catalogu
   }
   const Clavier_X x;
   Programme_Pilote programme(argv[1], nom, catalogue);
-  // Shown, and answering after that: it has drawn its window.
   if (!programme.Demarrer() || !x.Attendre_Fenetres([](int n) { return n >= 1; }) || !programme.Repond()) {
     std::fprintf(stderr, "%s did not become ready\n", nom);
     return 1;
   }
-  const bool enregistre = platform::ui::screenshot::SaveScreen(argv[2]);
+  const bool enregistre = test_support::SaveSettledScreen(argv[2]);
   programme.Fermer();
   if (!enregistre) std::fprintf(stderr, "the screen could not be saved\n");
   return enregistre ? 0 : 1;

@@ -2,7 +2,7 @@
 
 #include "clavier_x.h"
 #include "programme_pilote.h"
-#include "platform/ui/screenshot.h"
+#include "test_support/settled_screen.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -31,7 +31,7 @@ int Selection_Programme(int argc, char** argv, const char* nom, const char* cata
     return 1;
   }
   x.Pointeur_Au_Coin();
-  platform::ui::screenshot::SaveScreen(argv[2]);
+  test_support::SaveSettledScreen(argv[2]);
   if (!x.Focus_Sur_La_Plus_Grande() || !x.Presser(kControl, kReturn)) {
     std::fprintf(stderr, "Ctrl+Return could not be pressed\n");
     return 1;

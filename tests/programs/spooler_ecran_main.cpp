@@ -5,7 +5,7 @@
 
 #include "platform/process/shell.h"
 #include "platform/process/suite_windows.h"
-#include "platform/ui/screenshot.h"
+#include "test_support/settled_screen.h"
 #include "test_support/patience.h"
 
 #include <chrono>
@@ -49,9 +49,7 @@ int main(int argc, char** argv) {
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
-  // Long enough for the X server to map and draw the window and its pages.
-  std::this_thread::sleep_for(std::chrono::seconds(2));
-  const bool enregistre = platform::ui::screenshot::SaveScreen(argv[3]);
+  const bool enregistre = test_support::SaveSettledScreen(argv[3]);
   const bool fermee = platform::process::SendKeys(*fenetre, platform::process::Keystrokes::kAltF4) && Attendre_Fin(tache);
   if (!fermee) {
     std::fprintf(stderr, "the preview did not close on Alt+F4\n");
