@@ -27,7 +27,7 @@ using Reponse = std::unique_ptr<T, Libere>;
 struct Fenetre {
   xcb_window_t id;
   int surface;
-  std::pair<int, int> place;
+  Clavier_X::Cadre cadre;
 };
 
 bool Attendre(const std::function<bool()>& condition) {
@@ -49,7 +49,9 @@ std::vector<Fenetre> Montrees(xcb_connection_t* lien, xcb_window_t racine) {
         xcb_get_window_attributes_reply(lien, xcb_get_window_attributes(lien, enfants[i]), nullptr));
     if (!attributs || attributs->map_state != XCB_MAP_STATE_VIEWABLE) continue;
     const Reponse<xcb_get_geometry_reply_t> place(xcb_get_geometry_reply(lien, xcb_get_geometry(lien, enfants[i]), nullptr));
-    if (place) montrees.push_back({enfants[i], place->width * place->height, {place->x, place->y}});
+    if (place) {
+      montrees.push_back({enfants[i], place->width * place->height, {place->x, place->y, place->width, place->height}});
+    }
   }
   return montrees;
 }
@@ -94,17 +96,14 @@ bool Clavier_X::Attendre_Gestionnaire() const {
   });
 }
 
-std::optional<std::pair<int, int>> Clavier_X::Place_De_La_Plus_Grande() const {
+std::optional<Clavier_X::Cadre> Clavier_X::Cadre_De_La_Plus_Grande() const {
   const std::optional<Fenetre> fenetre = La_Plus_Grande(x_->lien, x_->ecran);
   if (!fenetre) return std::nullopt;
-  return fenetre->place;
+  return fenetre->cadre;
 }
 
-bool Clavier_X::Attendre_Deplacee(const std::optional<std::pair<int, int>>& depuis) const {
-  return Attendre([&] {
-    const auto place = Place_De_La_Plus_Grande();
-    return place && place != depuis;
-  });
+bool Clavier_X::Attendre_Cadre(const std::function<bool(const std::optional<Cadre>&)>& voulu) const {
+  return Attendre([&] { return voulu(Cadre_De_La_Plus_Grande()); });
 }
 
 bool Clavier_X::Focus_Sur_La_Plus_Grande() const {

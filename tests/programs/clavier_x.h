@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <array>
 #include <optional>
-#include <utility>
 
 class Clavier_X {
  public:
@@ -24,10 +24,12 @@ class Clavier_X {
   // Waits until a window manager runs: it alone takes the requests of the root window's
   // children, so that it frames each window before the window is shown.
   bool Attendre_Gestionnaire() const;
-  // The place on the screen, in pixels, of the largest window shown (with the frame of a
-  // window manager, the frame's place); waits until it is no longer `depuis`.
-  std::optional<std::pair<int, int>> Place_De_La_Plus_Grande() const;
-  bool Attendre_Deplacee(const std::optional<std::pair<int, int>>& depuis) const;
+  // The place and size on the screen, in pixels (left, top, width, height), of the largest
+  // window shown: with the frame of a window manager, the frame's.
+  using Cadre = std::array<int, 4>;
+  std::optional<Cadre> Cadre_De_La_Plus_Grande() const;
+  // Waits until `voulu` accepts that frame (none when no window is shown).
+  bool Attendre_Cadre(const std::function<bool(const std::optional<Cadre>&)>& voulu) const;
   // Gives the keyboard focus to the largest window shown; false when none is.
   bool Focus_Sur_La_Plus_Grande() const;
   // Puts the pointer in the bottom-right corner of the screen, away from any tooltip.

@@ -10,9 +10,24 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 
 namespace {
+
+// Waits until the editor's window keeps its frame's place and size while the editor answers
+// two requests in a row: the window manager has framed it, and the editor has done what it
+// does once it knows its frame. `quitte`: a frame the window is to leave first.
+bool Cadre_Pose(const Clavier_X& x, Programme_Pilote& programme,
+                const std::optional<Clavier_X::Cadre>& quitte = std::nullopt) {
+  int reponses = 0;
+  std::optional<Clavier_X::Cadre> avant;
+  return x.Attendre_Cadre([&](const std::optional<Clavier_X::Cadre>& cadre) {
+    reponses = cadre && cadre != quitte && cadre == avant ? reponses + 1 : 0;
+    avant = cadre;
+    return reponses == 2 || (cadre && !programme.Repond());
+  }) && reponses == 2;
+}
 
 // The line after "[FENETRE]": the main window's place, size and state.
 std::string Ligne_Fenetre(const std::string& fichier) {
@@ -43,16 +58,14 @@ int main(int argc, char** argv) {
   }
   for (int fois = 0; fois < 3; ++fois) {
     Programme_Pilote programme(principal, nom, argv[3]);
-    // The window manager frames the window before it shows it; once the editor has answered
-    // after that, it knows its frame.
-    if (!programme.Demarrer() || !x.Attendre_Fenetres([](int n) { return n >= 1; }) || !programme.Repond()) {
+    if (!programme.Demarrer() || !Cadre_Pose(x, programme)) {
       std::fprintf(stderr, "%s did not become ready\n", nom.c_str());
       return 1;
     }
     if (fois == 1) {
-      const auto avant = x.Place_De_La_Plus_Grande();
+      const std::optional<Clavier_X::Cadre> avant = x.Cadre_De_La_Plus_Grande();
       const std::string deplacer = "xdotool search --onlyvisible --class '" + nom + "' windowmove 300 200";
-      if (std::system(deplacer.c_str()) != 0 || !x.Attendre_Deplacee(avant) || !programme.Repond()) {
+      if (std::system(deplacer.c_str()) != 0 || !Cadre_Pose(x, programme, avant)) {
         std::fprintf(stderr, "%s could not be moved\n", nom.c_str());
         return 1;
       }
