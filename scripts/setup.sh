@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ clang libclang-rt-14-dev
+  cmake ninja-build g++ clang libclang-rt-14-dev lld
   qt6-base-dev libzip-dev libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev
   xvfb xauth poppler-utils
   twm  # a window manager that frames windows after they are shown, for the window-size test

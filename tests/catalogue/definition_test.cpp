@@ -3,8 +3,9 @@
 #include "store_fixture.h"
 
 #include "platform/ansi/windows1252.h"
+#include "platform/files/read_log.h"
 
-#include <chrono>
+#include <cstdint>
 
 namespace {
 
@@ -386,7 +387,7 @@ TEST_F(StoreTest, AValueListColumnWhoseNumbersAreNoneIsToldAtOpening) {
 }
 
 // A definition of 3,000 properties: each query of a value list, as a table view makes one per
-// cell, costs nothing of the tables' size, and the whole stays linear in the definition.
+// cell, reads neither the definition again nor the tables.
 TEST_F(StoreTest, ValueListQueriesDoNotGrowWithTheSizeOfTheTables) {
   CatalogueBuilder catalogue = Avec_Liste_Zone("GRAND", {{"0", "H1"}, {"1", "H2"}});
   for (std::int16_t p = 3; p <= 3002; ++p) {
@@ -394,11 +395,9 @@ TEST_F(StoreTest, ValueListQueriesDoNotGrowWithTheSizeOfTheTables) {
   }
   CLS_Bib_ouverture store;
   Open(store, catalogue, "GRAND.CAT");
-  const auto debut = std::chrono::steady_clock::now();
+  const std::uint64_t lus = platform::files::BytesReadSoFar();
   for (std::int16_t p = 3; p <= 3002; ++p) EXPECT_EQ(store.QCM_charge("ZONE", 1, ";"), "H1;H2;");
-  const auto duree = std::chrono::steady_clock::now() - debut;
-  // Reading the whole definition for each query took some 5 ms each, 15 s in all.
-  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(duree).count(), 3000);
+  EXPECT_EQ(platform::files::BytesReadSoFar() - lus, 0U) << "bytes read by 3,000 queries";
 }
 
 }  // namespace

@@ -31,9 +31,9 @@ constexpr int kSequences = 24;
 constexpr int kSteps = 40;
 constexpr int kWriteSequences = 200;
 constexpr int kWriteSteps = 12;
-// The writing sequences run as that many tests of consecutive seeds, each well within the
-// time a test may take.
-constexpr int kWriteShards = 8;
+// The writing sequences run as that many tests of consecutive seeds, five each, so that each
+// takes a fifth of the time a test may take or less on a slow machine of two busy cores.
+constexpr int kWriteShards = 40;
 // One sequence in kFaultEvery has one of its steps run again with a fault at each of its write
 // points in turn.
 constexpr int kFaultEvery = 4;

@@ -1,9 +1,10 @@
 // Fichier_Version and Fichier_Commentaire read the end of a file and never show a box.
 
 #include "conteneur_test_fixture.h"
+#include "platform/files/read_log.h"
 #include "test_support/scripted_interaction.h"
 
-#include <chrono>
+#include <cstdint>
 
 namespace {
 
@@ -61,11 +62,11 @@ TEST_F(ConteneurTest, AFileWithoutTrailerIsRefusedWithinABoundedReadFromItsEnd) 
   const std::string fichier = temp_.windows("GRAND.CAT");
   test_support::ScriptedInteraction boxes;
   boxes.ExpectBox("Le numero de version de ce fichier est incompatible.\rSon chargement est annulé.");
-  const auto debut = std::chrono::steady_clock::now();
+  const std::uint64_t lus = platform::files::BytesReadSoFar();
   EXPECT_EQ(GESTFICH::Fichier_Version(fichier), 0.0f);
   EXPECT_EQ(GESTFICH::Fichier_Commentaire(fichier), "");
   EXPECT_FALSE(GESTFICH::Fichier_Conteneur_Lit(fichier, Out()));
-  EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(2));
+  EXPECT_LT(platform::files::BytesReadSoFar() - lus, std::uint64_t{1} << 20) << "bytes read of 256 MB";
   EXPECT_TRUE(Tree("out").empty());
 }
 

@@ -1,5 +1,7 @@
 #include "clavier_x.h"
 
+#include "test_support/patience.h"
+
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
@@ -25,7 +27,17 @@ using Reponse = std::unique_ptr<T, Libere>;
 struct Fenetre {
   xcb_window_t id;
   int surface;
+  Clavier_X::Cadre cadre;
 };
+
+bool Attendre(const std::function<bool()>& condition) {
+  const auto limite = std::chrono::steady_clock::now() + test_support::kNeverHappened;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > limite) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return true;
+}
 
 std::vector<Fenetre> Montrees(xcb_connection_t* lien, xcb_window_t racine) {
   std::vector<Fenetre> montrees;
@@ -37,9 +49,20 @@ std::vector<Fenetre> Montrees(xcb_connection_t* lien, xcb_window_t racine) {
         xcb_get_window_attributes_reply(lien, xcb_get_window_attributes(lien, enfants[i]), nullptr));
     if (!attributs || attributs->map_state != XCB_MAP_STATE_VIEWABLE) continue;
     const Reponse<xcb_get_geometry_reply_t> place(xcb_get_geometry_reply(lien, xcb_get_geometry(lien, enfants[i]), nullptr));
-    if (place) montrees.push_back({enfants[i], place->width * place->height});
+    if (place) {
+      montrees.push_back({enfants[i], place->width * place->height, {place->x, place->y, place->width, place->height}});
+    }
   }
   return montrees;
+}
+
+std::optional<Fenetre> La_Plus_Grande(xcb_connection_t* lien, const xcb_screen_t* ecran) {
+  if (ecran == nullptr) return std::nullopt;
+  std::optional<Fenetre> choisie;
+  for (const Fenetre& f : Montrees(lien, ecran->root)) {
+    if (!choisie || f.surface > choisie->surface) choisie = f;
+  }
+  return choisie;
 }
 
 }  // namespace
@@ -62,22 +85,30 @@ int Clavier_X::Fenetres_Montrees() const {
 }
 
 bool Clavier_X::Attendre_Fenetres(const std::function<bool(int)>& voulu) const {
-  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (!voulu(Fenetres_Montrees())) {
-    if (std::chrono::steady_clock::now() > limite) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  return true;
+  return Attendre([&] { return voulu(Fenetres_Montrees()); });
+}
+
+bool Clavier_X::Attendre_Gestionnaire() const {
+  return Ouvert() && Attendre([this] {
+    const Reponse<xcb_get_window_attributes_reply_t> racine(
+        xcb_get_window_attributes_reply(x_->lien, xcb_get_window_attributes(x_->lien, x_->ecran->root), nullptr));
+    return racine && (racine->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT) != 0;
+  });
+}
+
+std::optional<Clavier_X::Cadre> Clavier_X::Cadre_De_La_Plus_Grande() const {
+  const std::optional<Fenetre> fenetre = La_Plus_Grande(x_->lien, x_->ecran);
+  if (!fenetre) return std::nullopt;
+  return fenetre->cadre;
+}
+
+bool Clavier_X::Attendre_Cadre(const std::function<bool(const std::optional<Cadre>&)>& voulu) const {
+  return Attendre([&] { return voulu(Cadre_De_La_Plus_Grande()); });
 }
 
 bool Clavier_X::Focus_Sur_La_Plus_Grande() const {
-  if (!Ouvert()) return false;
-  const Fenetre* choisie = nullptr;
-  const std::vector<Fenetre> montrees = Montrees(x_->lien, x_->ecran->root);
-  for (const Fenetre& f : montrees) {
-    if (choisie == nullptr || f.surface > choisie->surface) choisie = &f;
-  }
-  if (choisie == nullptr) return false;
+  const std::optional<Fenetre> choisie = La_Plus_Grande(x_->lien, x_->ecran);
+  if (!choisie) return false;
   xcb_set_input_focus(x_->lien, XCB_INPUT_FOCUS_POINTER_ROOT, choisie->id, XCB_CURRENT_TIME);
   xcb_flush(x_->lien);
   return true;

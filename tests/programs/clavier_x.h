@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <array>
 #include <optional>
 
 class Clavier_X {
@@ -18,8 +19,17 @@ class Clavier_X {
   bool Ouvert() const;
   // The number of top-level windows shown (mapped and viewable).
   int Fenetres_Montrees() const;
-  // Waits up to 20 seconds until the number of windows shown is one that `voulu` accepts.
+  // Waits until the number of windows shown is one that `voulu` accepts.
   bool Attendre_Fenetres(const std::function<bool(int)>& voulu) const;
+  // Waits until a window manager runs: it alone takes the requests of the root window's
+  // children, so that it frames each window before the window is shown.
+  bool Attendre_Gestionnaire() const;
+  // The place and size on the screen, in pixels (left, top, width, height), of the largest
+  // window shown: with the frame of a window manager, the frame's.
+  using Cadre = std::array<int, 4>;
+  std::optional<Cadre> Cadre_De_La_Plus_Grande() const;
+  // Waits until `voulu` accepts that frame (none when no window is shown).
+  bool Attendre_Cadre(const std::function<bool(const std::optional<Cadre>&)>& voulu) const;
   // Gives the keyboard focus to the largest window shown; false when none is.
   bool Focus_Sur_La_Plus_Grande() const;
   // Puts the pointer in the bottom-right corner of the screen, away from any tooltip.

@@ -78,7 +78,7 @@ TEST_F(DovranePannes, AStartAfterThirtyKillsOpensTheCatalogueAndLeavesTmpHolding
     ASSERT_NE(tache.id(), 0);
     if (k % 3 == 2) {
       // During the closing save.
-      ASSERT_TRUE(Attendre([&] { return Repond() || !tache.En_Vie(); }, 30s));
+      ASSERT_TRUE(Attendre([&] { return Repond() || !tache.En_Vie(); }, test_support::kNeverHappened));
       suite.Executer("FERMER;" + suite.etude());
       std::this_thread::sleep_for(moment(fermeture));
     } else {
@@ -271,12 +271,12 @@ TEST_F(DovranePannes, ASaveAndAnOpeningOfTheSameCodeAtOnceDoNotMeet) {
   EXPECT_EQ(suite.Executer("FERMER;" + suite.etude()), Outcome::kAcknowledged);
   const Variable journal(test_support::kBoxJournalVariable, suite.Hote("boites_second.txt").string());
   const Tache second(suite, suite.standard() + ";;;;SAISIE");
-  ASSERT_TRUE(suite.Attendre_Fin(60s));
+  ASSERT_TRUE(suite.Attendre_Fin());
   ASSERT_TRUE(suite.Attendre_Recus(1));
   EXPECT_GT(fs::last_write_time(suite.Hote("DOSSIERS/DEMO/DEPARTEMENTS.CAT")), avant);
   EXPECT_EQ(Boites(), "");
   // The second one opened its catalogue beside, without a box.
-  EXPECT_TRUE(Attendre([&] { return !Verrou(Tmp(), ".LKB").empty(); }, 20s));
+  EXPECT_TRUE(Attendre([&] { return !Verrou(Tmp(), ".LKB").empty(); }, test_support::kNeverHappened));
   EXPECT_TRUE(second.En_Vie());
   EXPECT_EQ(Lire(suite.Hote("boites_second.txt")), "");
 }
@@ -286,7 +286,7 @@ TEST_F(DovranePannes, ASaveAndAnOpeningOfTheSameCodeAtOnceDoNotMeet) {
 TEST_F(DovranePannes, TwoCopiesOnTwoCataloguesEachAnswerForTheirOwnAndTheLastOneStillCloses) {
   ASSERT_TRUE(suite.Demarrer(Ligne_Etude()));
   const Tache seconde(suite, suite.standard() + ";;;ETUDE|APPEL;SAISIE");
-  ASSERT_TRUE(Attendre([&] { return suite.Executer("RAPPEL;" + suite.standard()) == Outcome::kAcknowledged; }, 20s));
+  ASSERT_TRUE(Attendre([&] { return suite.Executer("RAPPEL;" + suite.standard()) == Outcome::kAcknowledged; }, test_support::kNeverHappened));
   EXPECT_EQ(suite.Executer("RAPPEL;" + suite.etude()), Outcome::kAcknowledged);
   EXPECT_EQ(suite.Executer("FERMER;" + suite.principal + "AUTRE.CAT"), Outcome::kRefused);
 
@@ -318,7 +318,7 @@ TEST_F(DovranePannes, AFullDiskAtClosingKeepsTheProgramOpenUntilTheSaveSucceeds)
   ASSERT_EQ(::prlimit(pid, RLIMIT_FSIZE, &pleine, nullptr), 0);
 
   EXPECT_EQ(suite.Executer("FERMER;" + suite.etude()), Outcome::kAcknowledged);
-  ASSERT_TRUE(Attendre([&] { return Boites().find("a échoué") != std::string::npos; }, 20s)) << Boites();
+  ASSERT_TRUE(Attendre([&] { return Boites().find("a échoué") != std::string::npos; }, test_support::kNeverHappened)) << Boites();
   std::this_thread::sleep_for(500ms);
   EXPECT_TRUE(platform::process::TaskRunning(pid));
   EXPECT_EQ(Lire(suite.Hote("DOSSIERS/DEMO/DEPARTEMENTS.CAT")), avant);

@@ -5,12 +5,10 @@
 
 #include "clavier_x.h"
 #include "programme_pilote.h"
-#include "platform/ui/screenshot.h"
+#include "test_support/settled_screen.h"
 
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <thread>
 
 namespace {
 
@@ -30,11 +28,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   Programme_Pilote dovrane(argv[1], "DOVRANE", "DEPARTEMENTS");
-  if (!dovrane.Demarrer() || !x.Attendre_Fenetres([](int n) { return n >= 1; })) {
+  if (!dovrane.Demarrer() || !x.Attendre_Fenetres([](int n) { return n >= 1; }) || !dovrane.Repond()) {
     std::fprintf(stderr, "Dovrane did not become ready\n");
     return 1;
   }
-  std::this_thread::sleep_for(std::chrono::seconds(1));
   x.Pointeur_Au_Coin();
   const int avant = x.Fenetres_Montrees();
   if (!x.Focus_Sur_La_Plus_Grande() || !x.Presser(kF7)) {
@@ -43,8 +40,7 @@ int main(int argc, char** argv) {
   }
   const bool montree = x.Attendre_Fenetres([avant](int n) { return n >= avant + 1; });
   if (!montree) std::fprintf(stderr, "no window was shown after F7 (%d before)\n", avant);
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
-  platform::ui::screenshot::SaveScreen(argv[2]);
+  test_support::SaveSettledScreen(argv[2]);
   x.Presser(kEscape);
   dovrane.Fermer();
   return montree ? 0 : 1;

@@ -117,7 +117,7 @@ TEST_F(DovraneDeuxUtilisateurs, TheSecondUserFindsTheCatalogueOpenAndTouchesNoth
   std::ofstream(script) << "fiche\nnoeud\tIlle-et-Vilaine\nsaisir\t6\t-4,5\nentree\n";
   const Tache a(Lancer(kUserA, {std::string(test_support::kUserScriptVariable) + "=" + script.string()}));
   ASSERT_NE(a.id(), 0);
-  ASSERT_TRUE(Attendre([&] { return Pret(kUserA) || !a.En_Vie(); }, 30s));
+  ASSERT_TRUE(Attendre([&] { return Pret(kUserA) || !a.En_Vie(); }, test_support::kNeverHappened));
   ASSERT_TRUE(a.En_Vie()) << Boites(kUserA);
   ASSERT_EQ(Script_Executer(static_cast<pid_t>(a.id()), script), "");
   const std::map<std::string, std::string> avant = Contenu(Tmp());
@@ -125,7 +125,7 @@ TEST_F(DovraneDeuxUtilisateurs, TheSecondUserFindsTheCatalogueOpenAndTouchesNoth
   {
     const Tache b(Lancer(kUserB));
     ASSERT_NE(b.id(), 0);
-    EXPECT_TRUE(b.Fin(20s));  // else killed here, and what it did is looked at below
+    EXPECT_TRUE(b.Fin());  // else killed here, and what it did is looked at below
   }
   EXPECT_EQ(Boites(kUserB), kTitre + "Le catalogue '" + suite.etude() +
                                 "' est déjà ouvert pour modification dans un autre programme...\\rSon ouverture "

@@ -1,6 +1,7 @@
 #include "programme_pilote.h"
 
 #include "platform/dde/conversation.h"
+#include "test_support/patience.h"
 
 #include <chrono>
 #include <csignal>
@@ -11,14 +12,16 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-bool Accepte(const std::string& nom, const std::string& commande) {
-  platform::dde::Conversation conversation(std::chrono::milliseconds(500));
+// `patience`: short for a probe made again until it is accepted.
+bool Accepte(const std::string& nom, const std::string& commande,
+             std::chrono::milliseconds patience = test_support::kNeverHappened) {
+  platform::dde::Conversation conversation(patience);
   return conversation.Open(nom + "|PRINCIPALE") == platform::dde::Outcome::kAcknowledged &&
          conversation.Execute(commande) == platform::dde::Outcome::kAcknowledged;
 }
 
 bool Attendre_Fin(platform::process::TaskId tache) {
-  const auto limite = Clock::now() + std::chrono::seconds(60);
+  const auto limite = Clock::now() + test_support::kNeverHappened;
   while (Clock::now() < limite) {
     if (!platform::process::TaskRunning(tache)) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -43,13 +46,15 @@ bool Programme_Pilote::Demarrer(const std::string& suite_ligne) {
   tache_ = platform::process::Shell(principal_ + nom_ + ".EXE " + etude_ + suite_ligne);
   if (tache_ == 0) return false;
   // Accepted only once the first activation has filled the tree.
-  const auto limite = Clock::now() + std::chrono::seconds(60);
-  while (!Accepte(nom_, "RAPPEL;" + etude_)) {
+  const auto limite = Clock::now() + test_support::kNeverHappened;
+  while (!Accepte(nom_, "RAPPEL;" + etude_, std::chrono::milliseconds(500))) {
     if (Clock::now() > limite || !platform::process::TaskRunning(tache_)) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   return true;
 }
+
+bool Programme_Pilote::Repond() { return Accepte(nom_, "RAPPEL;" + etude_); }
 
 bool Programme_Pilote::Fermer() {
   if (tache_ == 0) return true;

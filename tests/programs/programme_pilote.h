@@ -20,6 +20,9 @@ class Programme_Pilote {
   // The same with the fields after the study's path on the command line (";;DEMO;;SAISIE"
   // for Demarrer()).
   bool Demarrer(const std::string& suite_ligne);
+  // Whether the editor answers a request: once it has, it has taken in what the window
+  // system told it before the request was made.
+  bool Repond();
   // Asks the editor to close; false when it is still running after that.
   bool Fermer();
 

@@ -6,28 +6,16 @@
 #include "platform/vb/conversion.h"
 #include "platform/vb/strings.h"
 #include "platform/files/paths.h"
-#include "platform/vb/events.h"
+#include "test_support/wait.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <functional>
-#include <thread>
 #include <utility>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-bool Attendre(const std::function<bool()>& condition, std::chrono::milliseconds patience) {
-  const auto fin = std::chrono::steady_clock::now() + patience;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > fin) return false;
-    platform::vb::DoEvents();
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return true;
-}
 
 std::string Code_Catalogue(const std::string& programme) {
   if (programme == "HEXOLAR") return "PAC";
@@ -78,28 +66,28 @@ std::string Suite_Programme::Ligne(std::string forme) const {
 bool Suite_Programme::Demarrer(const std::string& ligne_commande) {
   tache_ = platform::process::Shell(principal + nom_ + ".EXE " + ligne_commande);
   if (tache_ == 0) return false;
-  return Attendre(
+  return test_support::WaitUntil(
       [this] {
         platform::dde::Conversation essai(std::chrono::milliseconds(500));
         return essai.Open(nom_ + "|PRINCIPALE") == platform::dde::Outcome::kAcknowledged ||
                !platform::process::TaskRunning(tache_);
       },
-      std::chrono::seconds(20)) &&
+      test_support::kNeverHappened) &&
          platform::process::TaskRunning(tache_);
 }
 
 platform::dde::Outcome Suite_Programme::Executer(const std::string& commande) const {
-  platform::dde::Conversation conversation;
+  platform::dde::Conversation conversation(test_support::kNeverHappened);
   const platform::dde::Outcome ouverte = conversation.Open(nom_ + "|PRINCIPALE");
   return ouverte == platform::dde::Outcome::kAcknowledged ? conversation.Execute(commande) : ouverte;
 }
 
 bool Suite_Programme::Attendre_Fin(std::chrono::milliseconds patience) {
-  return Attendre([this] { return !platform::process::TaskRunning(tache_); }, patience);
+  return test_support::WaitUntil([this] { return !platform::process::TaskRunning(tache_); }, patience);
 }
 
 bool Suite_Programme::Attendre_Recus(std::size_t nombre, std::chrono::milliseconds patience) {
-  return Attendre([this, nombre] { return recus.size() >= nombre; }, patience);
+  return test_support::WaitUntil([this, nombre] { return recus.size() >= nombre; }, patience);
 }
 
 std::vector<std::string> Suite_Programme::Relire(const std::string& catalogue, const Dialecte_Catalogue& dialecte,

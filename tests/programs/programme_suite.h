@@ -8,6 +8,7 @@
 #include "platform/dde/source.h"
 #include "platform/process/shell.h"
 #include "test_support/isolated_links.h"
+#include "test_support/patience.h"
 #include "test_support/temp_folder.h"
 
 #include <chrono>
@@ -42,9 +43,9 @@ class Suite_Programme {
   // Starts "<nom>.EXE <command line>" and waits until it answers a DDE link.
   bool Demarrer(const std::string& ligne_commande);
   platform::dde::Outcome Executer(const std::string& commande) const;
-  bool Attendre_Fin(std::chrono::milliseconds patience = std::chrono::seconds(20));
+  bool Attendre_Fin(std::chrono::milliseconds patience = test_support::kNeverHappened);
   // Waits until the caller has received `nombre` commands.
-  bool Attendre_Recus(std::size_t nombre, std::chrono::milliseconds patience = std::chrono::seconds(20));
+  bool Attendre_Recus(std::size_t nombre, std::chrono::milliseconds patience = test_support::kNeverHappened);
 
   // Windows forms: the main folder (final "\"), the editor's standard catalogue, the study's one.
   std::string principal;

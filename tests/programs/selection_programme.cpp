@@ -2,12 +2,10 @@
 
 #include "clavier_x.h"
 #include "programme_pilote.h"
-#include "platform/ui/screenshot.h"
+#include "test_support/settled_screen.h"
 
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <thread>
 
 namespace {
 
@@ -28,13 +26,12 @@ int Selection_Programme(int argc, char** argv, const char* nom, const char* cata
   }
   Programme_Pilote programme(argv[1], nom, catalogue);
   if (!programme.Demarrer(";;DEMO;ETUDE|APPEL;SELECTION") ||
-      !x.Attendre_Fenetres([](int n) { return n > 0; })) {
+      !x.Attendre_Fenetres([](int n) { return n > 0; }) || !programme.Repond()) {
     std::fprintf(stderr, "%s did not become ready\n", nom);
     return 1;
   }
-  std::this_thread::sleep_for(std::chrono::seconds(1));
   x.Pointeur_Au_Coin();
-  platform::ui::screenshot::SaveScreen(argv[2]);
+  test_support::SaveSettledScreen(argv[2]);
   if (!x.Focus_Sur_La_Plus_Grande() || !x.Presser(kControl, kReturn)) {
     std::fprintf(stderr, "Ctrl+Return could not be pressed\n");
     return 1;

@@ -5,7 +5,8 @@
 
 #include "platform/process/shell.h"
 #include "platform/process/suite_windows.h"
-#include "platform/ui/screenshot.h"
+#include "test_support/settled_screen.h"
+#include "test_support/patience.h"
 
 #include <chrono>
 #include <csignal>
@@ -19,7 +20,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 bool Attendre_Fin(platform::process::TaskId tache) {
-  const auto limite = Clock::now() + std::chrono::seconds(30);
+  const auto limite = Clock::now() + test_support::kNeverHappened;
   while (Clock::now() < limite) {
     if (!platform::process::TaskRunning(tache)) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -40,7 +41,7 @@ int main(int argc, char** argv) {
       platform::process::Shell(principal + "ZOLT_SPL.EXE A;1;V;3;" + titre + "; 1;1.223;");
   if (tache == 0) return 1;
   std::optional<platform::process::SuiteWindow> fenetre;
-  const auto limite = Clock::now() + std::chrono::seconds(60);
+  const auto limite = Clock::now() + test_support::kNeverHappened;
   while (!(fenetre = platform::process::FindWindow("Visualisation " + titre))) {
     if (Clock::now() > limite || !platform::process::TaskRunning(tache)) {
       std::fprintf(stderr, "the preview did not show\n");
@@ -48,9 +49,7 @@ int main(int argc, char** argv) {
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
-  // Long enough for the X server to map and draw the window and its pages.
-  std::this_thread::sleep_for(std::chrono::seconds(2));
-  const bool enregistre = platform::ui::screenshot::SaveScreen(argv[3]);
+  const bool enregistre = test_support::SaveSettledScreen(argv[3]);
   const bool fermee = platform::process::SendKeys(*fenetre, platform::process::Keystrokes::kAltF4) && Attendre_Fin(tache);
   if (!fermee) {
     std::fprintf(stderr, "the preview did not close on Alt+F4\n");

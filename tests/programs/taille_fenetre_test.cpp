@@ -44,7 +44,7 @@ TEST_P(TailleFenetreTest, AFramedWindowComesBackAtTheSizeAndPlaceItClosedWith) {
                              "IconFont \"fixed\"\nResizeFont \"fixed\"\nIconManagerFont \"fixed\"\n";
   const std::filesystem::path journal = suite.Hote("TMP\\taille.txt");
   const std::string commande = "timeout 180 xvfb-run -a -s '-screen 0 1280x1024x24' sh -c \"twm -f '" +
-                               reglages.string() + "' & sleep 1; env QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0 '" +
+                               reglages.string() + "' & env QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0 '" +
                                TAILLE_FENETRE + "' '" + suite.principal + "' " + editeur.nom + " " + editeur.catalogue +
                                "\" > '" + journal.string() + "' 2>&1";
   ASSERT_EQ(std::system(commande.c_str()), 0) << Tout_Lire(journal);

@@ -1,6 +1,8 @@
 #include "tmp_partage.h"
 
 #include "test_support/file_age.h"
+#include "test_support/patience.h"
+#include "test_support/wait.h"
 
 #include <gtest/gtest.h>
 
@@ -14,12 +16,7 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 bool Attendre(const std::function<bool()>& condition, std::chrono::milliseconds patience) {
-  const auto fin = std::chrono::steady_clock::now() + patience;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > fin) return false;
-    std::this_thread::sleep_for(20ms);
-  }
-  return true;
+  return test_support::WaitUntil(condition, patience);
 }
 
 Tache::Tache(const Suite_Programme& suite, const std::string& ligne)
@@ -29,7 +26,7 @@ bool Tache::En_Vie() const { return platform::process::TaskRunning(id_); }
 
 void Tache::Tuer() const {
   if (id_ != 0 && En_Vie()) ::kill(static_cast<pid_t>(id_), SIGKILL);
-  Attendre([this] { return !En_Vie(); }, 10s);
+  Attendre([this] { return !En_Vie(); }, test_support::kNeverHappened);
 }
 
 bool Tache::Fin(std::chrono::milliseconds patience) const {
@@ -81,6 +78,6 @@ std::string Script_Executer(pid_t tache, const fs::path& script) {
   const fs::path fait = script.string() + ".fait";
   fs::remove(fait);
   if (::kill(tache, SIGUSR1) != 0) return "SIGUSR1 n'a pas atteint le programme";
-  if (!Attendre([&] { return fs::exists(fait); }, 20s)) return "le script n'a pas été exécuté";
+  if (!Attendre([&] { return fs::exists(fait); }, test_support::kNeverHappened)) return "le script n'a pas été exécuté";
   return Lire(fait);
 }

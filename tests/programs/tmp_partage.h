@@ -2,6 +2,7 @@
 // What the tests of an editor's program see of the folders it works in: its suite's TMP,
 // its lock files, the programs started beside the suite's own.
 
+#include "test_support/patience.h"
 #include "programme_suite.h"
 
 #include <sys/types.h>
@@ -28,7 +29,7 @@ class Tache {
   platform::process::TaskId id() const { return id_; }
   bool En_Vie() const;
   void Tuer() const;  // SIGKILL, then waits for the end
-  bool Fin(std::chrono::milliseconds patience = std::chrono::seconds(30)) const;
+  bool Fin(std::chrono::milliseconds patience = test_support::kNeverHappened) const;
 
  private:
   platform::process::TaskId id_;

@@ -3,6 +3,7 @@
 #include "change_log_hook.h"
 #include "fault_point_hook.h"
 #include "folder_names.h"
+#include "read_log_hook.h"
 #include "system_error.h"
 
 #include <fcntl.h>
@@ -78,6 +79,7 @@ std::size_t PosixFile::ReadAt(std::int64_t offset, char* out, std::size_t count)
     if (got == 0) break;
     done += static_cast<std::size_t>(got);
   }
+  NoteRead(done);
   return done;
 }
 

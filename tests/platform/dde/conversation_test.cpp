@@ -3,6 +3,7 @@
 
 #include "platform/process/local_link.h"
 #include "test_support/isolated_links.h"
+#include "test_support/patience.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 namespace {
 
 using platform::dde::Conversation;
+using test_support::kNeverHappened;
 using platform::dde::Outcome;
 using platform::dde::Source;
 
@@ -44,7 +46,7 @@ class RecordingSource {
 };
 
 Outcome OpenAndExecute(const std::string& link_topic, const std::string& command) {
-  Conversation conversation;
+  Conversation conversation(kNeverHappened);
   const Outcome opened = conversation.Open(link_topic);
   return opened == Outcome::kAcknowledged ? conversation.Execute(command) : opened;
 }
@@ -75,7 +77,7 @@ TEST_F(ConversationTest, ARefusedLinkIsToldFromAMissingServer) {
   ASSERT_TRUE(principale_.Listen("DOVRANE", "PRINCIPALE"));
   principale_.accept_link = false;
 
-  Conversation conversation;
+  Conversation conversation(kNeverHappened);
   EXPECT_EQ(conversation.Open("DOVRANE|PRINCIPALE"), Outcome::kRefused);
   EXPECT_EQ(conversation.Execute("FERMER;x"), Outcome::kBroken);
   EXPECT_TRUE(principale_.commands.empty());
@@ -157,7 +159,7 @@ TEST_F(ConversationTest, ALinkToTwoCopiesOutlivesTheOneThatEnds) {
   RecordingSource second;
   ASSERT_TRUE(second.Listen("DOVRANE", "PRINCIPALE"));
   principale_.acknowledge = false;
-  Conversation conversation;
+  Conversation conversation(kNeverHappened);
   ASSERT_EQ(conversation.Open("DOVRANE|PRINCIPALE"), Outcome::kAcknowledged);
   EXPECT_EQ(conversation.Execute("RAPPEL;b"), Outcome::kAcknowledged);
   principale_.source.Close();
@@ -170,7 +172,7 @@ TEST_F(ConversationTest, ALinkToTwoCopiesOutlivesTheOneThatEnds) {
 
 TEST_F(ConversationTest, OneLinkCarriesSeveralExecutesUntilClosed) {
   ASSERT_TRUE(principale_.Listen("DOVRANE", "PRINCIPALE"));
-  Conversation conversation;
+  Conversation conversation(kNeverHappened);
   ASSERT_EQ(conversation.Open("DOVRANE|PRINCIPALE"), Outcome::kAcknowledged);
   EXPECT_EQ(conversation.Execute("RAPPEL;a"), Outcome::kAcknowledged);
   EXPECT_EQ(conversation.Execute("RAPPEL;b"), Outcome::kAcknowledged);

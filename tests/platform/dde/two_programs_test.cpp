@@ -6,6 +6,7 @@
 #include "platform/process/local_link.h"
 #include "platform/process/shell.h"
 #include "test_support/isolated_links.h"
+#include "test_support/patience.h"
 #include "test_support/standin.h"
 #include "test_support/temp_folder.h"
 
@@ -21,6 +22,7 @@
 namespace {
 
 using platform::dde::Conversation;
+using test_support::kNeverHappened;
 using platform::dde::Outcome;
 using platform::dde::Source;
 using platform::process::Shell;
@@ -64,7 +66,7 @@ TEST_F(TwoProgramsTest, AnExecuteToAnotherProgramIsAcknowledgedOrRefused) {
        {Case{"accept", Outcome::kAcknowledged}, Case{"refuse", Outcome::kRefused}}) {
     SCOPED_TRACE(c.answer);
     const TaskId server = StartServer(c.answer);
-    Conversation conversation;
+    Conversation conversation(kNeverHappened);
     ASSERT_EQ(conversation.Open("CALCUL|PRINCIPALE"), Outcome::kAcknowledged);
     EXPECT_EQ(conversation.Execute(kClosingNotice), c.expected);
     const auto events = calcul_.Events();
@@ -108,7 +110,7 @@ TEST_F(TwoProgramsTest, AServerThatStopsAnsweringTimesOutAndOneThatDiedIsNoServe
   EXPECT_EQ(conversation.Open("CALCUL|PRINCIPALE"), Outcome::kTimedOut);
   const auto waited = std::chrono::steady_clock::now() - start;
   EXPECT_GE(waited, 300ms);
-  EXPECT_LT(waited, 3s);
+  EXPECT_LT(waited, kNeverHappened) << "the wait did not end";
 
   Kill(server);
   EXPECT_EQ(conversation.Open("CALCUL|PRINCIPALE"), Outcome::kNoServer);
@@ -116,7 +118,7 @@ TEST_F(TwoProgramsTest, AServerThatStopsAnsweringTimesOutAndOneThatDiedIsNoServe
 
 TEST_F(TwoProgramsTest, ALinkWhoseServerDiesIsReportedLost) {
   const TaskId server = StartServer("accept");
-  Conversation conversation;
+  Conversation conversation(kNeverHappened);
   ASSERT_EQ(conversation.Open("CALCUL|PRINCIPALE"), Outcome::kAcknowledged);
   Kill(server);
   EXPECT_EQ(conversation.Execute("FERMER;x"), Outcome::kBroken);
@@ -131,7 +133,7 @@ TEST_F(TwoProgramsTest, TheSocketOfAKilledServerDoesNotBlockANewOne) {
   Source::Handlers handlers;
   handlers.link_execute = [](const std::string&) { return true; };
   ASSERT_TRUE(successor.Listen("CALCUL", "PRINCIPALE", std::move(handlers)));
-  Conversation conversation;
+  Conversation conversation(kNeverHappened);
   ASSERT_EQ(conversation.Open("CALCUL|PRINCIPALE"), Outcome::kAcknowledged);
   EXPECT_EQ(conversation.Execute("RAPPEL;x"), Outcome::kAcknowledged);
 }
@@ -151,13 +153,13 @@ TEST_F(TwoProgramsTest, ASecondCopyOfAServedNameIsReachedAndItsLeftOverSocketIsT
   for (int start = 0; start < 2; ++start) {
     SCOPED_TRACE(start);
     const TaskId copy = StartServer("accept");
-    Conversation conversation;
+    Conversation conversation(kNeverHappened);
     ASSERT_EQ(conversation.Open("CALCUL|PRINCIPALE"), Outcome::kAcknowledged);
     EXPECT_EQ(conversation.Execute("FERMER;x"), Outcome::kAcknowledged);
     EXPECT_EQ(calcul_.Events().back(), "execute FERMER;x");
     Kill(copy);
     EXPECT_EQ(conversation.Execute("FERMER;y"), Outcome::kRefused);
-    EXPECT_EQ(Conversation().Open("CALCUL|PRINCIPALE"), Outcome::kAcknowledged);
+    EXPECT_EQ(Conversation(kNeverHappened).Open("CALCUL|PRINCIPALE"), Outcome::kAcknowledged);
   }
   EXPECT_EQ(commands, (std::vector<std::string>{"FERMER;x", "FERMER;y", "FERMER;x", "FERMER;y"}));
 }

@@ -10,15 +10,12 @@
 #include "platform/ui/label.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/saisie.h"
-#include "platform/ui/screenshot.h"
-#include "platform/ui/simulated_user.h"
 #include "platform/ui/status_bar.h"
 #include "platform/ui/toolbar.h"
 #include "platform/ui/tree_view.h"
+#include "test_support/settled_screen.h"
 
-#include <chrono>
 #include <cstdio>
-#include <thread>
 
 namespace {
 
@@ -94,12 +91,7 @@ int main(int argc, char** argv) {
   SampleForm form;
   form.Move(0, 0, 9200, 6400);
   form.Show();
-  // Long enough for the X server to map and draw the window.
-  for (int i = 0; i < 40; ++i) {
-    simulated_user::ProcessEvents();
-    std::this_thread::sleep_for(std::chrono::milliseconds(25));
-  }
-  if (!screenshot::SaveScreen(output)) {
+  if (!test_support::SaveSettledScreen(output)) {
     std::fprintf(stderr, "the screen could not be saved\n");
     return 1;
   }

@@ -33,6 +33,7 @@
 #include "platform/process/running_program.h"
 #include "platform/process/suite_windows.h"
 #include "platform/vb/events.h"
+#include "test_support/patience.h"
 
 #include <unistd.h>
 
@@ -120,7 +121,7 @@ class StandIn {
     } else if (verb == "serve" && fields.size() == 4) {
       Serve(fields[1], fields[2], fields[3] == "accept");
     } else if (verb == "dde" && fields.size() == 3) {
-      platform::dde::Conversation conversation;
+      platform::dde::Conversation conversation(test_support::kNeverHappened);
       auto outcome = conversation.Open(fields[1]);
       if (outcome == Outcome::kAcknowledged) outcome = conversation.Execute(WithPid(fields[2]));
       Event("dde " + OutcomeText(outcome));

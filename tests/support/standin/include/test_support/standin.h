@@ -10,6 +10,7 @@
 //   ASSERT_TRUE(quivante.WaitForEvent("ready"));
 
 #include "platform/process/shell.h"
+#include "test_support/patience.h"
 
 #include <chrono>
 #include <filesystem>
@@ -20,7 +21,7 @@ namespace test_support {
 
 class StandIn {
  public:
-  static constexpr std::chrono::milliseconds kPatience{10000};
+  static constexpr std::chrono::milliseconds kPatience{kNeverHappened};
 
   StandIn(const std::filesystem::path& folder, const std::string& suite_name);
   ~StandIn();  // ends the stand-in tasks still running
