@@ -43,19 +43,26 @@ bool CLS_Bib_ouverture::Element_Copie(std::string& famille, std::string& liste) 
   return platform::app::Procedure(false, [&]() -> bool {
     const std::string chemin = Presse_Papiers_Chemin();
     const std::string titre = valeurs::Texte(Parametrage_get(Parametre_Titre, 0));
-    CLS_Bib_ouverture presse(dialecte_);
-    if (!presse.Fichier_base_Initialise(chemin_stockage_, chemin, "Elément copié du fichier " + titre, false, 255, "")) {
+    // A clipboard that could not be made whole is told and goes: a cut must not delete what
+    // it did not keep.
+    const auto impossible = [&] {
       platform::app::MsgBox("La copie de la liste d'élément '" + titre + "' est impossible...", platform::app::Buttons::OK,
                             platform::app::Icon::Stop, platform::app::Identity().title + " : Copie d'élément");
       if (!GESTFICH::Fichier_Existe(chemin).empty()) platform::files::Kill(chemin);
       return false;
+    };
+    CLS_Bib_ouverture presse(dialecte_);
+    if (!presse.Fichier_base_Initialise(chemin_stockage_, chemin, "Elément copié du fichier " + titre, false, 255, "")) {
+      return impossible();
     }
     std::string fichier = chemin;
     if (!presse.Fichier_base_ouvre(fichier, "", false)) return false;
     platform::ui::Node* aucun = nullptr;
     const Regles_Transfert regles{.question_unique = true, .question_standard = true, .valeur_unique = ""};
-    Transfert(famille, liste, presse, "", nullptr, aucun, regles);
-    return presse.Fichier_base_enregistre("");
+    if (!Transfert(famille, liste, presse, "", nullptr, aucun, regles) || !presse.Fichier_base_enregistre("")) {
+      return impossible();
+    }
+    return true;
   });
 }
 

@@ -52,8 +52,9 @@ std::int32_t CLS_Bib_ouverture::Elements_Modifier(const std::string& liste, std:
       Champ_Ecrire(n, p, valeur);
       ++ecrits;
     }
+    // A write that failed is told, and no element is said to have changed.
+    if (!groupe.Terminer_Signale()) return 0;
     if (ecrits > 0) modifie_ = true;
-    groupe.Terminer_Signale();
     return ecrits;
   });
 }

@@ -26,11 +26,14 @@ void principale_hexolar::VERIFFAMILLE_Click() {
   const platform::ui::Screen::HourglassPointer sablier;
   CLS_Bib_ouverture& magasin = *Bib_Ouverte[0];
   const Pompes_Sans_Famille sans_famille = Pompes_Sans_Famille_Lire(magasin);
+  // The count told is of the heat pumps deleted: a deletion that failed, after its box,
+  // deleted none.
+  std::int32_t supprimees = 0;
   if (sans_famille.nombre > 0) {
     if (!Suppression_Acceptee(sans_famille.nombre)) return;
     Memo_Prendre(0, "Restructuration de la base");
     std::int16_t sans_filtre = 0;
-    magasin.Element_supprime(sans_famille.codes, nullptr, nullptr, "", sans_filtre);
+    if (magasin.Element_supprime(sans_famille.codes, nullptr, nullptr, "", sans_filtre)) supprimees = sans_famille.nombre;
   }
   Fiche_Services->Fiche_init(magasin);
   std::int16_t pane = 0;
@@ -38,5 +41,5 @@ void principale_hexolar::VERIFFAMILLE_Click() {
   if (TreeView1(0).Nodes().Count() >= 1) TreeView1(0).Nodes()(1).Selected(true);
   TreeView1_Click(0);
   GESTWIN::Barre_Etat_Message(nullptr, GESTWIN::Information,
-                              "La base est restructurée (" + std::to_string(sans_famille.nombre) + ")");
+                              "La base est restructurée (" + std::to_string(supprimees) + ")");
 }

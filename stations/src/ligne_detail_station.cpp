@@ -70,21 +70,16 @@ bool Ligne_Station_Ecrire(CLS_Bib_ouverture& magasin, std::int16_t station, std:
                           std::int16_t colonne, const Variant& donnee) {
   const Table_Choisie detail(magasin, Table_Detail);
   const std::optional<Ligne_detail_station> tenue = Ligne_De_Colonne(Lignes_Lues(magasin, station, type), colonne);
-  std::int32_t n = tenue ? tenue->enregistrement : 0;
-  if (n < 1) {
-    platform::ui::Node* famille = nullptr;
-    // A saturated table gives the line no record.
-    const Variant code = magasin.Element_nouveau(Variant(std::int16_t{0}), nullptr, famille, n);
-    if (code.NumberValue() <= 0 || n < 1) return false;
-    Variant valeur(type);
-    magasin.Element_Sauve(Variant(std::int16_t{0}), Ligne_Type, valeur, nullptr, n);
-    valeur = Variant(station);
-    magasin.Element_Sauve(Variant(std::int16_t{0}), Ligne_Station, valeur, nullptr, n);
-    valeur = Variant(colonne);
-    magasin.Element_Sauve(Variant(std::int16_t{0}), Ligne_Colonne, valeur, nullptr, n);
+  if (!tenue || tenue->enregistrement < 1) {
+    // A new line reaches the file whole in one write: a failed write leaves no part of it.
+    // A saturated table gives it no record.
+    return magasin.Element_Ajoute({{Ligne_Type, Variant(type)},
+                                   {Ligne_Station, Variant(station)},
+                                   {Ligne_Colonne, Variant(colonne)},
+                                   {Ligne_Donnee, donnee}}) > 0;
   }
   Variant valeur = donnee;
-  return magasin.Element_Sauve(Variant(std::int16_t{0}), Ligne_Donnee, valeur, nullptr, n);
+  return magasin.Element_Sauve(Variant(std::int16_t{0}), Ligne_Donnee, valeur, nullptr, tenue->enregistrement);
 }
 
 std::string Ligne_Station_Texte(CLS_Bib_ouverture& magasin, std::int16_t station, std::int16_t type,

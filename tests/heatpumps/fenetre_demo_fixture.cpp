@@ -40,6 +40,7 @@ void FenetreDemoTest::Redemarrer(const Programme_Demo& programme) {
     if (declaree.numero == 1) declaree.instance = [this] { return fenetre.get(); };
     if (declaree.numero == 2) declaree.instance = [this] { return &suite_->impression; };
   }
+  if (fenetres_en_plus) fenetres_en_plus(profil);
   Declaration::Profil_Installer(std::move(profil));
   fenetre->Show();
 }

@@ -55,6 +55,9 @@ class FenetreDemoTest : public testing::Test {
   static std::vector<std::string> Cles(const platform::ui::Toolbar& barre);
   std::vector<std::pair<std::string, std::string>> Onglets() const;
 
+  // Gives the program's further windows their instances before each start.
+  std::function<void(Profil_Programme&)> fenetres_en_plus;
+
   test_support::IsolatedLinks liens;
   test_support::ScriptedInteraction boxes;
   std::unique_ptr<programme_essai::Suite_Essai> suite_;

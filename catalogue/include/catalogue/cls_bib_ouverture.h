@@ -111,7 +111,8 @@ class CLS_Bib_ouverture {
   // as `nouvelle` makes it from the stored value; no value, or the one the field already
   // holds, leaves the element as it is, and an element the table does not hold is skipped.
   // `avant` runs once before the first write, none when nothing changes. The writes reach
-  // the table file together. The number of elements written.
+  // the table file together. The number of elements written: none when the writes failed
+  // (after their box).
   using Nouvelle_Valeur = std::function<std::optional<platform::vb::Variant>(const platform::vb::Variant&)>;
   std::int32_t Elements_Modifier(const std::string& liste, std::int16_t p, const Nouvelle_Valeur& nouvelle,
                                  const std::function<void()>& avant = {});
